@@ -1,0 +1,111 @@
+#include "dialogs.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+
+namespace dialogs {
+
+QColor Backend::getColor(const QColor &initial, QWidget *parent, const QString &title,
+                         QColorDialog::ColorDialogOptions options)
+{
+    return QColorDialog::getColor(initial, parent, title, options);
+}
+
+QFont Backend::getFont(bool *ok, const QFont &initial, QWidget *parent, const QString &title)
+{
+    return QFontDialog::getFont(ok, initial, parent, title);
+}
+
+QString Backend::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString Backend::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+QMessageBox::StandardButton Backend::message(QMessageBox::Icon icon, QWidget *parent,
+                                             const QString &title, const QString &text,
+                                             QMessageBox::StandardButtons buttons,
+                                             QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    const int r = box.exec();
+    return r == -1 ? QMessageBox::Cancel : QMessageBox::StandardButton(box.standardButton(box.clickedButton()));
+}
+
+int Backend::exec(QDialog *dialog)
+{
+    return dialog->exec();
+}
+
+static Backend &real()
+{
+    static Backend instance;
+    return instance;
+}
+
+static Backend *&current()
+{
+    static Backend *active = &real();
+    return active;
+}
+
+void setBackend(Backend *b)
+{
+    current() = b ? b : &real();
+}
+
+Backend &backend() { return *current(); }
+
+QColor getColor(const QColor &initial, QWidget *parent, const QString &title,
+                QColorDialog::ColorDialogOptions options)
+{
+    return backend().getColor(initial, parent, title, options);
+}
+
+QFont getFont(bool *ok, const QFont &initial, QWidget *parent, const QString &title)
+{
+    return backend().getFont(ok, initial, parent, title);
+}
+
+QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    return backend().getOpenFileName(parent, caption, dir, filter);
+}
+
+QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    return backend().getSaveFileName(parent, caption, dir, filter);
+}
+
+QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton)
+{
+    return backend().message(QMessageBox::Information, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton)
+{
+    return backend().message(QMessageBox::Warning, parent, title, text, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons,
+                                     QMessageBox::StandardButton defaultButton)
+{
+    return backend().message(QMessageBox::Question, parent, title, text, buttons, defaultButton);
+}
+
+int exec(QDialog *dialog) { return backend().exec(dialog); }
+
+} // namespace dialogs

@@ -1,0 +1,63 @@
+// The "Items & Panels" dock: element tree, panel buttons and panel tree.
+#include "mainwindow.h"
+
+#include <QDockWidget>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+void MainWindow::initdock()
+{
+    dock = new QDockWidget("Items & Panels");
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+
+    auto *content = new QWidget;
+    auto *buttonbox = new QWidget;
+    auto *box = new QVBoxLayout;
+    auto *grid = new QGridLayout;
+    auto *splitter = new QSplitter(Qt::Vertical, this);
+
+    itemtree = new QTreeWidget(this);
+    itemtree->setColumnCount(4);
+    itemtree->setHeaderLabels({"Element", "", "", "Deck"});
+    itemtree->setColumnWidth(2, 22);
+    itemtree->hideColumn(1);
+    connect(itemtree, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(itemIsClicked(QTreeWidgetItem*,int)));
+    connect(itemtree, SIGNAL(itemChanged(QTreeWidgetItem*,int)), this, SLOT(itemIsToggle(QTreeWidgetItem*,int)));
+    connect(itemtree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), this,
+            SLOT(itemIsDoubleClicked(QTreeWidgetItem*,int)));
+    connect(itemtree, SIGNAL(itemChanged(QTreeWidgetItem*,int)), this, SLOT(itemIsChanged(QTreeWidgetItem*,int)));
+
+    addpanelbutton = new QPushButton("Add Panel");
+    deletepanelbutton = new QPushButton("Delete Panel");
+    connect(addpanelbutton, SIGNAL(clicked(bool)), this, SLOT(addnewpanel()));
+    connect(deletepanelbutton, SIGNAL(clicked(bool)), this, SLOT(deletepanel()));
+    addtopanelbutton = new QPushButton("Add to Panel");
+    removefrompanelbutton = new QPushButton("Remove From Panel");
+    connect(addtopanelbutton, SIGNAL(clicked(bool)), this, SLOT(addnewpanelitems()));
+    connect(removefrompanelbutton, SIGNAL(clicked(bool)), this, SLOT(removepanelitems()));
+    grid->addWidget(addtopanelbutton, 0, 0);
+    grid->addWidget(removefrompanelbutton, 0, 1);
+    grid->addWidget(addpanelbutton, 1, 0);
+    grid->addWidget(deletepanelbutton, 1, 1);
+
+    paneltree = new QTreeWidget(this);
+    paneltree->setColumnCount(3);
+    paneltree->setHeaderLabels({"Panel", "Visibility", ""});
+    paneltree->hideColumn(2);
+    connect(paneltree, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(panelIsClicked(QTreeWidgetItem*,int)));
+    connect(paneltree, SIGNAL(itemChanged(QTreeWidgetItem*,int)), this, SLOT(panelIsToggle(QTreeWidgetItem*,int)));
+
+    buttonbox->setLayout(grid);
+    buttonbox->setMinimumHeight(90);
+    buttonbox->setMaximumHeight(90);
+    splitter->addWidget(itemtree);
+    splitter->addWidget(buttonbox);
+    splitter->addWidget(paneltree);
+    box->addWidget(splitter);
+    content->setLayout(box);
+    dock->setWidget(content);
+}

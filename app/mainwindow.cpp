@@ -1,0 +1,124 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
+#include "canvas/graphics_view_zoom.h"
+#include "platform.h"
+#include "workfolders.h"
+
+#include <QCloseEvent>
+#include <QSettings>
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent),
+      appname("Lumaform"),
+      documentspath(platform::documentsPath()),
+      groupcolors({QColor(Qt::transparent), QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue),
+                   QColor(Qt::yellow), QColor(Qt::magenta), QColor(Qt::cyan)}),
+      groupmodes({0, 1, 1, 1, 1, 1, 1})
+{
+    const workfolders::Paths paths = workfolders::pathsFor(documentspath);
+    workpath = paths.work;
+    projectspath = paths.projects;
+    profilespath = paths.profiles;
+    elementspath = paths.elements;
+    iconspath = paths.icons;
+
+    ui = new Ui::MainWindow;
+    ui->setupUi(this);
+    setWindowTitle(appname + " - New Project");
+    initdock();
+    createfolders();
+    loadsettings();
+
+    const QSize screen = platform::primaryScreenSize();
+    screenheight = screen.height();
+    screenwidth = screen.width();
+
+    gridshow = settings.value("gridshow").toInt() != 0;
+    gridsnap = settings.value("gridsnap").toInt() != 0;
+    gridstep = settings.value("gridstep").toInt();
+    gridsize = settings.value("gridsize").toInt();
+    ui->gridsizebox->setSingleStep(gridstep);
+    skintype = settings.value("skintype").toInt();
+    bool replaced = false;
+    skinwidth = workfolders::skinDimension(settings.value("skinwidth"), screenwidth, 1920, &replaced);
+    if (replaced)
+        settings.insert("skinwidth", QString::number(skinwidth));
+    skinheight = workfolders::skinDimension(settings.value("skinheight"), screenheight, 1080, &replaced);
+    if (replaced)
+        settings.insert("skinheight", QString::number(skinheight));
+
+    for (const char *key : {"skinname", "skinauthor", "skincomment", "skinpreviewname", "skinpreviewpath"})
+        skininfo.insert(key, settings.value(key));
+
+    ui->showgrid_check->setChecked(settings.value("gridshow").toInt() > 0);
+    ui->snaptogrid_check->setChecked(settings.value("gridsnap").toInt() > 0);
+    ui->gridsizebox->setValue(gridsize);
+    ui->skinwidth_edit->setText(QString::number(skinwidth));
+    ui->skinheight_edit->setText(QString::number(skinheight));
+    statusBar()->showMessage("Status :");
+    ui->mainToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    ui->toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+
+    ui->graphicsView->setDragMode(QGraphicsView::RubberBandDrag);
+    ui->graphicsView->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    scene = new EditorScene(skinwidth, skinheight);
+    ui->graphicsView->setScene(scene);
+    connect(scene, SIGNAL(sendscenepress(bool)), this, SLOT(sceneispressed(bool)));
+    zoom = new Graphics_view_zoom(ui->graphicsView);
+    zoom->setzoommodifiers(Qt::NoModifier);
+    ui->graphicsView->centerOn(0, 0);
+    ui->graphicsView->setCursor(Qt::ArrowCursor);
+    ui->actionSave->setEnabled(false);
+
+    addbackground(defaultbackground());
+
+    const QList<QWidget *> hidden = {
+        ui->frommiddle_check_2, ui->groupbox_bassround, ui->groupbox_cuemarker, ui->groupBox_type,
+        ui->groupBox_image,     ui->groupBox_text,      ui->groupBox_action,    ui->groupBox_3,
+        ui->boxcolors,          ui->orientation,        ui->groupbox_logo,      ui->groupbox_jog,
+        ui->groupbox_eqbass,    ui->groupbox_eqmirror,  ui->groupbox_video,     ui->groupbox_icon,
+        ui->groupbox_textgroup, ui->group_combo,        ui->inverted_check,     ui->frommiddle_check};
+    for (QWidget *w : hidden)
+        w->hide();
+
+    selectedgroup = 0;
+    initmenu();
+    initgui();
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    savesettings();
+    event->accept();
+}
+
+void MainWindow::initgui()
+{
+    ui->groupBox->setTitle("Element Properties");
+    ui->groupBox->setEnabled(false);
+    ui->tabWidget->setCurrentIndex(0);
+}
+
+BasicShapesItem *MainWindow::shapeitem(int index) const
+{
+    if (index < 0 || index >= items.size())
+        return nullptr;
+    return items.at(index);
+}
+
+void writeStartupSettings(QSettings &store, const MainWindow &window)
+{
+    store.setValue("drawing/gridSize", 10);
+    store.setValue("drawing/hanleSize", 15);
+    store.setValue("drawing/gridEnabled", false);
+    store.setValue("mainwindow/size", window.size());
+    store.setValue("mainwindow/fullScreen", window.isFullScreen());
+}

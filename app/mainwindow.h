@@ -1,0 +1,153 @@
+#pragma once
+// The editor's one main window. It owns the element store, the settings, the
+// form, the canvas scene and the dock; its slots are spread over the source
+// folders by subsystem (app/, canvas/, model/, elements/, properties/,
+// files/, export/).
+#include <QColor>
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class BaseItem;
+class BasicShapesItem;
+class EditorScene;
+class Graphics_view_zoom;
+class QCloseEvent;
+class QDockWidget;
+class QPushButton;
+class QSettings;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace Ui {
+class MainWindow;
+}
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    QList<QList<float>> complexlist;
+    QString projectfile;
+    int skintype = 0;
+    QString appname;
+    QString documentspath;
+    QString workpath;
+    QString projectspath;
+    QString profilespath;
+    QString elementspath;
+    QString iconspath;
+    int screenheight = 0;
+    int screenwidth = 0;
+    int skinwidth = 0;
+    int skinheight = 0;
+    int gridsize = 0;
+    int gridstep = 0;
+    QList<BasicShapesItem *> items;
+    QList<QMap<QString, QString>> properties;
+    QMap<QString, QString> skininfo;
+    QMap<QString, QString> settings;
+    QVector<QStringList> panelitems;
+    QList<QMap<QString, QString>> panels;
+    int backwidth = 0;
+    int backheight = 0;
+    int currentitem = 0;
+    bool gridshow = false;
+    bool gridsnap = false;
+    QList<QColor> groupcolors;
+    QList<int> groupmodes;
+    int selectedgroup = 0;
+    bool scenepressed = false;
+    Ui::MainWindow *ui = nullptr;
+    EditorScene *scene = nullptr;
+    Graphics_view_zoom *zoom = nullptr;
+    QTreeWidget *itemtree = nullptr;
+    QTreeWidget *paneltree = nullptr;
+    QDockWidget *dock = nullptr;
+    QPushButton *addpanelbutton = nullptr;
+    QPushButton *deletepanelbutton = nullptr;
+    QPushButton *addtopanelbutton = nullptr;
+    QPushButton *removefrompanelbutton = nullptr;
+
+    // The item of element `index` as the element item, or nullptr when the
+    // index is outside the store.
+    BasicShapesItem *shapeitem(int index) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+public slots:
+    // app/mainwindow.cpp
+    void initgui();
+
+    // app/folders.cpp
+    void createfolders();
+    void emptydir(QString path);
+    void loadsettings();
+    bool savesettings();
+    void on_pushButton_clicked();
+
+    // app/dock.cpp
+    void initdock();
+
+    // app/palette.cpp
+    void initmenu();
+
+    // model/store.cpp
+    void sceneispressed(bool pressed);
+    void unselectall();
+    bool any_selected();
+    int get_selected(int unused);
+    int get_child(int index);
+    double maxzvalue();
+    QList<int> get_stack_list();
+    void updateparent(int ind, float bx, float by, float bw, float bh);
+    void updatepos(int i);
+    void updatechild(int child, int parent, float x, float y, float w, float h);
+    void updategroup(int group);
+    void updatedata(int index, float x, float y, float w, float h);
+    void updatecomplexitem(QList<float> entry, float x, float y, float w, float h);
+    void deleteitem(QString id);
+    void itemlock(QString id);
+    void itemgroup(QString id);
+
+    // model/tree.cpp
+    QTreeWidgetItem *addtreeroot(QString name, QString id, QIcon icon, QString description);
+    QTreeWidgetItem *finditem(QString id);
+    void selecttreeitem(QString id);
+    void itemissel(QString id, bool selected);
+    void itemIsClicked(QTreeWidgetItem *item, int column);
+    void itemIsToggle(QTreeWidgetItem *item, int column);
+    void itemIsDoubleClicked(QTreeWidgetItem *item, int column);
+    void itemIsChanged(QTreeWidgetItem *item, int column);
+
+    // model/panels.cpp
+    QTreeWidgetItem *addpanel(QString name, QString visibility, QString hidden);
+    void additemtopanel(QString panel, QString id);
+    QStringList getpanelstacklist(int panelid);
+    void addnewpanel();
+    void deletepanel();
+    void addnewpanelitems();
+    void removepanelitems();
+    void panelIsClicked(QTreeWidgetItem *item, int column);
+    void panelIsToggle(QTreeWidgetItem *item, int column);
+
+    // elements/background.cpp
+    void addbackground(QMap<QString, QString> DBack);
+    QMap<QString, QString> defaultbackground();
+
+    // properties/display.cpp
+    void showtext(QString itemid, float bx, float by, float bw, float bh);
+};
+
+// The per-user settings written at every start, after the window is built and
+// before it is shown.
+void writeStartupSettings(QSettings &store, const MainWindow &window);

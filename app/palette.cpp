@@ -1,0 +1,4 @@
+// The element palette (Elements tool bar) and the library menu.
+#include "mainwindow.h"
+
+void MainWindow::initmenu() {}

@@ -1,0 +1,68 @@
+#pragma once
+// The typed copies of an element's property values that its canvas item keeps.
+// The element constructors fill one ItemValues from the property map and hand
+// it to BasicShapesItem; the property handlers later write single fields
+// straight into the item. The painting reads only these fields.
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+struct ItemValues
+{
+    // Shape code of the element type (see shapeCodeForType).
+    int shapetype = 17;
+
+    // Text
+    int textalign = 0;
+    QColor text, seltext, overtext, overseltext;
+    QFont textfont;
+    int textsize = 0;
+    int textweight = 0;
+    QString texttext;
+    QString textgroup1, textgroup2, textgroup3, textgroup4;
+    QColor textgroupcolor1, textgroupcolor2, textgroupcolor3, textgroupcolor4;
+
+    // Colour sets: normal, sel, over, oversel and fader.
+    QColor fill, fillend, border, borderend;
+    int fillgrad = 0, bordergrad = 0;
+    QColor selfill, selfillend, selborder, selborderend;
+    int selfillgrad = 0, selbordergrad = 0;
+    QColor overfill, overfillend, overborder, overborderend;
+    int overfillgrad = 0, overbordergrad = 0;
+    QColor overselfill, overselfillend, overselborder, overselborderend;
+    int overselfillgrad = 0, overselbordergrad = 0;
+    QColor faderfill, faderfillend, faderborder, faderborderend;
+    int faderfillgrad = 0, faderbordergrad = 0;
+
+    int previewstate = 0;
+
+    // Per-type fields; their meaning depends on the element type.
+    int borderring = 0;
+    int borderfader = 0;
+    int angle = 0;
+    double faderwidth = 0;
+    double faderheight = 0;
+    double knobsize = 0;
+    double ringsize = 0;
+    int faderlinradius = 0, faderinradius = 0, faderfdradius = 0;
+    int faderinwidth = 0, faderinheight = 0, faderfdwidth = 0, faderfdheight = 0;
+    int innerborderwd = 0;
+    int orientation = 0;
+    QString customjoglogo;
+
+    // Icon
+    QString iconfile;
+    bool hasicon = false;
+    QColor iconcolor, iconcoloron, iconcolorover, iconcoloronover;
+    int iconsize = 0;
+
+    bool frommiddle = false;
+    bool imagezoom = false;
+    bool cuehasline = false;
+
+    QPixmap pixmap;
+};
+
+// Shape code of an element type ("button" -> 18, ...); 17 for an unknown type.
+int shapeCodeForType(const QString &type);

@@ -1,0 +1,39 @@
+#pragma once
+// The one reader and writer of the editor's key=value text files (projects,
+// custom elements, templates, colour profiles).
+//
+// Lines end CR LF when written; both CR LF and LF are read. Files are written
+// as UTF-8 without BOM; a file that is not valid UTF-8 was made on Windows and
+// is read as Windows-1252.
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+
+namespace keyvalue {
+
+using Line = QPair<QString, QString>;
+
+// Decodes file bytes: UTF-8 when valid (a BOM is dropped), Windows-1252 otherwise.
+QString decode(const QByteArray &bytes);
+
+// The key=value lines of a text, in file order. A line without "=" is
+// skipped; the value keeps everything after the first "=".
+QList<Line> parse(const QString &text);
+
+// Reads a whole file. False when it cannot be opened.
+bool readFile(const QString &path, QList<Line> *lines);
+
+// The lines of a file folded into one map (later keys win). An empty map when
+// the file cannot be opened; *ok tells which.
+QMap<QString, QString> readMap(const QString &path, bool *ok = nullptr);
+
+// One line "key=value\r\n"; CR and LF inside the value become spaces so a
+// value can never break the file's line structure.
+QByteArray line(const QString &key, const QString &value);
+
+// Writes bytes atomically; on failure returns false and sets *error.
+bool writeFile(const QString &path, const QByteArray &bytes, QString *error);
+
+} // namespace keyvalue

@@ -1,0 +1,61 @@
+#pragma once
+// A dialog backend for tests: every call pops the next scripted answer and
+// records what was asked, so a test can check titles and texts afterwards.
+#include "dialogs.h"
+
+#include <QDialog>
+#include <QQueue>
+#include <QStringList>
+#include <functional>
+
+class ScriptedDialogs : public dialogs::Backend
+{
+public:
+    QQueue<QColor> colors;
+    QQueue<QFont> fonts;            // an invalid font family means "cancelled"
+    QQueue<QString> files;          // empty string means "cancelled"
+    QQueue<QMessageBox::StandardButton> answers;
+    // Runs instead of QDialog::exec; fills the dialog and returns its result.
+    QQueue<std::function<int(QDialog *)>> execs;
+    QStringList asked;              // "title|text" of each message, caption of each file dialog
+
+    ScriptedDialogs() { dialogs::setBackend(this); }
+    ~ScriptedDialogs() override { dialogs::setBackend(nullptr); }
+
+    QColor getColor(const QColor &, QWidget *, const QString &title, QColorDialog::ColorDialogOptions) override
+    {
+        asked << title;
+        return colors.isEmpty() ? QColor() : colors.dequeue();
+    }
+    QFont getFont(bool *ok, const QFont &initial, QWidget *, const QString &title) override
+    {
+        asked << title;
+        if (fonts.isEmpty()) { *ok = false; return initial; }
+        const QFont f = fonts.dequeue();
+        *ok = !f.family().isEmpty();
+        return *ok ? f : initial;
+    }
+    QString getOpenFileName(QWidget *, const QString &caption, const QString &, const QString &) override
+    {
+        asked << caption;
+        return files.isEmpty() ? QString() : files.dequeue();
+    }
+    QString getSaveFileName(QWidget *, const QString &caption, const QString &, const QString &) override
+    {
+        asked << caption;
+        return files.isEmpty() ? QString() : files.dequeue();
+    }
+    QMessageBox::StandardButton message(QMessageBox::Icon, QWidget *, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton def) override
+    {
+        asked << title + "|" + text;
+        if (answers.isEmpty())
+            return def == QMessageBox::NoButton ? QMessageBox::Ok : def;
+        return answers.dequeue();
+    }
+    int exec(QDialog *d) override
+    {
+        asked << d->windowTitle();
+        return execs.isEmpty() ? int(QDialog::Rejected) : execs.dequeue()(d);
+    }
+};

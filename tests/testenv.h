@@ -1,0 +1,43 @@
+#pragma once
+// Test start-up shared by every test executable: the editor must never touch
+// the real Documents folder or the real per-user settings, so HOME and the
+// XDG folders point into a temporary directory before Qt starts.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cstdlib>
+
+namespace testenv {
+
+inline QTemporaryDir &home()
+{
+    static QTemporaryDir dir(QDir::tempPath() + "/lumaform-test-XXXXXX");
+    return dir;
+}
+
+inline void isolate()
+{
+    const QByteArray h = home().path().toUtf8();
+    qputenv("HOME", h);
+    qputenv("XDG_CONFIG_HOME", h + "/.config");
+    qputenv("XDG_DATA_HOME", h + "/.local/share");
+    qputenv("XDG_CACHE_HOME", h + "/.cache");
+    qputenv("XDG_DOCUMENTS_DIR", h + "/Documents");
+    qputenv("XDG_PICTURES_DIR", h + "/Pictures");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+} // namespace testenv
+
+#define LUMAFORM_TEST_MAIN(TestObject)                                   \
+    int main(int argc, char *argv[])                                     \
+    {                                                                    \
+        testenv::isolate();                                              \
+        QApplication app(argc, argv);                                    \
+        app.setOrganizationName("TURNIX");                               \
+        app.setApplicationName("Lumaform");                              \
+        TestObject tc;                                                   \
+        return QTest::qExec(&tc, argc, argv);                            \
+    }
