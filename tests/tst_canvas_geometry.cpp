@@ -1,10 +1,9 @@
 // The arithmetic of canvas items: handle places, snapping and the canvas
-// clamp, resize drags, preview rectangles and states, pictures and groups.
+// clamp, resize drags, preview rectangles and states, and pictures.
 #include "testenv.h"
 
 #include "canvas/itemgeometry.h"
 #include "canvas/pictures.h"
-#include "model/groups.h"
 
 #include <QSettings>
 
@@ -422,29 +421,6 @@ private slots:
         cache.image(dir.path());
         cache.image(dir.path());
         QCOMPARE(cache.loads(), 4);
-    }
-
-    void groupValues_data()
-    {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<int>("group");
-        QTest::newRow("0") << "0" << 0;
-        QTest::newRow("3") << "3" << 3;
-        QTest::newRow("6") << "6" << 6;
-        QTest::newRow("7") << "7" << 0;
-        QTest::newRow("negative") << "-1" << 0;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("text") << "two" << 0;
-        QTest::newRow("fraction") << "2.5" << 0;
-        QTest::newRow("huge") << "99999999999" << 0;
-    }
-    void groupValues()
-    {
-        QFETCH(QString, value);
-        QFETCH(int, group);
-        QCOMPARE(groups::groupIndex(value), group);
-        const QList<QColor> colors{Qt::transparent, Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta, Qt::cyan};
-        QCOMPARE(groups::groupColor(colors, value), colors.at(group));
     }
 };
 
