@@ -23,9 +23,9 @@ int grownHeight(const Cursor &c, int blockWidth, int pictureHeight, int sheetWid
 Sheet::Sheet(int width, int bandHeight, const QColor &band)
     : m_width(width)
 {
-    if (width <= 0 || width > maxSide)
-        m_tooLarge = width > maxSide;
-    else
+    if (width > maxSide)
+        m_tooLarge = true;
+    else if (width > 0)
         m_image = QImage(width, qBound(1, bandHeight, maxSide), QImage::Format_ARGB32_Premultiplied);
     if (!m_image.isNull())
         m_image.fill(Qt::transparent);
