@@ -1,5 +1,9 @@
 #include "construction.h"
 
+#include "model/groups.h"
+#include "model/mapvalues.h"
+#include "model/placement.h"
+
 #include <QColor>
 #include <QFont>
 #include <cmath>
@@ -10,7 +14,6 @@ namespace {
 
 // Larger magnitudes are no real coordinate, size or level.
 constexpr double Limit = 1e9;
-constexpr int GroupCount = 7;
 
 void readKeys(ItemValues &v, const Map &map, const KeyFields &keys)
 {
@@ -144,16 +147,12 @@ Mode modeFor(bool fromfile, const Map &map)
 
 bool validParent(int parent, const QList<Map> &store)
 {
-    if (parent < 1 || parent >= store.size())
-        return false;
-    return whole(store.at(parent).value("parent")) == 0;
+    return parent >= 1 && parent < store.size() && placement::parentOf(store, parent) == 0;
 }
 
 int group(const Map &map)
 {
-    bool ok = false;
-    const int g = map.value("group").toInt(&ok, 10);
-    return ok && g >= 0 && g < GroupCount ? g : 0;
+    return groupOf(map);
 }
 
 Prepared prepare(Map &map, const Kind &kind, bool fromfile, int deck, int parent, const QList<Map> &store)
@@ -162,16 +161,13 @@ Prepared prepare(Map &map, const Kind &kind, bool fromfile, int deck, int parent
     p.mode = modeFor(fromfile, map);
 
     // A group index from outside that names none of the seven groups is group 0.
-    if (!map.value("group").isEmpty()) {
-        bool ok = false;
-        const int g = map.value("group").toInt(&ok, 10);
-        if (!ok || g < 0 || g >= GroupCount)
-            map.insert("group", "0");
-    }
+    const QString groupText = map.value("group");
+    if (!groupText.isEmpty() && groupText != QString::number(group(map)))
+        map.insert("group", QString::number(group(map)));
 
     switch (p.mode) {
     case Mode::File: {
-        const int own = whole(map.value("parent"));
+        const int own = mapvalues::whole(map, "parent");
         p.parent = validParent(own, store) ? own : 0;
         if (own != p.parent)
             map.insert("parent", "0");
