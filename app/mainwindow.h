@@ -207,6 +207,15 @@ public slots:
 
     // properties/display.cpp
     void showtext(QString itemid, float bx, float by, float bw, float bh);
+
+    // export/exportcommand.cpp
+    void on_actionExport_triggered();
+    bool createpng(QString *error = nullptr);
+    bool createxml(QString *error = nullptr);
+
+public:
+    // export/exportcommand.cpp
+    bool exporting = false; // an export is running: no command may start another
 };
 
 // The per-user settings written at every start, after the window is built and
