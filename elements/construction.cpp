@@ -160,7 +160,8 @@ Prepared prepare(Map &map, const Kind &kind, bool fromfile, int deck, int parent
     Prepared p;
     p.mode = modeFor(fromfile, map);
 
-    // A group index from outside that names none of the seven groups is group 0.
+    // A group from outside is stored as the group it reads as, so every later
+    // reader agrees; one outside 0 to 6 is group 0.
     const QString groupText = map.value("group");
     if (!groupText.isEmpty() && groupText != QString::number(group(map)))
         map.insert("group", QString::number(group(map)));
