@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(templates::Side)
 
 namespace {
 
-// The deck-1 action button as the program's documentation lists it.
+// The deck-1 action button's default values, written out independently.
 const Map deck1Button = {
     {"type", "button"},           {"width", "70"},
     {"height", "35"},             {"parent", "0"},
