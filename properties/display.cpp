@@ -35,28 +35,6 @@ const QHash<QString, DispatchRow> &dispatch()
     return rows;
 }
 
-// Selected elements other than the background: n are not deck-2 children, c are.
-struct SelectionCount
-{
-    int n = 0;
-    int c = 0;
-};
-
-SelectionCount countSelection(const MainWindow &w)
-{
-    SelectionCount count;
-    for (int i = 1; i < w.items.size() && i < w.properties.size(); ++i) {
-        if (!w.items.at(i)->isSelected())
-            continue;
-        const int parent = w.properties.at(i).value("parent").toInt();
-        if (parent == 0)
-            ++count.n;
-        else if (parent > 0)
-            ++count.c;
-    }
-    return count;
-}
-
 QString selectionMessage(int n)
 {
     if (n == 0)
@@ -291,7 +269,8 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
         return;
 
     // 1. Count before anything moves.
-    const SelectionCount count = countSelection(*this);
+    const int n = get_selected_list().size();      // not deck-2 children
+    const int c = get_selected_children_list().size();
 
     // 2. The report is the one place where items learn the grid settings.
     item->setgridvisible(gridshow);
@@ -299,9 +278,9 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
     item->setgridsize(ui->gridsizebox->text().toInt());
 
     // 3. Selection count; deck-2 children are not counted.
-    ui->statusBar->showMessage(selectionMessage(count.n), 0);
+    ui->statusBar->showMessage(selectionMessage(n), 0);
 
-    if (r > 0 && count.n + count.c == 1) {
+    if (r > 0 && n + c == 1) {
         // 5. Single road.
         const QString type = properties.at(r).value("type");
         const auto row = dispatch().constFind(type);
@@ -330,7 +309,7 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
     } else {
         // 6. Reset road.
         initgui();
-        if (count.n + count.c > 1 && r > 0) {
+        if (n + c > 1 && r > 0) {
             const QString deck = properties.at(r).value("deck");
             if (deck.toInt() == 1) {
                 updatedata(r, bx, by, bw, bh);

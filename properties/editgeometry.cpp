@@ -4,10 +4,13 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "properties/editframework.h"
+#include "model/mapvalues.h"
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
 
 #include <QHash>
+
+using mapvalues::real;
 
 namespace {
 
@@ -25,11 +28,6 @@ const QHash<QString, edit::Rule> &geometryRules()
         {"orientation", {Guard::Selection, true}},
     };
     return rules;
-}
-
-float mapNumber(const QMap<QString, QString> &map, const char *key)
-{
-    return float(panelvalues::fieldNumber(map.value(key)));
 }
 
 bool squareType(const QString &type)
@@ -67,12 +65,12 @@ void MainWindow::on_item_xpos_editingFinished()
         if (group != 0)
             updategroup(group);
         else
-            updatechild(target.at(1), i, mapNumber(map, "posx"), mapNumber(map, "posy"), mapNumber(map, "width"),
-                        mapNumber(map, "height"));
+            updatechild(target.at(1), i, real(map, "posx"), real(map, "posy"), real(map, "width"),
+                        real(map, "height"));
     }
     const QMap<QString, QString> map = properties.at(i);
     if (map.value("type") == "complex")
-        placeMembers(*this, i, x, mapNumber(map, "posy"), mapNumber(map, "width"), mapNumber(map, "height"));
+        placeMembers(*this, i, x, real(map, "posy"), real(map, "width"), real(map, "height"));
 }
 
 void MainWindow::on_item_ypos_editingFinished()
@@ -88,7 +86,7 @@ void MainWindow::on_item_ypos_editingFinished()
 
     const QMap<QString, QString> map = properties.at(i);
     if (map.value("type") == "complex")
-        placeMembers(*this, i, mapNumber(map, "posx"), y, mapNumber(map, "width"), mapNumber(map, "height"));
+        placeMembers(*this, i, real(map, "posx"), y, real(map, "width"), real(map, "height"));
 }
 
 void MainWindow::on_item_width_editingFinished()
@@ -126,7 +124,7 @@ void MainWindow::on_item_width_editingFinished()
 
     const QMap<QString, QString> map = properties.at(i);
     if (type == "complex")
-        placeMembers(*this, i, mapNumber(map, "posx"), mapNumber(map, "posy"), w, mapNumber(map, "height"));
+        placeMembers(*this, i, real(map, "posx"), real(map, "posy"), w, real(map, "height"));
 }
 
 void MainWindow::on_item_height_editingFinished()
@@ -149,7 +147,7 @@ void MainWindow::on_item_height_editingFinished()
 
     const QMap<QString, QString> map = properties.at(i);
     if (type == "complex")
-        placeMembers(*this, i, mapNumber(map, "posx"), mapNumber(map, "posy"), mapNumber(map, "width"), h);
+        placeMembers(*this, i, real(map, "posx"), real(map, "posy"), real(map, "width"), h);
 }
 
 void MainWindow::on_orientation_clicked()
@@ -160,8 +158,8 @@ void MainWindow::on_orientation_clicked()
     const int i = target.first();
     const int child = target.value(1, -1);
     const QString type = properties.at(i).value("type");
-    const int W = panelvalues::wholeNumber(properties.at(i).value("width"));
-    const int H = panelvalues::wholeNumber(properties.at(i).value("height"));
+    const int W = mapvalues::whole(properties.at(i).value("width"));
+    const int H = mapvalues::whole(properties.at(i).value("height"));
 
     // The scratch waveform counts the other way round.
     const bool checked = ui->orientation->isChecked();
@@ -183,8 +181,8 @@ void MainWindow::on_orientation_clicked()
         properties[child].insert("width", QString::number(H));
         properties[child].insert("height", QString::number(W));
         const QMap<QString, QString> map = properties.at(i);
-        updatechild(child, i, mapNumber(map, "posx"), mapNumber(map, "posy"), mapNumber(map, "width"),
-                    mapNumber(map, "height"));
+        updatechild(child, i, real(map, "posx"), real(map, "posy"), real(map, "width"),
+                    real(map, "height"));
         items.at(child)->updatehandles();
     }
 
@@ -192,10 +190,10 @@ void MainWindow::on_orientation_clicked()
         return;
     // The cap and the inner track turn with the fader.
     const QMap<QString, QString> map = properties.at(i);
-    const int FW = panelvalues::wholeNumber(map.value("faderfdwidth"));
-    const int FH = panelvalues::wholeNumber(map.value("faderfdheight"));
-    const int IW = panelvalues::wholeNumber(map.value("faderinwidth"));
-    const int IH = panelvalues::wholeNumber(map.value("faderinheight"));
+    const int FW = mapvalues::whole(map.value("faderfdwidth"));
+    const int FH = mapvalues::whole(map.value("faderfdheight"));
+    const int IW = mapvalues::whole(map.value("faderinwidth"));
+    const int IH = mapvalues::whole(map.value("faderinheight"));
     BasicShapesItem *item = items.at(i);
     item->faderfdwidth = FH;
     item->faderfdheight = FW;

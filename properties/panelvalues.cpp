@@ -1,34 +1,27 @@
 #include "panelvalues.h"
 
+#include "model/placement.h"
+
 #include <QHash>
 #include <cmath>
-#include <limits>
 
 namespace panelvalues {
 
+// The store's placement writes geometry by the same rule.
 QString roundedUp(double value)
 {
-    // Adding 0.0 turns the -0 of ceil(-0.5) into 0, so no "-0" reaches a map.
-    return QString::number(std::ceil(value) + 0.0, 'g', 6);
+    return placement::geometryText(value);
 }
 
 QString plainNumber(double value)
 {
-    return QString::number(value + 0.0, 'g', 6);
+    return placement::numberText(value);
 }
 
 double fieldNumber(const QString &text)
 {
     const float value = text.toFloat();
     return std::isfinite(value) ? double(value) : 0.0;
-}
-
-int wholeNumber(const QString &text)
-{
-    const double value = std::trunc(fieldNumber(text));
-    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
-        return 0;
-    return int(value);
 }
 
 QString fontCaption(const QMap<QString, QString> &map)

@@ -22,10 +22,6 @@ QString plainNumber(double value);
 // infinities or NaN, read as 0.
 double fieldNumber(const QString &text);
 
-// A stored number cut toward zero to a whole number; 0 when it is not a
-// finite number within the int range.
-int wholeNumber(const QString &text);
-
 // The font label of the text box: family, size and " Bold" or " Normal".
 QString fontCaption(const QMap<QString, QString> &map);
 

@@ -543,12 +543,12 @@ private slots:
         auto w = pairs();
         Map &m = w->properties[1];
         m.insert("iconsize", "150");
-        m.insert("group", "9");
+        m.insert("group", "2");
         m.insert("texttext", "MINE");
-        w->properties[2].insert("texttext", "CHILD");
-        w->properties[2].insert("iconsize", "20");
-        m.insert("width", "70");
-        m.insert("height", "35");
+        Map &c = w->properties[2];
+        c.insert("texttext", "CHILD");
+        c.insert("iconsize", "20");
+        c.insert("group", "5");
         const Map element = w->properties.at(1);
         const Map child = w->properties.at(2);
         for (int round = 0; round < 2; ++round) {
@@ -558,7 +558,13 @@ private slots:
                 QCOMPARE(w->properties.at(2).value(key), child.value(key));
         }
         QCOMPARE(w->ui->iconsize_spin->value(), 100);
+        QCOMPARE(w->ui->group_combo->currentIndex(), 2);
+
+        // A group the combo has no entry for shows none.
+        w->properties[1].insert("group", "9");
+        select(*w, {1});
         QCOMPARE(w->ui->group_combo->currentIndex(), -1);
+        QCOMPARE(w->properties.at(1).value("group"), QString("9"));
     }
 };
 

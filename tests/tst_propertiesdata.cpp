@@ -39,23 +39,20 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<int>("whole");
-        QTest::newRow("fraction kept") << "100.5" << "100.5" << 100;
-        QTest::newRow("truncated toward zero") << "-40.9" << "-40.9" << -40;
-        QTest::newRow("not a number") << "abc" << "0" << 0;
-        QTest::newRow("empty") << "" << "0" << 0;
-        QTest::newRow("infinity") << "inf" << "0" << 0;
-        QTest::newRow("nan") << "nan" << "0" << 0;
-        QTest::newRow("beyond float") << "1e300" << "0" << 0;
-        QTest::newRow("beyond int") << "1e20" << "1e+20" << 0;
+        QTest::newRow("fraction kept") << "100.5" << "100.5";
+        QTest::newRow("negative fraction kept") << "-40.9" << "-40.9";
+        QTest::newRow("not a number") << "abc" << "0";
+        QTest::newRow("empty") << "" << "0";
+        QTest::newRow("infinity") << "inf" << "0";
+        QTest::newRow("nan") << "nan" << "0";
+        QTest::newRow("beyond float") << "1e300" << "0";
+        QTest::newRow("large") << "1e20" << "1e+20";
     }
     void typedNumbers()
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        QFETCH(int, whole);
         QCOMPARE(panelvalues::plainNumber(panelvalues::fieldNumber(typed)), stored);
-        QCOMPARE(panelvalues::wholeNumber(typed), whole);
     }
 
     void fontCaption_data()
