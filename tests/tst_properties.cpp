@@ -16,53 +16,25 @@ namespace {
 
 using Map = QMap<QString, QString>;
 
-// The deck-1 and deck-2 button templates.
-Map buttonMap(int deck, bool round = false)
+// The button template of a deck: 1, 2, or 0 for master.
+Map buttonMap(MainWindow &w, int deck, bool round = false)
 {
-    Map m{{"type", round ? "roundbutton" : "button"}, {"width", round ? "50" : "70"},
-          {"height", round ? "50" : "35"}, {"parent", "0"}, {"locked", "0"}, {"group", "0"},
-          {"deck", QString::number(deck)}, {"delete", "0"}, {"remove", "0"}, {"posx", "0"}, {"posy", "0"},
-          {"borderwd", "1"}, {"radius", "0"}, {"fillgrad", "1"}, {"bordergrad", "0"}, {"hasup", "1"},
-          {"hassel", "1"}, {"hasover", "1"}, {"hasoversel", "0"}, {"fill", "#ff464646"},
-          {"fillend", "#ff141414"}, {"border", "#ff000000"}, {"borderend", "#ff000000"},
-          {"selfill", deck == 2 ? "#ffff0000" : "#ff3eabf3"}, {"selfillend", "#ff18324a"},
-          {"selborder", "#ff000000"}, {"selborderend", "#ff000000"},
-          {"overfill", deck == 2 ? "#ffeb647b" : "#ff8ba0ad"}, {"overfillend", "#ff0c2332"},
-          {"overborder", "#ff000000"}, {"overborderend", "#ff000000"},
-          {"overselfill", deck == 2 ? "#ffff0000" : "#ff3eabf3"}, {"overselfillend", "#ff18324a"},
-          {"overselborder", "#ff000000"}, {"overselborderend", "#ff000000"}, {"text", "#ffc8c8c8"},
-          {"seltext", "#ffffffff"}, {"overtext", "#ffc8c8c8"}, {"overseltext", "#ffffffff"},
-          {"iconcolor", "#ffc8c8c8"}, {"iconcoloron", "#ffffffff"}, {"iconcolorover", "#ffc8c8c8"},
-          {"iconcoloronover", "#ffffffff"}, {"iconsize", "40"}, {"hasicon", "0"}, {"textfont", "Arial"},
-          {"textsize", "14"}, {"textweight", "75"}, {"texttext", ""}, {"textalign", "0"},
-          {"textaction", ""}, {"click", "nothing"}, {"rightclick", ""}, {"doubleclick", ""}};
-    return m;
+    return deck == 1 ? w.defaultleftbutton(round) : deck == 2 ? w.defaultrightbutton(round)
+                                                              : w.defaultmasterbutton(round);
 }
 
-// Builds an element as the constructors do: map and item appended, item on
-// the scene at the map's place, its report linked to the window, tree row.
+// Builds a button through its constructor and puts it on the canvas at the
+// map's place; the map keeps the item's geometry, as after a placement.
 int addElement(MainWindow &w, Map map, int parent = 0)
 {
-    map.insert("parent", QString::number(parent));
-    if (parent > 0)
-        map.insert("locked", "1");
-    const int index = w.items.size();
-    ItemValues values;
-    values.shapetype = shapeCodeForType(map.value("type"));
-    for (const char *key : {"fillgrad", "bordergrad", "selfillgrad", "selbordergrad", "overfillgrad",
-                            "overbordergrad", "overselfillgrad", "overselbordergrad", "faderfillgrad",
-                            "faderbordergrad"})
-        values.*panelvalues::gradientCopy(key) = map.value(key).toInt();
-    auto *item = new BasicShapesItem(QRectF(0, 0, map.value("width").toDouble(), map.value("height").toDouble()),
-                                     map.value("radius").toInt(), map.value("borderwd").toInt(), false, values);
-    w.properties.append(map);
-    w.items.append(item);
-    item->setid(QString::number(index));
-    item->setPos(map.value("posx").toDouble(), map.value("posy").toDouble());
-    QObject::connect(item, &BaseItem::sendpos, &w, &MainWindow::showtext);
+    const QPointF at(map.value("posx").toDouble(), map.value("posy").toDouble());
+    const int i = w.add_button(false, map, map.value("type") == "roundbutton", map.value("deck").toInt(), parent);
+    BasicShapesItem *item = w.items.at(i);
     w.scene->addItem(item);
-    w.addtreeroot(map.value("type"), QString::number(index), QIcon(), QString());
-    return index;
+    if (parent == 0)
+        item->setPos(at);
+    w.updatedata(i, item->x(), item->y(), item->rect.width(), item->rect.height());
+    return i;
 }
 
 // The report an item makes of its current rectangle.
@@ -110,23 +82,23 @@ class TstProperties : public QObject
     std::unique_ptr<MainWindow> pairs()
     {
         auto w = std::make_unique<MainWindow>();
-        Map first = buttonMap(1);
+        Map first = buttonMap(*w, 1);
         first.insert("posx", "100");
         first.insert("posy", "50");
         const int a = addElement(*w, first);
-        Map child = buttonMap(2);
+        Map child = buttonMap(*w, 2);
         child.insert("posx", "1110");
         child.insert("posy", "50");
         addElement(*w, child, a);
-        Map second = buttonMap(1);
+        Map second = buttonMap(*w, 1);
         second.insert("posx", "300");
         second.insert("posy", "200");
         const int b = addElement(*w, second);
-        Map child2 = buttonMap(2);
+        Map child2 = buttonMap(*w, 2);
         child2.insert("posx", "910");
         child2.insert("posy", "200");
         addElement(*w, child2, b);
-        Map master = buttonMap(0);
+        Map master = buttonMap(*w, 0);
         master.insert("posx", "500");
         addElement(*w, master);
         return w;
@@ -190,7 +162,7 @@ private slots:
     {
         QFETCH(bool, round);
         MainWindow w;
-        Map m = buttonMap(1, round);
+        Map m = buttonMap(w, 1, round);
         m.insert("posx", "40");
         m.insert("posy", "60");
         m.insert("radius", "6");
@@ -319,7 +291,7 @@ private slots:
         QFETCH(QRectF, reported);
         QFETCH(QStringList, stored);
         MainWindow w;
-        const int i = addElement(w, buttonMap(1));
+        const int i = addElement(w, buttonMap(w, 1));
         w.items.at(i)->setSelected(true);
         w.showtext(QString::number(i), reported.x(), reported.y(), reported.width(), reported.height());
         const Map &m = w.properties.at(i);
@@ -361,6 +333,8 @@ private slots:
         w->on_item_xpos_editingFinished();
         QCOMPARE(w->properties.at(1).value("posx"), QString("100.5"));
         QCOMPARE(w->items.at(1)->x(), 100.5);
+        QCOMPARE(w->ui->item_xpos->text(), QString("101"));   // the move's report refilled the panel
+        QCOMPARE(w->items.at(2)->x(), w->backwidth - 100.5 - 70);
 
         w->ui->item_width->setText("88");
         w->on_item_width_editingFinished();
@@ -377,8 +351,8 @@ private slots:
 
         // A round button stays square: its width sets both, its height field does nothing.
         MainWindow r;
-        const int a = addElement(r, buttonMap(1, true));
-        const int c = addElement(r, buttonMap(2, true), a);
+        const int a = addElement(r, buttonMap(r, 1, true));
+        const int c = addElement(r, buttonMap(r, 2, true), a);
         select(r, {a});
         r.ui->item_width->setText("64");
         r.on_item_width_editingFinished();
@@ -400,7 +374,8 @@ private slots:
         for (const char *h : {"width", "ypos", "fill"})
             QTest::newRow(qPrintable(QString(h) + ", nothing selected")) << h << none << QList<int>{};
         QTest::newRow("width, two selected: lower one and its child") << "width" << two << QList<int>{1, 2};
-        QTest::newRow("ypos, two selected: lower one only") << "ypos" << two << QList<int>{1};
+        QTest::newRow("ypos, two selected: lower one, its child follows the move")
+            << "ypos" << two << QList<int>{1, 2};
         QTest::newRow("fill, two selected: lower one only") << "fill" << two << QList<int>{1};
         for (const char *h : {"width", "ypos", "fill"})
             QTest::newRow(qPrintable(QString(h) + ", a child selected")) << h << child << QList<int>{2};

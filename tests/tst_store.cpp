@@ -455,7 +455,8 @@ private slots:
         s.w.updateparent(e, value, 7.5f, 0, 0);
         QCOMPARE(s.value(e, "posx"), text);
         QCOMPARE(s.value(e, "posy"), QString("8"));
-        QCOMPARE(s.item(e)->pos(), QPointF(value, 7.5));
+        // The item keeps its position inside the canvas (0, 0, 10000, 10000).
+        QCOMPARE(s.item(e)->pos(), QPointF(qBound(0.0, double(value), 10000.0), 7.5));
         const auto before = s.w.properties;
         s.w.updatedata(-1, 1, 1, 1, 1);
         s.w.updatedata(99, 1, 1, 1, 1);
