@@ -87,17 +87,17 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
     Ui::MainWindow *ui = w.ui;
     QMap<QString, QString> &map = w.properties[ind];
 
-    // 1. Extras: the types that use one show it again.
+    // Extras: the types that use one show it again.
     for (const QString &name : panel::extras())
         setVisible(w, name, false);
 
-    // 2. Geometry write-back.
+    // Geometry write-back.
     map.insert("posx", roundedUp(bx));
     map.insert("posy", roundedUp(by));
     map.insert("width", roundedUp(bw));
     map.insert("height", roundedUp(bh));
 
-    // 3. Facet boxes.
+    // Facet boxes.
     ui->group_combo->show();
     ui->groupBox_3->show();
     ui->groupBox_type->show();
@@ -105,36 +105,36 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
         setVisible(w, name, layout.shown.contains(name));
     ui->groupBox_8->setVisible(layout.selRowBox);
 
-    // 4. A deck-2 child follows its deck-1 element; only its colours are its own.
+    // A deck-2 child follows its deck-1 element; only its colours are its own.
     const bool deck2 = map.value("deck") == "2";
     for (const QString &name : layout.deck2Locked)
         setEnabled(w, name, !deck2);
 
-    // 5. Title.
+    // Title.
     ui->groupBox->setEnabled(true);
     ui->groupBox->setTitle(layout.title);
 
-    // 6. Places.
+    // Places.
     for (const panel::Place &place : layout.places)
         if (QWidget *target = widget(w, place.widget))
             target->setGeometry(place.rect);
 
-    // 7. Group; a group outside the combo's entries shows none of them.
+    // Group; a group outside the combo's entries shows none of them.
     const int group = map.value("group").toInt();
     ui->group_combo->setCurrentIndex(group >= 0 && group < ui->group_combo->count() ? group : -1);
 
-    // 8. Deck.
+    // Deck.
     switch (deckChoice(map.value("deck"))) {
     case 1: ui->typedeck_radio->setChecked(true); break;
     case 0: ui->globaltype_radio->setChecked(true); break;
     default: ui->nodecktype_radio->setChecked(true); break;
     }
 
-    // 9. Lock; a deck-2 child's lock follows its deck-1 element.
+    // Lock; a deck-2 child's lock follows its deck-1 element.
     ui->actionLock->setChecked(map.value("locked") == "1");
     ui->actionLock->setEnabled(map.value("parent").toInt() < 1);
 
-    // 10. Geometry fields show what was just stored.
+    // Geometry fields show what was just stored.
     ui->item_xpos->setText(map.value("posx"));
     ui->item_ypos->setText(map.value("posy"));
     ui->item_width->setText(map.value("width"));
@@ -144,7 +144,7 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
                            static_cast<QWidget *>(ui->label_height)})
         field->setEnabled(true);
 
-    // 11. Border and radius row, in its plain form; types relabel or hide it after.
+    // Border and radius row, in its plain form; types relabel or hide it after.
     ui->label_borderwidth->setText("Border :");
     ui->item_border_width->setText(map.value("borderwd"));
     ui->label_radius->setText("Radius :");
@@ -159,24 +159,24 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
         part->setEnabled(true);
     }
 
-    // 12. Size spin boxes.
+    // Size spin boxes.
     for (const QString &name : panel::sizeWidgets())
         if (!layout.keepVisibility.contains(name))
             setVisible(w, name, false);
 
-    // 13. Colour tabs: first page, then enabled states and captions.
+    // Colour tabs: first page, then enabled states and captions.
     ui->tabWidget->setCurrentWidget(ui->tab);
     for (int i = 0; i < ui->tabWidget->count(); ++i) {
         ui->tabWidget->setTabEnabled(i, layout.colourTabs.value(i));
         ui->tabWidget->setTabText(i, layout.colourCaptions.value(i));
     }
 
-    // 14. Colour rows.
+    // Colour rows.
     for (const QString &name : panel::colourRows())
         if (!layout.keepVisibility.contains(name))
             setVisible(w, name, layout.colourRowsShown.contains(name));
 
-    // 15. State check boxes and their row boxes.
+    // State check boxes and their row boxes.
     const struct
     {
         QWidget *check;
@@ -199,7 +199,7 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
         }
     }
 
-    // 16. Icon box.
+    // Icon box.
     if (layout.shown.contains("groupbox_icon")) {
         const bool hasicon = map.value("hasicon") == "1";
         ui->iconhas_check->setChecked(hasicon);
@@ -212,7 +212,7 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
         ui->iconsize_spin->setValue(map.value("iconsize").toInt());
     }
 
-    // 17. Text box.
+    // Text box.
     if (layout.shown.contains("groupBox_text")) {
         ui->radio_text_center->setEnabled(true);
         ui->radio_text_left->setEnabled(true);
@@ -229,7 +229,7 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
         ui->item_textfont->setText(fontCaption(map));
     }
 
-    // 18. Action tabs.
+    // Action tabs.
     if (!layout.actionTabs.isEmpty()) {
         for (int i = 0; i < ui->tabWidget_2->count(); ++i) {
             ui->tabWidget_2->setTabEnabled(i, layout.actionTabs.value(i));
@@ -243,11 +243,11 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
         }
     }
 
-    // 19. Colours.
+    // Colours.
     if (layout.colours)
         w.showdeck1(ind);
 
-    // 20. Preview state.
+    // Preview state.
     if (BasicShapesItem *item = w.shapeitem(ind)) {
         const int tab = ui->tabWidget->currentIndex();
         switch (layout.preview) {
@@ -268,20 +268,20 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
     if (!item || r >= properties.size())
         return;
 
-    // 1. Count before anything moves.
+    // Count before anything moves.
     const int n = get_selected_list().size();      // not deck-2 children
     const int c = get_selected_children_list().size();
 
-    // 2. The report is the one place where items learn the grid settings.
+    // The report is the one place where items learn the grid settings.
     item->setgridvisible(gridshow);
     item->setsnap(gridsnap);
     item->setgridsize(ui->gridsizebox->text().toInt());
 
-    // 3. Selection count; deck-2 children are not counted.
+    // Selection count; deck-2 children are not counted.
     ui->statusBar->showMessage(selectionMessage(n), 0);
 
     if (r > 0 && n + c == 1) {
-        // 5. Single road.
+        // One element selected: its panel, then its dependents follow.
         const QString type = properties.at(r).value("type");
         const auto row = dispatch().constFind(type);
         if (row != dispatch().constEnd() && item->isSelected()) {
@@ -307,7 +307,8 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
             }
         }
     } else {
-        // 6. Reset road.
+        // None or several selected: no panel. With several, a drag still
+        // stores the reporter's geometry and moves its deck-2 child.
         initgui();
         if (n + c > 1 && r > 0) {
             const QString deck = properties.at(r).value("deck");
@@ -323,7 +324,7 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
         }
     }
 
-    // 7. Tree row follows the item.
+    // Tree row follows the item.
     itemissel(itemid, true);
 }
 
@@ -352,7 +353,7 @@ void MainWindow::showdeck1(int ind)
         return;
     const QMap<QString, QString> &map = properties.at(ind);
 
-    // 1. Colours and alignment into the item's copies.
+    // Colours and alignment into the item's copies.
     const QStringList &keys = colourKeys();
     for (int i = 0; i < 24; ++i)
         item->*colourCopy(keys.at(i)) = colourOf(map.value(keys.at(i)));
@@ -360,7 +361,7 @@ void MainWindow::showdeck1(int ind)
     for (int i = 24; i < keys.size(); ++i)
         item->*colourCopy(keys.at(i)) = colourOf(map.value(keys.at(i)));
 
-    // 2. Gradients: combos from the item's copies, end buttons from the map.
+    // Gradients: combos from the item's copies, end buttons from the map.
     const bool perState = panel::perStateGradients(map.value("type"));
     for (const panel::GradientRow &row : panel::gradientRows()) {
         const QString key = perState ? row.key : row.sharedKey;
@@ -373,7 +374,7 @@ void MainWindow::showdeck1(int ind)
             button->setEnabled(map.value(key).toInt() > 0);
     }
 
-    // 3. Swatches.
+    // Swatches.
     for (const panel::Swatch &swatch : panel::swatches()) {
         QPalette palette = QApplication::palette();
         palette.setBrush(QPalette::All, QPalette::Base, QBrush(colourOf(map.value(swatch.key))));
@@ -381,7 +382,7 @@ void MainWindow::showdeck1(int ind)
             field->setPalette(palette);
     }
 
-    // 4. Alignment radios. A checked exclusive radio cannot be cleared, so an
+    // Alignment radios. A checked exclusive radio cannot be cleared, so an
     // alignment outside 0..2 leaves the previous choice checked.
     ui->radio_text_left->setChecked(false);
     ui->radio_text_center->setChecked(false);
@@ -400,7 +401,7 @@ void MainWindow::showdeck1(int ind)
     else if (align == 2)
         ui->textgroup_alignright_radio->setChecked(true);
 
-    // 5. Action fields and their editor buttons.
+    // Action fields and their editor buttons.
     for (QWidget *part : {static_cast<QWidget *>(ui->item_action), static_cast<QWidget *>(ui->item_action_right),
                           static_cast<QWidget *>(ui->item_action_double),
                           static_cast<QWidget *>(ui->item_action_visibility),
