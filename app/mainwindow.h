@@ -207,6 +207,53 @@ public slots:
 
     // properties/display.cpp
     void showtext(QString itemid, float bx, float by, float bw, float bh);
+    void initbutton(int ind, float bx, float by, float bw, float bh);
+    void showdeck1(int ind);
+
+    // properties/editframework.cpp
+    void on_tabWidget_currentChanged(int index);
+
+    // properties/editgeometry.cpp
+    void on_item_xpos_editingFinished();
+    void on_item_ypos_editingFinished();
+    void on_item_width_editingFinished();
+    void on_item_height_editingFinished();
+    void on_orientation_clicked();
+
+    // properties/editcolours.cpp
+    void on_fillcolor_button_clicked();
+    void on_fillcolorend_button_clicked();
+    void on_bordercolor_button_clicked();
+    void on_bordercolorend_button_clicked();
+    void on_selected_fillcolor_button_clicked();
+    void on_selected_fillcolorend_button_clicked();
+    void on_selected_bordercolor_button_clicked();
+    void on_selected_bordercolorend_button_clicked();
+    void on_over_fillcolor_button_clicked();
+    void on_over_fillcolorend_button_clicked();
+    void on_over_bordercolor_button_clicked();
+    void on_over_bordercolorend_button_clicked();
+    void on_oversel_fillcolor_button_clicked();
+    void on_oversel_fillcolorend_button_clicked();
+    void on_oversel_bordercolor_button_clicked();
+    void on_oversel_bordercolorend_button_clicked();
+    void on_fd_fillcolor_button_clicked();
+    void on_fd_fillcolorend_button_clicked();
+    void on_fd_bordercolor_button_clicked();
+    void on_fd_bordercolorend_button_clicked();
+    void on_icon_color_button_clicked();
+    void on_icon_coloron_button_clicked();
+    void on_icon_colorover_button_clicked();
+    void on_icon_coloronover_button_clicked();
+    void on_textgroup_color1_button_clicked();
+    void on_textgroup_color2_button_clicked();
+    void on_textgroup_color3_button_clicked();
+    void on_textgroup_color4_button_clicked();
+    void on_item_textcolor_button_clicked();
+    void on_item_selected_textcolor_button_clicked();
+    void on_item_over_textcolor_button_clicked();
+    void on_item_oversel_textcolor_button_clicked();
+    void on_back_color_button_clicked();
 
     // export/exportcommand.cpp
     void on_actionExport_triggered();

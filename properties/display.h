@@ -1,0 +1,36 @@
+#pragma once
+// The panel filler frame shared by every element type's filler.
+#include <QSignalBlocker>
+#include <QString>
+#include <vector>
+
+#include "properties/panellayouts.h"
+
+class MainWindow;
+class QWidget;
+
+namespace panelfill {
+
+// Silences every control of the property panel (and the Lock action) for its
+// lifetime. Showing an element must never run an edit handler: a handler
+// would write the shown (possibly clamped) value back into the element and
+// its deck-2 child.
+class Quiet
+{
+public:
+    explicit Quiet(MainWindow &window);
+
+private:
+    std::vector<QSignalBlocker> blockers;
+};
+
+// A form widget of the main window by object name; nullptr when unknown.
+QWidget *widget(MainWindow &window, const QString &name);
+
+// Lays out and fills the panel for element `ind` from one layout record:
+// geometry written back, boxes shown and placed, fields filled, colours shown
+// and the preview state recorded. The caller holds a Quiet and adds its
+// type's special steps afterwards.
+void frame(MainWindow &window, const panel::Layout &layout, int ind, float bx, float by, float bw, float bh);
+
+} // namespace panelfill

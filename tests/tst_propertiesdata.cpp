@@ -1,0 +1,157 @@
+// The property panel's data and arithmetic: number and colour texts, the
+// font label, the deck choice, and the layout records' widget names.
+#include "testenv.h"
+
+#include "app/mainwindow.h"
+#include "properties/display.h"
+#include "properties/panellayouts.h"
+#include "properties/panelvalues.h"
+#include "ui_mainwindow.h"
+
+#include <QSet>
+
+class TstPropertiesData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundedUp_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fraction rounds up") << 10.2 << "11";
+        QTest::newRow("half rounds up") << 20.5 << "21";
+        QTest::newRow("just above whole") << 30.01 << "31";
+        QTest::newRow("whole stays") << 40.0 << "40";
+        QTest::newRow("negative rounds toward zero") << -3.7 << "-3";
+        QTest::newRow("small negative is zero, not -0") << -0.5 << "0";
+        QTest::newRow("a million and a quarter") << 1250000.0 << "1.25e+06";
+        QTest::newRow("six digits stay plain") << 999999.0 << "999999";
+    }
+    void roundedUp()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(panelvalues::roundedUp(value), text);
+    }
+
+    void typedNumbers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("fraction kept") << "100.5" << "100.5";
+        QTest::newRow("negative fraction kept") << "-40.9" << "-40.9";
+        QTest::newRow("not a number") << "abc" << "0";
+        QTest::newRow("empty") << "" << "0";
+        QTest::newRow("infinity") << "inf" << "0";
+        QTest::newRow("nan") << "nan" << "0";
+        QTest::newRow("beyond float") << "1e300" << "0";
+        QTest::newRow("large") << "1e20" << "1e+20";
+    }
+    void typedNumbers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QCOMPARE(panelvalues::plainNumber(panelvalues::fieldNumber(typed)), stored);
+    }
+
+    void fontCaption_data()
+    {
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("bold") << "75" << "Arial 12 Bold";
+        QTest::newRow("normal") << "50" << "Arial 12 Normal";
+        QTest::newRow("empty") << "" << "Arial 12 Normal";
+        QTest::newRow("other text") << "bold" << "Arial 12 Normal";
+    }
+    void fontCaption()
+    {
+        QFETCH(QString, weight);
+        QFETCH(QString, caption);
+        const QMap<QString, QString> map{{"textfont", "Arial"}, {"textsize", "12"}, {"textweight", weight}};
+        QCOMPARE(panelvalues::fontCaption(map), caption);
+    }
+
+    void deckChoice_data()
+    {
+        QTest::addColumn<QString>("deck");
+        QTest::addColumn<int>("choice");
+        QTest::newRow("deck 1") << "1" << 1;
+        QTest::newRow("deck 2") << "2" << 1;
+        QTest::newRow("master") << "0" << 0;
+        QTest::newRow("missing") << "" << 0;
+        QTest::newRow("word") << "left" << 0;
+        QTest::newRow("none") << "-1" << -1;
+    }
+    void deckChoice()
+    {
+        QFETCH(QString, deck);
+        QFETCH(int, choice);
+        QCOMPARE(panelvalues::deckChoice(deck), choice);
+    }
+
+    void colours_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("argb") << "#80ff0000" << QColor(255, 0, 0, 128) << "#80ff0000";
+        QTest::newRow("rgb is opaque") << "#00ff00" << QColor(0, 255, 0) << "#ff00ff00";
+        QTest::newRow("name") << "blue" << QColor(0, 0, 255) << "#ff0000ff";
+        QTest::newRow("empty is invalid") << "" << QColor() << QString();
+        QTest::newRow("unreadable is invalid") << "#12" << QColor() << QString();
+    }
+    void colours()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QFETCH(QString, stored);
+        const QColor read = panelvalues::colourOf(text);
+        QCOMPARE(read.isValid(), colour.isValid());
+        if (colour.isValid()) {
+            QCOMPARE(read, colour);
+            QCOMPARE(panelvalues::colourText(read), stored);
+        }
+    }
+
+    // Each of the 32 colour keys has a copy of its own in the item.
+    void everyColourKeyHasItsOwnCopy()
+    {
+        ItemValues v;
+        QSet<const QColor *> seen;
+        for (const QString &key : panelvalues::colourKeys()) {
+            QColor ItemValues::*copy = panelvalues::colourCopy(key);
+            QVERIFY2(copy, qPrintable(key));
+            seen.insert(&(v.*copy));
+        }
+        QCOMPARE(panelvalues::colourKeys().size(), 32);
+        QCOMPARE(seen.size(), 32);
+        QVERIFY(!panelvalues::colourCopy("fillgrad"));
+        for (const panel::GradientRow &row : panel::gradientRows()) {
+            QVERIFY2(panelvalues::gradientCopy(row.key), qPrintable(row.key));
+            QVERIFY2(panelvalues::gradientCopy(row.sharedKey), qPrintable(row.sharedKey));
+        }
+    }
+
+    // A misspelt name in a layout record would silently leave a widget alone.
+    void layoutNamesExistInTheForm()
+    {
+        MainWindow w;
+        QStringList names = panel::facetBoxes() + panel::extras() + panel::sizeWidgets() + panel::colourRows();
+        const panel::Layout &button = panel::buttonLayout();
+        names << button.shown << button.deck2Locked << button.keepVisibility << button.colourRowsShown
+              << button.enabledRowBoxes;
+        for (const panel::Place &place : button.places)
+            names << place.widget;
+        for (const panel::GradientRow &row : panel::gradientRows())
+            names << row.combo << row.endButton;
+        for (const panel::Swatch &swatch : panel::swatches())
+            names << swatch.widget;
+        for (const QString &name : qAsConst(names))
+            QVERIFY2(panelfill::widget(w, name), qPrintable(name));
+        QCOMPARE(panel::swatches().size(), 32);
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstPropertiesData)
+#include "tst_propertiesdata.moc"
