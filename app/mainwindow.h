@@ -146,6 +146,21 @@ public slots:
 
     // properties/display.cpp
     void showtext(QString itemid, float bx, float by, float bw, float bh);
+
+    // files/project.cpp
+    bool on_actionSave_As_triggered();
+    void on_actionSave_triggered();
+    void on_actionNew_triggered();
+    void on_actionOpen_triggered();
+    bool saveproject(QString path);
+    bool loadproject();
+    void clearproject();
+    void newproject();
+    bool projectisempty();
+    int addplaceholder(QMap<QString, QString> map);
+    // True for an element kept only as an inert, hidden stand-in (a group
+    // element or a type without constructor): saved back unchanged, never exported.
+    bool isplaceholder(int index) const;
 };
 
 // The per-user settings written at every start, after the window is built and

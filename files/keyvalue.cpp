@@ -1,6 +1,7 @@
 #include "keyvalue.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextCodec>
 
@@ -56,14 +57,53 @@ QMap<QString, QString> readMap(const QString &path, bool *ok)
     return map;
 }
 
+bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 maxSize)
+{
+    const QFileInfo info(path);
+    // A device or a pipe could block or never end; resources are regular too.
+    if (!info.isFile()) {
+        if (error)
+            *error = info.exists() ? QStringLiteral("Not a regular file") : QStringLiteral("No such file");
+        return false;
+    }
+    if (info.size() > maxSize) {
+        if (error)
+            *error = QStringLiteral("The file is too large");
+        return false;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    *bytes = f.read(maxSize + 1);
+    if (bytes->size() > maxSize) {
+        if (error)
+            *error = QStringLiteral("The file is too large");
+        return false;
+    }
+    return true;
+}
+
+void appendLine(QByteArray &out, const QString &key, const QString &value)
+{
+    out += key.toUtf8();
+    out += '=';
+    if (value.contains('\r') || value.contains('\n')) {
+        QString v = value;
+        v.replace('\r', ' ').replace('\n', ' ');
+        out += v.toUtf8();
+    } else {
+        out += value.toUtf8();
+    }
+    out += "\r\n";
+}
+
 QByteArray line(const QString &key, const QString &value)
 {
-    QString v = value;
-    v.replace('\r', ' ').replace('\n', ' ');
-    QByteArray out = key.toUtf8();
-    out += '=';
-    out += v.toUtf8();
-    out += "\r\n";
+    QByteArray out;
+    appendLine(out, key, value);
     return out;
 }
 

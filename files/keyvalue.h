@@ -25,6 +25,10 @@ QList<Line> parse(const QString &text);
 // Reads a whole file. False when it cannot be opened.
 bool readFile(const QString &path, QList<Line> *lines);
 
+// Reads the raw bytes of a regular file of at most maxSize bytes; on failure
+// returns false and sets *error to a text for the user.
+bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 maxSize);
+
 // The lines of a file folded into one map (later keys win). An empty map when
 // the file cannot be opened; *ok tells which.
 QMap<QString, QString> readMap(const QString &path, bool *ok = nullptr);
@@ -32,6 +36,9 @@ QMap<QString, QString> readMap(const QString &path, bool *ok = nullptr);
 // One line "key=value\r\n"; CR and LF inside the value become spaces so a
 // value can never break the file's line structure.
 QByteArray line(const QString &key, const QString &value);
+
+// Appends the same line to out; the writers of whole files use this.
+void appendLine(QByteArray &out, const QString &key, const QString &value);
 
 // Writes bytes atomically; on failure returns false and sets *error.
 bool writeFile(const QString &path, const QByteArray &bytes, QString *error);
