@@ -2,6 +2,7 @@
 
 #include "keyvalue.h"
 
+#include <QHash>
 #include <QSet>
 #include <QtMath>
 
@@ -11,28 +12,30 @@ namespace projectfile {
 // break the file's structure, so the writer never writes them.
 static bool structural(const QString &key)
 {
+    // Cheap first test: the three keys start with "i" or "p".
+    if (key.isEmpty() || (key.at(0) != QLatin1Char('i') && key.at(0) != QLatin1Char('p')))
+        return false;
     return key == QLatin1String("item") || key == QLatin1String("paneldata") || key == QLatin1String("panelitems");
 }
 
 QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVector<QStringList> &panelitems)
 {
-    QByteArray out;
-    out.reserve(elements.size() * 2048);
+    keyvalue::LineWriter out(elements.size() * 1024);
     for (int index = 0; index < elements.size(); ++index) {
         const Map &map = elements.at(index);
         for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
             if (!structural(it.key()))
-                keyvalue::appendLine(out, it.key(), it.value());
+                out.add(it.key(), it.value());
         }
-        keyvalue::appendLine(out, QStringLiteral("item"), QString::number(index));
+        out.add(QStringLiteral("item"), QString::number(index));
     }
     for (const Map &panel : panels) {
-        keyvalue::appendLine(out, QStringLiteral("paneldata"),
-                             panel.value("name") + ',' + panel.value("visibility") + ',' + panel.value("hidden"));
+        out.add(QStringLiteral("paneldata"),
+                panel.value("name") + ',' + panel.value("visibility") + ',' + panel.value("hidden"));
     }
     for (const QStringList &members : panelitems)
-        keyvalue::appendLine(out, QStringLiteral("panelitems"), members.join(','));
-    return out;
+        out.add(QStringLiteral("panelitems"), members.join(','));
+    return out.take();
 }
 
 Map panelFields(const QString &value)
@@ -63,8 +66,18 @@ static const QSet<QString> &numericKeys()
     return keys;
 }
 
-static bool absurd(const QString &value)
+static bool absurd(const QStringRef &value)
 {
+    // Short whole numbers, nearly every stored number, need no conversion.
+    const int sign = value.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int digits = value.size() - sign;
+    if (digits > 0 && digits <= 6) {
+        bool plain = true;
+        for (int i = sign; i < value.size() && plain; ++i)
+            plain = value.at(i).isDigit() && value.at(i).unicode() < 0x80;
+        if (plain)
+            return false;
+    }
     // The result is checked even when the text is not a clean number: an
     // overflowing text still yields infinity.
     const double number = value.toDouble();
@@ -92,10 +105,6 @@ static void check(Project *project)
     const int panelCount = project->panels.size();
     for (int index = 0; index < count; ++index) {
         Map &map = project->elements[index];
-        for (auto it = map.begin(); it != map.end(); ++it) {
-            if (numericKeys().contains(it.key()) && absurd(it.value()))
-                it.value() = QStringLiteral("0");
-        }
         const QString parent = map.value("parent");
         resetIf(map, "parent", namesIndex(parent, 0, count - 1) && parent.toInt() != index, "0");
         const QString complex = map.value("complex");
@@ -120,37 +129,63 @@ bool read(const QString &text, Project *project, QString *error)
     Project result;
     QVector<QStringList> memberLines;
     Map block;
-    auto fail = [error](const QString &reason) {
-        if (error)
-            *error = reason;
-        return false;
+    QString failure;
+    // The same few dozen keys repeat in every block: share one copy of each,
+    // and look up once whether it holds a number.
+    struct Key
+    {
+        QString text;
+        bool numeric;
     };
+    QHash<QStringRef, Key> keys;
 
-    for (const keyvalue::Line &line : keyvalue::parse(text)) {
-        const QString &key = line.first;
-        const QString &value = line.second;
+    keyvalue::scan(text, [&](const QStringRef &key, const QStringRef &value) {
+        if (!failure.isEmpty())
+            return;
         if (key == QLatin1String("paneldata")) {
-            result.panels.append(panelFields(value));
+            result.panels.append(panelFields(value.toString()));
         } else if (key == QLatin1String("panelitems")) {
-            memberLines.append(value.isEmpty() ? QStringList() : value.split(','));
+            memberLines.append(value.isEmpty() ? QStringList() : value.toString().split(','));
         } else if (key == QLatin1String("item")) {
             const int index = result.elements.size();
-            if (value != QString::number(index))
-                return fail(QStringLiteral("Element %1 is numbered \"%2\".").arg(index).arg(value));
+            if (value != QString::number(index)) {
+                failure = QStringLiteral("Element %1 is numbered \"%2\".").arg(index).arg(value);
+                return;
+            }
             const bool background = block.value("type") == QLatin1String("back");
-            if (index == 0 && !background)
-                return fail(QStringLiteral("The first element is not the background."));
-            if (index > 0 && background)
-                return fail(QStringLiteral("Element %1 is a second background.").arg(index));
+            if (index == 0 && !background) {
+                failure = QStringLiteral("The first element is not the background.");
+                return;
+            }
+            if (index > 0 && background) {
+                failure = QStringLiteral("Element %1 is a second background.").arg(index);
+                return;
+            }
             result.elements.append(block);
-            block.clear();
+            block = Map();
         } else {
-            block.insert(key, value);
+            auto known = keys.constFind(key);
+            if (known == keys.constEnd()) {
+                const QString text = key.toString();
+                known = keys.insert(key, Key{text, numericKeys().contains(text)});
+            }
+            const QString stored = known->numeric && absurd(value) ? QStringLiteral("0") : value.toString();
+            // Keys come sorted from the writer, so the end is the right place
+            // in nearly every case; a repeated key still replaces the value.
+            block.insert(block.constEnd(), known->text, stored);
         }
+    });
+    if (!failure.isEmpty()) {
+        if (error)
+            *error = failure;
+        return false;
     }
     // Lines after the last "item" belong to no element and are dropped.
-    if (result.elements.isEmpty())
-        return fail(QStringLiteral("The file holds no project."));
+    if (result.elements.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The file holds no project.");
+        return false;
+    }
 
     result.panelitems = memberLines;
     check(&result);

@@ -76,10 +76,10 @@ private slots:
         QTest::newRow("values as held, line breaks as spaces")
             << QList<Map>{back(), Map{{"type", "button"}, {"click", "deck 1 level >= 50 ? play"},
                                       {"texttext", "two\r\nlines\nand\rmore"}, {"itemname", QString::fromUtf8("Gain \xc3\xa9")},
-                                      {"rightclick", ""}}}
+                                      {"rightclick", ""}, {"textgroup1", QString::fromUtf8("Caf\xc3\xa9\r\nbar")}}}
             << QList<Map>{} << QVector<QStringList>{}
             << crlf(backBlockFull() + "click=deck 1 level >= 50 ? play\nitemname=Gain \xc3\xa9\nrightclick=\n"
-                                       "texttext=two  lines and more\ntype=button\nitem=1\n");
+                                       "textgroup1=Caf\xc3\xa9  bar\ntexttext=two  lines and more\ntype=button\nitem=1\n");
 
         QTest::newRow("marks kept, structural keys never written")
             << QList<Map>{back(), Map{{"type", "knob"}, {"remove", "1"}}, Map{{"type", "knob"}, {"delete", "1"}},
@@ -133,7 +133,8 @@ private slots:
         p.elements = {back(), element("button", {{"click", "a=b"}, {"panel", "1"}}),
                       element("button", {{"deck", "2"}, {"parent", "1"}, {"panel", "1"}}),
                       Map{{"type", "complex"}, {"fill", "#00000000"}},
-                      element("knob", {{"complex", "3"}, {"remove", "1"}, {"itemname", QString::fromUtf8("\xe2\x82\xac")}})};
+                      element("knob", {{"complex", "3"}, {"remove", "1"}, {"itemname", QString::fromUtf8("\xe2\x82\xac")}}),
+                      element("text", {{"texttext", QString(20000, 'x') + QString::fromUtf8("\xf0\x9f\x8e\xb5")}})};
         p.panels = {Map{{"name", "P"}, {"visibility", "x, y"}, {"hidden", "0"}},
                     Map{{"name", "Q"}, {"visibility", "true"}, {"hidden", "1"}}};
         p.panelitems = {{"1", "2"}, {}};
