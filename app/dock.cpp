@@ -3,6 +3,7 @@
 
 #include <QDockWidget>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -23,6 +24,8 @@ void MainWindow::initdock()
     itemtree = new QTreeWidget(this);
     itemtree->setColumnCount(4);
     itemtree->setHeaderLabels({"Element", "", "", "Deck"});
+    // The style's minimum section width would otherwise widen the icon column.
+    itemtree->header()->setMinimumSectionSize(22);
     itemtree->setColumnWidth(2, 22);
     itemtree->hideColumn(1);
     connect(itemtree, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(itemIsClicked(QTreeWidgetItem*,int)));

@@ -118,6 +118,22 @@ public slots:
     void deleteitem(QString id);
     void itemlock(QString id);
     void itemgroup(QString id);
+    QList<int> get_selected_all_list();
+    QList<int> get_selected_list();
+    QList<int> get_selected_children_list();
+    int get_hovered();
+    int selitems_number(QList<int> list);
+    QList<int> get_children_list(int index);
+    QList<int> get_group_dims(int group);
+    double minzvalue(int nothis);
+    QList<int> get_all_stack_list();
+    QList<int> get_stack_parent_list();
+    void on_action_sendtofront_triggered();
+    void on_action_sendtoback_triggered();
+    void on_group_combo_currentIndexChanged(int index);
+    void on_group_select_combo_currentIndexChanged(int index);
+    void on_comboBox_currentIndexChanged(int index);
+    void on_selectgroup_button_clicked();
 
     // model/tree.cpp
     QTreeWidgetItem *addtreeroot(QString name, QString id, QIcon icon, QString description);
@@ -128,6 +144,10 @@ public slots:
     void itemIsToggle(QTreeWidgetItem *item, int column);
     void itemIsDoubleClicked(QTreeWidgetItem *item, int column);
     void itemIsChanged(QTreeWidgetItem *item, int column);
+    QTreeWidgetItem *findparent(int index);
+    QTreeWidgetItem *findchildren(int parent);
+    QTreeWidgetItem *addtreechild(QTreeWidgetItem *parent, QString name, QString id, QIcon icon, QString description);
+    void findallparents();
 
     // model/panels.cpp
     QTreeWidgetItem *addpanel(QString name, QString visibility, QString hidden);

@@ -1,7 +1,18 @@
 #include "baseitem.h"
 
+#include "itemgeometry.h"
+#include "resizehandle.h"
+
+#include <QCursor>
+#include <QGraphicsScene>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QUuid>
+
+using namespace itemgeometry;
 
 BaseItem::BaseItem(QGraphicsItem *parent)
     : QObject(nullptr), QGraphicsItem(parent), id(QUuid::createUuid().toString())
@@ -12,13 +23,217 @@ BaseItem::BaseItem(QGraphicsItem *parent)
     setAcceptHoverEvents(true);
 }
 
-BaseItem::~BaseItem() = default;
+BaseItem::~BaseItem()
+{
+    qDeleteAll(handles);
+}
 
-void BaseItem::updatehandles() {}
+void BaseItem::addhandles(const QVector<int> &codes)
+{
+    const int s = handleSize();
+    for (int code : codes)
+        handles.append(new ResizeHandle(handlePos(code, rect, s, handlemargin).value_or(QPointF()), s, 0, code));
+}
+
+void BaseItem::addhandlesall() { addhandles({0, 1, 2, 3, 4, 5, 6, 7}); }
+void BaseItem::addhandlessquare() { addhandles({0, 2, 5, 8}); }
+void BaseItem::addhandlesratio() { addhandles({0, 2, 5, 9}); }
+void BaseItem::addhandleshoriz() { addhandles({3, 4}); }
+void BaseItem::addhandlesfree() { addhandles({0, 2, 5, 7}); }
+
+void BaseItem::updatehandles()
+{
+    if (!active)
+        return;
+    // The rectangle may have changed behind our back; keep the scene's index right.
+    prepareGeometryChange();
+    const int s = handleSize();
+    for (ResizeHandle *handle : qAsConst(handles)) {
+        if (const auto place = handlePos(handle->code, rect, s, handlemargin))
+            handle->setpos(*place);
+    }
+}
+
+void BaseItem::report()
+{
+    scenepos = mapToScene(rect.x(), rect.y());
+    emit sendpos(id, float(scenepos.x()), float(scenepos.y()), float(rect.width()), float(rect.height()));
+}
 
 QRectF BaseItem::boundingRect() const
 {
-    return rect;
+    // Normalised, so that the painting's flip of a negative rectangle does
+    // not change the bounds behind the scene's back.
+    return boundingRectFor(normalised(rect), handleSize(), handlemargin);
 }
 
-void BaseItem::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) {}
+QPainterPath BaseItem::shape() const
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    if (isSelected()) {
+        for (const ResizeHandle *handle : handles)
+            path.addRect(handle->rect);
+    }
+    path.addRect(rect);
+    return path;
+}
+
+void BaseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (!isSelected())
+        return;
+    painter->setPen(QPen(Qt::green, 1));
+    painter->setBrush(Qt::transparent);
+    for (const ResizeHandle *handle : qAsConst(handles)) {
+        QColor pen = Qt::green;
+        switch (handle->code) {
+        case 0:
+            pen = Qt::red;
+            // A handle colour never given shows an empty handle, not a black one.
+            painter->setBrush(handlecolor.isValid() ? handlecolor : QColor(Qt::transparent));
+            break;
+        case 1: case 2: case 3: case 5:
+            pen = Qt::red;
+            painter->setBrush(Qt::transparent);
+            break;
+        case 4: case 6: case 8: case 9:
+            painter->setBrush(Qt::transparent);
+            break;
+        case 7:
+            pen = Qt::cyan;
+            painter->setBrush(Qt::transparent);
+            break;
+        default:
+            break;
+        }
+        if (locked && handle->code >= 0 && handle->code <= 9)
+            pen = Qt::yellow;
+        painter->setPen(QPen(pen, 1));
+        if (handle->shape == 0)
+            painter->drawRect(handle->rect);
+        else if (handle->shape == 1)
+            painter->drawEllipse(handle->rect);
+    }
+}
+
+QVariant BaseItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    const bool tracked = change == ItemPositionChange || change == ItemPositionHasChanged
+                         || change == ItemSelectedHasChanged;
+    QGraphicsScene *s = scene();
+    if (!tracked || !s)
+        return QGraphicsItem::itemChange(change, value);
+    const QPointF p = snapAndClamp(value.toPointF(), snap, gridsize, s->sceneRect());
+    report();
+    return p;
+}
+
+QMenu *BaseItem::makecontextmenu()
+{
+    if (index() <= 0)
+        return nullptr;
+    auto *menu = new QMenu;
+    QAction *remove = menu->addAction("Remove");
+    QAction *lock = menu->addAction("Lock");
+    QAction *group = menu->addAction("Group");
+    lock->setCheckable(true);
+    lock->setChecked(locked);
+    group->setCheckable(true);
+    group->setChecked(grouped);
+    connect(remove, SIGNAL(triggered(bool)), this, SLOT(deleteitem(bool)));
+    connect(lock, SIGNAL(triggered(bool)), this, SLOT(lockitem(bool)));
+    connect(group, SIGNAL(triggered(bool)), this, SLOT(groupitem(bool)));
+    return menu;
+}
+
+void BaseItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
+{
+    QScopedPointer<QMenu> menu(makecontextmenu());
+    if (menu)
+        menu->exec(event->screenPos());
+}
+
+void BaseItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsItem::mousePressEvent(event);
+    if (event->buttons() == Qt::LeftButton) {
+        setCursor(index() <= 0 || locked ? Qt::ArrowCursor : Qt::SizeAllCursor);
+        const QPointF p = event->pos();
+        for (ResizeHandle *handle : qAsConst(handles)) {
+            // Edges count as inside, so a press on a handle's border grabs it.
+            const QRectF &h = handle->rect;
+            if (p.x() < h.left() || p.x() > h.right() || p.y() < h.top() || p.y() > h.bottom())
+                continue;
+            grabbed = handle;
+            pressright = rect.x() + rect.width();
+            pressbottom = rect.y() + rect.height();
+            presspos = p;
+            setCursor(handleCursor(handle->code));
+        }
+        report();
+    } else if (event->buttons() == Qt::RightButton) {
+        setSelected(true);
+        report();
+    }
+}
+
+void BaseItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (locked || index() <= 0 || !active)
+        return;
+    if (event->buttons() != Qt::LeftButton || !grabbed) {
+        QGraphicsItem::mouseMoveEvent(event);
+        return;
+    }
+    scenepos = mapToScene(rect.x(), rect.y());
+    if (movesItem(grabbed->code)) {
+        QGraphicsItem::mouseMoveEvent(event);
+    } else if (resizesItem(grabbed->code)) {
+        ResizeStep step;
+        step.code = grabbed->code;
+        step.pos = event->pos();
+        step.presspos = presspos;
+        step.pressright = pressright;
+        step.pressbottom = pressbottom;
+        step.rect = rect;
+        step.scenepos = scenepos;
+        if (QGraphicsScene *s = scene())
+            step.canvas = s->sceneRect().size();
+        step.ratiomode = ratiomode;
+        step.ratio = ratio;
+        const QRectF next = resizedRect(step);
+        if (next != rect) {
+            prepareGeometryChange();
+            rect = next;
+        }
+    }
+    updatehandles();
+    report();
+}
+
+void BaseItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsItem::mouseReleaseEvent(event);
+    setCursor(index() > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    grabbed = nullptr;
+    report();
+}
+
+void BaseItem::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    QGraphicsItem::hoverEnterEvent(event);
+    if (index() > 0) {
+        setCursor(Qt::PointingHandCursor);
+        if (locked)
+            setCursor(Qt::ArrowCursor);
+    } else {
+        setCursor(Qt::ArrowCursor);
+    }
+}
+
+void BaseItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
+{
+    QGraphicsItem::hoverLeaveEvent(event);
+    setCursor(Qt::ArrowCursor);
+}

@@ -1,6 +1,8 @@
 #pragma once
 // Common base of every canvas item: owns the item rectangle and its resize
-// handles, and reports its geometry to the main window after every change.
+// handles, moves and resizes the item with the mouse, keeps it on the grid
+// and inside the canvas, and reports its geometry to the main window after
+// every change.
 #include <QColor>
 #include <QGraphicsItem>
 #include <QList>
@@ -8,8 +10,10 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 
 struct ResizeHandle;
+class QMenu;
 
 class BaseItem : public QObject, public QGraphicsItem
 {
@@ -51,12 +55,31 @@ public:
     void setratio(float r) { ratio = r; }
     void setratiomode(int mode) { ratiomode = mode; }
     void setcolor(const QColor &c) { handlecolor = c; }
+
+    // Places every handle around the current rectangle. The main window calls
+    // it whenever it changes `rect`.
     void updatehandles();
+
+    // Handle sets; each creates its handles for the current rectangle.
+    void addhandlesall();
+    void addhandlessquare();
+    void addhandlesratio();
+    void addhandleshoriz();
+    void addhandlesfree();
+    void addhandles(const QVector<int> &codes);
 
     // The item id read as an element index; 0 (the background) when not a number.
     int index() const { return id.toInt(nullptr, 10); }
 
+    // The context menu "Remove", "Lock", "Group" wired to this item, or
+    // nullptr for the background. The caller owns it.
+    QMenu *makecontextmenu();
+
+    // Sends the item's id and its rectangle in scene coordinates.
+    void report();
+
     QRectF boundingRect() const override;
+    QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 signals:
@@ -70,4 +93,13 @@ public slots:
     void deleteitem(bool) { emit delitem(id); }
     void lockitem(bool) { emit lockitem(id); }
     void groupitem(bool) { emit groupitems(id); }
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 };

@@ -6,28 +6,62 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-QTreeWidgetItem *MainWindow::addtreeroot(QString name, QString id, QIcon icon, QString description)
+// The element a row's id names. The background row's id is empty; any other
+// text that is not an index in the store names no element.
+static bool rowIndex(const MainWindow *w, const QString &id, int *index)
 {
-    auto *row = new QTreeWidgetItem;
+    bool ok = true;
+    const int i = id.isEmpty() ? 0 : id.toInt(&ok, 10);
+    if (!ok || i < 0 || i >= w->properties.size())
+        return false;
+    *index = i;
+    return true;
+}
+
+// A row is hidden while its element is deleted or hidden.
+static bool markedDeleted(const MainWindow *w, const QString &id)
+{
+    int index = 0;
+    if (!rowIndex(w, id, &index))
+        return false;
+    const QMap<QString, QString> &map = w->properties.at(index);
+    return map.value("delete") == "1" || map.value("remove") == "1";
+}
+
+static void fillRow(QTreeWidgetItem *row, const QString &name, const QString &id, const QIcon &icon,
+                    const QString &description)
+{
     row->setText(0, name);
     row->setText(1, id);
     row->setText(2, QString());
     row->setIcon(2, icon);
     row->setText(3, description);
+}
+
+QTreeWidgetItem *MainWindow::addtreeroot(QString name, QString id, QIcon icon, QString description)
+{
+    auto *row = new QTreeWidgetItem;
+    fillRow(row, name, id, icon, description);
     itemtree->addTopLevelItem(row);
 
     // Each flag change reports column 0, so the row's name lands in the map as "itemname".
     row->setFlags(row->flags() | Qt::ItemIsEditable);
     if (id.toInt() == 0)
         row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
+    row->setHidden(markedDeleted(this, id));
+    return row;
+}
 
-    const int index = id.toInt();
-    bool hidden = false;
-    if (index >= 0 && index < properties.size()) {
-        const QMap<QString, QString> &map = properties.at(index);
-        hidden = map.value("delete") == "1" || map.value("remove") == "1";
-    }
-    row->setHidden(hidden);
+QTreeWidgetItem *MainWindow::addtreechild(QTreeWidgetItem *parent, QString name, QString id, QIcon icon,
+                                          QString description)
+{
+    if (!parent)
+        return nullptr;
+    auto *row = new QTreeWidgetItem;
+    fillRow(row, name, id, icon, description);
+    parent->addChild(row);
+    if (markedDeleted(this, id))
+        row->setHidden(true);
     return row;
 }
 
@@ -41,9 +75,25 @@ QTreeWidgetItem *MainWindow::finditem(QString id)
     return nullptr;
 }
 
+QTreeWidgetItem *MainWindow::findparent(int index)
+{
+    return finditem(QString::number(index));
+}
+
+QTreeWidgetItem *MainWindow::findchildren(int parent)
+{
+    QTreeWidgetItem *row = itemtree->topLevelItem(parent);
+    return row && row->childCount() > 0 ? row->child(0) : nullptr;
+}
+
+void MainWindow::findallparents() {}
+
 void MainWindow::selecttreeitem(QString id)
 {
-    const BasicShapesItem *item = shapeitem(id.toInt());
+    int index = 0;
+    if (!rowIndex(this, id, &index))
+        return;
+    const BasicShapesItem *item = shapeitem(index);
     if (!item)
         return;
     for (int i = 0; i < itemtree->topLevelItemCount(); ++i) {
@@ -64,12 +114,14 @@ void MainWindow::itemIsClicked(QTreeWidgetItem *itm, int)
     QTreeWidgetItem *current = paneltree->currentItem();
     addtopanelbutton->setEnabled(!itemtree->selectedItems().isEmpty() && !paneltree->selectedItems().isEmpty()
                                  && current && !current->parent());
+    if (!itm)
+        return;
     const int index = itm->text(1).toInt();
-    if (index < 1)
+    BasicShapesItem *item = shapeitem(index);
+    if (index < 1 || !item)
         return;
     unselectall();
-    if (BasicShapesItem *item = shapeitem(index))
-        item->setSelected(true);
+    item->setSelected(true);
 }
 
 void MainWindow::itemIsToggle(QTreeWidgetItem *, int)
@@ -79,6 +131,8 @@ void MainWindow::itemIsToggle(QTreeWidgetItem *, int)
 
 void MainWindow::itemIsDoubleClicked(QTreeWidgetItem *itm, int column)
 {
+    if (!itm)
+        return;
     if (column <= 0)
         itm->setFlags(itm->flags() | Qt::ItemIsEditable);
     else
@@ -87,9 +141,8 @@ void MainWindow::itemIsDoubleClicked(QTreeWidgetItem *itm, int column)
 
 void MainWindow::itemIsChanged(QTreeWidgetItem *itm, int column)
 {
-    if (column != 0)
+    int index = 0;
+    if (column != 0 || !itm || !rowIndex(this, itm->text(1), &index))
         return;
-    const int index = itm->text(1).toInt();
-    if (index >= 0 && index < properties.size())
-        properties[index].insert("itemname", itm->text(0));
+    properties[index].insert("itemname", itm->text(0));
 }

@@ -1,0 +1,85 @@
+#pragma once
+// The arithmetic of canvas items, free of widgets so it can be checked
+// exactly: handle places, grid snapping and the canvas clamp, resize drags,
+// and the rectangles and state choices of the preview painting.
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSizeF>
+#include <QVector>
+#include <Qt>
+#include <optional>
+
+namespace itemgeometry {
+
+// Handle side in pixels: the per-user setting "drawing/hanleSize", 10 when
+// absent or not a number, held to a range that keeps items usable.
+constexpr int defaultHandleSize = 10;
+constexpr int minHandleSize = 4;
+constexpr int maxHandleSize = 64;
+int clampHandleSize(int size);
+int handleSize();
+
+// A rectangle with negative width or height flipped into a positive one.
+QRectF normalised(const QRectF &r);
+
+// The item's rectangle grown by the handle band: a = size + margin on the
+// left and top, 2a on the right and bottom.
+QRectF boundingRectFor(const QRectF &rect, int size, int margin);
+
+// Top-left corner of handle `code` (0-9) of an item rectangle; no place for
+// any other code.
+std::optional<QPointF> handlePos(int code, const QRectF &rect, int size, int margin);
+
+// Handle codes an element of shape code `shapetype` gets, in list order.
+QVector<int> handleCodes(int shapetype);
+
+// Handles that move the item when dragged, and those that resize it.
+bool movesItem(int code);
+bool resizesItem(int code);
+Qt::CursorShape handleCursor(int code);
+
+// Grid snapping of one coordinate: the whole part is brought down (toward
+// zero) to the grid; a coordinate whose whole part already lies on the grid
+// keeps its fraction. A grid of 0 snaps nothing.
+double snapCoordinate(double c, int gridsize);
+
+// The position an item is allowed to take: snapped (when asked) and then
+// held inside the canvas rectangle, edges included.
+QPointF snapAndClamp(const QPointF &p, bool snap, int gridsize, const QRectF &canvas);
+
+// One step of a handle drag that resizes the item.
+struct ResizeStep
+{
+    int code = 7;           // grabbed handle
+    QPointF pos;            // pointer, item coordinates
+    QPointF presspos;       // press point, item coordinates
+    double pressright = 0;  // rectangle's right edge at the press
+    double pressbottom = 0; // rectangle's bottom edge at the press
+    QRectF rect;            // rectangle before the step
+    QPointF scenepos;       // rectangle's top-left corner on the canvas
+    QSizeF canvas;          // canvas width and height
+    int ratiomode = 0;
+    float ratio = 0;
+};
+// The rectangle after the step. A rectangle already reaching past the canvas
+// on the resized side is left as it is; width and height never drop below 1.
+QRectF resizedRect(const ResizeStep &step);
+
+// The shape of an outline of width `borderwd` laid inside the rectangle: the
+// outline is centred on the path, so the path is inset by half the width.
+QRectF insetRect(const QRectF &r, int borderwd);
+
+// The square a button's icon is drawn into: `iconsize` percent of the smaller
+// side, centred, rounded to whole pixels (halves upward).
+QRect iconRect(const QRectF &r, int iconsize);
+
+// Colour set shown by the body, outline and text: 0 normal, 1 sel, 2 over,
+// 3 oversel. Only a selected item shows its preview state.
+int displayedState(bool selected, int previewstate);
+// Icon colour set: follows the preview state whether selected or not.
+int iconState(int previewstate);
+
+Qt::Alignment textAlignment(int textalign);
+
+} // namespace itemgeometry

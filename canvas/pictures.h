@@ -1,0 +1,43 @@
+#pragma once
+// Pictures that elements name by path (icons, images). They are read only
+// from compiled-in resources or regular files, never from devices, folders
+// or pipes, and each item decodes a path once and keeps it until the path
+// changes, so painting never touches the disk.
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+namespace pictures {
+
+// A ":/" resource or a regular file (after following links).
+bool isReadableSource(const QString &path);
+
+// The decoded picture, or a null image when the path is not a readable
+// source, cannot be decoded or declares an absurd size.
+QImage load(const QString &path);
+
+// The picture with every pixel that is not fully transparent painted in
+// `colour`, each keeping its own alpha; the colour's alpha plays no part.
+QImage recoloured(const QImage &source, const QColor &colour);
+
+// One item's picture for one path at a time: loaded at the first request and
+// again only when the path differs from the last one.
+class Cache
+{
+public:
+    const QImage &image(const QString &path);
+    // The picture recoloured, kept until path or colour change.
+    const QImage &recolouredImage(const QString &path, const QColor &colour);
+    int loads() const { return loadCount; }
+
+private:
+    QString cachedPath;
+    QImage decoded;
+    bool valid = false;
+    QRgb tint = 0;
+    QImage tinted;
+    bool tintValid = false;
+    int loadCount = 0;
+};
+
+} // namespace pictures

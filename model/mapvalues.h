@@ -1,0 +1,52 @@
+#pragma once
+// Reading numbers out of an element's property map. Every value is text that
+// may come from a file, so a read never trusts it: text that is not a finite
+// number of sane size reads as 0, and a read never adds a key.
+#include <QMap>
+#include <QString>
+#include <cmath>
+
+namespace mapvalues {
+
+// Larger magnitudes are no real coordinate, size, level or index.
+constexpr double Limit = 1e9;
+
+// The text as a number; 0 when it is not one.
+inline double number(const QString &text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v) || std::fabs(v) > Limit)
+        return 0;
+    return v;
+}
+
+// The text as a whole number, any fraction cut off toward zero ("692.5" is 692).
+inline int whole(const QString &text)
+{
+    return int(std::trunc(number(text)));
+}
+
+inline float real(const QString &text)
+{
+    return float(number(text));
+}
+
+inline int whole(const QMap<QString, QString> &map, const QString &key)
+{
+    return whole(map.value(key));
+}
+
+inline float real(const QMap<QString, QString> &map, const QString &key)
+{
+    return real(map.value(key));
+}
+
+// Neither deleted ("remove") nor hidden ("delete"); a mark counts when it
+// reads as a number other than 0.
+inline bool isLive(const QMap<QString, QString> &map)
+{
+    return whole(map, "remove") == 0 && whole(map, "delete") == 0;
+}
+
+} // namespace mapvalues

@@ -1,0 +1,107 @@
+#include "placement.h"
+
+#include "model/groups.h"
+#include "model/mapvalues.h"
+
+#include <cmath>
+
+namespace placement {
+
+static int rawParent(const Maps &maps, int i)
+{
+    return mapvalues::whole(maps.at(i), "parent");
+}
+
+int parentOf(const Maps &maps, int i)
+{
+    if (i < 1 || i >= maps.size())
+        return 0;
+    const int p = rawParent(maps, i);
+    if (p < 1 || p >= i)
+        return 0;
+    const int grand = rawParent(maps, p);
+    if (grand >= 1 && grand < p)
+        return 0;
+    return p;
+}
+
+int childOf(const Maps &maps, int index)
+{
+    for (int i = 0; i < maps.size(); ++i) {
+        if (parentOf(maps, i) == index)
+            return i;
+    }
+    return -1;
+}
+
+QList<int> childrenOf(const Maps &maps, int index)
+{
+    QList<int> result;
+    for (int i = 1; i < maps.size(); ++i) {
+        if (parentOf(maps, i) == index)
+            result.append(i);
+    }
+    return result;
+}
+
+Box groupBox(const Maps &maps, int group)
+{
+    Box box;
+    int left = 9999, top = 9999, right = 0, bottom = 0;
+    for (int i = 1; i < maps.size(); ++i) {
+        const QMap<QString, QString> &map = maps.at(i);
+        // A deleted element no longer takes part in its group's arrangement.
+        if (groupOf(map) != group || parentOf(maps, i) != 0 || !mapvalues::isLive(map))
+            continue;
+        const int x = mapvalues::whole(map, "posx");
+        const int y = mapvalues::whole(map, "posy");
+        const int w = mapvalues::whole(map, "width");
+        const int h = mapvalues::whole(map, "height");
+        box.empty = false;
+        left = qMin(left, x);
+        top = qMin(top, y);
+        right = qMax(right, x + w);
+        bottom = qMax(bottom, y + h);
+    }
+    if (!box.empty) {
+        box.left = left;
+        box.top = top;
+        box.right = right;
+        box.bottom = bottom;
+    }
+    return box;
+}
+
+double firstX(int skinWidth, int parentX, int parentWidth, bool clone)
+{
+    const qint64 w = skinWidth;
+    return double(clone ? w / 2 + parentX : w - parentX - parentWidth);
+}
+
+float singleX(float skinWidth, float x, float w, bool clone)
+{
+    return clone ? skinWidth * 0.5f + x : skinWidth - x - w;
+}
+
+float groupX(float skinWidth, const Box &box, float x, float w, bool boxClone, bool clone)
+{
+    if (box.empty)
+        return singleX(skinWidth, x, w, boxClone);
+    const float left = float(box.left);
+    const float width = float(box.right) - float(box.left);
+    const float g = boxClone ? skinWidth * 0.5f + left : skinWidth - left - width;
+    return clone ? g + (x - left) : g + width - w - (x - left);
+}
+
+QString geometryText(double v)
+{
+    // Adding 0 turns a ceiling of -0 into 0, so nothing ever reads "-0".
+    return QString::number(std::ceil(v) + 0.0, 'g', 6);
+}
+
+QString numberText(double v)
+{
+    return QString::number(v + 0.0, 'g', 6);
+}
+
+} // namespace placement

@@ -1,0 +1,54 @@
+#pragma once
+// Deck relations and the placement arithmetic of deck-2 children. No widgets:
+// the store's slots read the maps, call these and move the items.
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace placement {
+
+using Maps = QList<QMap<QString, QString>>;
+
+// Element i's deck-1 element, or 0 when it has none. A "parent" counts only
+// when it names an earlier element that is not itself a deck-2 child, so no
+// value can form a chain or a cycle of children.
+int parentOf(const Maps &maps, int i);
+
+// The first element (counting from 0) whose parent is `index`; -1 when none.
+// Deleted and hidden children are found too.
+int childOf(const Maps &maps, int index);
+
+// Every element from 1 whose parent is `index`, ascending.
+QList<int> childrenOf(const Maps &maps, int index);
+
+// Bounding box of a group's live deck-1 elements, in whole numbers.
+struct Box
+{
+    int left = -1;
+    int top = -1;
+    int right = -1;
+    int bottom = -1;
+    bool empty = true;
+};
+Box groupBox(const Maps &maps, int group);
+
+// First placement of a new child, in whole numbers: Clone shifts by half the
+// skin width, Mirror reflects across the centre line.
+double firstX(int skinWidth, int parentX, int parentWidth, bool clone);
+
+// Re-placement of a child of an element in group 0 (single precision).
+float singleX(float skinWidth, float x, float w, bool clone);
+
+// Re-placement of a child of an element in a numbered group: the box lands
+// where the group 0 mode would put one element of its size (`boxClone`), and
+// the element keeps (`clone`) or mirrors its place inside the box.
+float groupX(float skinWidth, const Box &box, float x, float w, bool boxClone, bool clone);
+
+// Geometry as written back into a map: rounded up to a whole number, general
+// format with six significant digits ("1620").
+QString geometryText(double v);
+
+// A value in the general format with six significant digits, not rounded.
+QString numberText(double v);
+
+} // namespace placement

@@ -1,0 +1,769 @@
+// Canvas items on a scene: handle sets, reports, snapping, the context menu,
+// mouse drags and cursors, and the live preview rendered offscreen.
+#include "testenv.h"
+
+#include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
+#include "canvas/itemgeometry.h"
+#include "canvas/resizehandle.h"
+
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QPainter>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStyleOptionGraphicsItem>
+
+Q_DECLARE_METATYPE(QVector<int>)
+
+namespace {
+
+const QColor sentinel(12, 34, 56);
+
+ItemValues colouredValues(int shapetype)
+{
+    ItemValues v;
+    v.shapetype = shapetype;
+    v.fill = Qt::red;
+    v.fillend = Qt::blue;
+    v.border = Qt::blue;
+    v.borderend = Qt::red;
+    v.selfill = Qt::green;
+    v.selfillend = Qt::magenta;
+    v.selborder = Qt::yellow;
+    v.selborderend = Qt::yellow;
+    v.overfill = Qt::cyan;
+    v.overfillend = Qt::cyan;
+    v.overborder = Qt::magenta;
+    v.overborderend = Qt::magenta;
+    v.overselfill = Qt::darkGreen;
+    v.overselfillend = Qt::darkGreen;
+    v.overselborder = Qt::darkBlue;
+    v.overselborderend = Qt::darkBlue;
+    v.text = Qt::white;
+    v.seltext = Qt::black;
+    v.overtext = Qt::yellow;
+    v.overseltext = Qt::gray;
+    v.iconcolor = Qt::darkRed;
+    v.iconcoloron = Qt::darkCyan;
+    v.iconcolorover = Qt::darkMagenta;
+    v.iconcoloronover = Qt::darkYellow;
+    v.textfont = QFont("Sans");
+    v.textsize = 40;
+    v.textweight = 75;
+    return v;
+}
+
+QImage renderScene(QGraphicsScene &scene, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(sentinel);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+QColor at(const QImage &image, int x, int y)
+{
+    return QColor(image.pixel(x, y));
+}
+
+} // namespace
+
+class TstCanvasItem : public QObject
+{
+    Q_OBJECT
+
+    // Sends a mouse event to the view's viewport at a scene point.
+    static void mouse(QGraphicsView &view, QEvent::Type type, const QPointF &scenePoint, Qt::MouseButton button,
+                      Qt::MouseButtons buttons)
+    {
+        const QPoint p = view.mapFromScene(scenePoint);
+        QMouseEvent event(type, p, view.viewport()->mapToGlobal(p), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &event);
+    }
+    static void drag(QGraphicsView &view, const QPointF &from, const QPointF &to)
+    {
+        mouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        // Several steps, as a real drag delivers them.
+        for (int i = 1; i <= 4; ++i)
+            mouse(view, QEvent::MouseMove, from + (to - from) * i / 4, Qt::NoButton, Qt::LeftButton);
+        mouse(view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    struct Canvas
+    {
+        EditorScene scene{1000, 600};
+        QGraphicsView view{&scene};
+        Canvas()
+        {
+            view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            view.resize(1100, 700);
+            view.show();
+        }
+    };
+
+    static QPointF handleCentre(const BasicShapesItem &item, int code)
+    {
+        for (const ResizeHandle *h : item.handles)
+            if (h->code == code)
+                return item.mapToScene(h->rect.center());
+        return {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QSettings().remove("drawing/hanleSize");
+    }
+
+    void constructionGivesHandleSetAndSquareShapes_data()
+    {
+        QTest::addColumn<int>("shapetype");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<QVector<int>>("codes");
+        QTest::newRow("button keeps its size") << 18 << QSizeF(60, 40) << QVector<int>{0, 1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("knob made square") << 19 << QSizeF(60, 60) << QVector<int>{0, 2, 5, 8};
+        QTest::newRow("round button made square") << 16 << QSizeF(60, 60) << QVector<int>{0, 2, 5, 8};
+        QTest::newRow("circle made square") << 24 << QSizeF(60, 60) << QVector<int>{0, 2, 5, 8};
+        QTest::newRow("image ratio handle") << 20 << QSizeF(60, 40) << QVector<int>{0, 2, 5, 9};
+        QTest::newRow("logo ratio handle") << 6 << QSizeF(60, 40) << QVector<int>{0, 2, 5, 9};
+        QTest::newRow("no type, no handles") << 17 << QSizeF(60, 40) << QVector<int>{};
+    }
+    void constructionGivesHandleSetAndSquareShapes()
+    {
+        QFETCH(int, shapetype);
+        QFETCH(QSizeF, size);
+        QFETCH(QVector<int>, codes);
+        BasicShapesItem item(QRectF(0, 0, 60, 40), 3, 2, false, colouredValues(shapetype));
+        QCOMPARE(item.rect, QRectF(QPointF(0, 0), size));
+        QCOMPARE(item.radius, 3);
+        QCOMPARE(item.borderwd, 2);
+        QVERIFY(item.active);
+        QVERIFY(!item.grouped);
+        QVERIFY(item.flags() & QGraphicsItem::ItemIsMovable);
+        QVERIFY(item.flags() & QGraphicsItem::ItemIsSelectable);
+        QVERIFY(item.acceptHoverEvents());
+        QVector<int> built;
+        for (const ResizeHandle *h : item.handles) {
+            built << h->code;
+            QCOMPARE(h->size, 10);
+            QCOMPARE(h->shape, 0);
+            QCOMPARE(h->pos, *itemgeometry::handlePos(h->code, item.rect, 10, 0));
+            QCOMPARE(h->rect, QRectF(h->pos, QSizeF(10, 10)));
+        }
+        QCOMPARE(built, codes);
+    }
+
+    void handlesFollowOnlyWhenPlaced()
+    {
+        BasicShapesItem item(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(18));
+        ResizeHandle *bottomRight = item.handles.at(7);
+        item.rect = QRectF(0, 0, 200, 80);
+        QCOMPARE(bottomRight->pos, QPointF(100, 40));
+        item.updatehandles();
+        QCOMPARE(bottomRight->pos, QPointF(200, 80));
+
+        // An inactive item (the background) never moves its handles.
+        item.active = false;
+        item.rect = QRectF(0, 0, 10, 10);
+        item.updatehandles();
+        QCOMPARE(bottomRight->pos, QPointF(200, 80));
+    }
+
+    void handleSizeReadFromSettings()
+    {
+        QSettings().setValue("drawing/hanleSize", 15);
+        BasicShapesItem item(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(18));
+        QCOMPARE(item.handles.at(1)->rect, QRectF(43, -15, 15, 15));
+        QCOMPARE(item.boundingRect(), QRectF(-15, -15, 145, 85));
+        QSettings().setValue("drawing/hanleSize", 5000);
+        QCOMPARE(item.boundingRect(), itemgeometry::boundingRectFor(item.rect, itemgeometry::maxHandleSize, 0));
+        QSettings().remove("drawing/hanleSize");
+    }
+
+    void shapeHoldsHandlesOnlyWhenSelected()
+    {
+        EditorScene scene(500, 500);
+        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(18));
+        scene.addItem(item);
+        const QPointF onHandle(-5, -5);
+        QVERIFY(item->shape().contains(QPointF(50, 20)));
+        QVERIFY(!item->shape().contains(onHandle));
+        item->setSelected(true);
+        QVERIFY(item->shape().contains(onHandle));
+        QVERIFY(item->boundingRect().contains(item->shape().boundingRect()));
+    }
+
+    void oneMoveSendsTwoReports()
+    {
+        EditorScene scene(1000, 600);
+        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(18));
+        item->setid("4");
+        item->setPos(10, 20);
+        scene.addItem(item);
+        QSignalSpy spy(item, &BaseItem::sendpos);
+        item->setPos(50, 60);
+        QCOMPARE(spy.count(), 2);
+        // Position about to change: the old place; position has changed: the new one.
+        QCOMPARE(spy.at(0), QVariantList({"4", 10.f, 20.f, 100.f, 40.f}));
+        QCOMPARE(spy.at(1), QVariantList({"4", 50.f, 60.f, 100.f, 40.f}));
+        QCOMPARE(item->scenepos, QPointF(50, 60));
+    }
+
+    void selectionChangeReports()
+    {
+        EditorScene scene(1000, 600);
+        auto *item = new BasicShapesItem(QRectF(0, 0, 30, 30), 0, 0, false, colouredValues(25));
+        item->setid("2");
+        scene.addItem(item);
+        item->setPos(15, 25);
+        QSignalSpy spy(item, &BaseItem::sendpos);
+        item->setSelected(true);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0), QVariantList({"2", 15.f, 25.f, 30.f, 30.f}));
+        QCOMPARE(item->pos(), QPointF(15, 25));
+    }
+
+    void outsideASceneTheItemTakesAnyPositionSilently()
+    {
+        BasicShapesItem item(QRectF(0, 0, 10, 10), 0, 0, false, colouredValues(18));
+        item.setsnap(true);
+        item.setgridsize(10);
+        QSignalSpy spy(&item, &BaseItem::sendpos);
+        item.setPos(-27.9, 5000);
+        QCOMPARE(item.pos(), QPointF(-27.9, 5000));
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void positionSnappedAndClampedInScene_data()
+    {
+        QTest::addColumn<bool>("snap");
+        QTest::addColumn<int>("grid");
+        QTest::addColumn<QPointF>("asked");
+        QTest::addColumn<QPointF>("taken");
+        QTest::newRow("free") << false << 10 << QPointF(27.9, 13.2) << QPointF(27.9, 13.2);
+        QTest::newRow("snapped") << true << 10 << QPointF(27.9, 13.2) << QPointF(20, 10);
+        QTest::newRow("grid 0") << true << 0 << QPointF(27.9, 13.2) << QPointF(27.9, 13.2);
+        QTest::newRow("snapped then clamped") << true << 10 << QPointF(1940, 1000) << QPointF(1925, 600);
+        QTest::newRow("negative") << false << 10 << QPointF(-5, -5) << QPointF(0, 0);
+    }
+    void positionSnappedAndClampedInScene()
+    {
+        QFETCH(bool, snap);
+        QFETCH(int, grid);
+        QFETCH(QPointF, asked);
+        QFETCH(QPointF, taken);
+        EditorScene scene(1925, 600);
+        auto *item = new BasicShapesItem(QRectF(0, 0, 10, 10), 0, 0, false, colouredValues(18));
+        scene.addItem(item);
+        item->setsnap(snap);
+        item->setgridsize(grid);
+        item->setPos(asked);
+        QCOMPARE(item->pos(), taken);
+    }
+
+    void contextMenuOnlyForElements_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("background") << "0";
+        QTest::newRow("unique text") << QString();
+        QTest::newRow("negative") << "-3";
+        QTest::newRow("not a number") << "x7";
+    }
+    void contextMenuOnlyForElements()
+    {
+        QFETCH(QString, id);
+        BasicShapesItem item(QRectF(0, 0, 10, 10), 0, 0, false, colouredValues(18));
+        if (!id.isNull())
+            item.setid(id);
+        QScopedPointer<QMenu> menu(item.makecontextmenu());
+        QVERIFY(!menu);
+    }
+
+    void contextMenuEntriesAndTheirSignals_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("plain") << false << false;
+        QTest::newRow("locked") << true << false;
+        QTest::newRow("group element") << false << true;
+    }
+    void contextMenuEntriesAndTheirSignals()
+    {
+        QFETCH(bool, locked);
+        QFETCH(bool, grouped);
+        BasicShapesItem item(QRectF(0, 0, 10, 10), 0, 0, locked, colouredValues(18));
+        item.setid("5");
+        item.grouped = grouped;
+        QScopedPointer<QMenu> menu(item.makecontextmenu());
+        QVERIFY(menu);
+        const QList<QAction *> actions = menu->actions();
+        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions.at(0)->text(), QString("Remove"));
+        QCOMPARE(actions.at(1)->text(), QString("Lock"));
+        QCOMPARE(actions.at(2)->text(), QString("Group"));
+        QVERIFY(!actions.at(0)->isCheckable());
+        QVERIFY(actions.at(1)->isCheckable());
+        QVERIFY(actions.at(2)->isCheckable());
+        QCOMPARE(actions.at(1)->isChecked(), locked);
+        QCOMPARE(actions.at(2)->isChecked(), grouped);
+
+        QSignalSpy removed(&item, &BaseItem::delitem);
+        QSignalSpy lockedSpy(&item, qOverload<QString>(&BaseItem::lockitem));
+        QSignalSpy groupedSpy(&item, &BaseItem::groupitems);
+        actions.at(0)->trigger();
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(removed.at(0).at(0).toString(), QString("5"));
+        actions.at(1)->trigger();
+        QCOMPARE(lockedSpy.count(), 1);
+        QCOMPARE(lockedSpy.at(0).at(0).toString(), QString("5"));
+        actions.at(2)->trigger();
+        QCOMPARE(groupedSpy.count(), 1);
+        QCOMPARE(groupedSpy.at(0).at(0).toString(), QString("5"));
+        // The item's own flags are the store's business.
+        QCOMPARE(item.locked, locked);
+        QCOMPARE(item.grouped, grouped);
+    }
+
+    void dragByTheBodyMovesAndReports()
+    {
+        Canvas c;
+        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(18));
+        item->setid("1");
+        c.scene.addItem(item);
+        item->setPos(100, 100);
+        QSignalSpy spy(item, &BaseItem::sendpos);
+        mouse(c.view, QEvent::MouseButtonPress, QPointF(150, 120), Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(item->isSelected());
+        QCOMPARE(item->cursor().shape(), Qt::SizeAllCursor);
+        QVERIFY(!item->grabbed);
+        for (int i = 1; i <= 3; ++i)
+            mouse(c.view, QEvent::MouseMove, QPointF(150 + 10 * i, 120 + 5 * i), Qt::NoButton, Qt::LeftButton);
+        mouse(c.view, QEvent::MouseButtonRelease, QPointF(180, 135), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(item->pos(), QPointF(130, 115));
+        QCOMPARE(item->rect, QRectF(0, 0, 100, 40));
+        QCOMPARE(item->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(spy.count() >= 2 + 3 * 2);
+        QCOMPARE(spy.last(), QVariantList({"1", 130.f, 115.f, 100.f, 40.f}));
+    }
+
+    void dragOfAHandle_data()
+    {
+        QTest::addColumn<int>("shapetype");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("ratiomode");
+        QTest::addColumn<float>("ratio");
+        QTest::addColumn<QPointF>("motion");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<QPointF>("pos");
+        QTest::addColumn<int>("cursor");
+        const QPointF still(100, 100);
+        QTest::newRow("square handle") << 16 << 8 << 0 << 0.f << QPointF(30, 10) << QSizeF(70, 70) << still
+                                       << int(Qt::SizeFDiagCursor);
+        QTest::newRow("ratio handle, mode 1") << 20 << 9 << 1 << 0.25f << QPointF(0, 40) << QSizeF(100, 50)
+                                              << still << int(Qt::SizeFDiagCursor);
+        QTest::newRow("ratio handle, mode 0") << 20 << 9 << 0 << 0.25f << QPointF(20, 40) << QSizeF(80, 80)
+                                              << still << int(Qt::SizeFDiagCursor);
+        QTest::newRow("middle right") << 18 << 4 << 0 << 0.f << QPointF(30, 10) << QSizeF(90, 40) << still
+                                      << int(Qt::SizeHorCursor);
+        QTest::newRow("bottom middle") << 18 << 6 << 0 << 0.f << QPointF(30, 10) << QSizeF(60, 50) << still
+                                       << int(Qt::SizeVerCursor);
+        QTest::newRow("bottom right free") << 18 << 7 << 0 << 0.f << QPointF(30, 10) << QSizeF(90, 50) << still
+                                           << int(Qt::SizeFDiagCursor);
+        QTest::newRow("never below one pixel") << 18 << 7 << 0 << 0.f << QPointF(-200, -200) << QSizeF(1, 1)
+                                               << still << int(Qt::SizeFDiagCursor);
+        QTest::newRow("top left moves") << 18 << 0 << 0 << 0.f << QPointF(30, 10) << QSizeF(60, 40)
+                                        << QPointF(130, 110) << int(Qt::SizeAllCursor);
+        QTest::newRow("bottom left moves") << 18 << 5 << 0 << 0.f << QPointF(-30, 10) << QSizeF(60, 40)
+                                           << QPointF(70, 110) << int(Qt::SizeAllCursor);
+    }
+    void dragOfAHandle()
+    {
+        QFETCH(int, shapetype);
+        QFETCH(int, code);
+        QFETCH(int, ratiomode);
+        QFETCH(float, ratio);
+        QFETCH(QPointF, motion);
+        QFETCH(QSizeF, size);
+        QFETCH(QPointF, pos);
+        QFETCH(int, cursor);
+        Canvas c;
+        auto *item = new BasicShapesItem(QRectF(0, 0, 60, 40), 0, 0, false, colouredValues(shapetype));
+        item->setid("3");
+        item->setratiomode(ratiomode);
+        item->setratio(ratio);
+        c.scene.addItem(item);
+        item->setPos(100, 100);
+        item->setSelected(true);
+        const QPointF from = handleCentre(*item, code);
+        QVERIFY(!from.isNull());
+
+        mouse(c.view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(item->grabbed);
+        QCOMPARE(item->grabbed->code, code);
+        QCOMPARE(int(item->cursor().shape()), cursor);
+        for (int i = 1; i <= 4; ++i)
+            mouse(c.view, QEvent::MouseMove, from + motion * i / 4, Qt::NoButton, Qt::LeftButton);
+        mouse(c.view, QEvent::MouseButtonRelease, from + motion, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(!item->grabbed);
+        QCOMPARE(item->rect.size(), size);
+        QCOMPARE(item->pos(), pos);
+        // The handles were placed around the new rectangle.
+        for (const ResizeHandle *h : item->handles)
+            QCOMPARE(h->pos, *itemgeometry::handlePos(h->code, item->rect, 10, 0));
+    }
+
+    void resizeRefusedWhileReachingPastTheCanvas()
+    {
+        Canvas c;
+        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(18));
+        item->setid("3");
+        c.scene.addItem(item);
+        item->setPos(950, 100);
+        item->setSelected(true);
+        const QPointF from = handleCentre(*item, 4);
+        drag(c.view, from, from - QPointF(30, 0));
+        QCOMPARE(item->rect.size(), QSizeF(100, 40));
+    }
+
+    void itemsThatNeverFollowTheMouse_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<int>("releaseCursor");
+        QTest::newRow("locked") << "2" << true << true << int(Qt::PointingHandCursor);
+        QTest::newRow("background") << "0" << false << true << int(Qt::ArrowCursor);
+        QTest::newRow("unique text") << QString() << false << true << int(Qt::ArrowCursor);
+        QTest::newRow("inactive") << "2" << false << false << int(Qt::PointingHandCursor);
+    }
+    void itemsThatNeverFollowTheMouse()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, locked);
+        QFETCH(bool, active);
+        QFETCH(int, releaseCursor);
+        Canvas c;
+        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 40), 0, 0, locked, colouredValues(18));
+        if (!id.isNull())
+            item->setid(id);
+        item->active = active;
+        c.scene.addItem(item);
+        item->setPos(100, 100);
+        item->setSelected(true);
+        // Released over the unmoved item, so no hover leave follows.
+        drag(c.view, QPointF(150, 120), QPointF(180, 130));
+        QCOMPARE(item->pos(), QPointF(100, 100));
+        QCOMPARE(int(item->cursor().shape()), releaseCursor);
+        const QPointF corner = handleCentre(*item, 7);
+        mouse(c.view, QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
+        mouse(c.view, QEvent::MouseMove, corner + QPointF(40, 40), Qt::NoButton, Qt::LeftButton);
+        mouse(c.view, QEvent::MouseButtonRelease, corner + QPointF(40, 40), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(item->rect, QRectF(0, 0, 100, 40));
+        QCOMPARE(item->pos(), QPointF(100, 100));
+    }
+
+    void rightPressSelectsAndKeepsTheSelection()
+    {
+        Canvas c;
+        auto *a = new BasicShapesItem(QRectF(0, 0, 50, 50), 0, 0, false, colouredValues(18));
+        auto *b = new BasicShapesItem(QRectF(0, 0, 50, 50), 0, 0, false, colouredValues(18));
+        a->setid("1");
+        b->setid("2");
+        c.scene.addItem(a);
+        c.scene.addItem(b);
+        a->setPos(10, 10);
+        b->setPos(200, 200);
+        a->setSelected(true);
+        QSignalSpy spy(b, &BaseItem::sendpos);
+        mouse(c.view, QEvent::MouseButtonPress, QPointF(225, 225), Qt::RightButton, Qt::RightButton);
+        QVERIFY(a->isSelected());
+        QVERIFY(b->isSelected());
+        QVERIFY(spy.count() >= 1);
+        QCOMPARE(spy.last().at(0).toString(), QString("2"));
+        QVERIFY(!b->grabbed);
+        mouse(c.view, QEvent::MouseButtonRelease, QPointF(225, 225), Qt::RightButton, Qt::NoButton);
+    }
+
+    void pressWithBothButtonsDoesNothing()
+    {
+        Canvas c;
+        auto *item = new BasicShapesItem(QRectF(0, 0, 60, 40), 0, 0, false, colouredValues(18));
+        item->setid("1");
+        c.scene.addItem(item);
+        item->setPos(100, 100);
+        item->setSelected(true);
+        QSignalSpy spy(item, &BaseItem::sendpos);
+        mouse(c.view, QEvent::MouseButtonPress, handleCentre(*item, 7), Qt::LeftButton,
+              Qt::LeftButton | Qt::RightButton);
+        QVERIFY(!item->grabbed);
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void hoverCursors_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("element") << "1" << false << int(Qt::PointingHandCursor);
+        QTest::newRow("locked element") << "1" << true << int(Qt::ArrowCursor);
+        QTest::newRow("background") << "0" << false << int(Qt::ArrowCursor);
+    }
+    void hoverCursors()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, locked);
+        QFETCH(int, cursor);
+        EditorScene scene(500, 500);
+        auto *item = new BasicShapesItem(QRectF(0, 0, 50, 50), 0, 0, locked, colouredValues(18));
+        item->setid(id);
+        scene.addItem(item);
+        QGraphicsSceneHoverEvent enter(QEvent::GraphicsSceneHoverEnter);
+        scene.sendEvent(item, &enter);
+        QCOMPARE(int(item->cursor().shape()), cursor);
+        QGraphicsSceneHoverEvent leave(QEvent::GraphicsSceneHoverLeave);
+        scene.sendEvent(item, &leave);
+        QCOMPARE(item->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // Preview pixels, sampled well inside the areas they belong to.
+    void previewPixels_data()
+    {
+        QTest::addColumn<int>("shapetype");
+        QTest::addColumn<int>("border");
+        QTest::addColumn<int>("radius");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<int>("previewstate");
+        QTest::addColumn<QPoint>("sample"); // relative to the item's rectangle (200 x 100)
+        QTest::addColumn<QColor>("colour");
+        const QPoint centre(100, 50), band(4, 50), corner(3, 3);
+        QTest::newRow("button body") << 18 << 8 << 0 << false << 0 << centre << QColor(Qt::red);
+        QTest::newRow("button outline") << 18 << 8 << 0 << false << 0 << band << QColor(Qt::blue);
+        QTest::newRow("unselected ignores state") << 18 << 8 << 0 << false << 2 << centre << QColor(Qt::red);
+        QTest::newRow("selected On body") << 18 << 8 << 0 << true << 1 << centre << QColor(Qt::green);
+        QTest::newRow("selected On outline") << 18 << 8 << 0 << true << 1 << band << QColor(Qt::yellow);
+        QTest::newRow("selected Over") << 18 << 8 << 0 << true << 2 << centre << QColor(Qt::cyan);
+        QTest::newRow("selected On+Over") << 18 << 8 << 0 << true << 3 << band << QColor(Qt::darkBlue);
+        QTest::newRow("selected Fader tab") << 18 << 8 << 0 << true << 4 << centre << QColor(Qt::red);
+        QTest::newRow("no border fills all") << 18 << 0 << 0 << false << 0 << corner << QColor(Qt::red);
+        QTest::newRow("rounded corner") << 18 << 0 << 30 << false << 0 << corner << sentinel;
+        QTest::newRow("round button body") << 16 << 4 << 0 << false << 0 << QPoint(50, 50) << QColor(Qt::red);
+        QTest::newRow("round button corner") << 16 << 4 << 0 << false << 0 << QPoint(8, 8) << sentinel;
+        QTest::newRow("circle body") << 24 << 0 << 0 << true << 1 << QPoint(100, 100) << QColor(Qt::green);
+        QTest::newRow("circle corner") << 24 << 0 << 0 << false << 0 << QPoint(15, 15) << sentinel;
+        QTest::newRow("square body") << 25 << 6 << 20 << false << 0 << centre << QColor(Qt::red);
+        QTest::newRow("square outline") << 25 << 6 << 20 << false << 0 << QPoint(100, 3) << QColor(Qt::blue);
+        QTest::newRow("square corner") << 25 << 6 << 20 << false << 0 << corner << sentinel;
+        QTest::newRow("colour visual white") << 0 << 8 << 0 << true << 1 << band << QColor(Qt::white);
+        QTest::newRow("round colour visual") << 1 << 8 << 0 << false << 0 << QPoint(50, 50) << QColor(Qt::white);
+        QTest::newRow("round colour visual corner") << 1 << 8 << 0 << false << 0 << QPoint(8, 8) << sentinel;
+        QTest::newRow("no drawing steps") << 17 << 8 << 0 << false << 0 << centre << sentinel;
+    }
+    void previewPixels()
+    {
+        QFETCH(int, shapetype);
+        QFETCH(int, border);
+        QFETCH(int, radius);
+        QFETCH(bool, selected);
+        QFETCH(int, previewstate);
+        QFETCH(QPoint, sample);
+        QFETCH(QColor, colour);
+        QGraphicsScene scene(0, 0, 400, 300);
+        auto *item = new BasicShapesItem(QRectF(0, 0, 200, 100), radius, border, false, colouredValues(shapetype));
+        item->previewstate = previewstate;
+        scene.addItem(item);
+        item->setPos(50, 50);
+        item->setSelected(selected);
+        const QImage image = renderScene(scene, QSize(400, 300));
+        QCOMPARE(at(image, 50 + sample.x(), 50 + sample.y()), colour);
+    }
+
+    void gradientsComeFromTheNormalSet_data()
+    {
+        QTest::addColumn<int>("fillgrad");
+        QTest::addColumn<int>("selfillgrad");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QPoint>("start"); // where the fill colour shows
+        QTest::addColumn<QPoint>("end");   // where the fill end colour shows
+        QTest::newRow("vertical") << 1 << 0 << false << QPoint(100, 3) << QPoint(100, 96);
+        QTest::newRow("horizontal") << 2 << 0 << false << QPoint(3, 50) << QPoint(196, 50);
+        QTest::newRow("radial, On state") << 3 << 0 << true << QPoint(100, 50) << QPoint(3, 3);
+        QTest::newRow("sel gradient type ignored") << 0 << 1 << true << QPoint(100, 3) << QPoint(100, 96);
+        QTest::newRow("unknown type solid") << 7 << 0 << false << QPoint(100, 3) << QPoint(100, 96);
+    }
+    void gradientsComeFromTheNormalSet()
+    {
+        QFETCH(int, fillgrad);
+        QFETCH(int, selfillgrad);
+        QFETCH(bool, selected);
+        QFETCH(QPoint, start);
+        QFETCH(QPoint, end);
+        ItemValues v = colouredValues(18);
+        v.fillgrad = fillgrad;
+        v.selfillgrad = selfillgrad;
+        v.previewstate = 1;
+        QGraphicsScene scene(0, 0, 300, 200);
+        auto *item = new BasicShapesItem(QRectF(0, 0, 200, 100), 0, 0, false, v);
+        scene.addItem(item);
+        item->setPos(20, 20);
+        item->setSelected(selected);
+        const QImage image = renderScene(scene, QSize(300, 200));
+        const QColor from = at(image, 20 + start.x(), 20 + start.y());
+        const QColor to = at(image, 20 + end.x(), 20 + end.y());
+        const QColor fill = selected ? QColor(Qt::green) : QColor(Qt::red);
+        const QColor fillend = selected ? QColor(Qt::magenta) : QColor(Qt::blue);
+        const bool graded = fillgrad >= 1 && fillgrad <= 3;
+        // Near the ends the colours are within a few steps of the stops.
+        auto near = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) < 20 && qAbs(a.green() - b.green()) < 20 && qAbs(a.blue() - b.blue()) < 20;
+        };
+        QVERIFY2(near(from, fill), qPrintable(from.name()));
+        QVERIFY2(near(to, graded ? fillend : fill), qPrintable(to.name()));
+    }
+
+    void borderGradient_data()
+    {
+        QTest::addColumn<int>("bordergrad");
+        QTest::addColumn<bool>("graded");
+        QTest::newRow("vertical") << 1 << true;
+        QTest::newRow("radial is not a border type") << 3 << false;
+    }
+    void borderGradient()
+    {
+        QFETCH(int, bordergrad);
+        QFETCH(bool, graded);
+        ItemValues v = colouredValues(18);
+        v.bordergrad = bordergrad;
+        QGraphicsScene scene(0, 0, 300, 200);
+        auto *item = new BasicShapesItem(QRectF(0, 0, 200, 100), 0, 10, false, v);
+        scene.addItem(item);
+        item->setPos(20, 20);
+        const QImage image = renderScene(scene, QSize(300, 200));
+        QCOMPARE(at(image, 20 + 5, 20 + 5).blue() > 200, true); // border starts blue
+        const QColor bottom = at(image, 20 + 5, 20 + 95);
+        QCOMPARE(bottom.red() > 200 && bottom.blue() < 60, graded);
+    }
+
+    void invalidColoursDrawNothing()
+    {
+        ItemValues v = colouredValues(25);
+        v.fill = QColor();
+        QGraphicsScene scene(0, 0, 300, 200);
+        auto *item = new BasicShapesItem(QRectF(0, 0, 200, 100), 0, 0, false, v);
+        scene.addItem(item);
+        const QImage image = renderScene(scene, QSize(300, 200));
+        QCOMPARE(at(image, 100, 50), sentinel);
+    }
+
+    void textInTheDisplayedStateColour_data()
+    {
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<int>("previewstate");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("normal") << false << 1 << QColor(Qt::white);
+        QTest::newRow("On") << true << 1 << QColor(Qt::black);
+        QTest::newRow("Over") << true << 2 << QColor(Qt::yellow);
+    }
+    void textInTheDisplayedStateColour()
+    {
+        QFETCH(bool, selected);
+        QFETCH(int, previewstate);
+        QFETCH(QColor, colour);
+        ItemValues v = colouredValues(18);
+        v.texttext = "MMM";
+        v.previewstate = previewstate;
+        v.fill = v.selfill = v.overfill = QColor(10, 200, 10);
+        QGraphicsScene scene(0, 0, 300, 200);
+        auto *item = new BasicShapesItem(QRectF(0, 0, 200, 100), 0, 0, false, v);
+        scene.addItem(item);
+        item->setSelected(selected);
+        const QImage image = renderScene(scene, QSize(300, 200));
+        int hits = 0;
+        for (int y = 2; y < 98; ++y)
+            for (int x = 2; x < 198; ++x)
+                hits += at(image, x, y) == colour;
+        QVERIFY2(hits > 100, qPrintable(QString::number(hits)));
+        QCOMPARE(item->textfont.pixelSize(), 40);
+        QCOMPARE(item->textfont.weight(), 75);
+    }
+
+    void iconFollowsThePreviewStateAndIsDecodedOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("icon.png");
+        QImage icon(10, 10, QImage::Format_ARGB32);
+        icon.fill(qRgba(0, 0, 0, 255));
+        QVERIFY(icon.save(path));
+
+        ItemValues v = colouredValues(18);
+        v.hasicon = true;
+        v.iconfile = path;
+        v.iconsize = 50;
+        v.previewstate = 1;
+        QGraphicsScene scene(0, 0, 300, 200);
+        auto *item = new BasicShapesItem(QRectF(0, 0, 200, 100), 0, 0, false, v);
+        scene.addItem(item);
+        item->setPos(20, 20);
+        // Unselected: the body shows the normal set, the icon the On colour.
+        QImage image = renderScene(scene, QSize(300, 200));
+        QCOMPARE(at(image, 20 + 100, 20 + 50), QColor(Qt::darkCyan));
+        QCOMPARE(at(image, 20 + 100, 20 + 50 - 22), QColor(Qt::darkCyan)); // inside the 50 x 50 square
+        QCOMPARE(at(image, 20 + 100, 20 + 50 - 28), QColor(Qt::red));      // outside it
+        item->previewstate = 3;
+        image = renderScene(scene, QSize(300, 200));
+        QCOMPARE(at(image, 20 + 100, 20 + 50), QColor(Qt::darkYellow));
+        QCOMPARE(item->iconcache.loads(), 1);
+
+        item->iconfile = dir.filePath("missing.png");
+        image = renderScene(scene, QSize(300, 200));
+        QCOMPARE(at(image, 20 + 100, 20 + 50), QColor(Qt::red));
+        QCOMPARE(item->iconcache.loads(), 2);
+
+        item->iconfile.clear();
+        image = renderScene(scene, QSize(300, 200));
+        QCOMPARE(at(image, 20 + 100, 20 + 50), QColor(Qt::red));
+    }
+
+    void selectedItemShowsItsHandles()
+    {
+        QGraphicsScene scene(0, 0, 300, 200);
+        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 50), 0, 0, false, colouredValues(18));
+        item->setcolor(Qt::magenta);
+        scene.addItem(item);
+        item->setPos(50, 50);
+        const QPoint handle0(50 - 5, 50 - 5);
+        QCOMPARE(at(renderScene(scene, QSize(300, 200)), handle0.x(), handle0.y()), sentinel);
+        item->setSelected(true);
+        QCOMPARE(at(renderScene(scene, QSize(300, 200)), handle0.x(), handle0.y()), QColor(Qt::magenta));
+    }
+
+    void paintWithoutASceneFlipsANegativeRectangle()
+    {
+        BasicShapesItem item(QRectF(0, 0, -50, -20), 0, 2, false, colouredValues(18));
+        const QRectF bounds = item.boundingRect();
+        QImage image(100, 100, QImage::Format_ARGB32);
+        image.fill(sentinel);
+        QPainter painter(&image);
+        painter.translate(60, 30);
+        QStyleOptionGraphicsItem option;
+        item.paint(&painter, &option, nullptr);
+        painter.end();
+        QCOMPARE(item.rect, QRectF(-50, -20, 50, 20));
+        QCOMPARE(item.boundingRect(), bounds);
+        QCOMPARE(at(image, 60 - 25, 30 - 10), QColor(Qt::red));
+    }
+
+    void destructionLeavesTheScene()
+    {
+        QGraphicsScene scene;
+        auto *item = new BasicShapesItem(QRectF(0, 0, 10, 10), 0, 0, false, colouredValues(18));
+        scene.addItem(item);
+        delete item;
+        QVERIFY(scene.items().isEmpty());
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstCanvasItem)
+#include "tst_canvas_item.moc"
