@@ -125,6 +125,23 @@ private slots:
         QCOMPARE(w.projectfile, path);
     }
 
+    void fileDialogFiltersReadAsOnWindows_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("project") << "MyProject (*.lfp)" << "MyProject (*.lfp)" << "lfp";
+        QTest::newRow("every file") << "All (*.*)" << "All (*)" << "";
+        QTest::newRow("among others") << "Images (*.png *.*);;All (*.*)" << "Images (*.png *);;All (*)" << "png";
+        QTest::newRow("no pattern") << "" << "" << "";
+    }
+    void fileDialogFiltersReadAsOnWindows()
+    {
+        QFETCH(QString, filter);
+        QTEST(dialogs::platformFilter(filter), "shown");
+        QTEST(dialogs::defaultSuffix(filter), "suffix");
+    }
+
     void saveAsCancelledChangesNothing()
     {
         MainWindow w;
