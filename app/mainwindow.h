@@ -100,6 +100,12 @@ public slots:
 
     // app/palette.cpp
     void initmenu();
+    QIcon geticon(QString type);
+    // Custom element files and the ready-made library; empty until the
+    // element file commands arrive.
+    void loadsmartelement(QString filename);
+    void onnewloadcustomaction_triggered();
+    void onnewsavecustomaction_triggered();
 
     // model/store.cpp
     void sceneispressed(bool pressed);
@@ -163,6 +169,41 @@ public slots:
     // elements/background.cpp
     void addbackground(QMap<QString, QString> DBack);
     QMap<QString, QString> defaultbackground();
+    QMap<QString, QString> defaultcomplex();
+
+    // elements/buttons.cpp
+    int add_button(bool fromfile, QMap<QString, QString> DColors, bool round, int deck, int parent);
+    int add_roundvisual(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    QMap<QString, QString> defaultleftbutton(bool round);
+    QMap<QString, QString> defaultrightbutton(bool round);
+    QMap<QString, QString> defaultmasterbutton(bool round);
+
+    // elements/palettecommands.cpp
+    void onnewbuttonaction_triggered();
+    void onnewroundbuttonaction_triggered();
+    void onnewknobaction_triggered();
+    void onnewfaderaction_triggered();
+    void onnewtextaction_triggered();
+    void onnewtextgroupaction_triggered();
+    void onnewvumeteraction_triggered();
+    void onnewroundmeteraction_triggered();
+    void onnewcolorroundraction_triggered();
+    void onnewcolorrectraction_triggered();
+    void onneweqaction_triggered();
+    void onneweqroundaction_triggered();
+    void onnewsquareaction_triggered();
+    void onnewcircleaction_triggered();
+    void onnewimageaction_triggered();
+    void onnewcoveraction_triggered();
+    void onnewvideoaction_triggered();
+    void onnewjogaction_triggered();
+    void onnewsongposaction_triggered();
+    void onnewscratchaction_triggered();
+    void onnewrhythmaction_triggered();
+    void onnewblockaction_triggered();
+    void onnewbrowseraction_triggered();
+    void onnewdropzoneaction_triggered();
+    void onnewlogoaction_triggered();
 
     // properties/display.cpp
     void showtext(QString itemid, float bx, float by, float bw, float bh);
@@ -181,6 +222,15 @@ public slots:
     // True for an element kept only as an inert, hidden stand-in (a group
     // element or a type without constructor): saved back unchanged, never exported.
     bool isplaceholder(int index) const;
+
+    // export/exportcommand.cpp
+    void on_actionExport_triggered();
+    bool createpng(QString *error = nullptr);
+    bool createxml(QString *error = nullptr);
+
+public:
+    // export/exportcommand.cpp
+    bool exporting = false; // an export is running: no command may start another
 };
 
 // The per-user settings written at every start, after the window is built and

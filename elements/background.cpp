@@ -1,79 +1,87 @@
-// The background element: the skin itself, always element 0.
+// The background element: the skin itself, always element 0, and the
+// templates of the background and of group elements.
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
-#include "files/keyvalue.h"
+#include "elements/construction.h"
+#include "elements/templates.h"
 
-#include <QFile>
+#include <QPalette>
 
 QMap<QString, QString> MainWindow::defaultbackground()
 {
-    const QString user = elementspath + "/tbackgrounddefault.lfd";
-    if (QFile::exists(user))
-        return keyvalue::readMap(user);
-    return {
-        {"type", "back"},
-        {"posx", "0"},
-        {"posy", "0"},
-        {"width", QString::number(skinwidth)},
-        {"height", QString::number(skinheight)},
-        {"fill", settings.value("skincolor")},
-        {"selfill", settings.value("gridcolor")},
-        {"hasimage", "0"},
-        {"imagepath", QString()},
-        {"imagename", QString()},
-        {"imagezoom", "0"},
-    };
+    return templates::background(elementspath, skinwidth, skinheight, settings.value("skincolor"),
+                                 settings.value("gridcolor"));
 }
+
+QMap<QString, QString> MainWindow::defaultcomplex()
+{
+    return templates::complex();
+}
+
+namespace {
 
 // The background shows the skin colour, the grid colour and an optional
 // picture; every other colour set stays black with the "no preview" gradient.
-static ItemValues backgroundValues(const QMap<QString, QString> &map)
+ItemValues backgroundValues(const QMap<QString, QString> &map)
 {
-    ItemValues v;
-    v.shapetype = 21;
+    using namespace construction;
+    Kind kind;
+    kind.shape = 21;
+    ItemValues v = itemValues(map, kind);
     const QColor black(Qt::black);
-    for (QColor *c : {&v.fill, &v.fillend, &v.border, &v.borderend, &v.selfill, &v.selfillend, &v.selborder,
-                      &v.selborderend, &v.overfill, &v.overfillend, &v.overborder, &v.overborderend,
-                      &v.overselfill, &v.overselfillend, &v.overselborder, &v.overselborderend, &v.faderfill,
-                      &v.faderfillend, &v.faderborder, &v.faderborderend, &v.text, &v.seltext, &v.overtext,
-                      &v.overseltext})
+    for (QColor *c : {&v.fillend, &v.border, &v.borderend, &v.selfillend, &v.selborder, &v.selborderend,
+                      &v.overfill, &v.overfillend, &v.overborder, &v.overborderend, &v.overselfill,
+                      &v.overselfillend, &v.overselborder, &v.overselborderend, &v.text, &v.seltext,
+                      &v.overtext, &v.overseltext})
         *c = black;
     for (int *g : {&v.fillgrad, &v.bordergrad, &v.selfillgrad, &v.selbordergrad, &v.overfillgrad,
                    &v.overbordergrad, &v.overselfillgrad, &v.overselbordergrad, &v.faderfillgrad,
                    &v.faderbordergrad})
         *g = 9;
-    v.fill = QColor(map.value("fill"));
-    v.selfill = QColor(map.value("selfill"));
+    v.textalign = 0;
     v.texttext = map.value("imagepath");
-    v.frommiddle = map.value("hasimage") == "1";
-    v.imagezoom = map.value("imagezoom") == "1";
+    v.frommiddle = flag(map.value("hasimage"));
+    v.imagezoom = flag(map.value("imagezoom"));
     return v;
 }
 
+} // namespace
+
 void MainWindow::addbackground(QMap<QString, QString> DBack)
 {
+    // Element 0 exists once per project: a second background block in a
+    // hand-made project file would otherwise land at another index.
+    if (!properties.isEmpty())
+        return;
+
     properties.append(DBack);
-    const QRectF rect(0, 0, DBack.value("width").toFloat(), DBack.value("height").toFloat());
-    auto *item = new BasicShapesItem(rect, 0, 0, true, backgroundValues(DBack));
+    const double width = construction::real(DBack.value("width"));
+    const double height = construction::real(DBack.value("height"));
+    auto *item = new BasicShapesItem(QRectF(0, 0, width, height), 0, 0, true, backgroundValues(DBack));
     items.append(item);
+
+    QPalette swatch;
+    swatch.setBrush(QPalette::Base, QBrush(construction::colour(DBack.value("fill"))));
+    ui->back_color->setPalette(swatch);
+    ui->back_color->setEnabled(false);
+
+    item->setZValue(-9999);
     item->active = false;
     item->setFlag(QGraphicsItem::ItemIsMovable, false);
     item->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    item->setZValue(-9999);
+    item->setid(QString());
     item->setgridsize(gridsize);
     item->setgridvisible(gridshow);
     scene->addItem(item);
     connect(item, SIGNAL(sendpos(QString,float,float,float,float)), this,
             SLOT(showtext(QString,float,float,float,float)));
 
-    backwidth = int(DBack.value("width").toDouble());
-    backheight = int(DBack.value("height").toDouble());
     ui->skinwidth_edit->setText(DBack.value("width"));
     ui->skinheight_edit->setText(DBack.value("height"));
-    ui->back_color->setText(DBack.value("fill"));
-    ui->back_color->setEnabled(false);
-    addtreeroot("Background ", QString(), QIcon(), QString());
+    backwidth = int(width);
+    backheight = int(height);
+    addtreeroot("Background ", QString(), QIcon(QString()), QString());
 }

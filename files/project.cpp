@@ -32,7 +32,17 @@ using Constructor = int (*)(MainWindow *window, const Map &map, int deck, int pa
 // list is not stored in the file.
 const QHash<QString, Constructor> &constructors()
 {
-    static const QHash<QString, Constructor> table = {};
+    static const QHash<QString, Constructor> table = {
+        {"button", +[](MainWindow *w, const Map &m, int deck, int parent) {
+             return w->add_button(true, m, false, deck, parent);
+         }},
+        {"roundbutton", +[](MainWindow *w, const Map &m, int deck, int parent) {
+             return w->add_button(true, m, true, deck, parent);
+         }},
+        {"roundmeter", +[](MainWindow *w, const Map &m, int deck, int parent) {
+             return w->add_roundvisual(true, m, deck, parent);
+         }},
+    };
     return table;
 }
 

@@ -43,7 +43,7 @@ QByteArray crlf(QByteArray lines)
 const QByteArray groupProject = crlf(
     "fill=#464646\nheight=720\nitemname=Background \nposx=0\nposy=0\nselfill=#646464\ntype=back\nwidth=1280\nitem=0\n"
     "deck=1\ngroup=0\nheight=40\nitemname=Play\nlocked=0\npanel=1\nparent=0\nposx=10\nposy=20\nstack=1\ntype=button\nwidth=80\nitem=1\n"
-    "deck=2\ndelete=1\ngroup=0\nheight=40\nlocked=1\nparent=1\nposx=1190\nposy=20\nstack=1\ntype=button\nwidth=80\nitem=2\n"
+    "deck=2\ndelete=1\ngroup=0\nheight=40\nitemname=Button 2\nlocked=1\nparent=1\nposx=1190\nposy=20\nstack=1\ntype=button\nwidth=80\nitem=2\n"
     "border=#ffffffff\nborderwd=1\ndeck=0\nfill=#00000000\nheight=50\nposx=5\nposy=5\nstack=3\ntextfont=Arial\ntype=complex\nwidth=200\nitem=3\n"
     "complex=3\ndeck=0\nheight=30\nparent=0\nposx=5\nposy=5\nstack=2\ntype=knob\nwidth=30\nitem=4\n"
     "colour=plasma\ndeck=0\nheight=9\nposx=1\nposy=1\nstack=4\ntype=hologram\nwidth=9\nitem=5\n"
@@ -224,6 +224,39 @@ private slots:
         QCOMPARE(readAll(home() + "/second.lfp"), groupProject);
     }
 
+    void projectMadeInTheEditorSurvivesSaveNewOpen()
+    {
+        MainWindow w;
+        ScriptedDialogs d;
+        w.onnewbuttonaction_triggered();
+        w.onnewroundbuttonaction_triggered();
+        w.onnewbuttonaction_triggered();
+        QVERIFY(w.properties.size() >= 4);
+        w.properties[1].insert("click", "deck 1 level >= 50 ? play : stop");
+        w.properties[3].insert("remove", "1");
+        w.addpanel("", "deck 1 loaded, deck 2 loaded", "");
+        w.additemtopanel("0", "1");
+        w.properties[1].insert("panel", "1");
+        const QList<Map> made = w.properties;
+        const QVector<QStringList> members = w.panelitems;
+
+        d.files << home() + "/made.lfp";
+        QVERIFY(w.on_actionSave_As_triggered());
+        const QByteArray saved = readAll(home() + "/made.lfp");
+        d.execs << [](QDialog *) { return int(QMessageBox::No); };
+        w.on_actionNew_triggered();
+        QCOMPARE(w.properties.size(), 1);
+        d.files << home() + "/made.lfp";
+        w.on_actionOpen_triggered();
+        QCOMPARE(w.properties, made);
+        QCOMPARE(w.panelitems, members);
+        for (int i = 1; i < w.items.size(); ++i)
+            QCOMPARE(w.items.at(i)->getid(), QString::number(i));
+        d.files << home() + "/again.lfp";
+        QVERIFY(w.on_actionSave_As_triggered());
+        QCOMPARE(readAll(home() + "/again.lfp"), saved);
+    }
+
     void groupElementReloadsWithEveryIndexUnchanged()
     {
         const QString path = home() + "/group.lfp";
@@ -256,6 +289,8 @@ private slots:
             QVERIFY(w.finditem(QString::number(i))->isHidden());
         }
         QVERIFY(!w.isplaceholder(0));
+        QVERIFY(!w.isplaceholder(1)); // a type with a constructor is built for real
+        QVERIFY(w.items.at(1)->flags() & QGraphicsItem::ItemIsSelectable);
         QCOMPARE(w.properties.at(4).value("complex"), QString("3"));
         QVERIFY(w.complexlist.isEmpty());
 

@@ -1,0 +1,96 @@
+#pragma once
+// The data side of the element constructors: the per-type records, how a
+// property map is prepared for each construction mode, and how the canvas
+// item's typed values are read from the map. No widgets here; the frame that
+// builds live elements from these is elements/frame.cpp.
+#include "canvas/itemvalues.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+class BasicShapesItem;
+
+namespace construction {
+
+using Map = QMap<QString, QString>;
+
+// Readers of map values. Every value may come from a file: a missing or
+// unreadable text is 0 (or an invalid colour, or off), and so is a number that
+// is not finite or absurdly large.
+double real(const QString &text);
+int whole(const QString &text); // a whole decimal number only: "2.5" is 0
+QColor colour(const QString &text);
+bool flag(const QString &text); // exactly "1"
+QFont font(const QString &family);
+
+template <class T>
+struct Field
+{
+    T ItemValues::*member;
+    const char *key;
+};
+
+// Which keys fill which item fields.
+struct KeyFields
+{
+    QVector<Field<int>> ints;
+    QVector<Field<double>> reals;
+    QVector<Field<QColor>> colours;
+    QVector<Field<bool>> flags;
+    QVector<Field<QString>> texts;
+};
+
+// One element type as the constructor frame sees it.
+struct Kind
+{
+    QString type;   // written as "type" in new mode; empty: the map's own stands
+    int shape = 17; // the item's shape code
+    QString prefix; // tree label when the element has no name
+    KeyFields keys; // values read beyond the common ones
+    const char *radiuskey = "radius";
+    const char *borderkey = "borderwd";
+    // Last step of the type, after placement; none for most types.
+    void (*post)(BasicShapesItem &item, const Map &map) = nullptr;
+};
+
+const Kind &buttonKind(bool round);
+const Kind &roundVisualKind();
+
+enum class Mode { New, File, Custom };
+
+// File mode for a project file, custom element mode while the map carries a
+// non-empty "useritem", new mode otherwise.
+Mode modeFor(bool fromfile, const Map &map);
+
+// Whether `parent` may be the deck-1 element of the element about to be
+// appended to `store`: an earlier element, not the background, not itself a
+// deck-2 child.
+bool validParent(int parent, const QList<Map> &store);
+
+struct Prepared
+{
+    Mode mode = Mode::New;
+    bool locked = false;
+    int parent = 0; // checked: 0 or a valid deck-1 element
+};
+
+// Prepares `map` for appending to `store` as the frame's mode requires:
+// writes "locked", "parent", "deck" (and the kind's "type") in new mode and
+// "posx", "posy", "parent" in custom element mode. Indices from outside are
+// checked first: a "parent" that names no earlier deck-1 element becomes 0 and
+// a "group" outside 0 to 6 becomes "0".
+Prepared prepare(Map &map, const Kind &kind, bool fromfile, int deck, int parent, const QList<Map> &store);
+
+// The item's typed values: the common sources, then the kind's own keys.
+ItemValues itemValues(const Map &map, const Kind &kind);
+
+// The element's group, 0 to 6.
+int group(const Map &map);
+
+// The tree row's name and deck description.
+QString treeName(const Map &map, const Kind &kind, int index);
+QString deckDescription(const Map &map);
+
+} // namespace construction

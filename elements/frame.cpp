@@ -1,0 +1,77 @@
+#include "frame.h"
+
+#include "app/mainwindow.h"
+#include "canvas/basicshapesitem.h"
+#include "canvas/graphics_view_zoom.h"
+#include "ui_mainwindow.h"
+
+#include <QScrollBar>
+#include <cmath>
+
+namespace construction {
+
+namespace {
+
+// The top-left corner of the visible part of the canvas, in scene pixels.
+QPointF visibleTopLeft(const MainWindow &w)
+{
+    const double s = w.zoom ? w.zoom->inversezoom : 1.0;
+    const double left = std::ceil(w.ui->graphicsView->horizontalScrollBar()->value() * s);
+    const double top = std::ceil(w.ui->graphicsView->verticalScrollBar()->value() * s);
+    return QPointF(left < 0 ? 0 : left, top < 0 ? 0 : top);
+}
+
+} // namespace
+
+int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck, int parent)
+{
+    const int index = w.properties.size();
+    const Prepared p = prepare(map, kind, fromfile, deck, parent, w.properties);
+    w.properties.append(map);
+
+    const QRectF rect(0, 0, real(map.value("width")), real(map.value("height")));
+    auto *item = new BasicShapesItem(rect, whole(map.value(kind.radiuskey)), whole(map.value(kind.borderkey)),
+                                     p.locked, itemValues(map, kind));
+    w.items.append(item);
+
+    // A deck-2 child shares the stacking value of its deck-1 element; a new
+    // element goes on top. A loaded element keeps its file's "stack" text.
+    double z = 0;
+    if (p.mode == Mode::File) {
+        z = real(map.value("stack"));
+    } else {
+        z = p.parent > 0 ? real(w.properties.at(p.parent).value("stack")) : w.maxzvalue() + 1;
+        w.properties[index].insert("stack", QString::number(z, 'g', 6));
+    }
+    item->setZValue(z);
+
+    // The id is always the real index, never a number from a file.
+    const QString id = QString::number(index);
+    item->setid(id);
+    item->setcolor(w.groupcolors.value(group(map)));
+
+    QObject::connect(item, SIGNAL(sendpos(QString,float,float,float,float)), &w,
+                     SLOT(showtext(QString,float,float,float,float)));
+    QObject::connect(item, SIGNAL(delitem(QString)), &w, SLOT(deleteitem(QString)));
+    QObject::connect(item, SIGNAL(lockitem(QString)), &w, SLOT(itemlock(QString)));
+    QObject::connect(item, SIGNAL(groupitems(QString)), &w, SLOT(itemgroup(QString)));
+    QObject::connect(item, SIGNAL(sendsel(QString,bool)), &w, SLOT(itemissel(QString,bool)));
+
+    w.addtreeroot(treeName(map, kind, index), id, w.geticon(map.value("type")), deckDescription(map));
+
+    if (p.mode == Mode::File) {
+        item->setX(real(map.value("posx")));
+        item->setY(real(map.value("posy")));
+    } else if (p.parent > 0) {
+        w.updatepos(index);
+    } else {
+        const QPointF at = visibleTopLeft(w);
+        w.updateparent(index, float(at.x()), float(at.y()), float(rect.width()), float(rect.height()));
+    }
+
+    if (kind.post)
+        kind.post(*item, map);
+    return index;
+}
+
+} // namespace construction

@@ -1,0 +1,15 @@
+#pragma once
+// The element constructor frame: one routine that every typed constructor
+// runs with its own record (construction::Kind).
+#include "elements/construction.h"
+
+class MainWindow;
+
+namespace construction {
+
+// Appends the element to the store, builds its canvas item, stacks, links,
+// lists and places it, and returns its index. The item is left outside the
+// scene; the caller adds it.
+int construct(MainWindow &window, const Kind &kind, bool fromfile, Map map, int deck, int parent);
+
+} // namespace construction

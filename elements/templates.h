@@ -1,0 +1,56 @@
+#pragma once
+// Default templates: the property maps new elements start from. Each family is
+// one compiled-in table (the deck-1 map plus the few keys in which the deck-2
+// and master maps differ); a user template file (.lfd) in the custom elements
+// folder replaces the whole built-in map of its template.
+//
+// No widgets here: the MainWindow default* slots call these functions.
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+namespace templates {
+
+using Map = QMap<QString, QString>;
+
+enum class Side { Left, Right, Master };
+
+struct Row
+{
+    const char *key;
+    const char *value; // nullptr: the key is not in this variant
+};
+
+// A template family: the deck-1 map and the rows in which the deck-2 and
+// master maps differ from it.
+struct Family
+{
+    QVector<Row> base;
+    QVector<Row> deck2;
+    QVector<Row> master;
+};
+
+// The built-in map of one side of a family.
+Map build(const Family &family, Side side);
+
+// Reads a user template file. Lines without "=" are skipped, a value keeps
+// everything after the first "=", and keys that only make sense inside a
+// project or custom element file ("item", "useritem", "complex", "panel") are
+// dropped. False when the file is not a regular, readable file of sane size.
+bool readFile(const QString &path, Map *map);
+
+// Template lookup: the file `name` in `folder` when it exists and can be read,
+// otherwise the built-in map.
+Map lookup(const QString &folder, const QString &name, const Map &builtin);
+
+// Button templates (deck 1, deck 2, master); `round` makes a round button.
+const Family &buttonFamily();
+QString buttonFileName(Side side);
+Map button(const QString &folder, Side side, bool round);
+
+// The background (the skin itself) and the group element.
+Map background(const QString &folder, int skinwidth, int skinheight, const QString &skincolor,
+               const QString &gridcolor);
+Map complex();
+
+} // namespace templates

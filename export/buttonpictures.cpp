@@ -1,0 +1,132 @@
+// State pictures of buttons and round buttons: the button's shape filled and
+// outlined in each state's colours, with its icon recoloured on top.
+#include "spritesheet.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#include <cmath>
+
+namespace sprite {
+
+namespace {
+
+struct State
+{
+    const char *flag;
+    const char *fill, *fillend, *border, *borderend, *icon;
+    const char *xkey, *ykey;
+};
+
+// Always drawn in this order.
+const State states[] = {
+    {"hasup", "fill", "fillend", "border", "borderend", "iconcolor", "upposx", "upposy"},
+    {"hassel", "selfill", "selfillend", "selborder", "selborderend", "iconcoloron", "selposx", "selposy"},
+    {"hasover", "overfill", "overfillend", "overborder", "overborderend", "iconcolorover", "overposx", "overposy"},
+    {"hasoversel", "overselfill", "overselfillend", "overselborder", "overselborderend", "iconcoloronover",
+     "overselposx", "overselposy"},
+};
+
+QBrush fillBrush(const QString &kind, const QRect &r, const QColor &first, const QColor &end)
+{
+    if (kind == "1" || kind == "2") {
+        QLinearGradient g(r.x(), r.y(), kind == "1" ? r.x() : r.x() + r.width(),
+                          kind == "1" ? r.y() + r.height() : r.y());
+        g.setColorAt(0, first);
+        g.setColorAt(1, end);
+        return g;
+    }
+    if (kind == "3") {
+        // The whole shorter side as radius, centre halved to whole pixels.
+        QRadialGradient g(QPointF(r.x() + r.width() / 2, r.y() + r.height() / 2), qMin(r.width(), r.height()));
+        g.setColorAt(0, first);
+        g.setColorAt(1, end);
+        return g;
+    }
+    return first;
+}
+
+QPen outlinePen(const QString &kind, const QRect &r, const QColor &first, const QColor &end, int width)
+{
+    if (width == 0)
+        return Qt::NoPen; // not even a hairline
+    QBrush brush(first);
+    if (kind == "1" || kind == "2") {
+        QLinearGradient g(r.x(), r.y(), kind == "1" ? r.x() : r.x() + r.width(),
+                          kind == "1" ? r.y() + r.height() : r.y());
+        g.setColorAt(0, first);
+        g.setColorAt(1, end);
+        brush = g;
+    }
+    return QPen(brush, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &pictures, bool round)
+{
+    // Negative sizes would shrink the sheet under pictures already drawn; a
+    // picture larger than any sheet may be makes the sheet fail to save.
+    const int w = qBound(0, e.value("width").toInt(), maxSide);
+    const int h = qBound(0, e.value("height").toInt(), maxSide);
+    const int bw = qMax(0, e.value("borderwd").toInt());
+    const int radius = e.value("radius").toInt();
+    const QString fillgrad = e.value("fillgrad");
+    const QString bordergrad = e.value("bordergrad");
+    const QString iconfile = e.value("iconfile");
+    const bool icon = e.value("hasicon") == "1" && !iconfile.isEmpty();
+    double iconsize = e.value("iconsize").toDouble();
+    if (!std::isfinite(iconsize) || std::abs(iconsize) > 1e6)
+        iconsize = 0; // outside input: no icon rather than an overflow
+
+    int n = 0;
+    for (const State &s : states)
+        n += e.value(s.flag) == "1";
+    // The fit test covers the whole group; each state is then placed on its own.
+    sheet.grow(n * (w + 10), h);
+
+    const int inner = bw / 2;
+    for (const State &s : states) {
+        if (e.value(s.flag) != "1")
+            continue;
+        const QPoint at = sheet.place(w + 10, h);
+        const QRect picture(at, QSize(w, h));
+
+        QPainter p(&sheet.canvas());
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(fillBrush(fillgrad, picture, QColor(e.value(s.fill)), QColor(e.value(s.fillend))));
+        p.setPen(outlinePen(bordergrad, picture, QColor(e.value(s.border)), QColor(e.value(s.borderend)), bw));
+        if (round)
+            p.drawEllipse(QRect(at.x() + inner, at.y() + inner, w - bw, w - bw));
+        else
+            p.drawRoundedRect(QRect(at.x() + inner, at.y() + inner, w - bw, h - bw), radius, radius,
+                              Qt::AbsoluteSize);
+
+        if (icon) {
+            const double side = qMin(w, h) * iconsize / 100.0;
+            // Edges and side rounded each on their own.
+            const QRect target(qRound(at.x() + w / 2.0 - side / 2), qRound(at.y() + h / 2.0 - side / 2),
+                               qRound(side), qRound(side));
+            const QImage image = pictures.recoloured(iconfile, QColor(e.value(s.icon)));
+            if (!image.isNull())
+                p.drawImage(target, image);
+        }
+        p.end();
+
+        e.insert(s.xkey, QString::number(at.x()));
+        e.insert(s.ykey, QString::number(at.y()));
+        sheet.advance(w + 10);
+    }
+}
+
+} // namespace
+
+void drawbutton(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures)
+{
+    drawButtonStates(element, sheet, pictures, false);
+}
+
+void drawroundbutton(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures)
+{
+    drawButtonStates(element, sheet, pictures, true);
+}
+
+} // namespace sprite

@@ -1,0 +1,206 @@
+// The Export command: asks for the skin's properties, draws skin.png, writes
+// skin.xml and packs both with the preview picture into the Turnix skins folder.
+#include "app/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/dialogs.h"
+#include "package.h"
+#include "savew.h"
+#include "skinxml.h"
+#include "spritesheet.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+// While the export runs the event loop keeps the window painted and the
+// progress shown, but no menu, tool bar, palette or canvas input may start
+// another command. Restores exactly what it disabled.
+class CommandLock
+{
+public:
+    explicit CommandLock(MainWindow *w)
+    {
+        for (QAction *a : w->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (a->isEnabled()) {
+                a->setEnabled(false);
+                m_actions << a;
+            }
+        }
+        QList<QWidget *> widgets = {w->menuBar(), w->centralWidget()};
+        for (QToolBar *t : w->findChildren<QToolBar *>())
+            widgets << t;
+        for (QDockWidget *d : w->findChildren<QDockWidget *>())
+            widgets << d;
+        for (QWidget *widget : widgets) {
+            if (widget && widget->isEnabled()) {
+                widget->setEnabled(false);
+                m_widgets << widget;
+            }
+        }
+    }
+    ~CommandLock()
+    {
+        for (const QPointer<QAction> &a : qAsConst(m_actions))
+            if (a)
+                a->setEnabled(true);
+        for (const QPointer<QWidget> &widget : qAsConst(m_widgets))
+            if (widget)
+                widget->setEnabled(true);
+    }
+
+private:
+    QList<QPointer<QAction>> m_actions;
+    QList<QPointer<QWidget>> m_widgets;
+};
+
+void progress(QStatusBar *bar, const QString &text)
+{
+    bar->showMessage(text);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+bool MainWindow::createpng(QString *error)
+{
+    // Video and karaoke skins need no background picture, only a 1-pixel band.
+    const int band = skintype <= 0 ? backheight : 1;
+    sprite::Sheet sheet(backwidth, band, QColor(properties.value(0).value("fill")));
+    sprite::Pictures pictures;
+    const QList<int> stack = get_stack_list();
+    for (int k = 1; k < stack.size(); ++k) {
+        const int e = stack.at(k);
+        if (e >= 0 && e < properties.size() && properties.at(e).value("delete") != "1") {
+            if (sprite::Renderer render = sprite::rendererFor(properties.at(e).value("type"))) {
+                render(properties[e], sheet, pictures);
+                sheet.cursor.x += 10;
+            }
+        }
+        progress(statusBar(), "Done with png " + QString::number(k));
+    }
+    return sheet.save(workpath + "/toexport/skin.png", error);
+}
+
+bool MainWindow::createxml(QString *error)
+{
+    skinxml::Skin skin;
+    skin.info = skininfo;
+    skin.hasPreview = QFileInfo(skininfo.value("skinpreviewpath")).isFile();
+    skin.type = skintype;
+    skin.width = ui->skinwidth_edit->text();
+    skin.height = ui->skinheight_edit->text();
+    skin.backwidth = backwidth;
+    const QByteArray bytes = skinxml::document(skin, properties, panels, get_stack_list(),
+                                               [this](int panel) { return getpanelstacklist(panel); });
+    QSaveFile file(workpath + "/toexport/skin.xml");
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+void MainWindow::on_actionExport_triggered()
+{
+    if (exporting)
+        return;
+    exporting = true;
+    struct Running
+    {
+        bool &flag;
+        ~Running() { flag = false; }
+    } running{exporting};
+
+    const QString staging = workpath + "/toexport";
+    emptydir(staging);
+
+    savew dialog;
+    dialog.setvalues(skintype, skininfo.value("skinname"), skininfo.value("skincomment"),
+                     skininfo.value("skinauthor"), skininfo.value("skinpreviewname"),
+                     skininfo.value("skinpreviewpath"));
+    dialog.setModal(true);
+    if (dialogs::exec(&dialog) != QDialog::Accepted)
+        return;
+    const QStringList values = dialog.getvalues();
+    if (values.size() < 6)
+        return;
+    skininfo.insert("skinname", values.at(0));
+    skininfo.insert("skincomment", values.at(1));
+    skininfo.insert("skinauthor", values.at(2));
+    skininfo.insert("skinpreviewname", values.at(3));
+    skininfo.insert("skinpreviewpath", values.at(4));
+    skintype = values.at(5).toInt();
+
+    // The preview is packed under its own file name, whatever name was stored.
+    const QString previewpath = skininfo.value("skinpreviewpath");
+    if (!previewpath.isEmpty())
+        skininfo.insert("skinpreviewname", QFileInfo(previewpath).fileName());
+
+    const QString name = skininfo.value("skinname");
+    QString problem = package::nameProblem(name);
+    if (problem.isEmpty())
+        problem = package::previewProblem(previewpath);
+    const QString folder = package::skinsFolder(documentspath, skintype);
+    const QString zip = package::packagePath(folder, name);
+    if (problem.isEmpty() && !package::liesIn(zip, folder))
+        problem = "The skin's file " + zip + " would lie outside " + folder + ".";
+    if (!problem.isEmpty()) {
+        dialogs::warning(this, "Lumaform", problem);
+        return;
+    }
+
+    const bool overwrite = QFileInfo::exists(zip);
+    if (overwrite
+        && dialogs::question(this, "Lumaform", "Skin already exists. Do you want to overwrite ?",
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+
+    CommandLock lock(this);
+    QString failed;
+    QString error;
+    QStringList files = {staging + "/skin.png", staging + "/skin.xml"};
+    if (!createpng(&error)) {
+        failed = "saving skin.png";
+    } else {
+        progress(statusBar(), "Done with png");
+        if (!createxml(&error)) {
+            failed = "writing skin.xml";
+        } else {
+            progress(statusBar(), overwrite ? "Done with XML" : "Done with xml");
+            if (QFileInfo(previewpath).isFile()) {
+                const QString copy = staging + "/" + skininfo.value("skinpreviewname");
+                if (QFileInfo(copy).absoluteFilePath() != QFileInfo(previewpath).absoluteFilePath()) {
+                    QFile::remove(copy);
+                    QFile source(previewpath);
+                    if (!source.copy(copy)) {
+                        failed = "copying the preview picture";
+                        error = source.errorString();
+                    } else {
+                        // A copy of a resource comes read-only; the package's entry is the user's file.
+                        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                        | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+                    }
+                }
+                files << copy;
+            }
+            if (failed.isEmpty() && !package::writeArchive(zip, files, &error))
+                failed = "writing the archive " + zip;
+        }
+    }
+
+    if (failed.isEmpty())
+        dialogs::information(this, "Lumaform", "Skin is created");
+    else
+        dialogs::warning(this, "Lumaform", "The skin was not created: " + failed + " failed (" + error + ").");
+    emptydir(staging);
+}

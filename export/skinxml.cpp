@@ -1,0 +1,174 @@
+#include "skinxml.h"
+
+#include <QHash>
+
+namespace skinxml {
+
+QString escape(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        const ushort u = c.unicode();
+        switch (u) {
+        case '&': out += QLatin1String("&amp;"); continue;
+        case '<': out += QLatin1String("&lt;"); continue;
+        case '>': out += QLatin1String("&gt;"); continue;
+        case '"': out += QLatin1String("&quot;"); continue;
+        // Written literally, these would turn into blanks when Turnix reads the attribute.
+        case '\t': out += QLatin1String("&#9;"); continue;
+        case '\n': out += QLatin1String("&#10;"); continue;
+        case '\r': out += QLatin1String("&#13;"); continue;
+        default: break;
+        }
+        if (u < 0x20 || u == 0xFFFE || u == 0xFFFF)
+            continue; // not a character XML can hold, even as a reference
+        if (u >= 0x7F && u <= 0x9F) {
+            out += QString("&#%1;").arg(u);
+            continue;
+        }
+        if (c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += value.at(++i);
+            continue;
+        }
+        if (c.isSurrogate())
+            continue; // half a pair
+        out += c;
+    }
+    return out;
+}
+
+QString xmlparse(const QString &text)
+{
+    return escape(text.trimmed());
+}
+
+QString tabs(int count)
+{
+    return QString(count, QLatin1Char('\t'));
+}
+
+QString attr(const QString &name, const QString &value)
+{
+    return name + QLatin1String("=\"") + escape(value) + QLatin1Char('"');
+}
+
+QString deckAttr(const QString &deck)
+{
+    if (deck == "1")
+        return QStringLiteral(" deck=\"left\"");
+    if (deck == "2")
+        return QStringLiteral(" deck=\"right\"");
+    if (deck == "-1")
+        return QString();
+    return QStringLiteral(" deck=\"master\"");
+}
+
+QString posLine(const Element &e)
+{
+    return tabs(3) + "<pos " + attr("x", e.value("posx")) + " " + attr("y", e.value("posy")) + " />";
+}
+
+QString sizeLine(const Element &e)
+{
+    return tabs(3) + "<size " + attr("width", e.value("width")) + " " + attr("height", e.value("height")) + " />";
+}
+
+QString spriteLine(const QString &tag, const Element &e, const QString &xkey, const QString &ykey)
+{
+    return tabs(3) + "<" + tag + " " + attr("x", e.value(xkey)) + " " + attr("y", e.value(ykey)) + " />";
+}
+
+ElementWriter writerFor(const QString &type)
+{
+    static const QHash<QString, ElementWriter> writers = {
+        {"button", xmlexportbutton},
+        {"roundbutton", xmlexportbutton},
+    };
+    return writers.value(type, nullptr);
+}
+
+QString rootLine(const Skin &skin)
+{
+    QString line = "<skin " + attr("name", skin.info.value("skinname")) + " "
+                   + attr("comment", skin.info.value("skincomment"));
+    line += " " + attr("author", skin.info.value("skinauthor")) + " ";
+    if (skin.hasPreview)
+        line += attr("preview", skin.info.value("skinpreviewname"));
+    line += " version=\"8\" nbdecks=\"2\" " + attr("width", skin.width) + " " + attr("height", skin.height);
+    const int half = skin.width.toInt() / 2;
+    if (skin.type == 1)
+        line += QString(" breaklineV=\"%1\" breaklineV2=\"%2\"").arg(half - 10).arg(half + 10);
+    else if (skin.type == 2)
+        line += QString(" breaklineV=\"%1\" ").arg(half);
+    if (skin.type == 2)
+        line += " karaoke=\"true\"";
+    line += "> ";
+    return line;
+}
+
+static void writeElement(const QList<Element> &properties, int index, Writer &out)
+{
+    const Element &e = properties.at(index);
+    if (e.value("delete") == "1")
+        return;
+    if (ElementWriter write = writerFor(e.value("type")))
+        write(e, out);
+}
+
+QByteArray document(const Skin &skin, const QList<Element> &properties, const QList<Element> &panels,
+                    const QList<int> &stack, const std::function<QStringList(int)> &panelMembers)
+{
+    Writer out;
+    out.headLine(rootLine(skin));
+    if (skin.type == 2)
+        out.headLine("<panel visibility=\"karaoke ? is_karaoke_idle ? automix_skip 'pos' : false : false\">");
+
+    QList<int> work;
+    for (int index : stack) {
+        if (index >= 0 && index < properties.size())
+            work.append(index);
+    }
+    while (!work.isEmpty()) {
+        // Every pass consumes the entry it looked at, so the walk always ends.
+        const int e = work.takeFirst();
+        const int p = properties.at(e).value("panel").toInt();
+        if (p <= 0 || p > panels.size()) {
+            // No panel, or a number that names none: the element stands on its own.
+            writeElement(properties, e, out);
+            continue;
+        }
+        const QStringList members = panelMembers ? panelMembers(p) : QStringList();
+        if (!members.contains(QString::number(e))) {
+            // Not a member after all (the background is never one): no block here.
+            writeElement(properties, e, out);
+            continue;
+        }
+        const Element &panel = panels.at(p - 1);
+        out.line(tabs(1) + "<panel " + attr("name", panel.value("name")) + " "
+                 + attr("visibility", panel.value("visibility")) + ">");
+        for (const QString &member : members) {
+            bool ok = false;
+            const int m = member.toInt(&ok);
+            if (!ok || m < 0 || m >= properties.size())
+                continue;
+            writeElement(properties, m, out);
+            work.removeAll(m);
+        }
+        out.line(tabs(1) + "</panel>");
+    }
+
+    if (skin.type == 2) {
+        out.line("</panel>");
+        out.line("<logo visibility=\"not has_logo 'videoskin'\">");
+        out.line(tabs(1) + "<pos x=\"" + QString::number(skin.backwidth) + "-32-172\" y=\"32\"/>");
+        out.line(tabs(1) + "<size width=\"172\" height=\"43\" />");
+        out.line("</logo>");
+    }
+    out.line("</skin>");
+    return out.bytes();
+}
+
+} // namespace skinxml

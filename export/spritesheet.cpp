@@ -1,0 +1,176 @@
+#include "spritesheet.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <cstring>
+
+namespace sprite {
+
+int grownHeight(const Cursor &c, int blockWidth, int pictureHeight, int sheetWidth)
+{
+    const int h = pictureHeight;
+    const bool fits = c.x + blockWidth <= sheetWidth;
+    if (c.x == 0)
+        return fits ? c.max + h + 10 : c.max + 2 * h + 20;
+    if (fits)
+        return qMax(c.max, c.y + h + 10);
+    // The block breaks into a new row below the current one.
+    return c.max - c.y > h + 10 ? c.max + h + 10 : 2 * c.max - c.y + 2 * h + 10;
+}
+
+Sheet::Sheet(int width, int bandHeight, const QColor &band)
+    : m_width(width)
+{
+    if (width > maxSide)
+        m_tooLarge = true;
+    else if (width > 0)
+        m_image = QImage(width, qBound(1, bandHeight, maxSide), QImage::Format_ARGB32_Premultiplied);
+    if (!m_image.isNull())
+        m_image.fill(Qt::transparent);
+    setHeight(qMax(0, bandHeight));
+    if (!m_image.isNull() && m_height > 0) {
+        QPainter p(&m_image);
+        p.fillRect(QRect(0, 0, m_width, m_height), band);
+    }
+    cursor.x = 0;
+    cursor.y = cursor.max = qMax(0, bandHeight);
+}
+
+void Sheet::setHeight(int height)
+{
+    if (height < 0)
+        height = 0;
+    if (height > maxSide) {
+        m_tooLarge = true;
+        height = maxSide;
+    }
+    if (m_image.isNull()) {
+        m_height = height;
+        return;
+    }
+    if (height > m_image.height()) {
+        // Double the allocation so that hundreds of small growths copy the
+        // sheet only a few times.
+        const int rows = qMin(maxSide, qMax(height, m_image.height() * 2));
+        QImage bigger(m_width, rows, QImage::Format_ARGB32_Premultiplied);
+        if (bigger.isNull()) {
+            m_tooLarge = true;
+            return;
+        }
+        bigger.fill(Qt::transparent);
+        const qsizetype used = qsizetype(m_image.bytesPerLine()) * qMin(m_height, m_image.height());
+        std::memcpy(bigger.bits(), m_image.constBits(), size_t(used));
+        m_image = bigger;
+    } else if (height > m_height) {
+        // Rows that come back into the sheet start transparent, whatever was
+        // painted there before the sheet was trimmed.
+        const qsizetype line = m_image.bytesPerLine();
+        std::memset(m_image.bits() + line * m_height, 0, size_t(line * (height - m_height)));
+    }
+    m_height = height;
+}
+
+void Sheet::grow(int blockWidth, int pictureHeight)
+{
+    setHeight(grownHeight(cursor, blockWidth, pictureHeight, m_width));
+}
+
+QPoint Sheet::place(int cellWidth, int pictureHeight)
+{
+    if (cursor.x + cellWidth > m_width) {
+        cursor.x = 0;
+        cursor.y = cursor.max + inset;
+        cursor.max = cursor.y + pictureHeight + 2 * inset;
+    } else {
+        cursor.max = qMax(cursor.max, cursor.y + pictureHeight + 2 * inset);
+    }
+    // A block that needs more rows than its growth provided for would be cut
+    // off at the bottom: grow so that every picture is whole.
+    const int bottom = cursor.y + inset + pictureHeight;
+    if (bottom > m_height)
+        setHeight(bottom);
+    return QPoint(cursor.x + inset, cursor.y + inset);
+}
+
+QImage Sheet::image() const
+{
+    if (m_image.isNull() || m_height <= 0)
+        return QImage();
+    if (m_height == m_image.height())
+        return m_image;
+    return m_image.copy(0, 0, m_width, m_height);
+}
+
+bool Sheet::save(const QString &path, QString *error) const
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (m_tooLarge)
+        return fail(QString("the sprite sheet would be larger than %1 pixels on a side").arg(maxSide));
+    if (m_image.isNull() || m_height <= 0)
+        return fail("the skin has no size");
+    // The used rows, read in place rather than copied.
+    const QImage sheet(m_image.constBits(), m_width, m_height, m_image.bytesPerLine(), m_image.format());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    QImageWriter writer(&file, "png");
+    writer.setQuality(100);
+    if (!writer.write(sheet))
+        return fail(writer.errorString());
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+QImage Pictures::picture(const QString &path)
+{
+    auto it = m_pictures.constFind(path);
+    if (it != m_pictures.constEnd())
+        return *it;
+    QImage image;
+    // Only resources and regular files: never a device, a folder or a pipe.
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        image.load(path);
+    m_pictures.insert(path, image);
+    return image;
+}
+
+QImage Pictures::recoloured(const QString &path, const QColor &colour)
+{
+    const QString key = path + QLatin1Char('\n') + QString::number(colour.rgb(), 16);
+    auto it = m_recoloured.constFind(key);
+    if (it != m_recoloured.constEnd())
+        return *it;
+    QImage image = picture(path);
+    if (!image.isNull()) {
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        const QRgb rgb = colour.rgb();
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = qAlpha(line[x]);
+                if (alpha > 0)
+                    line[x] = qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha);
+            }
+        }
+    }
+    m_recoloured.insert(key, image);
+    return image;
+}
+
+Renderer rendererFor(const QString &type)
+{
+    static const QHash<QString, Renderer> renderers = {
+        {"button", drawbutton},
+        {"roundbutton", drawroundbutton},
+    };
+    return renderers.value(type, nullptr);
+}
+
+} // namespace sprite

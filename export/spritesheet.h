@@ -1,0 +1,95 @@
+#pragma once
+// The sprite sheet skin.png while it is being composed: the background band,
+// then the pictures of every pictured element, row by row. Kept in memory for
+// the whole export and saved once at the end. Each element's renderer asks the
+// sheet to grow for its block, to place each picture's cell, and to advance the
+// cursor; the layout arithmetic lives here so every renderer shares it.
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QString>
+
+namespace sprite {
+
+// Pictures are cut into cells with a 5-pixel inset on every side.
+constexpr int inset = 5;
+// Neither side of the sheet may exceed this; a taller sheet is refused.
+constexpr int maxSide = 32767;
+
+struct Cursor
+{
+    int x = 0;   // left edge of the next cell in the current row
+    int y = 0;   // top edge of the current row
+    int max = 0; // row-break line: 5 pixels below the lowest picture so far
+};
+
+// Height of the sheet after growing it for a block `blockWidth` wide (gutters
+// included) whose pictures are `pictureHeight` tall, from the cursor as received.
+int grownHeight(const Cursor &cursor, int blockWidth, int pictureHeight, int sheetWidth);
+
+class Sheet
+{
+public:
+    // A sheet `width` wide starting with a band `bandHeight` tall filled with `band`;
+    // the cursor starts below the band.
+    Sheet(int width, int bandHeight, const QColor &band);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Cursor cursor;
+
+    // Grows (or trims) the sheet to grownHeight() for the coming block.
+    void grow(int blockWidth, int pictureHeight);
+    // Row break for one cell `cellWidth` wide; returns the picture's top-left
+    // pixel. Grows the sheet further when a picture would fall below it.
+    QPoint place(int cellWidth, int pictureHeight);
+    void advance(int cellWidth) { cursor.x += cellWidth; }
+
+    // Paint target; valid only between growth steps (do not keep a painter open
+    // across place()).
+    QImage &canvas() { return m_image; }
+    // The sheet as it stands, exactly width() x height().
+    QImage image() const;
+    // Writes the sheet as PNG (quality 100) atomically. False with a reason when
+    // the sheet is empty, too large or cannot be written.
+    bool save(const QString &path, QString *error) const;
+
+private:
+    void setHeight(int height);
+
+    QImage m_image; // allocated rows may exceed m_height, so growth stays cheap
+    int m_width = 0;
+    int m_height = 0;
+    bool m_tooLarge = false;
+};
+
+// Element pictures (icons, images) read from resources or regular files, decoded
+// once per export and cached by path. A path that names no readable picture
+// gives a null image.
+class Pictures
+{
+public:
+    QImage picture(const QString &path);
+    // The picture with every visible pixel in `colour`'s red, green and blue,
+    // keeping the pixel's own alpha.
+    QImage recoloured(const QString &path, const QColor &colour);
+
+private:
+    QHash<QString, QImage> m_pictures;
+    QHash<QString, QImage> m_recoloured;
+};
+
+// A renderer draws one element's pictures into the sheet and writes their
+// sprite-position keys into the element's map.
+using Renderer = void (*)(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
+
+// The renderer of an element type, or nullptr for a type without pictures.
+Renderer rendererFor(const QString &type);
+
+void drawbutton(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
+void drawroundbutton(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
+
+} // namespace sprite

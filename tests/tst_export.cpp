@@ -1,0 +1,975 @@
+// Skin export: sprite sheet layout and button pictures, the skin XML, the
+// export dialog and the whole Export command down to the zip package.
+#include "testenv.h"
+
+#include "app/mainwindow.h"
+#include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
+#include "export/package.h"
+#include "export/savew.h"
+#include "export/skinxml.h"
+#include "export/spritesheet.h"
+#include "scripteddialogs.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QDomDocument>
+#include <QImage>
+#include <QPainter>
+#include <QStatusBar>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+using Map = QMap<QString, QString>;
+using Positions = QList<QPoint>;
+
+Q_DECLARE_METATYPE(Map)
+
+namespace {
+
+// The deck-1 button as a new one comes from the palette.
+Map leftButton(bool round = false)
+{
+    return {
+        {"type", round ? "roundbutton" : "button"}, {"width", round ? "50" : "70"}, {"height", round ? "50" : "35"},
+        {"parent", "0"}, {"locked", "0"}, {"group", "0"}, {"deck", "1"}, {"delete", "0"}, {"remove", "0"},
+        {"posx", "0"}, {"posy", "0"}, {"borderwd", "1"}, {"radius", "0"}, {"fillgrad", "1"}, {"bordergrad", "0"},
+        {"hasup", "1"}, {"hassel", "1"}, {"hasover", "1"}, {"hasoversel", "0"},
+        {"fill", "#ff464646"}, {"fillend", "#ff141414"}, {"border", "#ff000000"}, {"borderend", "#ff000000"},
+        {"selfill", "#ff3eabf3"}, {"selfillend", "#ff18324a"}, {"selborder", "#ff000000"},
+        {"selborderend", "#ff000000"}, {"overfill", "#ff8ba0ad"}, {"overfillend", "#ff0c2332"},
+        {"overborder", "#ff000000"}, {"overborderend", "#ff000000"}, {"overselfill", "#ff3eabf3"},
+        {"overselfillend", "#ff18324a"}, {"overselborder", "#ff000000"}, {"overselborderend", "#ff000000"},
+        {"text", "#ffc8c8c8"}, {"seltext", "#ffffffff"}, {"overtext", "#ffc8c8c8"}, {"overseltext", "#ffffffff"},
+        {"iconcolor", "#ffc8c8c8"}, {"iconcoloron", "#ffffffff"}, {"iconcolorover", "#ffc8c8c8"},
+        {"iconcoloronover", "#ffffffff"}, {"iconsize", "40"}, {"hasicon", "0"}, {"textfont", "Arial"},
+        {"textsize", "14"}, {"textweight", "75"}, {"texttext", ""}, {"textalign", "0"}, {"textaction", ""},
+        {"click", "nothing"}, {"rightclick", ""}, {"doubleclick", ""},
+    };
+}
+
+Map with(Map map, const Map &changes)
+{
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        map.insert(it.key(), it.value());
+    return map;
+}
+
+// A button of the given size whose states are set by a flag string such as "1010".
+Map sized(int w, int h, const QString &flags)
+{
+    return with(leftButton(), {{"width", QString::number(w)}, {"height", QString::number(h)},
+                               {"hasup", flags.mid(0, 1)}, {"hassel", flags.mid(1, 1)},
+                               {"hasover", flags.mid(2, 1)}, {"hasoversel", flags.mid(3, 1)}});
+}
+
+const char *const positionKeys[][2] = {
+    {"upposx", "upposy"}, {"selposx", "selposy"}, {"overposx", "overposy"}, {"overselposx", "overselposy"}};
+
+// The positions a button wrote for its drawn states, in state order.
+Positions written(const Map &e)
+{
+    Positions out;
+    const char *const flags[] = {"hasup", "hassel", "hasover", "hasoversel"};
+    for (int s = 0; s < 4; ++s) {
+        if (e.value(flags[s]) == "1")
+            out << QPoint(e.value(positionKeys[s][0]).toInt(), e.value(positionKeys[s][1]).toInt());
+    }
+    return out;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The entries of a zip archive, by name.
+QMap<QString, QByteArray> unzip(const QString &path)
+{
+    QMap<QString, QByteArray> entries;
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return entries;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFile file(&zip);
+        if (file.open(QIODevice::ReadOnly))
+            entries.insert(zip.getCurrentFileName(), file.readAll());
+    }
+    return entries;
+}
+
+// A widget of the export dialog, by its object name.
+template <typename T>
+T *part(QObject *dialog, const char *name)
+{
+    T *child = dialog->findChild<T *>(name);
+    if (!child)
+        qFatal("export dialog has no %s", name);
+    return child;
+}
+QLineEdit *edit(QObject *d, const char *name) { return part<QLineEdit>(d, name); }
+QPushButton *button(QObject *d, const char *name) { return part<QPushButton>(d, name); }
+QComboBox *typeCombo(QObject *d) { return part<QComboBox>(d, "skintype_combo"); }
+QLabel *previewLabel(QObject *d) { return part<QLabel>(d, "preview_name"); }
+
+// The colour of a sheet pixel, un-premultiplied.
+QColor pixel(const QImage &image, int x, int y)
+{
+    return QColor::fromRgba(image.convertToFormat(QImage::Format_ARGB32).pixel(x, y));
+}
+
+} // namespace
+
+class TstExport : public QObject
+{
+    Q_OBJECT
+
+    QString docs() const { return testenv::home().path() + "/Documents"; }
+    QString staging() const { return docs() + "/Lumaform/toexport"; }
+    QString skins() const { return docs() + "/Turnix/skins"; }
+    QString preview() const { return testenv::home().path() + "/Pictures/preview.png"; }
+
+    // Appends an element with its canvas item at stacking value `stack`.
+    static int add(MainWindow &w, Map map, int stack)
+    {
+        map.insert("stack", QString::number(stack));
+        w.properties.append(map);
+        auto *item = new BasicShapesItem(QRectF(0, 0, map.value("width").toDouble(), map.value("height").toDouble()),
+                                         0, 0, false, ItemValues{});
+        item->setZValue(stack);
+        w.items.append(item);
+        w.scene->addItem(item);
+        return w.properties.size() - 1;
+    }
+
+    // A 400 x 300 skin with a deck-1 button, a deck-2 round button, a text and
+    // a button whose texts are hostile to XML.
+    void fixture(MainWindow &w)
+    {
+        w.backwidth = 400;
+        w.backheight = 300;
+        w.ui->skinwidth_edit->setText("400");
+        w.ui->skinheight_edit->setText("300");
+        w.properties[0].insert("fill", "#ff204060");
+        w.skintype = 0;
+        add(w, with(leftButton(), {{"posx", "20"}, {"posy", "30"}, {"fillgrad", "0"}, {"fill", "#ff102030"},
+                                   {"click", "deck 1 play"}, {"texttext", "PLAY"}}),
+            1);
+        add(w, with(leftButton(true), {{"deck", "2"}, {"posx", "200"}, {"posy", "30"}}), 2);
+        add(w, {{"type", "text"}, {"width", "100"}, {"height", "20"}, {"deck", "1"}, {"texttext", "hello"}}, 3);
+        add(w, with(leftButton(), {{"hassel", "0"}, {"hasover", "0"}, {"posx", "1\"2"},
+                                   {"click", " say \"hi\" & <b>\tnow "}, {"visibility", "x > 1 && y"},
+                                   {"texttext", "A\"B\x01" "C"}, {"deck", "-1"}}),
+            4);
+    }
+
+    // Fills the export dialog and presses EXPORT; returns the dialog's result.
+    static std::function<int(QDialog *)> fill(const QString &name, const QString &previewPath = QString(),
+                                              int type = 0)
+    {
+        return [=](QDialog *d) {
+            auto *dialog = static_cast<savew *>(d);
+            typeCombo(dialog)->setCurrentIndex(type);
+            edit(dialog, "skinname")->setText(name);
+            edit(dialog, "skincomment")->setText("say \"hi\" <now>");
+            edit(dialog, "skinauthor")->setText(QString::fromUtf8("Zoë & B"));
+            dialog->previewpath = previewPath;
+            dialog->previewname = QFileInfo(previewPath).fileName();
+            button(dialog, "pushButton")->click();
+            return dialog->result();
+        };
+    }
+
+    QStringList statusTexts;
+
+private slots:
+    void init()
+    {
+        QDir(docs()).removeRecursively();
+        QImage picture(8, 8, QImage::Format_ARGB32);
+        picture.fill(Qt::yellow);
+        QDir().mkpath(QFileInfo(preview()).absolutePath());
+        QVERIFY(picture.save(preview()));
+        statusTexts.clear();
+    }
+
+    // ---- sprite sheet --------------------------------------------------
+
+    void growth_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("row start, fits") << 0 << 100 << 100 << 200 << 40 << 150;
+        QTest::newRow("row start, too wide") << 0 << 100 << 100 << 2000 << 40 << 200;
+        QTest::newRow("in row, fits, taller") << 500 << 100 << 120 << 200 << 40 << 150;
+        QTest::newRow("in row, fits, lower") << 500 << 100 << 180 << 200 << 40 << 180;
+        QTest::newRow("in row, fits exactly") << 1720 << 100 << 150 << 200 << 40 << 150;
+        QTest::newRow("new row, room below") << 1800 << 100 << 200 << 200 << 40 << 250;
+        QTest::newRow("new row, tight") << 1800 << 100 << 150 << 200 << 40 << 290;
+    }
+
+    void growth()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, max);
+        QFETCH(int, block);
+        QFETCH(int, height);
+        QFETCH(int, expected);
+        sprite::Cursor c;
+        c.x = x;
+        c.y = y;
+        c.max = max;
+        QCOMPARE(sprite::grownHeight(c, block, height, 1920), expected);
+    }
+
+    // Buttons laid out one after another as the export does it; every
+    // position is checked against the placement rules.
+    void buttonPlacement_data()
+    {
+        QTest::addColumn<int>("sheetWidth");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QList<Map>>("buttons");
+        QTest::addColumn<QList<Positions>>("expected");
+        QTest::addColumn<int>("sheetHeight");
+
+        QTest::newRow("four states in a row") << 1920 << 100 << QList<Map>{sized(100, 40, "1111")}
+                                              << QList<Positions>{{{5, 105}, {115, 105}, {225, 105}, {335, 105}}}
+                                              << 150;
+        QTest::newRow("only over") << 1920 << 100 << QList<Map>{sized(100, 40, "0010")}
+                                   << QList<Positions>{{{5, 105}}} << 150;
+        QTest::newRow("no state grows all the same") << 1920 << 100 << QList<Map>{sized(100, 40, "0000")}
+                                                     << QList<Positions>{{}} << 150;
+        QTest::newRow("next button 20 columns on")
+            << 1920 << 1080 << QList<Map>{sized(70, 35, "1110"), sized(70, 35, "1110")}
+            << QList<Positions>{{{5, 1085}, {85, 1085}, {165, 1085}}, {{255, 1085}, {335, 1085}, {415, 1085}}}
+            << 1125;
+        QTest::newRow("group split over two rows") << 300 << 10 << QList<Map>{sized(100, 40, "1111")}
+                                                   << QList<Positions>{{{5, 15}, {115, 15}, {5, 70}, {115, 70}}}
+                                                   << 110;
+        QTest::newRow("equal fit stays in the row")
+            << 260 << 10 << QList<Map>{sized(100, 20, "1000"), sized(130, 20, "1000")}
+            << QList<Positions>{{{5, 15}}, {{125, 15}}} << 40;
+        QTest::newRow("one pixel wider breaks the row")
+            << 260 << 10 << QList<Map>{sized(100, 20, "1000"), sized(131, 20, "1000")}
+            << QList<Positions>{{{5, 15}}, {{5, 50}}} << 120;
+        QTest::newRow("wider than the sheet") << 1920 << 10 << QList<Map>{sized(2000, 20, "1000")}
+                                              << QList<Positions>{{{5, 20}}} << 70;
+        // Beyond what the growth provides for, the sheet grows so no picture is cut.
+        QTest::newRow("third row") << 130 << 10 << QList<Map>{sized(100, 20, "1111")}
+                                   << QList<Positions>{{{5, 15}, {5, 50}, {5, 85}, {5, 120}}} << 140;
+        QTest::newRow("video band") << 1920 << 1 << QList<Map>{sized(50, 50, "1000")}
+                                    << QList<Positions>{{{5, 6}}} << 61;
+        QTest::newRow("shorter row trims the spare growth")
+            << 400 << 300
+            << QList<Map>{sized(70, 35, "1110"), with(sized(50, 50, "1110"), {{"type", "roundbutton"}}),
+                          sized(70, 35, "1000")}
+            << QList<Positions>{{{5, 305}, {85, 305}, {165, 305}}, {{255, 305}, {315, 305}, {5, 370}}, {{75, 370}}}
+            << 425;
+    }
+
+    void buttonPlacement()
+    {
+        QFETCH(int, sheetWidth);
+        QFETCH(int, band);
+        QFETCH(QList<Map>, buttons);
+        QFETCH(QList<Positions>, expected);
+        QFETCH(int, sheetHeight);
+
+        sprite::Sheet sheet(sheetWidth, band, Qt::black);
+        sprite::Pictures pictures;
+        for (int b = 0; b < buttons.size(); ++b) {
+            sprite::Renderer render = sprite::rendererFor(buttons[b].value("type"));
+            QVERIFY(render);
+            render(buttons[b], sheet, pictures);
+            sheet.cursor.x += 10;
+            QCOMPARE(written(buttons[b]), expected.at(b));
+        }
+        QCOMPARE(sheet.height(), sheetHeight);
+        QCOMPARE(sheet.image().size(), QSize(sheetWidth, sheetHeight));
+    }
+
+    void buttonCursorAndUntouchedKeys()
+    {
+        sprite::Sheet sheet(1920, 100, Qt::black);
+        sprite::Pictures pictures;
+        Map b = with(sized(100, 40, "1111"), {});
+        sprite::drawbutton(b, sheet, pictures);
+        QCOMPARE(sheet.cursor.x, 440);
+        QCOMPARE(sheet.cursor.y, 100);
+        QCOMPARE(sheet.cursor.max, 150);
+
+        // A state that is not drawn keeps what an earlier export wrote.
+        Map over = with(sized(100, 40, "0010"), {{"upposx", "old"}, {"selposy", "old"}});
+        sprite::drawbutton(over, sheet, pictures);
+        QCOMPARE(over.value("upposx"), QString("old"));
+        QCOMPARE(over.value("selposy"), QString("old"));
+        QVERIFY(!over.contains("overselposx"));
+        QCOMPARE(over.value("overposx"), QString("445"));
+    }
+
+    void buttonPixels_data()
+    {
+        QTest::addColumn<Map>("button");
+        QTest::addColumn<QPoint>("probe"); // relative to the picture's top-left pixel
+        QTest::addColumn<QColor>("colour");
+
+        const Map solid = with(sized(40, 20, "1000"), {{"fillgrad", "0"}, {"fill", "#ffff0000"}, {"borderwd", "0"}});
+        QTest::newRow("no outline fills the top-left pixel") << solid << QPoint(0, 0) << QColor(Qt::red);
+        QTest::newRow("no outline fills the bottom-right pixel") << solid << QPoint(39, 19) << QColor(Qt::red);
+        QTest::newRow("gutter stays transparent") << solid << QPoint(-1, 0) << QColor(Qt::transparent);
+        QTest::newRow("gradient outline of width 0 draws none")
+            << with(solid, {{"bordergrad", "1"}, {"border", "#ff0000ff"}}) << QPoint(0, 0) << QColor(Qt::red);
+        const Map outlined = with(solid, {{"borderwd", "3"}, {"border", "#ff0000ff"}});
+        QTest::newRow("outline 3: inset by one") << outlined << QPoint(1, 10) << QColor(Qt::blue);
+        QTest::newRow("outline 3: inside is filled") << outlined << QPoint(20, 10) << QColor(Qt::red);
+        QTest::newRow("outline 3: solid for kind 3")
+            << with(outlined, {{"bordergrad", "3"}, {"borderend", "#ff00ff00"}}) << QPoint(1, 10) << QColor(Qt::blue);
+        const Map round = with(solid, {{"type", "roundbutton"}, {"height", "40"}});
+        QTest::newRow("round: corner is empty") << round << QPoint(1, 1) << QColor(Qt::transparent);
+        QTest::newRow("round: centre is filled") << round << QPoint(20, 20) << QColor(Qt::red);
+        // The circle follows the width; the lower part of a taller picture stays empty.
+        QTest::newRow("round: height plays no part in the circle")
+            << with(round, {{"height", "60"}}) << QPoint(20, 50) << QColor(Qt::transparent);
+        QTest::newRow("selected state uses its own colour")
+            << with(sized(40, 20, "0100"), {{"fillgrad", "0"}, {"selfill", "#ff00ff00"}, {"borderwd", "0"}})
+            << QPoint(20, 10) << QColor(Qt::green);
+        QTest::newRow("missing icon file draws the button alone")
+            << with(solid, {{"hasicon", "1"}, {"iconfile", "/nonexistent/icon.png"}, {"iconsize", "50"}})
+            << QPoint(20, 10) << QColor(Qt::red);
+    }
+
+    void buttonPixels()
+    {
+        QFETCH(Map, button);
+        QFETCH(QPoint, probe);
+        QFETCH(QColor, colour);
+        sprite::Sheet sheet(200, 1, Qt::transparent);
+        sprite::Pictures pictures;
+        sprite::rendererFor(button.value("type"))(button, sheet, pictures);
+        const Positions at = written(button);
+        QCOMPARE(at.size(), 1);
+        const QColor got = pixel(sheet.image(), at.first().x() + probe.x(), at.first().y() + probe.y());
+        QCOMPARE(got.rgba(), colour.rgba());
+    }
+
+    void buttonGradients()
+    {
+        sprite::Sheet sheet(400, 1, Qt::transparent);
+        sprite::Pictures pictures;
+        auto draw = [&](const QString &kind) {
+            Map b = with(sized(100, 40, "1000"),
+                         {{"fillgrad", kind}, {"fill", "#ff000000"}, {"fillend", "#ffffffff"}, {"borderwd", "0"}});
+            sprite::drawbutton(b, sheet, pictures);
+            sheet.cursor.x += 10;
+            return written(b).first();
+        };
+        const QPoint v = draw("1"), h = draw("2"), r = draw("3");
+        const QImage img = sheet.image();
+        auto grey = [&](QPoint at, int x, int y) { return pixel(img, at.x() + x, at.y() + y).red(); };
+        // Top to bottom, left to right, centre outwards over the whole shorter side.
+        QVERIFY(grey(v, 50, 2) < 30 && grey(v, 50, 37) > 225);
+        QCOMPARE(grey(v, 5, 20), grey(v, 95, 20));
+        QVERIFY(grey(h, 2, 20) < 10 && grey(h, 97, 20) > 245);
+        QCOMPARE(grey(h, 50, 2), grey(h, 50, 37));
+        QVERIFY(grey(r, 50, 20) < 10);
+        QVERIFY(qAbs(grey(r, 90, 20) - 255) < 10); // 40 pixels from the centre: the end colour
+        QVERIFY(qAbs(grey(r, 70, 20) - 128) < 10);
+    }
+
+    void buttonIcon()
+    {
+        QTemporaryDir dir;
+        QImage icon(10, 10, QImage::Format_ARGB32);
+        icon.fill(Qt::black);
+        icon.setPixel(0, 0, qRgba(0, 0, 0, 0));
+        const QString path = dir.filePath("icon.png");
+        QVERIFY(icon.save(path));
+
+        sprite::Sheet sheet(200, 1, Qt::transparent);
+        sprite::Pictures pictures;
+        // 50 % of the shorter side 20: a 10-pixel square centred in the picture.
+        Map b = with(sized(40, 20, "1000"), {{"fillgrad", "0"}, {"fill", "#ffff0000"}, {"borderwd", "0"},
+                                             {"hasicon", "1"}, {"iconfile", path}, {"iconsize", "50"},
+                                             {"iconcolor", "#80ff00ff"}});
+        sprite::drawbutton(b, sheet, pictures);
+        const QPoint at = written(b).first();
+        const QImage img = sheet.image();
+        // The icon colour's red, green and blue at the icon's own alpha.
+        QCOMPARE(pixel(img, at.x() + 20, at.y() + 10).rgba(), QColor(Qt::magenta).rgba());
+        QCOMPARE(pixel(img, at.x() + 15, at.y() + 5).rgba(), QColor(Qt::red).rgba());
+        QCOMPARE(pixel(img, at.x() + 24, at.y() + 14).rgba(), QColor(Qt::magenta).rgba());
+        QCOMPARE(pixel(img, at.x() + 25, at.y() + 15).rgba(), QColor(Qt::red).rgba());
+        QCOMPARE(pixel(img, at.x() + 14, at.y() + 10).rgba(), QColor(Qt::red).rgba());
+    }
+
+    void sheetBandAndLimits()
+    {
+        sprite::Sheet sheet(20, 10, QColor("#80ff0000"));
+        const QImage img = sheet.image();
+        QCOMPARE(img.size(), QSize(20, 10));
+        QCOMPARE(pixel(img, 19, 9).rgba(), QColor("#80ff0000").rgba());
+
+        QString error;
+        QVERIFY(!sprite::Sheet(0, 10, Qt::red).save(QDir::tempPath() + "/never.png", &error));
+        QVERIFY(!error.isEmpty());
+
+        // An absurd picture height fails the save instead of taking all memory.
+        sprite::Sheet tall(20, 10, Qt::red);
+        sprite::Pictures pictures;
+        Map b = sized(10, 1000000000, "1000");
+        sprite::drawbutton(b, tall, pictures);
+        error.clear();
+        QVERIFY(!tall.save(QDir::tempPath() + "/never.png", &error));
+        QVERIFY(error.contains("larger"));
+    }
+
+    // ---- skin XML ------------------------------------------------------
+
+    void escaping_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("escaped");
+        QTest::addColumn<QString>("parsed");
+        QTest::newRow("markup") << "a & <b> \"c\"" << "a &amp; &lt;b&gt; &quot;c&quot;"
+                                << "a &amp; &lt;b&gt; &quot;c&quot;";
+        QTest::newRow("white space kept, trimmed by xmlparse")
+            << " \tx\ny\r " << " &#9;x&#10;y&#13; " << "x&#10;y";
+        QTest::newRow("control characters dropped") << QString("a\x01" "b\x1f" "c") << "abc" << "abc";
+        QTest::newRow("C1 controls as references") << QString(QChar(0x9F)) << "&#159;" << "&#159;";
+        QTest::newRow("other text unchanged") << QString::fromUtf8("Ünïcödé 🎧 ' =") << QString::fromUtf8("Ünïcödé 🎧 ' =")
+                                              << QString::fromUtf8("Ünïcödé 🎧 ' =");
+        QTest::newRow("half a surrogate pair dropped") << QString("a") + QChar(0xD800) + "b" << "ab" << "ab";
+    }
+
+    void escaping()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, escaped);
+        QFETCH(QString, parsed);
+        QCOMPARE(skinxml::escape(text), escaped);
+        QCOMPARE(skinxml::xmlparse(text), parsed);
+        // Whatever the text, the attribute reads back as it was written.
+        QDomDocument doc;
+        QVERIFY(doc.setContent("<a " + skinxml::attr("v", text) + "/>"));
+        QString kept;
+        for (const QChar c : text)
+            if (c.unicode() >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+                kept += c;
+        if (!kept.contains(QChar(0xD800)))
+            QCOMPARE(doc.documentElement().attribute("v"), kept);
+    }
+
+    void buttonBlock_data()
+    {
+        QTest::addColumn<Map>("button");
+        QTest::addColumn<QString>("block");
+
+        const Map placed = with(leftButton(), {{"posx", "10"}, {"posy", "20"}, {"upposx", "5"}, {"upposy", "105"},
+                                               {"selposx", "85"}, {"selposy", "105"}, {"overposx", "165"},
+                                               {"overposy", "105"}, {"click", ""}});
+        QTest::newRow("deck 1, no action, no text")
+            << placed
+            << "\t\t<button deck=\"left\" action=\"\" >\n"
+               "\t\t\t<pos x=\"10\" y=\"20\" />\n"
+               "\t\t\t<size width=\"70\" height=\"35\" />\n"
+               "\t\t\t<up x=\"5\" y=\"105\" />\n"
+               "\t\t\t<selected x=\"85\" y=\"105\" />\n"
+               "\t\t\t<over x=\"165\" y=\"105\" />\n"
+               "\t\t</button>\n";
+        QTest::newRow("all states, text, actions and visibility")
+            << with(placed, {{"hasoversel", "1"}, {"overselposx", "245"}, {"overselposy", "105"}, {"deck", "2"},
+                             {"click", "play"}, {"rightclick", "cue"}, {"doubleclick", "stop"},
+                             {"visibility", "deck 2 loaded"}, {"texttext", "GO"}, {"textalign", "1"}})
+            << "\t\t<button deck=\"right\" action=\"play\" rightclick=\"cue\" doubleclick=\"stop\" "
+               "visibility=\"deck 2 loaded\" >\n"
+               "\t\t\t<pos x=\"10\" y=\"20\" />\n"
+               "\t\t\t<size width=\"70\" height=\"35\" />\n"
+               "\t\t\t<up x=\"5\" y=\"105\" />\n"
+               "\t\t\t<selected x=\"85\" y=\"105\" />\n"
+               "\t\t\t<over x=\"165\" y=\"105\" />\n"
+               "\t\t\t<overselected x=\"245\" y=\"105\" />\n"
+               "\t\t\t<text size=\"14\" font=\"Arial\" weight=\"bold\" align=\"left\" color=\"#ffc8c8c8\" text=\"GO\" />\n"
+               "\t\t\t<textselected size=\"14\" font=\"Arial\" weight=\"bold\" align=\"left\" color=\"#ffffffff\" text=\"GO\" />\n"
+               "\t\t\t<textover size=\"14\" font=\"Arial\" weight=\"bold\" align=\"left\" color=\"#ffc8c8c8\" text=\"GO\" />\n"
+               "\t\t\t<textoverselected size=\"14\" font=\"Arial\" weight=\"bold\" align=\"left\" color=\"#ffffffff\" text=\"GO\" />\n"
+               "\t\t</button>\n";
+        QTest::newRow("no state, action text wins, half size rounds up, odd align and weight")
+            << with(placed, {{"hasup", "0"}, {"hassel", "0"}, {"hasover", "0"}, {"deck", "-1"},
+                             {"texttext", "ignored"}, {"textaction", "get_time"}, {"textsize", "12.5"},
+                             {"textalign", "7"}, {"textweight", "50"}, {"rightclick", "  \t"},
+                             {"doubleclick", " "}, {"visibility", "  "}})
+            << "\t\t<button action=\"\" visibility=\"\" >\n"
+               "\t\t\t<pos x=\"10\" y=\"20\" />\n"
+               "\t\t\t<size width=\"70\" height=\"35\" />\n"
+               "\t\t\t<text size=\"13\" font=\"Arial\" color=\"#ffc8c8c8\" action=\"get_time\" />\n"
+               "\t\t</button>\n";
+        QTest::newRow("hostile texts are escaped, scripts trimmed")
+            << with(placed, {{"hasup", "0"}, {"hassel", "0"}, {"hasover", "0"}, {"deck", "0"},
+                             {"click", "  a \"b\" & <c>\n"}, {"texttext", " x\"<y> "}, {"textsize", "abc"},
+                             {"posx", "1\"/><evil"}, {"textfont", "A&B"}})
+            << "\t\t<button deck=\"master\" action=\"a &quot;b&quot; &amp; &lt;c&gt;\" >\n"
+               "\t\t\t<pos x=\"1&quot;/&gt;&lt;evil\" y=\"20\" />\n"
+               "\t\t\t<size width=\"70\" height=\"35\" />\n"
+               "\t\t\t<text size=\"0\" font=\"A&amp;B\" weight=\"bold\" align=\"center\" color=\"#ffc8c8c8\" "
+               "text=\"x&quot;&lt;y&gt;\" />\n"
+               "\t\t</button>\n";
+    }
+
+    void buttonBlock()
+    {
+        QFETCH(Map, button);
+        QFETCH(QString, block);
+        skinxml::Writer out;
+        skinxml::writerFor("button")(button, out);
+        QCOMPARE(out.text(), block);
+        // A round button with the same keys gives the same block.
+        skinxml::Writer round;
+        skinxml::writerFor("roundbutton")(with(button, {{"type", "roundbutton"}}), round);
+        QCOMPARE(round.text(), block);
+    }
+
+    void rootLine_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("skin without preview")
+            << 0 << "1920" << false
+            << "<skin name=\"N\" comment=\"K\" author=\"A\"  version=\"8\" nbdecks=\"2\" width=\"1920\" height=\"1080\"> ";
+        QTest::newRow("skin with preview")
+            << 0 << "1920" << true
+            << "<skin name=\"N\" comment=\"K\" author=\"A\" preview=\"p.png\" version=\"8\" nbdecks=\"2\" "
+               "width=\"1920\" height=\"1080\"> ";
+        QTest::newRow("video skin")
+            << 1 << "1920" << false
+            << "<skin name=\"N\" comment=\"K\" author=\"A\"  version=\"8\" nbdecks=\"2\" width=\"1920\" height=\"1080\""
+               " breaklineV=\"950\" breaklineV2=\"970\"> ";
+        QTest::newRow("video skin, odd width")
+            << 1 << "1921" << false
+            << "<skin name=\"N\" comment=\"K\" author=\"A\"  version=\"8\" nbdecks=\"2\" width=\"1921\" height=\"1080\""
+               " breaklineV=\"950\" breaklineV2=\"970\"> ";
+        QTest::newRow("karaoke skin")
+            << 2 << "1920" << false
+            << "<skin name=\"N\" comment=\"K\" author=\"A\"  version=\"8\" nbdecks=\"2\" width=\"1920\" height=\"1080\""
+               " breaklineV=\"960\"  karaoke=\"true\"> ";
+        QTest::newRow("width that is no number")
+            << 2 << "wide" << false
+            << "<skin name=\"N\" comment=\"K\" author=\"A\"  version=\"8\" nbdecks=\"2\" width=\"wide\" height=\"1080\""
+               " breaklineV=\"0\"  karaoke=\"true\"> ";
+    }
+
+    void rootLine()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, width);
+        QFETCH(bool, preview);
+        QFETCH(QString, line);
+        skinxml::Skin skin;
+        skin.info = {{"skinname", "N"}, {"skincomment", "K"}, {"skinauthor", "A"}, {"skinpreviewname", "p.png"}};
+        skin.hasPreview = preview;
+        skin.type = type;
+        skin.width = width;
+        skin.height = "1080";
+        QCOMPARE(skinxml::rootLine(skin), line);
+    }
+
+    void documentOrderAndPanels()
+    {
+        // E1 (no panel), E2 (panel 1), E3 (no panel), E4 (panel 1), E5 (panel 9, which does not exist).
+        QList<Map> properties = {{{"type", "back"}, {"panel", "1"}}};
+        for (int i = 1; i <= 5; ++i) {
+            Map e = with(sized(10, 10, "0000"), {{"posx", QString::number(i)}, {"click", "e" + QString::number(i)}});
+            e.insert("panel", i == 2 || i == 4 ? "1" : i == 5 ? "9" : "");
+            properties << e;
+        }
+        const QList<Map> panels = {{{"name", "P\"1"}, {"visibility", "a < b"}}};
+        int asked = 0;
+        auto members = [&](int p) {
+            ++asked;
+            return p == 1 ? QStringList{"2", "4"} : QStringList();
+        };
+        skinxml::Skin skin;
+        skin.type = 2;
+        skin.width = "1920";
+        skin.backwidth = 1920;
+        const QString doc = QString::fromUtf8(skinxml::document(skin, properties, panels, {0, 1, 2, 3, 4, 5}, members));
+
+        QStringList actions;
+        for (const QString &line : doc.split('\n'))
+            if (line.contains("<button"))
+                actions << line.section("action=\"", 1).section('"', 0, 0);
+        // The background's panel value neither moves the block nor stalls the walk;
+        // a panel number without a panel counts as none.
+        QCOMPARE(actions, QStringList({"e1", "e2", "e4", "e3", "e5"}));
+        QCOMPARE(doc.count("\t<panel name=\"P&quot;1\" visibility=\"a &lt; b\">\n"), 1);
+        QCOMPARE(doc.count("\t</panel>\n"), 1);
+        QCOMPARE(asked, 2);
+        QVERIFY(doc.contains("> \r\n<panel visibility=\"karaoke ? is_karaoke_idle ? automix_skip 'pos' : false : "
+                             "false\">\r\n\t\t<button "));
+        QVERIFY(doc.contains("e1\" >\n\t\t\t<pos x=\"1\" y=\"0\" />\n\t\t\t<size width=\"10\" height=\"10\" />\n"
+                             "\t\t</button>\n\t<panel "));
+        QVERIFY(doc.endsWith("\t</button>\n</panel>\n<logo visibility=\"not has_logo 'videoskin'\">\n"
+                             "\t<pos x=\"1920-32-172\" y=\"32\"/>\n\t<size width=\"172\" height=\"43\" />\n"
+                             "</logo>\n</skin>\n"));
+        QCOMPARE(doc.count('\r'), 2);
+        QDomDocument dom;
+        QVERIFY(dom.setContent(doc));
+    }
+
+    void documentSkipsDeletedAndPictureless()
+    {
+        const QList<Map> properties = {{{"type", "back"}},
+                                       with(sized(10, 10, "0000"), {{"delete", "1"}}),
+                                       {{"type", "colorrect"}},
+                                       {{"type", "Button"}}};
+        skinxml::Skin skin;
+        const QByteArray doc = skinxml::document(skin, properties, {}, {0, 1, 2, 3, 7, -1}, nullptr);
+        QVERIFY(doc.endsWith("> \r\n</skin>\n"));
+    }
+
+    // ---- package and dialog --------------------------------------------
+
+    void skinNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain") << "My Skin" << true;
+        QTest::newRow("dots inside") << "v1.2 final" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("slash") << "a/b" << false;
+        QTest::newRow("backslash") << "a\\b" << false;
+        QTest::newRow("parent") << "..x" << false;
+        QTest::newRow("dot dot inside") << "a..b" << false;
+        QTest::newRow("leading dot") << ".hidden" << false;
+        QTest::newRow("control character") << "a\tb" << false;
+    }
+
+    void skinNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        QCOMPARE(package::nameProblem(name).isEmpty(), accepted);
+
+        // The dialog says why and stays open.
+        ScriptedDialogs script;
+        savew dialog;
+        edit(&dialog, "skinname")->setText(name);
+        button(&dialog, "pushButton")->click();
+        QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+        QCOMPARE(script.asked.size(), accepted ? 0 : 1);
+        if (!accepted)
+            QVERIFY(script.asked.first().startsWith("Lumaform|The skin name"));
+    }
+
+    void previewNames_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("none") << "" << true;
+        QTest::newRow("picture") << "/p/look.png" << true;
+        QTest::newRow("skin.png") << "/p/skin.png" << false;
+        QTest::newRow("SKIN.XML") << "/p/SKIN.XML" << false;
+    }
+
+    void previewNames()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, accepted);
+        QCOMPARE(package::previewProblem(path).isEmpty(), accepted);
+        ScriptedDialogs script;
+        savew dialog;
+        dialog.setvalues(0, "ok", "", "", "whatever", path);
+        button(&dialog, "pushButton")->click();
+        QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+    }
+
+    void packageFolder()
+    {
+        QCOMPARE(package::skinsFolder("/d", 0), QString("/d/Turnix/skins"));
+        QCOMPARE(package::skinsFolder("/d", 1), QString("/d/Turnix/videoskins"));
+        QCOMPARE(package::skinsFolder("/d", 2), QString("/d/Turnix/videoskins"));
+        QVERIFY(package::liesIn("/d/Turnix/skins/a.zip", "/d/Turnix/skins"));
+        QVERIFY(!package::liesIn("/d/Turnix/skins/../a.zip", "/d/Turnix/skins"));
+        QVERIFY(!package::liesIn("/d/Turnix/skins/x/a.zip", "/d/Turnix/skins"));
+    }
+
+    void dialogValuesAndPicker()
+    {
+        ScriptedDialogs script;
+        savew dialog;
+        QCOMPARE(dialog.windowTitle(), QString("Lumaform - Export"));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+        QCOMPARE(previewLabel(&dialog)->text(), QString("Preview Image ..."));
+        dialog.setvalues(2, "N", "C", "A", "", "");
+        QCOMPARE(previewLabel(&dialog)->text(), QString());
+        QCOMPARE(dialog.getvalues(), QStringList({"N", "C", "A", "", "", "2"}));
+        typeCombo(&dialog)->setCurrentIndex(1);
+        QCOMPARE(dialog.getvalues().last(), QString("1"));
+
+        script.files << QString() << "/pics/holiday/sun.jpg";
+        button(&dialog, "preview_button")->click(); // cancelled: nothing changes
+        QCOMPARE(dialog.previewpath, QString());
+        button(&dialog, "preview_button")->click();
+        QCOMPARE(script.asked, QStringList({"Select an Image", "Select an Image"}));
+        QCOMPARE(previewLabel(&dialog)->text(), QString("sun.jpg"));
+        QCOMPARE(dialog.getvalues(), QStringList({"N", "C", "A", "sun.jpg", "/pics/holiday/sun.jpg", "1"}));
+    }
+
+    // ---- the Export command --------------------------------------------
+
+    void exportFixture()
+    {
+        ScriptedDialogs script;
+        MainWindow w;
+        fixture(w);
+        connect(w.statusBar(), &QStatusBar::messageChanged, this, [this](const QString &t) { statusTexts << t; });
+        writeAll(staging() + "/stale.png", "old");
+        writeAll(staging() + "/readme", "not ours");
+        QDir().mkpath(staging() + "/sub");
+        writeAll(staging() + "/sub/x.txt", "not ours");
+        script.execs << fill("Rock & Roll", preview());
+        w.on_actionExport_triggered();
+
+        QCOMPARE(script.asked, QStringList({"Lumaform - Export", "Lumaform|Skin is created"}));
+        QVERIFY(statusTexts.contains("Done with png 4"));
+        QVERIFY(statusTexts.contains("Done with xml"));
+        QCOMPARE(w.skininfo.value("skinname"), QString("Rock & Roll"));
+        QCOMPARE(w.skininfo.value("skinpreviewname"), QString("preview.png"));
+
+        const QString zip = skins() + "/Rock & Roll.zip";
+        const QMap<QString, QByteArray> entries = unzip(zip);
+        QCOMPARE(entries.keys(), QStringList({"preview.png", "skin.png", "skin.xml"}));
+        QCOMPARE(entries.value("preview.png"), readAll(preview()));
+        QCOMPARE(QDir(skins()).entryList(QDir::Files), QStringList({"Rock & Roll.zip"}));
+        // The staging folder is emptied of our files; what others put there stays.
+        QCOMPARE(QDir(staging()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList({"readme", "sub"}));
+
+        // The sheet: the band, then every state picture where its keys say.
+        const QImage png = QImage::fromData(entries.value("skin.png"), "PNG");
+        QCOMPARE(png.size(), QSize(400, 425));
+        QCOMPARE(pixel(png, 0, 0).rgba(), QColor("#ff204060").rgba());
+        QCOMPARE(pixel(png, 399, 299).rgba(), QColor("#ff204060").rgba());
+        QCOMPARE(pixel(png, 0, 300).alpha(), 0);
+        const QList<Positions> expected = {
+            {{5, 305}, {85, 305}, {165, 305}}, {{255, 305}, {315, 305}, {5, 370}}, {}, {{75, 370}}};
+        for (int e = 1; e <= 4; ++e)
+            QCOMPARE(written(w.properties.at(e)), expected.at(e - 1));
+        const QStringList fills = {"fill", "selfill", "overfill"};
+        for (int s = 0; s < 3; ++s) {
+            const QPoint at = expected.at(0).at(s);
+            QCOMPARE(pixel(png, at.x() + 35, at.y() + 17).rgba(), QColor(w.properties.at(1).value(fills.at(s))).rgba());
+            QCOMPARE(pixel(png, at.x() + 72, at.y() + 17).alpha(), 0); // the gutter
+        }
+        for (const QPoint &at : expected.at(1))
+            QCOMPARE(pixel(png, at.x() + 25, at.y() + 25).alpha(), 255);
+
+        // The document: its head line and the first button's block, byte for byte.
+        const QByteArray xml = entries.value("skin.xml");
+        QVERIFY(xml.startsWith("<skin name=\"Rock &amp; Roll\" comment=\"say &quot;hi&quot; &lt;now&gt;\" "
+                               "author=\"Zoë &amp; B\" preview=\"preview.png\" version=\"8\" nbdecks=\"2\" "
+                               "width=\"400\" height=\"300\"> \r\n"));
+        QVERIFY(xml.contains("> \r\n\t\t<button deck=\"left\" action=\"deck 1 play\" >\n"
+                             "\t\t\t<pos x=\"20\" y=\"30\" />\n"
+                             "\t\t\t<size width=\"70\" height=\"35\" />\n"
+                             "\t\t\t<up x=\"5\" y=\"305\" />\n"
+                             "\t\t\t<selected x=\"85\" y=\"305\" />\n"
+                             "\t\t\t<over x=\"165\" y=\"305\" />\n"
+                             "\t\t\t<text size=\"14\" font=\"Arial\" weight=\"bold\" align=\"center\" "
+                             "color=\"#ffc8c8c8\" text=\"PLAY\" />\n"
+                             "\t\t\t<textselected size=\"14\" font=\"Arial\" weight=\"bold\" align=\"center\" "
+                             "color=\"#ffffffff\" text=\"PLAY\" />\n"
+                             "\t\t\t<textover size=\"14\" font=\"Arial\" weight=\"bold\" align=\"center\" "
+                             "color=\"#ffc8c8c8\" text=\"PLAY\" />\n"
+                             "\t\t</button>\n\t\t<button deck=\"right\""));
+        QVERIFY(xml.endsWith("\t\t</button>\n</skin>\n"));
+
+        // Hostile texts come back as they were (scripts trimmed).
+        QDomDocument dom;
+        QVERIFY(dom.setContent(xml));
+        const QDomNodeList buttons = dom.elementsByTagName("button");
+        QCOMPARE(buttons.size(), 3);
+        const QDomElement hostile = buttons.at(2).toElement();
+        QCOMPARE(hostile.attribute("action"), QString("say \"hi\" & <b>\tnow"));
+        QCOMPARE(hostile.attribute("visibility"), QString("x > 1 && y"));
+        QVERIFY(!hostile.hasAttribute("deck"));
+        QCOMPARE(hostile.firstChildElement("pos").attribute("x"), QString("1\"2"));
+        QCOMPARE(hostile.firstChildElement("text").attribute("text"), QString("A\"BC"));
+        QCOMPARE(dom.documentElement().attribute("name"), QString("Rock & Roll"));
+    }
+
+    void cancelChangesNothing()
+    {
+        ScriptedDialogs script;
+        MainWindow w;
+        fixture(w);
+        w.skininfo.insert("skinname", "before");
+        writeAll(staging() + "/a.png", "x");
+        script.execs << [](QDialog *d) {
+            edit(d, "skinname")->setText("after");
+            return int(QDialog::Rejected);
+        };
+        w.on_actionExport_triggered();
+        QCOMPARE(w.skininfo.value("skinname"), QString("before"));
+        QCOMPARE(w.skintype, 0);
+        QVERIFY(QDir(staging()).entryList(QDir::Files).isEmpty());
+        QVERIFY(!QDir(docs() + "/Turnix").exists());
+        QCOMPARE(w.properties.at(1).value("upposx"), QString());
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("previewName");
+        QTest::newRow("name climbing out") << "../../evil" << "";
+        QTest::newRow("empty name") << "" << "";
+        QTest::newRow("preview named skin.png") << "fine" << "skin.png";
+        QTest::newRow("preview named skin.xml") << "fine" << "skin.xml";
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, previewName);
+        QString path;
+        if (!previewName.isEmpty()) {
+            path = testenv::home().path() + "/Pictures/" + previewName;
+            writeAll(path, readAll(preview()));
+        }
+        ScriptedDialogs script;
+        MainWindow w;
+        fixture(w);
+        // Pressing EXPORT is refused; the user then closes the dialog.
+        script.execs << [&](QDialog *d) {
+            const int first = fill(name, path)(d);
+            return first == QDialog::Accepted ? first : int(QDialog::Rejected);
+        };
+        w.on_actionExport_triggered();
+        QCOMPARE(script.asked.size(), 2);
+        QVERIFY(script.asked.at(1).startsWith("Lumaform|The "));
+        QVERIFY(!QDir(docs() + "/Turnix").exists());
+        QVERIFY(!QFile::exists(docs() + "/evil.zip"));
+
+        // The command refuses the same values when they reach it by other means.
+        script.asked.clear();
+        script.execs << [&](QDialog *d) {
+            static_cast<savew *>(d)->setvalues(0, name, "", "", previewName, path);
+            return int(QDialog::Accepted);
+        };
+        w.on_actionExport_triggered();
+        QCOMPARE(script.asked.size(), 2);
+        QVERIFY(!script.asked.contains("Lumaform|Skin is created"));
+        QVERIFY(!QDir(docs() + "/Turnix").exists());
+        QVERIFY(!QFile::exists(docs() + "/evil.zip"));
+        if (!previewName.isEmpty())
+            QFile::remove(path);
+    }
+
+    void overwrite_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("default answer keeps the old package") << false;
+        QTest::newRow("yes replaces it") << true;
+    }
+
+    void overwrite()
+    {
+        QFETCH(bool, yes);
+        const QString zip = skins() + "/Mine.zip";
+        writeAll(zip, "old package");
+        ScriptedDialogs script;
+        MainWindow w;
+        fixture(w);
+        connect(w.statusBar(), &QStatusBar::messageChanged, this, [this](const QString &t) { statusTexts << t; });
+        script.execs << fill("Mine", QString(), 1);
+        // A video skin goes to videoskins: no question there.
+        w.on_actionExport_triggered();
+        QCOMPARE(script.asked.last(), QString("Lumaform|Skin is created"));
+        QVERIFY(QFile::exists(docs() + "/Turnix/videoskins/Mine.zip"));
+        QVERIFY(statusTexts.contains("Done with xml"));
+
+        statusTexts.clear();
+        script.asked.clear();
+        script.execs << fill("Mine");
+        if (yes)
+            script.answers << QMessageBox::Yes;
+        w.on_actionExport_triggered();
+        QCOMPARE(script.asked.at(1), QString("Lumaform|Skin already exists. Do you want to overwrite ?"));
+        if (!yes) {
+            QCOMPARE(script.asked.size(), 2);
+            QCOMPARE(readAll(zip), QByteArray("old package"));
+            QCOMPARE(w.skininfo.value("skinauthor"), QString::fromUtf8("Zoë & B"));
+            QCOMPARE(w.skintype, 0);
+        } else {
+            QCOMPARE(script.asked.last(), QString("Lumaform|Skin is created"));
+            QVERIFY(statusTexts.contains("Done with XML"));
+            QCOMPARE(unzip(zip).keys(), QStringList({"skin.png", "skin.xml"}));
+        }
+        QCOMPARE(QDir(skins()).entryList(QDir::Files), QStringList({"Mine.zip"}));
+    }
+
+    void failureIsReported()
+    {
+        // The skins folder cannot be made: a file stands in its place.
+        writeAll(skins(), "in the way");
+        ScriptedDialogs script;
+        MainWindow w;
+        fixture(w);
+        script.execs << fill("Broken", preview());
+        w.on_actionExport_triggered();
+        QCOMPARE(script.asked.size(), 2);
+        QVERIFY(script.asked.at(1).startsWith("Lumaform|The skin was not created: writing the archive"));
+        QVERIFY(!script.asked.contains("Lumaform|Skin is created"));
+        QVERIFY(QDir(staging()).entryList(QDir::Files).isEmpty());
+        QCOMPARE(readAll(skins()), QByteArray("in the way"));
+    }
+
+    void noSecondCommandWhileExporting()
+    {
+        ScriptedDialogs script;
+        MainWindow w;
+        fixture(w);
+        QList<bool> enabled;
+        bool reentered = false;
+        connect(w.statusBar(), &QStatusBar::messageChanged, this, [&](const QString &t) {
+            if (t != "Done with png" || reentered)
+                return;
+            reentered = true;
+            enabled << w.ui->actionExport->isEnabled() << w.ui->actionNew->isEnabled()
+                    << w.ui->actionOpen->isEnabled() << w.centralWidget()->isEnabled();
+            w.on_actionExport_triggered();
+        });
+        script.execs << fill("Once") << fill("Twice");
+        w.on_actionExport_triggered();
+        QVERIFY(reentered);
+        QCOMPARE(enabled, QList<bool>({false, false, false, false}));
+        QCOMPARE(script.asked, QStringList({"Lumaform - Export", "Lumaform|Skin is created"}));
+        QVERIFY(w.ui->actionExport->isEnabled());
+        QVERIFY(w.ui->actionNew->isEnabled());
+        QVERIFY(!w.ui->actionSave->isEnabled()); // was disabled before and stays so
+        QVERIFY(w.centralWidget()->isEnabled());
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstExport)
+#include "tst_export.moc"

@@ -1,0 +1,435 @@
+// The element palette, the library menu, the tree icons and the palette
+// commands that put a deck-1 element and its deck-2 child on the canvas.
+#include "testenv.h"
+
+#include "app/mainwindow.h"
+#include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
+#include "ui_mainwindow.h"
+
+#include <QMenu>
+#include <QSignalMapper>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using Map = QMap<QString, QString>;
+
+namespace {
+
+QImage picture(const QIcon &icon)
+{
+    return icon.pixmap(25, 25).toImage();
+}
+
+// The palette as the tool bar holds it, left to right: a button's tool tip,
+// or "|" for a spacer.
+QStringList paletteLayout(QToolBar *bar)
+{
+    QStringList out;
+    for (QAction *a : bar->actions()) {
+        QWidget *widget = bar->widgetForAction(a);
+        if (auto *button = qobject_cast<QToolButton *>(widget))
+            out << button->toolTip();
+        else if (widget)
+            out << "|";
+    }
+    return out;
+}
+
+QList<QToolButton *> paletteButtons(QToolBar *bar)
+{
+    QList<QToolButton *> out;
+    for (QAction *a : bar->actions()) {
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(a)))
+            out << button;
+    }
+    return out;
+}
+
+QToolButton *buttonWithTip(QToolBar *bar, const QString &tip)
+{
+    for (QToolButton *b : ::paletteButtons(bar)) {
+        if (b->toolTip() == tip)
+            return b;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TstPalette : public QObject
+{
+    Q_OBJECT
+
+    QStringList written;
+
+    void writeTemplate(const MainWindow &w, const QString &name, const QByteArray &bytes)
+    {
+        const QString path = w.elementspath + "/" + name;
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        written << path;
+    }
+
+private slots:
+    void cleanup()
+    {
+        for (const QString &path : qAsConst(written))
+            QFile::remove(path);
+        written.clear();
+    }
+
+    void paletteLayout()
+    {
+        MainWindow w;
+        const QStringList expected = {"Add a new Action Button",
+                                      "Add a Circular Action Button",
+                                      "|",
+                                      "Add a round Fader/Knob",
+                                      "Add a Linear Fader",
+                                      "|",
+                                      "Add a Text",
+                                      "Add a Text-Group",
+                                      "|",
+                                      "Add a Linear Visual",
+                                      "Add a Circular Visual",
+                                      "Add Circular Color Visual",
+                                      "Add Rectangular Color Visual",
+                                      "|",
+                                      "Add Equalizer",
+                                      "Add Circular Equalizer",
+                                      "|",
+                                      "Add a Square shape",
+                                      "Add a Circle shape",
+                                      "Add Image",
+                                      "|",
+                                      "Add Track's Artwork",
+                                      "Add Video Preview",
+                                      "Add Jogwheel",
+                                      "|",
+                                      "Add Song Position Wave",
+                                      "Add Scratch Waveform",
+                                      "Add Classic Rhythm Waveform",
+                                      "Add Block-style Waveform",
+                                      "|",
+                                      "Add Browser",
+                                      "Add a Deck DropZone",
+                                      "Add Turnix Logo",
+                                      "|",
+                                      "Load a Custom Skin Element",
+                                      "Save your Custom Skin Element",
+                                      "|",
+                                      "Add a Skin Element from LF Library"};
+        QCOMPARE(::paletteLayout(w.ui->mainToolBar), expected);
+        for (QAction *a : w.ui->mainToolBar->actions()) {
+            QWidget *widget = w.ui->mainToolBar->widgetForAction(a);
+            if (auto *button = qobject_cast<QToolButton *>(widget)) {
+                QCOMPARE(button->iconSize(), QSize(25, 25));
+                QVERIFY(button->objectName().isEmpty());
+            } else {
+                QCOMPARE(widget->minimumWidth(), 8);
+            }
+        }
+    }
+
+    void paletteButtons_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QByteArray>("slot");
+        const QList<QStringList> rows = {
+            {"Add a new Action Button", "add_button_icon.png", "onnewbuttonaction_triggered"},
+            {"Add a Circular Action Button", "add_roundbutton_icon.png", "onnewroundbuttonaction_triggered"},
+            {"Add a round Fader/Knob", "add_knob_icon.png", "onnewknobaction_triggered"},
+            {"Add a Linear Fader", "add_fader_icon.png", "onnewfaderaction_triggered"},
+            {"Add a Text", "add_textzone_icon.png", "onnewtextaction_triggered"},
+            {"Add a Text-Group", "add_textgroup_icon.png", "onnewtextgroupaction_triggered"},
+            {"Add a Linear Visual", "vumeter_icon.png", "onnewvumeteraction_triggered"},
+            {"Add a Circular Visual", "roundvisual_icon.png", "onnewroundmeteraction_triggered"},
+            {"Add Circular Color Visual", "add_visual_color_round.png", "onnewcolorroundraction_triggered"},
+            {"Add Rectangular Color Visual", "add_visual_color_rect.png", "onnewcolorrectraction_triggered"},
+            {"Add Equalizer", "eq_icon.png", "onneweqaction_triggered"},
+            {"Add Circular Equalizer", "eq_round_icon.png", "onneweqroundaction_triggered"},
+            {"Add a Square shape", "add_rect_icon.png", "onnewsquareaction_triggered"},
+            {"Add a Circle shape", "add_circle_icon.png", "onnewcircleaction_triggered"},
+            {"Add Image", "pic_icon.png", "onnewimageaction_triggered"},
+            {"Add Track's Artwork", "cover_icon.png", "onnewcoveraction_triggered"},
+            {"Add Video Preview", "video_icon.png", "onnewvideoaction_triggered"},
+            {"Add Jogwheel", "add_jog_icon.png", "onnewjogaction_triggered"},
+            {"Add Song Position Wave", "songpos_icon.png", "onnewsongposaction_triggered"},
+            {"Add Scratch Waveform", "rizazizazuv_icon.png", "onnewscratchaction_triggered"},
+            {"Add Classic Rhythm Waveform", "rhythmwave_icon.png", "onnewrhythmaction_triggered"},
+            {"Add Block-style Waveform", "blockwave_icon.png", "onnewblockaction_triggered"},
+            {"Add Browser", "add_browser_icon.png", "onnewbrowseraction_triggered"},
+            {"Add a Deck DropZone", "dropzone_icon.png", "onnewdropzoneaction_triggered"},
+            {"Add Turnix Logo", "tnxlogo_icon.png", "onnewlogoaction_triggered"},
+            {"Load a Custom Skin Element", "user_icon.png", "onnewloadcustomaction_triggered"},
+            {"Save your Custom Skin Element", "save_icon.png", "onnewsavecustomaction_triggered"},
+        };
+        for (const QStringList &r : rows)
+            QTest::newRow(qPrintable(r.at(2))) << r.at(0) << r.at(1) << r.at(2).toLatin1();
+    }
+
+    void paletteButtons()
+    {
+        QFETCH(QString, tip);
+        QFETCH(QString, icon);
+        QFETCH(QByteArray, slot);
+        MainWindow w;
+        QToolButton *button = buttonWithTip(w.ui->mainToolBar, tip);
+        QVERIFY(button);
+        QCOMPARE(picture(button->icon()), picture(QIcon("://Resources/" + icon)));
+        QVERIFY(button->menu() == nullptr);
+        // disconnect() tells whether the click reaches that slot.
+        QVERIFY(QObject::disconnect(button, SIGNAL(clicked()), &w, "1" + slot + "()"));
+    }
+
+    void libraryMenu()
+    {
+        MainWindow w;
+        QToolButton *library = ::paletteButtons(w.ui->mainToolBar).last();
+        QCOMPARE(library->toolTip(), QString("Add a Skin Element from LF Library"));
+        QCOMPARE(library->iconSize(), QSize(25, 25));
+        QCOMPARE(picture(library->icon()), picture(QIcon("://Resources/smart_icon.png")));
+        QCOMPARE(library->popupMode(), QToolButton::MenuButtonPopup);
+        QVERIFY(library->defaultAction() == nullptr);
+        QMenu *menu = library->menu();
+        QVERIFY(menu);
+        QVERIFY(menu->title().isEmpty());
+
+        const QList<QPair<QString, QStringList>> expected = {
+            {"Deck Controls", {"Play button", "Stop button", "Cue button"}},
+            {"Deck Info", {"Track's Artist text", "Track's Title text"}},
+            {"Loop Controls",
+             {"Loop button", "Loop Half button", "Loop Double button", "Loop In button", "Loop Out button"}},
+            {"Effect Controls", {"FX Active button", "FX Select button", "FX Parameter knob"}},
+            {"Mixer Controls",
+             {"Volume fader", "PFL button", "VU Meter visual", "Crossfader", "Gain knob", "Equalizer High knob",
+              "Equalizer Mid knob", "Equalizer Low knob", "Filter knob"}},
+        };
+        QList<QPair<QString, QStringList>> actual;
+        QList<QAction *> entries;
+        for (QAction *a : menu->actions()) {
+            QVERIFY(a->menu());
+            QStringList texts;
+            for (QAction *entry : a->menu()->actions()) {
+                texts << entry->text();
+                entries << entry;
+                QCOMPARE(entry->parent(), &w);
+            }
+            actual.append({a->menu()->title(), texts});
+        }
+        QCOMPARE(actual, expected);
+        QCOMPARE(entries.size(), 22);
+
+        const QStringList files = {
+            "deck_play",        "deck_stop",       "deck_cue",      "info_artist",   "info_title",
+            "loop_active",      "loop_half",       "loop_double",   "loop_in",       "loop_out",
+            "fx_active",        "fx_select",       "fx_slider_1",   "mixer_volume",  "mixer_pfl",
+            "mixer_vumeter",    "mixer_crossfader", "mixer_gain",   "mixer_eq_high", "mixer_eq_mid",
+            "mixer_eq_low",     "mixer_filter"};
+        auto *mapper = w.findChild<QSignalMapper *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(mapper);
+        QSignalSpy picked(mapper, SIGNAL(mappedString(QString)));
+        for (int i = 0; i < entries.size(); ++i) {
+            const QString path = ":/Custom Elements/" + files.at(i) + ".lfu";
+            QCOMPARE(mapper->mapping(path), static_cast<QObject *>(entries.at(i)));
+            entries.at(i)->trigger();
+            QCOMPARE(picked.last().at(0).toString(), path);
+        }
+        QCOMPARE(picked.size(), 22);
+        QVERIFY(mapper->mapping(":/Custom Elements/info_artistft.lfu") == nullptr);
+        QVERIFY(QObject::disconnect(mapper, SIGNAL(mapped(QString)), &w, SLOT(loadsmartelement(QString))));
+
+        // The button's own click adds nothing.
+        library->click();
+        QCOMPARE(w.properties.size(), 1);
+    }
+
+    void treeIcons_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("icon");
+        const QList<QPair<QString, QString>> rows = {
+            {"button", "add_button_icon.png"},       {"roundbutton", "add_roundbutton_icon.png"},
+            {"knob", "add_knob_icon.png"},           {"fader", "add_fader_icon.png"},
+            {"text", "add_textzone_icon.png"},       {"textgroup", "add_textgroup_icon.png"},
+            {"jog", "add_jog_icon.png"},             {"meter", "vumeter_icon.png"},
+            {"square", "add_rect_icon.png"},         {"eq", "eq_icon.png"},
+            {"eqround", "eq_round_icon.png"},        {"circle", "add_circle_icon.png"},
+            {"songpos", "songpos_icon.png"},         {"dropzone", "dropzone_icon.png"},
+            {"image", "pic_icon.png"},               {"scratch", "wave_icon.png"},
+            {"video", "video_icon.png"},             {"cover", "cover_icon.png"},
+            {"logo", "tnxlogo_icon.png"},            {"browser", "add_browser_icon.png"},
+            {"roundmeter", "add_fader_icon.png"},    {"colorround", "add_button_icon.png"},
+            {"colorrect", "add_button_icon.png"},    {"complex", "add_button_icon.png"},
+            {"back", "add_button_icon.png"},         {"", "add_button_icon.png"},
+            {"Button", "add_button_icon.png"},       {"KNOB", "add_button_icon.png"},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(qPrintable(r.first.isEmpty() ? QString("empty") : r.first)) << r.first << r.second;
+    }
+
+    void treeIcons()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, icon);
+        MainWindow w;
+        QCOMPARE(picture(w.geticon(type)), picture(QIcon("://Resources/" + icon)));
+    }
+
+    // ---- palette commands --------------------------------------------------
+
+    void buttonCommandsBuildAPair_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("action button") << "Add a new Action Button" << "button" << 18 << QSizeF(70, 35);
+        QTest::newRow("round button") << "Add a Circular Action Button" << "roundbutton" << 16 << QSizeF(50, 50);
+    }
+
+    void buttonCommandsBuildAPair()
+    {
+        QFETCH(QString, tip);
+        QFETCH(QString, type);
+        QFETCH(int, shape);
+        QFETCH(QSizeF, size);
+        MainWindow w;
+        w.backwidth = 1000;
+        w.scene->setSceneRect(0, 0, 2000, 2000);
+        QSignalSpy selection(w.scene, SIGNAL(selectionChanged()));
+
+        buttonWithTip(w.ui->mainToolBar, tip)->click();
+        QCOMPARE(w.properties.size(), 3);
+        const Map &left = w.properties.at(1);
+        const Map &right = w.properties.at(2);
+        QCOMPARE(left.value("type"), type);
+        QCOMPARE(right.value("type"), type);
+        QCOMPARE(left.value("deck"), QString("1"));
+        QCOMPARE(left.value("parent"), QString("0"));
+        QCOMPARE(left.value("locked"), QString("0"));
+        QCOMPARE(right.value("deck"), QString("2"));
+        QCOMPARE(right.value("parent"), QString("1"));
+        QCOMPARE(right.value("locked"), QString("1"));
+        QCOMPARE(left.value("selfill"), QString("#ff3eabf3"));
+        QCOMPARE(right.value("selfill"), QString("#ffff0000"));
+        QCOMPARE(left.value("stack"), QString("1"));
+        QCOMPARE(right.value("stack"), QString("1"));
+        for (int i : {1, 2}) {
+            BasicShapesItem *item = w.items.at(i);
+            QCOMPARE(item->id, QString::number(i));
+            QCOMPARE(item->shapetype, shape);
+            QCOMPARE(item->rect.size(), size);
+            QCOMPARE(item->scene(), static_cast<QGraphicsScene *>(w.scene));
+            QCOMPARE(item->zValue(), 1.0);
+            QVERIFY(!item->isSelected());
+            QVERIFY(QObject::disconnect(item, SIGNAL(sendpos(QString,float,float,float,float)), &w,
+                                        SLOT(showtext(QString,float,float,float,float))));
+        }
+        QVERIFY(!w.items.at(1)->locked);
+        QVERIFY(w.items.at(2)->locked);
+        QVERIFY(w.scene->selectedItems().isEmpty());
+        QCOMPARE(selection.size(), 0);
+
+        // Mirror: the child sits on the other half of the skin.
+        QCOMPARE(w.items.at(1)->pos(), QPointF(0, 0));
+        QCOMPARE(w.items.at(2)->pos(), QPointF(1000 - size.width(), 0));
+        QCOMPARE(right.value("posx"), QString::number(1000 - size.width()));
+
+        QCOMPARE(w.itemtree->topLevelItemCount(), 3);
+        QCOMPARE(w.itemtree->topLevelItem(1)->text(0), QString("Button 1"));
+        QCOMPARE(w.itemtree->topLevelItem(1)->text(1), QString("1"));
+        QCOMPARE(w.itemtree->topLevelItem(1)->text(3), QString("Deck 1"));
+        QCOMPARE(w.itemtree->topLevelItem(2)->text(0), QString("Button 2"));
+        QCOMPARE(w.itemtree->topLevelItem(2)->text(3), QString("Deck 2"));
+        QCOMPARE(picture(w.itemtree->topLevelItem(2)->icon(2)), picture(w.geticon(type)));
+
+        // A second click stacks the next pair on top.
+        buttonWithTip(w.ui->mainToolBar, tip)->click();
+        QCOMPARE(w.properties.size(), 5);
+        QCOMPARE(w.properties.at(3).value("stack"), QString("2"));
+        QCOMPARE(w.properties.at(4).value("stack"), QString("2"));
+        QCOMPARE(w.properties.at(4).value("parent"), QString("3"));
+        QCOMPARE(w.items.at(4)->zValue(), 2.0);
+    }
+
+    void clonePlacement()
+    {
+        MainWindow w;
+        w.backwidth = 1000;
+        w.scene->setSceneRect(0, 0, 2000, 2000);
+        w.groupmodes[0] = 1;
+        w.onnewbuttonaction_triggered();
+        QCOMPARE(w.items.at(2)->pos(), QPointF(500, 0));
+        QCOMPARE(w.properties.at(2).value("posx"), QString("500"));
+    }
+
+    void commandsWithoutElementsDoNothing_data()
+    {
+        QTest::addColumn<QString>("tip");
+        for (const char *tip : {"Add Classic Rhythm Waveform", "Add Block-style Waveform", "Add a round Fader/Knob",
+                                "Add Turnix Logo", "Load a Custom Skin Element", "Save your Custom Skin Element"})
+            QTest::newRow(tip) << tip;
+    }
+
+    void commandsWithoutElementsDoNothing()
+    {
+        QFETCH(QString, tip);
+        MainWindow w;
+        w.onnewbuttonaction_triggered();
+        w.items.at(1)->setSelected(true);
+        const QList<Map> before = w.properties;
+        buttonWithTip(w.ui->mainToolBar, tip)->click();
+        QCOMPARE(w.properties, before);
+        QCOMPARE(w.items.size(), 3);
+        QCOMPARE(w.itemtree->topLevelItemCount(), 3);
+        QCOMPARE(w.scene->items().size(), 3);
+        QVERIFY(w.items.at(1)->isSelected());
+    }
+
+    void templateFilesCannotChangeTheDeckRelation()
+    {
+        MainWindow w;
+        writeTemplate(w, "tleftbuttondefault.lfd",
+                      "deck=2\r\nlocked=1\r\nparent=4\r\nuseritem=1\r\nwidth=40\r\nheight=20\r\ngroup=12\r\n"
+                      "item=3\r\npanel=2\r\ncomplex=1\r\n");
+        writeTemplate(w, "trightbuttondefault.lfd", "width=40\nheight=20\nstack=99\n");
+        w.onnewbuttonaction_triggered();
+        const Map &left = w.properties.at(1);
+        QCOMPARE(left.value("deck"), QString("1"));
+        QCOMPARE(left.value("locked"), QString("0"));
+        QCOMPARE(left.value("parent"), QString("0"));
+        QCOMPARE(left.value("group"), QString("0"));
+        QCOMPARE(left.value("type"), QString("button"));
+        for (const char *key : {"useritem", "item", "panel", "complex"})
+            QVERIFY2(!left.contains(key), key);
+        QCOMPARE(w.items.at(1)->rect.size(), QSizeF(40, 20));
+        const Map &right = w.properties.at(2);
+        QCOMPARE(right.value("deck"), QString("2"));
+        QCOMPARE(right.value("locked"), QString("1"));
+        QCOMPARE(right.value("stack"), left.value("stack"));
+        QCOMPARE(right.value("type"), QString("button"));
+    }
+
+    void roundCommandWithTemplateFile()
+    {
+        MainWindow w;
+        w.backwidth = 1000;
+        writeTemplate(w, "tleftbuttondefault.lfd", "width=80\nheight=30\ntype=button\n");
+        w.onnewroundbuttonaction_triggered();
+        QCOMPARE(w.properties.at(1).value("type"), QString("roundbutton"));
+        QCOMPARE(w.properties.at(1).value("height"), QString("80"));
+        QCOMPARE(w.items.at(1)->rect.size(), QSizeF(80, 80));
+        // The deck-2 child comes from its own (built-in) template.
+        QCOMPARE(w.items.at(2)->rect.size(), QSizeF(50, 50));
+        QCOMPARE(w.items.at(2)->pos(), QPointF(1000 - 80, 0));
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstPalette)
+#include "tst_palette.moc"
