@@ -189,6 +189,7 @@ void BaseItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     scenepos = mapToScene(rect.x(), rect.y());
     if (movesItem(grabbed->code)) {
         QGraphicsItem::mouseMoveEvent(event);
+        report();
     } else if (resizesItem(grabbed->code)) {
         ResizeStep step;
         step.code = grabbed->code;

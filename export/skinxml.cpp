@@ -86,8 +86,21 @@ ElementWriter writerFor(const QString &type)
     static const QHash<QString, ElementWriter> writers = {
         {"button", xmlexportbutton},
         {"roundbutton", xmlexportbutton},
+        {"image", xmlexportimage},
     };
     return writers.value(type, nullptr);
+}
+
+void xmlexportimage(const Element &e, Writer &out)
+{
+    QString head = tabs(2) + "<visual ";
+    if (!e.value("visibility").isEmpty())
+        head += " visibility=\"" + xmlparse(e.value("visibility")) + "\"";
+    out.line(head + ">");
+    out.line(posLine(e));
+    out.line(sizeLine(e));
+    out.line(spriteLine("off", e, "upposx", "upposy"));
+    out.line(tabs(2) + "</visual>");
 }
 
 QString rootLine(const Skin &skin)

@@ -51,6 +51,7 @@ using ElementWriter = void (*)(const Element &element, Writer &out);
 ElementWriter writerFor(const QString &type);
 
 void xmlexportbutton(const Element &element, Writer &out);
+void xmlexportimage(const Element &element, Writer &out);
 
 // What the root line and the closing lines need of the skin.
 struct Skin

@@ -1,6 +1,7 @@
 #include "spritesheet.h"
 
-#include <QFileInfo>
+#include "canvas/pictures.h"
+
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
@@ -133,10 +134,8 @@ QImage Pictures::picture(const QString &path)
     auto it = m_pictures.constFind(path);
     if (it != m_pictures.constEnd())
         return *it;
-    QImage image;
-    // Only resources and regular files: never a device, a folder or a pipe.
-    if (!path.isEmpty() && QFileInfo(path).isFile())
-        image.load(path);
+    // Only resources and regular files, and no picture of absurd size.
+    const QImage image = ::pictures::load(path);
     m_pictures.insert(path, image);
     return image;
 }
@@ -147,21 +146,28 @@ QImage Pictures::recoloured(const QString &path, const QColor &colour)
     auto it = m_recoloured.constFind(key);
     if (it != m_recoloured.constEnd())
         return *it;
-    QImage image = picture(path);
-    if (!image.isNull()) {
-        image = image.convertToFormat(QImage::Format_ARGB32);
-        const QRgb rgb = colour.rgb();
-        for (int y = 0; y < image.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const int alpha = qAlpha(line[x]);
-                if (alpha > 0)
-                    line[x] = qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), alpha);
-            }
-        }
-    }
+    const QImage image = ::pictures::recoloured(picture(path), colour);
     m_recoloured.insert(key, image);
     return image;
+}
+
+void drawimage(QMap<QString, QString> &e, Sheet &sheet, Pictures &pictures)
+{
+    const int w = qBound(0, e.value("width").toInt(), maxSide);
+    const int h = qBound(0, e.value("height").toInt(), maxSide);
+    sheet.grow(w + 10, h);
+    const QPoint at = sheet.place(w + 10, h);
+    // The whole picture stretched to the element's size, whatever its aspect;
+    // a missing picture leaves its cell transparent.
+    const QImage picture = pictures.picture(e.value("texttext"));
+    if (!picture.isNull() && w > 0 && h > 0) {
+        QPainter p(&sheet.canvas());
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawImage(QRect(at, QSize(w, h)), picture);
+    }
+    e.insert("upposx", QString::number(at.x()));
+    e.insert("upposy", QString::number(at.y()));
+    sheet.advance(w + 10);
 }
 
 Renderer rendererFor(const QString &type)
@@ -169,6 +175,7 @@ Renderer rendererFor(const QString &type)
     static const QHash<QString, Renderer> renderers = {
         {"button", drawbutton},
         {"roundbutton", drawroundbutton},
+        {"image", drawimage},
     };
     return renderers.value(type, nullptr);
 }

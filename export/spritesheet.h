@@ -91,5 +91,6 @@ Renderer rendererFor(const QString &type);
 
 void drawbutton(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
 void drawroundbutton(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
+void drawimage(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
 
 } // namespace sprite

@@ -415,6 +415,36 @@ private slots:
             QCOMPARE(h->pos, *itemgeometry::handlePos(h->code, item->rect, 10, 0));
     }
 
+    // Reports sent by one drag step of a grabbed handle.
+    void reportsPerHandleStep_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("reports");
+        // Position about to change, has changed, after the move, after placing the handles.
+        QTest::newRow("moving handle") << 0 << 4;
+        QTest::newRow("resizing handle") << 7 << 1;
+    }
+    void reportsPerHandleStep()
+    {
+        QFETCH(int, code);
+        QFETCH(int, reports);
+        Canvas c;
+        auto *item = new BasicShapesItem(QRectF(0, 0, 60, 40), 0, 0, false, colouredValues(18));
+        item->setid("3");
+        c.scene.addItem(item);
+        item->setPos(100, 100);
+        item->setSelected(true);
+        const QPointF from = handleCentre(*item, code);
+        mouse(c.view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(item->grabbed);
+        QSignalSpy spy(item, &BaseItem::sendpos);
+        mouse(c.view, QEvent::MouseMove, from + QPointF(10, 10), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(spy.count(), reports);
+        QCOMPARE(spy.last(), QVariantList({"3", float(item->scenepos.x()), float(item->scenepos.y()),
+                                           float(item->rect.width()), float(item->rect.height())}));
+        mouse(c.view, QEvent::MouseButtonRelease, from + QPointF(10, 10), Qt::LeftButton, Qt::NoButton);
+    }
+
     void resizeRefusedWhileReachingPastTheCanvas()
     {
         Canvas c;

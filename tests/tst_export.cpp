@@ -442,6 +442,90 @@ private slots:
         QVERIFY(error.contains("larger"));
     }
 
+    // Image elements laid out one after another as the export does it.
+    void imagePlacement_data()
+    {
+        QTest::addColumn<int>("sheetWidth");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<Positions>("expected");
+        QTest::addColumn<int>("sheetHeight");
+        QTest::newRow("video band") << 1920 << 1 << QList<QSize>{{50, 50}} << Positions{{5, 6}} << 61;
+        QTest::newRow("first fills the row exactly") << 1920 << 10 << QList<QSize>{{1910, 20}} << Positions{{5, 15}}
+                                                     << 40;
+        QTest::newRow("first wider than the row starts a new one")
+            << 1920 << 10 << QList<QSize>{{1911, 20}} << Positions{{5, 20}} << 70;
+        QTest::newRow("equal fit stays in the row")
+            << 260 << 10 << QList<QSize>{{100, 20}, {130, 20}} << Positions{{5, 15}, {125, 15}} << 40;
+        QTest::newRow("one pixel wider breaks the row")
+            << 260 << 10 << QList<QSize>{{100, 20}, {131, 20}} << Positions{{5, 15}, {5, 50}} << 120;
+        QTest::newRow("taller second picture in the row")
+            << 400 << 10 << QList<QSize>{{100, 20}, {50, 60}} << Positions{{5, 15}, {125, 15}} << 80;
+    }
+
+    void imagePlacement()
+    {
+        QFETCH(int, sheetWidth);
+        QFETCH(int, band);
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(Positions, expected);
+        QFETCH(int, sheetHeight);
+        sprite::Sheet sheet(sheetWidth, band, Qt::black);
+        sprite::Pictures pictures;
+        Positions got;
+        for (const QSize &size : sizes) {
+            Map image = {{"type", "image"}, {"width", QString::number(size.width())},
+                         {"height", QString::number(size.height())}, {"texttext", "/nonexistent/picture.png"}};
+            sprite::Renderer render = sprite::rendererFor("image");
+            QVERIFY(render);
+            render(image, sheet, pictures);
+            sheet.cursor.x += 10;
+            got << QPoint(image.value("upposx").toInt(), image.value("upposy").toInt());
+        }
+        QCOMPARE(got, expected);
+        QCOMPARE(sheet.height(), sheetHeight);
+    }
+
+    void imagePixels()
+    {
+        // Left half red, right half green: stretched, the halves meet in the middle.
+        QTemporaryDir dir;
+        QImage source(4, 2, QImage::Format_ARGB32);
+        source.fill(Qt::red);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 2; x < 4; ++x)
+                source.setPixel(x, y, qRgb(0, 255, 0));
+        const QString path = dir.filePath("picture.png");
+        QVERIFY(source.save(path));
+
+        sprite::Sheet sheet(400, 1, Qt::transparent);
+        sprite::Pictures pictures;
+        QList<Map> images = {{{"width", "100"}, {"height", "20"}, {"texttext", path}},
+                             {{"width", "100"}, {"height", "20"}, {"texttext", path}},
+                             {{"width", "40"}, {"height", "20"}, {"texttext", dir.filePath("missing.png")},
+                              {"upposx", "old"}}};
+        for (Map &image : images) {
+            sprite::drawimage(image, sheet, pictures);
+            sheet.cursor.x += 10;
+        }
+        const QImage img = sheet.image();
+        auto at = [&](int i) {
+            return QPoint(images.at(i).value("upposx").toInt(), images.at(i).value("upposy").toInt());
+        };
+        QCOMPARE(at(0), QPoint(5, 6));
+        QCOMPARE(at(1), QPoint(125, 6));
+        QCOMPARE(pixel(img, 5, 6).rgba(), QColor(Qt::red).rgba());
+        QCOMPARE(pixel(img, 104, 25).rgba(), QColor(Qt::green).rgba());
+        QCOMPARE(pixel(img, 5, 26).alpha(), 0);
+        // 20 transparent columns between the two pictures.
+        QCOMPARE(pixel(img, 105, 15).alpha(), 0);
+        QCOMPARE(pixel(img, 124, 15).alpha(), 0);
+        QCOMPARE(pixel(img, 125, 15).rgba(), QColor(Qt::red).rgba());
+        // A missing picture leaves its cell transparent but still gets its keys.
+        QCOMPARE(at(2), QPoint(245, 6));
+        QCOMPARE(pixel(img, 265, 15).alpha(), 0);
+    }
+
     // ---- skin XML ------------------------------------------------------
 
     void escaping_data()
@@ -645,6 +729,66 @@ private slots:
         skinxml::Skin skin;
         const QByteArray doc = skinxml::document(skin, properties, {}, {0, 1, 2, 3, 7, -1}, nullptr);
         QVERIFY(doc.endsWith("> \r\n</skin>\n"));
+    }
+
+    void imageBlock_data()
+    {
+        QTest::addColumn<QString>("visibility");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("no visibility") << "" << "\t\t<visual >\n";
+        QTest::newRow("visibility, escaped and trimmed")
+            << " deck 1 \"loaded\" " << "\t\t<visual  visibility=\"deck 1 &quot;loaded&quot;\">\n";
+    }
+
+    void imageBlock()
+    {
+        QFETCH(QString, visibility);
+        QFETCH(QString, firstLine);
+        Map image = {{"type", "image"}, {"posx", "1"}, {"posy", "2"}, {"width", "30"}, {"height", "20"},
+                     {"upposx", "5"}, {"upposy", "105"}, {"deck", "1"}, {"click", "play"}};
+        if (!visibility.isEmpty())
+            image.insert("visibility", visibility);
+        skinxml::Writer out;
+        skinxml::ElementWriter write = skinxml::writerFor("image");
+        QVERIFY(write);
+        write(image, out);
+        QCOMPARE(out.text(), firstLine
+                                 + "\t\t\t<pos x=\"1\" y=\"2\" />\n"
+                                   "\t\t\t<size width=\"30\" height=\"20\" />\n"
+                                   "\t\t\t<off x=\"5\" y=\"105\" />\n"
+                                   "\t\t</visual>\n");
+    }
+
+    // An image element reaches skin.png and skin.xml through the export passes.
+    void imageThroughTheExport()
+    {
+        QTemporaryDir dir;
+        QImage source(2, 2, QImage::Format_ARGB32);
+        source.fill(Qt::cyan);
+        const QString path = dir.filePath("picture.png");
+        QVERIFY(source.save(path));
+        ScriptedDialogs script;
+        MainWindow w;
+        w.backwidth = 200;
+        w.backheight = 100;
+        w.ui->skinwidth_edit->setText("200");
+        w.ui->skinheight_edit->setText("100");
+        w.properties[0].insert("fill", "#ff000000");
+        add(w, {{"type", "image"}, {"width", "30"}, {"height", "20"}, {"posx", "7"}, {"posy", "8"},
+                {"texttext", path}, {"delete", "0"}, {"remove", "0"}},
+            1);
+        w.emptydir(staging());
+        QVERIFY(w.createpng());
+        QCOMPARE(w.properties.at(1).value("upposx"), QString("5"));
+        QCOMPARE(w.properties.at(1).value("upposy"), QString("105"));
+        const QImage png(staging() + "/skin.png");
+        QCOMPARE(png.size(), QSize(200, 130));
+        QCOMPARE(pixel(png, 20, 115).rgba(), QColor(Qt::cyan).rgba());
+        QVERIFY(w.createxml());
+        QVERIFY(readAll(staging() + "/skin.xml")
+                    .endsWith("> \r\n\t\t<visual >\n\t\t\t<pos x=\"7\" y=\"8\" />\n"
+                              "\t\t\t<size width=\"30\" height=\"20\" />\n\t\t\t<off x=\"5\" y=\"105\" />\n"
+                              "\t\t</visual>\n</skin>\n"));
     }
 
     // ---- package and dialog --------------------------------------------

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -705,14 +706,32 @@ private slots:
         QCOMPARE(s.w.properties, before);
     }
 
+    void doubleClickEditsOnlyTheName_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("name") << 0 << true;
+        QTest::newRow("deck") << 3 << false;
+    }
     void doubleClickEditsOnlyTheName()
     {
+        QFETCH(int, column);
+        QFETCH(bool, editing);
         Store s;
         QTreeWidgetItem *row = s.w.finditem(QString::number(s.deck1(0, 0, 10, 10)));
-        s.w.itemIsDoubleClicked(row, 3);
-        QVERIFY(!(row->flags() & Qt::ItemIsEditable));
-        s.w.itemIsDoubleClicked(row, 0);
-        QVERIFY(row->flags() & Qt::ItemIsEditable);
+        s.w.resize(1600, 1000);
+        s.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.w));
+        QTreeWidget *tree = s.w.itemtree;
+        // Left as the last double-click on the other column would leave it.
+        s.w.itemIsDoubleClicked(row, column == 0 ? 3 : 0);
+        QCOMPARE(bool(row->flags() & Qt::ItemIsEditable), !editing);
+        // A real double-click: the slot runs before the view decides to open its editor.
+        const QPoint at(tree->columnViewportPosition(column) + 5, tree->visualItemRect(row).center().y());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(bool(row->flags() & Qt::ItemIsEditable), editing);
+        QCOMPARE(!tree->viewport()->findChildren<QLineEdit *>().isEmpty(), editing);
     }
 
     void treeSelectsOnCanvas_data()
