@@ -396,13 +396,18 @@ private slots:
                 title = seen->windowTitle();
                 parent = seen->parentWidget();
                 check = seen->checkBox() ? seen->checkBox()->text() : QString();
+                if (seen->checkBox())
+                    seen->checkBox()->setChecked(true);
             }
             return int(QMessageBox::Cancel);
         };
-        if (newCommand)
-            w.ui->actionNew->trigger();
-        else
-            w.ui->actionOpen->trigger();
+        int again = 0;
+        d.execs << [&](QDialog *) { ++again; return int(QMessageBox::Cancel); };
+        QAction *command = newCommand ? w.ui->actionNew : w.ui->actionOpen;
+        command->trigger();
+        // Ticking "Don't show again" changes nothing: the next command asks again.
+        command->trigger();
+        QCOMPARE(again, 1);
         QVERIFY(seen);
         QCOMPARE(text, QString("Current Project is not empty."));
         QTEST(informative, "question");
