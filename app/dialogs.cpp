@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QRegularExpression>
 
 namespace dialogs {
 
@@ -20,13 +21,33 @@ QFont Backend::getFont(bool *ok, const QFont &initial, QWidget *parent, const QS
 QString Backend::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    return QFileDialog::getOpenFileName(parent, caption, dir, platformFilter(filter));
 }
 
 QString Backend::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    // A dialog of our own, so the filter's suffix is added to a bare name
+    // (and its overwrite question asked for that name), as on Windows.
+    QFileDialog dialog(parent, caption, dir, platformFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix(filter));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+QString platformFilter(const QString &filter)
+{
+    QString result = filter;
+    static const QRegularExpression anyFile(QStringLiteral("(^|[\\s(;])\\*\\.\\*(?=[\\s);]|$)"));
+    return result.replace(anyFile, QStringLiteral("\\1*"));
+}
+
+QString defaultSuffix(const QString &filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filter).captured(1);
 }
 
 QMessageBox::StandardButton Backend::message(QMessageBox::Icon icon, QWidget *parent,

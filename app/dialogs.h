@@ -54,4 +54,10 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
                                      QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 int exec(QDialog *dialog);
 
+// File dialog filters as Windows reads them: "*.*" shows every file, dots or
+// not; the suffix of the first pattern ("lfp" for "MyProject (*.lfp)") is what
+// a save dialog adds to a bare name.
+QString platformFilter(const QString &filter);
+QString defaultSuffix(const QString &filter);
+
 } // namespace dialogs

@@ -255,6 +255,21 @@ public slots:
     void on_item_oversel_textcolor_button_clicked();
     void on_back_color_button_clicked();
 
+    // files/project.cpp
+    bool on_actionSave_As_triggered();
+    void on_actionSave_triggered();
+    void on_actionNew_triggered();
+    void on_actionOpen_triggered();
+    bool saveproject(QString path);
+    bool loadproject();
+    void clearproject();
+    void newproject();
+    bool projectisempty();
+    int addplaceholder(QMap<QString, QString> map);
+    // True for an element kept only as an inert, hidden stand-in (a group
+    // element or a type without constructor): saved back unchanged, never exported.
+    bool isplaceholder(int index) const;
+
     // export/exportcommand.cpp
     void on_actionExport_triggered();
     bool createpng(QString *error = nullptr);

@@ -1,6 +1,7 @@
 #include "keyvalue.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextCodec>
 
@@ -22,16 +23,9 @@ QString decode(const QByteArray &bytes)
 QList<Line> parse(const QString &text)
 {
     QList<Line> lines;
-    const QVector<QStringRef> rows = text.splitRef('\n');
-    lines.reserve(rows.size());
-    for (QStringRef row : rows) {
-        if (row.endsWith('\r'))
-            row.chop(1);
-        const int eq = row.indexOf('=');
-        if (eq < 0)
-            continue;
-        lines.append(Line(row.left(eq).toString(), row.mid(eq + 1).toString()));
-    }
+    scan(text, [&lines](const QStringRef &key, const QStringRef &value) {
+        lines.append(Line(key.toString(), value.toString()));
+    });
     return lines;
 }
 
@@ -56,14 +50,110 @@ QMap<QString, QString> readMap(const QString &path, bool *ok)
     return map;
 }
 
+bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 maxSize)
+{
+    const QFileInfo info(path);
+    // A device or a pipe could block or never end; resources are regular too.
+    if (!info.isFile()) {
+        if (error)
+            *error = info.exists() ? QStringLiteral("Not a regular file") : QStringLiteral("No such file");
+        return false;
+    }
+    if (info.size() > maxSize) {
+        if (error)
+            *error = QStringLiteral("The file is too large");
+        return false;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    *bytes = f.read(maxSize + 1);
+    if (bytes->size() > maxSize) {
+        if (error)
+            *error = QStringLiteral("The file is too large");
+        return false;
+    }
+    return true;
+}
+
+// Writes text as UTF-8 at p and returns the end; in a value CR and LF become
+// spaces. Needs room for three bytes per UTF-16 unit.
+static char *put(char *p, const QString &text, bool value)
+{
+    const int n = text.size();
+    const ushort *src = reinterpret_cast<const ushort *>(text.constData());
+    // Plain ASCII, nearly all of a project, is narrowed in one simple pass.
+    ushort bits = 0;
+    for (int i = 0; i < n; ++i) {
+        bits |= src[i];
+        p[i] = char(src[i]);
+    }
+    if (bits < 0x80) {
+        if (value) {
+            for (int i = 0; i < n; ++i) {
+                if (p[i] == '\r' || p[i] == '\n')
+                    p[i] = ' ';
+            }
+        }
+        return p + n;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    for (char c : utf8)
+        *p++ = value && (c == '\r' || c == '\n') ? ' ' : c;
+    return p;
+}
+
+// Writes one whole line at p; needs room for (key + value) * 3 + 3 bytes.
+static char *putLine(char *p, const QString &key, const QString &value)
+{
+    p = put(p, key, false);
+    *p++ = '=';
+    p = put(p, value, true);
+    *p++ = '\r';
+    *p++ = '\n';
+    return p;
+}
+
+static int room(const QString &key, const QString &value)
+{
+    return (key.size() + value.size()) * 3 + 3;
+}
+
+void appendLine(QByteArray &out, const QString &key, const QString &value)
+{
+    const int start = out.size();
+    out.resize(start + room(key, value));
+    char *end = putLine(out.data() + start, key, value);
+    out.resize(int(end - out.constData()));
+}
+
+LineWriter::LineWriter(int expectedSize)
+    : buffer(qMax(expectedSize, 256), Qt::Uninitialized)
+{
+}
+
+void LineWriter::add(const QString &key, const QString &value)
+{
+    const int needed = used + room(key, value);
+    if (needed > buffer.size())
+        buffer.resize(qMax(needed, buffer.size() * 2));
+    used = int(putLine(buffer.data() + used, key, value) - buffer.constData());
+}
+
+QByteArray LineWriter::take()
+{
+    buffer.resize(used);
+    used = 0;
+    return std::move(buffer);
+}
+
 QByteArray line(const QString &key, const QString &value)
 {
-    QString v = value;
-    v.replace('\r', ' ').replace('\n', ' ');
-    QByteArray out = key.toUtf8();
-    out += '=';
-    out += v.toUtf8();
-    out += "\r\n";
+    QByteArray out;
+    appendLine(out, key, value);
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <QStringRef>
 
 namespace keyvalue {
 
@@ -18,12 +19,39 @@ using Line = QPair<QString, QString>;
 // Decodes file bytes: UTF-8 when valid (a BOM is dropped), Windows-1252 otherwise.
 QString decode(const QByteArray &bytes);
 
-// The key=value lines of a text, in file order. A line without "=" is
-// skipped; the value keeps everything after the first "=".
+// Calls f(key, value) with QStringRefs into text for every key=value line, in
+// file order. A line without "=" is skipped; the value keeps everything after
+// the first "=". For readers that build their own structures without copying
+// every line first.
+template <typename F>
+void scan(const QString &text, F &&f)
+{
+    const int size = text.size();
+    int start = 0;
+    while (start < size) {
+        int end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = size;
+        int stop = end;
+        if (stop > start && text.at(stop - 1) == QLatin1Char('\r'))
+            --stop;
+        const QStringRef row(&text, start, stop - start);
+        const int eq = row.indexOf(QLatin1Char('='));
+        if (eq >= 0)
+            f(row.left(eq), row.mid(eq + 1));
+        start = end + 1;
+    }
+}
+
+// The key=value lines of a text, in file order (as scan reads them).
 QList<Line> parse(const QString &text);
 
 // Reads a whole file. False when it cannot be opened.
 bool readFile(const QString &path, QList<Line> *lines);
+
+// Reads the raw bytes of a regular file of at most maxSize bytes; on failure
+// returns false and sets *error to a text for the user.
+bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 maxSize);
 
 // The lines of a file folded into one map (later keys win). An empty map when
 // the file cannot be opened; *ok tells which.
@@ -32,6 +60,23 @@ QMap<QString, QString> readMap(const QString &path, bool *ok = nullptr);
 // One line "key=value\r\n"; CR and LF inside the value become spaces so a
 // value can never break the file's line structure.
 QByteArray line(const QString &key, const QString &value);
+
+// Appends the same line to out.
+void appendLine(QByteArray &out, const QString &key, const QString &value);
+
+// Collects many such lines into one file's bytes; what the writers of whole
+// files use.
+class LineWriter
+{
+public:
+    explicit LineWriter(int expectedSize = 0);
+    void add(const QString &key, const QString &value);
+    QByteArray take();
+
+private:
+    QByteArray buffer;
+    int used = 0;
+};
 
 // Writes bytes atomically; on failure returns false and sets *error.
 bool writeFile(const QString &path, const QByteArray &bytes, QString *error);

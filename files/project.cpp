@@ -1,0 +1,276 @@
+// Project commands: Save, Save As, New and Open, and the loading and clearing
+// of the whole store.
+#include "app/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "app/dialogs.h"
+#include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
+#include "files/keyvalue.h"
+#include "files/projectfile.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMessageBox>
+#include <QTreeWidget>
+
+namespace {
+
+using Map = QMap<QString, QString>;
+
+// Item data key that marks a placeholder's canvas item.
+constexpr int placeholderKey = 0x4c46;
+
+// Builds one element from a project block through its type's constructor;
+// the map still holds "item", which gives the item its id.
+using Constructor = int (*)(MainWindow *window, const Map &map, int deck, int parent);
+
+// Types without an entry here are kept as placeholders so that no later
+// element changes index; "complex" never gets one, since the group member
+// list is not stored in the file.
+const QHash<QString, Constructor> &constructors()
+{
+    static const QHash<QString, Constructor> table = {
+        {"button", +[](MainWindow *w, const Map &m, int deck, int parent) {
+             return w->add_button(true, m, false, deck, parent);
+         }},
+        {"roundbutton", +[](MainWindow *w, const Map &m, int deck, int parent) {
+             return w->add_button(true, m, true, deck, parent);
+         }},
+        {"roundmeter", +[](MainWindow *w, const Map &m, int deck, int parent) {
+             return w->add_roundvisual(true, m, deck, parent);
+         }},
+    };
+    return table;
+}
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Save dialogs add the suffix when the name has none, as on Windows.
+QString withSuffix(const QString &path, const QString &suffix)
+{
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + '.' + suffix;
+}
+
+} // namespace
+
+bool MainWindow::saveproject(QString path)
+{
+    const QByteArray bytes = projectfile::write(properties, panels, panelitems);
+    QString error;
+    if (!keyvalue::writeFile(path, bytes, &error)) {
+        dialogs::warning(this, "Lumaform",
+                         tr("The project could not be saved to \"%1\":\n%2").arg(shown(path), error));
+        return false;
+    }
+    dialogs::information(this, "Lumaform", "Project has been saved succesfully.", QMessageBox::Ok);
+    return true;
+}
+
+bool MainWindow::on_actionSave_As_triggered()
+{
+    const QString path = withSuffix(
+        dialogs::getSaveFileName(this, tr("Save your Skin Project"), projectspath, "MyProject (*.lfp)"), "lfp");
+    if (path.isEmpty())
+        return false;
+    // A failed write leaves the title and the current file alone, so New and
+    // Open stop instead of clearing unsaved work.
+    if (!saveproject(path))
+        return false;
+    projectfile = path;
+    setWindowTitle(appname + " - " + projectfile);
+    ui->actionSave->setEnabled(true);
+    return true;
+}
+
+void MainWindow::on_actionSave_triggered()
+{
+    if (projectfile.isEmpty())
+        return;
+    saveproject(projectfile);
+}
+
+void MainWindow::clearproject()
+{
+    unselectall();
+    const QList<QWidget *> facets = {
+        ui->groupbox_cuemarker, ui->groupBox_type,  ui->groupBox_image,    ui->groupBox_text,
+        ui->groupBox_action,    ui->groupBox_3,     ui->boxcolors,         ui->orientation,
+        ui->groupbox_logo,      ui->groupbox_jog,   ui->groupbox_eqbass,   ui->groupbox_eqmirror,
+        ui->groupbox_video,     ui->groupbox_icon,  ui->groupbox_textgroup, ui->group_combo};
+    for (QWidget *w : facets)
+        w->hide();
+    // Nothing refers to the former items once the lists are emptied, so they
+    // are cut off from the window and destroyed rather than left in the scene.
+    const QList<BasicShapesItem *> former = items;
+    items.clear();
+    for (BasicShapesItem *item : former) {
+        disconnect(item, nullptr, this, nullptr);
+        item->hide();
+    }
+    itemtree->clear();
+    paneltree->clear();
+    properties.clear();
+    panelitems.clear();
+    panels.clear();
+    complexlist.clear();
+    qDeleteAll(former);
+}
+
+int MainWindow::addplaceholder(QMap<QString, QString> map)
+{
+    const int index = properties.size();
+    properties.append(map);
+    ItemValues values;
+    values.shapetype = shapeCodeForType(map.value("type"));
+    const QRectF rect(0, 0, map.value("width").toDouble(), map.value("height").toDouble());
+    auto *item = new BasicShapesItem(rect, 0, 0, true, values);
+    item->setid(QString::number(index));
+    item->active = false;
+    item->setFlags({});
+    item->setEnabled(false);
+    item->setPos(map.value("posx").toDouble(), map.value("posy").toDouble());
+    item->setZValue(map.value("stack").toDouble());
+    item->setData(placeholderKey, true);
+    // Hidden, and transparent as well so that showing a panel's members
+    // never draws it.
+    item->setOpacity(0);
+    item->hide();
+    items.append(item);
+
+    // A hidden tree row keeps the element findable, e.g. as a panel member.
+    auto *row = new QTreeWidgetItem;
+    row->setText(0, map.value("itemname", map.value("type")));
+    row->setText(1, QString::number(index));
+    itemtree->addTopLevelItem(row);
+    row->setHidden(true);
+    return index;
+}
+
+bool MainWindow::isplaceholder(int index) const
+{
+    const BasicShapesItem *item = shapeitem(index);
+    return item && item->data(placeholderKey).toBool();
+}
+
+bool MainWindow::loadproject()
+{
+    const QString path =
+        dialogs::getOpenFileName(this, tr("Select a Skin Project"), projectspath, "LF Projects (*.lfp)");
+    if (path.isEmpty())
+        return false;
+
+    // The whole file is read and checked before anything of the current
+    // project is touched.
+    projectfile::Project project;
+    QString error;
+    if (!projectfile::readFile(path, &project, &error)) {
+        dialogs::warning(this, "Lumaform", tr("The project \"%1\" could not be opened:\n%2").arg(shown(path), error));
+        return true;
+    }
+
+    clearproject();
+    addbackground(project.elements.first());
+    for (int index = 1; index < project.elements.size(); ++index) {
+        const Map &block = project.elements.at(index);
+        const Constructor make = constructors().value(block.value("type"));
+        if (!make) {
+            addplaceholder(block);
+            continue;
+        }
+        Map map = block;
+        map.insert("item", QString::number(index));
+        make(this, map, map.value("deck").toInt(), map.value("parent").toInt());
+        properties.last().remove("item");
+    }
+    for (int p = 0; p < project.panels.size(); ++p) {
+        const Map &panel = project.panels.at(p);
+        QTreeWidgetItem *row = addpanel(panel.value("name"), panel.value("visibility"), panel.value("hidden"));
+        // A deleted panel keeps its place but its row stays hidden, as it was.
+        if (panels.last().value("hidden") == "1")
+            row->setHidden(true);
+        for (const QString &id : project.panelitems.at(p))
+            additemtopanel(QString::number(p), id);
+    }
+
+    initgui();
+    projectfile = path;
+    setWindowTitle(appname + " - " + projectfile);
+
+    for (int index = 1; index < items.size(); ++index) {
+        BasicShapesItem *item = items.at(index);
+        if (!item->scene())
+            scene->addItem(item);
+        const Map &map = properties.at(index);
+        const bool hidden = map.value("delete") == "1" || map.value("remove") == "1" || isplaceholder(index);
+        item->setVisible(!hidden);
+    }
+    return true;
+}
+
+void MainWindow::newproject()
+{
+    clearproject();
+    addbackground(defaultbackground());
+    initgui();
+    ui->actionSave->setEnabled(false);
+    projectfile = "New Project";
+    setWindowTitle(appname + " - " + projectfile);
+}
+
+bool MainWindow::projectisempty()
+{
+    for (int index = 1; index < properties.size(); ++index) {
+        if (properties.at(index).value("remove") != "1")
+            return false;
+    }
+    return true;
+}
+
+// Asks whether to save the current project first; Save, No or Cancel.
+static QMessageBox::StandardButton asksave(const QString &question)
+{
+    QMessageBox box;
+    box.setIcon(QMessageBox::Question);
+    box.setText("Current Project is not empty.");
+    box.setInformativeText(question + "\n");
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setCheckBox(new QCheckBox("Don't show again"));
+    return QMessageBox::StandardButton(dialogs::exec(&box));
+}
+
+// True when the current project may be replaced: it is empty, the user
+// declined to save it, or saving it succeeded.
+static bool mayreplace(MainWindow *window, const QString &question)
+{
+    if (window->projectisempty())
+        return true;
+    switch (asksave(question)) {
+    case QMessageBox::Save:
+        return window->on_actionSave_As_triggered();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::on_actionNew_triggered()
+{
+    if (mayreplace(this, "Do you want to save your current Project before creating a new one ?"))
+        newproject();
+}
+
+void MainWindow::on_actionOpen_triggered()
+{
+    if (mayreplace(this, "Do you want to save your current Project before opening another one ?"))
+        loadproject();
+}

@@ -1,0 +1,204 @@
+#include "projectfile.h"
+
+#include "keyvalue.h"
+
+#include <QHash>
+#include <QSet>
+#include <QtMath>
+
+namespace projectfile {
+
+// Keys that close a block or start a panel line: a map holding one would
+// break the file's structure, so the writer never writes them.
+static bool structural(const QString &key)
+{
+    // Cheap first test: the three keys start with "i" or "p".
+    if (key.isEmpty() || (key.at(0) != QLatin1Char('i') && key.at(0) != QLatin1Char('p')))
+        return false;
+    return key == QLatin1String("item") || key == QLatin1String("paneldata") || key == QLatin1String("panelitems");
+}
+
+QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVector<QStringList> &panelitems)
+{
+    keyvalue::LineWriter out(elements.size() * 1024);
+    for (int index = 0; index < elements.size(); ++index) {
+        const Map &map = elements.at(index);
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+            if (!structural(it.key()))
+                out.add(it.key(), it.value());
+        }
+        out.add(QStringLiteral("item"), QString::number(index));
+    }
+    for (const Map &panel : panels) {
+        out.add(QStringLiteral("paneldata"),
+                panel.value("name") + ',' + panel.value("visibility") + ',' + panel.value("hidden"));
+    }
+    for (const QStringList &members : panelitems)
+        out.add(QStringLiteral("panelitems"), members.join(','));
+    return out.take();
+}
+
+Map panelFields(const QString &value)
+{
+    const QStringList fields = value.split(',');
+    Map panel;
+    panel.insert("name", fields.first());
+    panel.insert("visibility", fields.size() > 2 ? fields.mid(1, fields.size() - 2).join(',') : QString());
+    panel.insert("hidden", fields.size() > 1 ? fields.last() : QString());
+    return panel;
+}
+
+// Keys read as numbers by the constructors and the painting. A value that is
+// not finite or absurdly large would end in a huge item or an endless loop.
+static const QSet<QString> &numericKeys()
+{
+    static const QSet<QString> keys = {
+        "posx", "posy", "width", "height", "stack", "radius", "borderwd", "textsize", "textweight",
+        "textalign", "iconsize", "knobsize", "ringsize", "faderwidth", "faderheight", "angle", "borderknob",
+        "borderring", "borderfader", "joglogoborderwd", "lines", "faderlinewidth", "faderlineheight",
+        "faderlinradius", "faderinwidth", "faderinheight", "faderinradius", "faderfdwidth", "faderfdheight",
+        "faderfdradius", "innerborderwd", "faderborderwd", "cellsnb", "cellheight", "margin", "cellradius",
+        "cellborderwd", "barsnumber", "barswidth", "cuemarkersize", "cuemarkerline", "ratio", "orientation",
+        "aspect", "customlogo", "customjoglogo", "eqbass", "fillgrad", "bordergrad", "selfillgrad",
+        "selbordergrad", "overfillgrad", "overbordergrad", "overselfillgrad", "overselbordergrad",
+        "faderfillgrad", "faderbordergrad",
+    };
+    return keys;
+}
+
+static bool absurd(const QStringRef &value)
+{
+    // Short whole numbers, nearly every stored number, need no conversion.
+    const int sign = value.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int digits = value.size() - sign;
+    if (digits > 0 && digits <= 6) {
+        bool plain = true;
+        for (int i = sign; i < value.size() && plain; ++i)
+            plain = value.at(i).isDigit() && value.at(i).unicode() < 0x80;
+        if (plain)
+            return false;
+    }
+    // The result is checked even when the text is not a clean number: an
+    // overflowing text still yields infinity.
+    const double number = value.toDouble();
+    return !qIsFinite(number) || qAbs(number) > numberLimit;
+}
+
+// True when text names an index in [low, high] as the program writes it.
+static bool namesIndex(const QString &text, int low, int high)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok && n >= low && n <= high && text == QString::number(n);
+}
+
+static void resetIf(Map &map, const QString &key, bool valid, const QString &reset)
+{
+    auto it = map.find(key);
+    if (it != map.end() && !it.value().isEmpty() && !valid)
+        it.value() = reset;
+}
+
+static void check(Project *project)
+{
+    const int count = project->elements.size();
+    const int panelCount = project->panels.size();
+    for (int index = 0; index < count; ++index) {
+        Map &map = project->elements[index];
+        const QString parent = map.value("parent");
+        resetIf(map, "parent", namesIndex(parent, 0, count - 1) && parent.toInt() != index, "0");
+        const QString complex = map.value("complex");
+        resetIf(map, "complex", namesIndex(complex, 0, count - 1) && complex.toInt() != index, QString());
+        resetIf(map, "group", namesIndex(map.value("group"), 0, groupCount - 1), "0");
+        resetIf(map, "panel", namesIndex(map.value("panel"), 0, panelCount), "0");
+    }
+    // A member list without its panel is dropped; members must be elements.
+    project->panelitems.resize(panelCount);
+    for (QStringList &members : project->panelitems) {
+        QStringList kept;
+        for (const QString &id : qAsConst(members)) {
+            if (namesIndex(id, 1, count - 1))
+                kept.append(id);
+        }
+        members = kept;
+    }
+}
+
+bool read(const QString &text, Project *project, QString *error)
+{
+    Project result;
+    QVector<QStringList> memberLines;
+    Map block;
+    QString failure;
+    // The same few dozen keys repeat in every block: share one copy of each,
+    // and look up once whether it holds a number.
+    struct Key
+    {
+        QString text;
+        bool numeric;
+    };
+    QHash<QStringRef, Key> keys;
+
+    keyvalue::scan(text, [&](const QStringRef &key, const QStringRef &value) {
+        if (!failure.isEmpty())
+            return;
+        if (key == QLatin1String("paneldata")) {
+            result.panels.append(panelFields(value.toString()));
+        } else if (key == QLatin1String("panelitems")) {
+            memberLines.append(value.isEmpty() ? QStringList() : value.toString().split(','));
+        } else if (key == QLatin1String("item")) {
+            const int index = result.elements.size();
+            if (value != QString::number(index)) {
+                failure = QStringLiteral("Element %1 is numbered \"%2\".").arg(index).arg(value);
+                return;
+            }
+            const bool background = block.value("type") == QLatin1String("back");
+            if (index == 0 && !background) {
+                failure = QStringLiteral("The first element is not the background.");
+                return;
+            }
+            if (index > 0 && background) {
+                failure = QStringLiteral("Element %1 is a second background.").arg(index);
+                return;
+            }
+            result.elements.append(block);
+            block = Map();
+        } else {
+            auto known = keys.constFind(key);
+            if (known == keys.constEnd()) {
+                const QString text = key.toString();
+                known = keys.insert(key, Key{text, numericKeys().contains(text)});
+            }
+            const QString stored = known->numeric && absurd(value) ? QStringLiteral("0") : value.toString();
+            // Keys come sorted from the writer, so the end is the right place
+            // in nearly every case; a repeated key still replaces the value.
+            block.insert(block.constEnd(), known->text, stored);
+        }
+    });
+    if (!failure.isEmpty()) {
+        if (error)
+            *error = failure;
+        return false;
+    }
+    // Lines after the last "item" belong to no element and are dropped.
+    if (result.elements.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The file holds no project.");
+        return false;
+    }
+
+    result.panelitems = memberLines;
+    check(&result);
+    *project = result;
+    return true;
+}
+
+bool readFile(const QString &path, Project *project, QString *error)
+{
+    QByteArray bytes;
+    if (!keyvalue::readBytes(path, &bytes, error, maxFileSize))
+        return false;
+    return read(keyvalue::decode(bytes), project, error);
+}
+
+} // namespace projectfile

@@ -1,0 +1,50 @@
+#pragma once
+// The project file (.lfp) without any widget: the writer, and a reader that
+// checks the whole file before the editor replaces anything with it.
+//
+// Layout: one block of "key=value" lines per element in index order, each
+// closed by "item=<index>"; then one "paneldata=name,visibility,hidden" line
+// per panel; then one "panelitems=id,id,..." line per panel.
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace projectfile {
+
+using Map = QMap<QString, QString>;
+
+struct Project
+{
+    QList<Map> elements;        // element k at position k; no "item" key
+    QList<Map> panels;          // "name", "visibility", "hidden" as read
+    QVector<QStringList> panelitems; // one list per panel, member ids as text
+};
+
+// Numbered groups run 0..groupCount-1.
+constexpr int groupCount = 7;
+// Largest magnitude a stored number may have; anything beyond (or not finite)
+// is reset to "0" when read.
+constexpr double numberLimit = 1e6;
+// Larger files are refused rather than read into memory.
+constexpr qint64 maxFileSize = 256 * 1024 * 1024;
+
+// The bytes of a project file.
+QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVector<QStringList> &panelitems);
+
+// The fields of a "paneldata" value: the name is the first field, the hidden
+// flag the last, and the visibility everything between, so a condition that
+// holds commas survives.
+Map panelFields(const QString &value);
+
+// Parses and checks project text. On a file the editor cannot use it returns
+// false with a reason in *error; references that name nothing and absurd
+// numbers are reset instead.
+bool read(const QString &text, Project *project, QString *error);
+
+// Reads and checks a project file (bytes decoded as UTF-8, else Windows-1252).
+bool readFile(const QString &path, Project *project, QString *error);
+
+} // namespace projectfile

@@ -1,0 +1,576 @@
+// Save, Save As, New and Open in the running window: what reaches the disk,
+// what the user is asked, and that no failure costs the current project.
+#include "testenv.h"
+#include "scripteddialogs.h"
+
+#include "app/mainwindow.h"
+#include "canvas/basicshapesitem.h"
+#include "files/projectfile.h"
+#include "ui_mainwindow.h"
+
+#include <QCheckBox>
+#include <QTreeWidget>
+
+using Map = QMap<QString, QString>;
+Q_DECLARE_METATYPE(QList<Map>)
+
+namespace {
+
+QString home() { return testenv::home().path(); }
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray crlf(QByteArray lines)
+{
+    return lines.replace('\n', "\r\n");
+}
+
+// A project that holds a group element (3) with a member (4), an unknown
+// type (5), a deleted element (6), a hidden deck-2 child (2) and panels,
+// one deleted and one whose condition holds commas. Written as the editor
+// writes it, so saving it again must give the same bytes.
+const QByteArray groupProject = crlf(
+    "fill=#464646\nheight=720\nitemname=Background \nposx=0\nposy=0\nselfill=#646464\ntype=back\nwidth=1280\nitem=0\n"
+    "deck=1\ngroup=0\nheight=40\nitemname=Play\nlocked=0\npanel=1\nparent=0\nposx=10\nposy=20\nstack=1\ntype=button\nwidth=80\nitem=1\n"
+    "deck=2\ndelete=1\ngroup=0\nheight=40\nitemname=Button 2\nlocked=1\nparent=1\nposx=1190\nposy=20\nstack=1\ntype=button\nwidth=80\nitem=2\n"
+    "border=#ffffffff\nborderwd=1\ndeck=0\nfill=#00000000\nheight=50\nposx=5\nposy=5\nstack=3\ntextfont=Arial\ntype=complex\nwidth=200\nitem=3\n"
+    "complex=3\ndeck=0\nheight=30\nparent=0\nposx=5\nposy=5\nstack=2\ntype=knob\nwidth=30\nitem=4\n"
+    "colour=plasma\ndeck=0\nheight=9\nposx=1\nposy=1\nstack=4\ntype=hologram\nwidth=9\nitem=5\n"
+    "deck=0\nheight=10\nparent=0\nposx=0\nposy=0\nremove=1\nstack=5\ntype=square\nwidth=10\nitem=6\n"
+    "paneldata=Transport,deck 1 play ? true, false : false,0\n"
+    "paneldata=Old,true,1\n"
+    "panelitems=1,4,5\n"
+    "panelitems=\n");
+
+struct State
+{
+    QList<Map> properties;
+    QList<BasicShapesItem *> items;
+    QList<Map> panels;
+    QVector<QStringList> panelitems;
+    QString projectfile, title;
+    bool saveEnabled;
+};
+
+State state(const MainWindow &w)
+{
+    return {w.properties, w.items, w.panels, w.panelitems, w.projectfile, w.windowTitle(), w.ui->actionSave->isEnabled()};
+}
+
+void compareState(const State &a, const State &b)
+{
+    QCOMPARE(a.properties, b.properties);
+    QCOMPARE(a.items, b.items);
+    QCOMPARE(a.panels, b.panels);
+    QCOMPARE(a.panelitems, b.panelitems);
+    QCOMPARE(a.projectfile, b.projectfile);
+    QCOMPARE(a.title, b.title);
+    QCOMPARE(a.saveEnabled, b.saveEnabled);
+}
+
+// Gives the window a small project of its own.
+void fill(MainWindow &w)
+{
+    w.addplaceholder({{"type", "button"}, {"deck", "1"}, {"parent", "0"}, {"itemname", "Cue"}});
+    w.addplaceholder({{"type", "button"}, {"deck", "2"}, {"parent", "1"}});
+    w.addpanel("Mine", "true", "0");
+    w.additemtopanel("0", "1");
+}
+
+const QString savedText = "Lumaform|Project has been saved succesfully.";
+
+} // namespace
+
+class TstProject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(home() + "/Documents").removeRecursively();
+    }
+
+    void saveAsWritesTheStoreAndTakesTheName()
+    {
+        MainWindow w;
+        ScriptedDialogs d;
+        fill(w);
+        d.files << home() + "/named";
+        QVERIFY(w.on_actionSave_As_triggered());
+        const QString path = home() + "/named.lfp";
+        QCOMPARE(readAll(path), projectfile::write(w.properties, w.panels, w.panelitems));
+        QCOMPARE(d.asked, (QStringList{"Save your Skin Project", savedText}));
+        QCOMPARE(w.projectfile, path);
+        QCOMPARE(w.windowTitle(), "Lumaform - " + path);
+        QVERIFY(w.ui->actionSave->isEnabled());
+
+        // Save writes the same bytes again and changes nothing else.
+        QFile::remove(path);
+        d.asked.clear();
+        w.ui->actionSave->trigger();
+        QCOMPARE(readAll(path), projectfile::write(w.properties, w.panels, w.panelitems));
+        QCOMPARE(d.asked, QStringList{savedText});
+        QCOMPARE(w.projectfile, path);
+    }
+
+    void fileDialogFiltersReadAsOnWindows_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("project") << "MyProject (*.lfp)" << "MyProject (*.lfp)" << "lfp";
+        QTest::newRow("every file") << "All (*.*)" << "All (*)" << "";
+        QTest::newRow("among others") << "Images (*.png *.*);;All (*.*)" << "Images (*.png *);;All (*)" << "png";
+        QTest::newRow("no pattern") << "" << "" << "";
+    }
+    void fileDialogFiltersReadAsOnWindows()
+    {
+        QFETCH(QString, filter);
+        QTEST(dialogs::platformFilter(filter), "shown");
+        QTEST(dialogs::defaultSuffix(filter), "suffix");
+    }
+
+    void saveAsCancelledChangesNothing()
+    {
+        MainWindow w;
+        ScriptedDialogs d;
+        const State before = state(w);
+        QVERIFY(!w.on_actionSave_As_triggered());
+        compareState(state(w), before);
+        QCOMPARE(d.asked, QStringList{"Save your Skin Project"});
+    }
+
+    void saveWithoutAFileDoesNothing()
+    {
+        MainWindow w;
+        ScriptedDialogs d;
+        w.on_actionSave_triggered();
+        QVERIFY(d.asked.isEmpty());
+    }
+
+    void failedSaveAsWarnsAndKeepsTheState_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing folder") << home() + "/no such folder/p.lfp";
+        QTest::newRow("folder in the way") << home() + "/taken.lfp";
+        QTest::newRow("file as folder") << home() + "/plain.txt/p.lfp";
+    }
+    void failedSaveAsWarnsAndKeepsTheState()
+    {
+        QFETCH(QString, path);
+        QDir(home()).mkpath("taken.lfp");
+        writeAll(home() + "/plain.txt", "x");
+        MainWindow w;
+        ScriptedDialogs d;
+        fill(w);
+        const State before = state(w);
+        d.files << path;
+        QVERIFY(!w.on_actionSave_As_triggered());
+        compareState(state(w), before);
+        QCOMPARE(d.asked.size(), 2);
+        QVERIFY2(d.asked.at(1).startsWith("Lumaform|The project could not be saved to \"" + path + "\":\n"),
+                 qPrintable(d.asked.at(1)));
+        QVERIFY(!d.asked.contains(savedText));
+    }
+
+    void failedSaveWarnsWithoutSuccess()
+    {
+        QDir(home()).mkpath("gone");
+        MainWindow w;
+        ScriptedDialogs d;
+        d.files << home() + "/gone/p.lfp";
+        QVERIFY(w.on_actionSave_As_triggered());
+        QVERIFY(QDir(home() + "/gone").removeRecursively());
+        d.asked.clear();
+        w.on_actionSave_triggered();
+        QCOMPARE(d.asked.size(), 1);
+        QVERIFY(d.asked.first().startsWith("Lumaform|The project could not be saved to \"" + home() + "/gone/p.lfp\""));
+    }
+
+    void saveOpenSaveGivesTheSameBytes()
+    {
+        const QString original = home() + "/group.lfp";
+        writeAll(original, groupProject);
+        MainWindow w;
+        ScriptedDialogs d;
+        d.files << original;
+        w.on_actionOpen_triggered();
+        QCOMPARE(w.projectfile, original);
+
+        const QList<Map> loaded = w.properties;
+        d.files << home() + "/first.lfp";
+        QVERIFY(w.on_actionSave_As_triggered());
+        QCOMPARE(readAll(home() + "/first.lfp"), groupProject);
+
+        d.execs << [](QDialog *) { return int(QMessageBox::No); };
+        w.on_actionNew_triggered();
+        QCOMPARE(w.properties.size(), 1);
+        d.files << home() + "/first.lfp" << home() + "/second.lfp";
+        w.on_actionOpen_triggered();
+        QCOMPARE(w.properties, loaded);
+        QVERIFY(w.on_actionSave_As_triggered());
+        QCOMPARE(readAll(home() + "/second.lfp"), groupProject);
+    }
+
+    void projectMadeInTheEditorSurvivesSaveNewOpen()
+    {
+        MainWindow w;
+        ScriptedDialogs d;
+        w.onnewbuttonaction_triggered();
+        w.onnewroundbuttonaction_triggered();
+        w.onnewbuttonaction_triggered();
+        QVERIFY(w.properties.size() >= 4);
+        w.properties[1].insert("click", "deck 1 level >= 50 ? play : stop");
+        w.properties[3].insert("remove", "1");
+        w.addpanel("", "deck 1 loaded, deck 2 loaded", "");
+        w.additemtopanel("0", "1");
+        w.properties[1].insert("panel", "1");
+        const QList<Map> made = w.properties;
+        const QVector<QStringList> members = w.panelitems;
+
+        d.files << home() + "/made.lfp";
+        QVERIFY(w.on_actionSave_As_triggered());
+        const QByteArray saved = readAll(home() + "/made.lfp");
+        d.execs << [](QDialog *) { return int(QMessageBox::No); };
+        w.on_actionNew_triggered();
+        QCOMPARE(w.properties.size(), 1);
+        d.files << home() + "/made.lfp";
+        w.on_actionOpen_triggered();
+        QCOMPARE(w.properties, made);
+        QCOMPARE(w.panelitems, members);
+        for (int i = 1; i < w.items.size(); ++i)
+            QCOMPARE(w.items.at(i)->getid(), QString::number(i));
+        d.files << home() + "/again.lfp";
+        QVERIFY(w.on_actionSave_As_triggered());
+        QCOMPARE(readAll(home() + "/again.lfp"), saved);
+    }
+
+    void groupElementReloadsWithEveryIndexUnchanged()
+    {
+        const QString path = home() + "/group.lfp";
+        writeAll(path, groupProject);
+        projectfile::Project expected;
+        QVERIFY(projectfile::read(QString::fromUtf8(groupProject), &expected, nullptr));
+
+        MainWindow w;
+        ScriptedDialogs d;
+        d.files << path;
+        w.on_actionOpen_triggered();
+        QCOMPARE(w.properties, expected.elements);
+        QCOMPARE(w.items.size(), 7);
+        for (int i = 1; i < w.items.size(); ++i) {
+            BasicShapesItem *item = w.items.at(i);
+            QCOMPARE(item->getid(), QString::number(i));
+            QCOMPARE(item->scene(), w.items.first()->scene());
+            const Map &map = w.properties.at(i);
+            const bool hidden = map.value("remove") == "1" || map.value("delete") == "1" || w.isplaceholder(i);
+            QCOMPARE(item->isVisible(), !hidden);
+            QVERIFY(w.finditem(QString::number(i)));
+        }
+        // The group element and the unknown type stand in place, inert and hidden.
+        for (int i : {3, 5}) {
+            QVERIFY(w.isplaceholder(i));
+            BasicShapesItem *item = w.items.at(i);
+            QVERIFY(!item->isVisible());
+            QVERIFY(!(item->flags() & QGraphicsItem::ItemIsSelectable));
+            QVERIFY(!(item->flags() & QGraphicsItem::ItemIsMovable));
+            QVERIFY(w.finditem(QString::number(i))->isHidden());
+        }
+        QVERIFY(!w.isplaceholder(0));
+        QVERIFY(!w.isplaceholder(1)); // a type with a constructor is built for real
+        QVERIFY(w.items.at(1)->flags() & QGraphicsItem::ItemIsSelectable);
+        QCOMPARE(w.properties.at(4).value("complex"), QString("3"));
+        QVERIFY(w.complexlist.isEmpty());
+
+        // Panels with their members, the deleted one kept in place but hidden.
+        QCOMPARE(w.panels.size(), 2);
+        QCOMPARE(w.panels.at(0).value("visibility"), QString("deck 1 play ? true, false : false"));
+        QCOMPARE(w.panelitems, (QVector<QStringList>{{"1", "4", "5"}, {}}));
+        QCOMPARE(w.paneltree->topLevelItemCount(), 2);
+        QCOMPARE(w.paneltree->topLevelItem(0)->childCount(), 3);
+        QCOMPARE(w.paneltree->topLevelItem(0)->child(0)->text(2), QString("1"));
+        QVERIFY(!w.paneltree->topLevelItem(0)->isHidden());
+        QVERIFY(w.paneltree->topLevelItem(1)->isHidden());
+        QCOMPARE(w.panels.at(1).value("hidden"), QString("1"));
+    }
+
+    void openResetsReferencesThatNameNothing()
+    {
+        const QString path = home() + "/odd.lfp";
+        writeAll(path, "type=back\nwidth=100\nheight=100\nitem=0\n"
+                       "type=button\nparent=99\npanel=4\ngroup=12\nstack=inf\nwidth=1e300\nitem=1\n"
+                       "paneldata=P\n"
+                       "panelitems=0,1,99,-1\n"
+                       "panelitems=1\n");
+        MainWindow w;
+        ScriptedDialogs d;
+        d.files << path;
+        w.on_actionOpen_triggered();
+        QCOMPARE(w.projectfile, path);
+        const Map &map = w.properties.at(1);
+        for (const char *key : {"parent", "panel", "group", "stack", "width"})
+            QCOMPARE(map.value(key), QString("0"));
+        QCOMPARE(w.panels.size(), 1);
+        QCOMPARE(w.panels.first().value("name"), QString("P"));
+        QCOMPARE(w.panels.first().value("hidden"), QString("0"));
+        QCOMPARE(w.panelitems, QVector<QStringList>{{"1"}});
+    }
+
+    void badFilesLeaveTheProjectAsItWas_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("bytes");
+        const QString bad = home() + "/bad.lfp";
+        QTest::newRow("empty") << bad << QByteArray();
+        QTest::newRow("picture") << bad << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0", 18);
+        QTest::newRow("no background") << bad << QByteArray("type=button\nitem=0\n");
+        QTest::newRow("two backgrounds") << bad << QByteArray("type=back\nitem=0\ntype=back\nitem=1\n");
+        QTest::newRow("numbering gap") << bad << QByteArray("type=back\nitem=0\ntype=knob\nitem=5\n");
+        QTest::newRow("truncated numbering") << bad << QByteArray("type=back\nitem=0\ntype=knob\nitem=");
+        QTest::newRow("missing file") << home() + "/nothing here.lfp" << QByteArray();
+        QTest::newRow("folder") << home() << QByteArray();
+        QTest::newRow("device") << QString("/dev/zero") << QByteArray();
+    }
+    void badFilesLeaveTheProjectAsItWas()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, bytes);
+        if (path.endsWith("/bad.lfp"))
+            writeAll(path, bytes);
+        MainWindow w;
+        ScriptedDialogs d;
+        fill(w);
+        w.projectfile = "/somewhere/current.lfp";
+        w.setWindowTitle("Lumaform - /somewhere/current.lfp");
+        const State before = state(w);
+        d.execs << [](QDialog *) { return int(QMessageBox::No); };
+        d.files << path;
+        w.on_actionOpen_triggered();
+        compareState(state(w), before);
+        QCOMPARE(w.itemtree->topLevelItemCount(), 3);
+        QCOMPARE(w.paneltree->topLevelItemCount(), 1);
+        QCOMPARE(d.asked.size(), 3);
+        QVERIFY2(d.asked.last().startsWith("Lumaform|The project \"" + path + "\" could not be opened:\n"),
+                 qPrintable(d.asked.last()));
+    }
+
+    void questionBoxAsksSaveNoOrCancel_data()
+    {
+        QTest::addColumn<bool>("newCommand");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("New") << true << "Do you want to save your current Project before creating a new one ?\n";
+        QTest::newRow("Open") << false << "Do you want to save your current Project before opening another one ?\n";
+    }
+    void questionBoxAsksSaveNoOrCancel()
+    {
+        QFETCH(bool, newCommand);
+        MainWindow w;
+        ScriptedDialogs d;
+        fill(w);
+        QMessageBox *seen = nullptr;
+        QString text, informative, check, title;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton def = QMessageBox::NoButton;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QWidget *parent = &w;
+        d.execs << [&](QDialog *dialog) {
+            seen = qobject_cast<QMessageBox *>(dialog);
+            if (seen) {
+                text = seen->text();
+                informative = seen->informativeText();
+                buttons = seen->standardButtons();
+                def = seen->standardButton(seen->defaultButton());
+                icon = seen->icon();
+                title = seen->windowTitle();
+                parent = seen->parentWidget();
+                check = seen->checkBox() ? seen->checkBox()->text() : QString();
+                if (seen->checkBox())
+                    seen->checkBox()->setChecked(true);
+            }
+            return int(QMessageBox::Cancel);
+        };
+        int again = 0;
+        d.execs << [&](QDialog *) { ++again; return int(QMessageBox::Cancel); };
+        QAction *command = newCommand ? w.ui->actionNew : w.ui->actionOpen;
+        command->trigger();
+        // Ticking "Don't show again" changes nothing: the next command asks again.
+        command->trigger();
+        QCOMPARE(again, 1);
+        QVERIFY(seen);
+        QCOMPARE(text, QString("Current Project is not empty."));
+        QTEST(informative, "question");
+        QCOMPARE(buttons, QMessageBox::Save | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(def, QMessageBox::Save);
+        QCOMPARE(icon, QMessageBox::Question);
+        QCOMPARE(check, QString("Don't show again"));
+        QVERIFY(title.isEmpty());
+        QCOMPARE(parent, nullptr);
+    }
+
+    void newAndOpenAskBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("newCommand");
+        QTest::addColumn<bool>("nonEmpty");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveTo");  // "written", "cancelled", "fails" or empty: Save As not run
+        QTest::addColumn<bool>("openChosen"); // Open's own file dialog gives a file
+        QTest::addColumn<bool>("replaced");
+
+        const int save = QMessageBox::Save, no = QMessageBox::No, cancel = QMessageBox::Cancel, closed = 0;
+        for (bool isNew : {true, false}) {
+            const char *c = isNew ? "New" : "Open";
+            QTest::addRow("%s, empty", c) << isNew << false << 0 << "" << true << true;
+            QTest::addRow("%s, No", c) << isNew << true << no << "" << true << true;
+            QTest::addRow("%s, Cancel", c) << isNew << true << cancel << "" << true << false;
+            QTest::addRow("%s, box closed", c) << isNew << true << closed << "" << true << false;
+            QTest::addRow("%s, Save written", c) << isNew << true << save << "written" << true << true;
+            QTest::addRow("%s, Save cancelled", c) << isNew << true << save << "cancelled" << true << false;
+            QTest::addRow("%s, Save fails", c) << isNew << true << save << "fails" << true << false;
+        }
+        QTest::addRow("Open, empty, open cancelled") << false << false << 0 << "" << false << false;
+        QTest::addRow("Open, Save written, open cancelled") << false << true << save << "written" << false << false;
+    }
+    void newAndOpenAskBeforeReplacing()
+    {
+        QFETCH(bool, newCommand);
+        QFETCH(bool, nonEmpty);
+        QFETCH(int, answer);
+        QFETCH(QString, saveTo);
+        QFETCH(bool, openChosen);
+        QFETCH(bool, replaced);
+
+        const QString openPath = home() + "/open.lfp";
+        writeAll(openPath, groupProject);
+        const QString savePath = home() + "/saved.lfp";
+        QFile::remove(savePath);
+
+        MainWindow w;
+        ScriptedDialogs d;
+        if (nonEmpty)
+            fill(w);
+        const State before = state(w);
+        const QByteArray current = projectfile::write(w.properties, w.panels, w.panelitems);
+
+        int asked = 0;
+        d.execs << [&](QDialog *) { ++asked; return answer; };
+        if (saveTo == "written")
+            d.files << savePath;
+        else if (saveTo == "fails")
+            d.files << home() + "/no such folder/p.lfp";
+        else if (saveTo == "cancelled")
+            d.files << QString();
+        if (!newCommand)
+            d.files << (openChosen ? openPath : QString());
+
+        if (newCommand)
+            w.ui->actionNew->trigger();
+        else
+            w.ui->actionOpen->trigger();
+
+        QCOMPARE(asked, nonEmpty ? 1 : 0);
+        QCOMPARE(QFile::exists(savePath), saveTo == "written");
+        if (saveTo == "written")
+            QCOMPARE(readAll(savePath), current);
+        QCOMPARE(d.asked.contains(savedText), saveTo == "written");
+
+        if (!replaced) {
+            QCOMPARE(w.properties, before.properties);
+            QCOMPARE(w.items, before.items);
+            QCOMPARE(w.panels, before.panels);
+            if (saveTo == "written") {
+                QCOMPARE(w.projectfile, savePath);
+                QCOMPARE(w.windowTitle(), "Lumaform - " + savePath);
+                QVERIFY(w.ui->actionSave->isEnabled());
+            } else {
+                compareState(state(w), before);
+            }
+        } else if (newCommand) {
+            QCOMPARE(w.properties.size(), 1);
+            QCOMPARE(w.projectfile, QString("New Project"));
+            QCOMPARE(w.windowTitle(), QString("Lumaform - New Project"));
+            QVERIFY(!w.ui->actionSave->isEnabled());
+        } else {
+            QCOMPARE(w.properties.size(), 7);
+            QCOMPARE(w.projectfile, openPath);
+            QCOMPARE(w.windowTitle(), "Lumaform - " + openPath);
+            QCOMPARE(w.ui->actionSave->isEnabled(), saveTo == "written");
+        }
+    }
+
+    void whatCountsAsEmpty_data()
+    {
+        QTest::addColumn<QList<Map>>("elements");
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("background only") << QList<Map>{} << true;
+        QTest::newRow("only deleted elements")
+            << QList<Map>{{{"type", "knob"}, {"remove", "1"}}, {{"type", "knob"}, {"remove", "1"}}} << true;
+        QTest::newRow("hidden deck-2 child")
+            << QList<Map>{{{"type", "knob"}, {"deck", "0"}}, {{"type", "knob"}, {"delete", "1"}}} << false;
+        QTest::newRow("one live element") << QList<Map>{{{"type", "text"}}} << false;
+    }
+    void whatCountsAsEmpty()
+    {
+        QFETCH(QList<Map>, elements);
+        MainWindow w;
+        for (const Map &m : elements)
+            w.addplaceholder(m);
+        QTEST(w.projectisempty(), "empty");
+    }
+
+    void newLeavesTheDefaultBackgroundAlone()
+    {
+        MainWindow w;
+        ScriptedDialogs d;
+        Map template_ = w.defaultbackground();
+        template_.insert("itemname", "Background "); // the tree row names it
+        fill(w);
+        d.execs << [](QDialog *) { return int(QMessageBox::No); };
+        w.on_actionNew_triggered();
+        QCOMPARE(w.properties, QList<Map>{template_});
+        QCOMPARE(w.items.size(), 1);
+        QCOMPARE(w.items.first()->rect.size(), QSizeF(w.skinwidth, w.skinheight));
+        QCOMPARE(w.itemtree->topLevelItemCount(), 1);
+        QCOMPARE(w.paneltree->topLevelItemCount(), 0);
+        QVERIFY(w.panels.isEmpty());
+        QVERIFY(w.panelitems.isEmpty());
+        QVERIFY(!w.ui->groupBox->isEnabled());
+
+        // and Save As of it writes the one block.
+        d.files << home() + "/new.lfp";
+        QVERIFY(w.on_actionSave_As_triggered());
+        QVERIFY(readAll(home() + "/new.lfp").endsWith("\r\nitem=0\r\n"));
+        QCOMPARE(readAll(home() + "/new.lfp").count("item="), 1);
+    }
+
+    void clearingEmptiesEverything()
+    {
+        MainWindow w;
+        fill(w);
+        w.complexlist.append({1, 0, 0, 1, 1, 3});
+        w.clearproject();
+        QVERIFY(w.properties.isEmpty());
+        QVERIFY(w.items.isEmpty());
+        QVERIFY(w.panels.isEmpty());
+        QVERIFY(w.panelitems.isEmpty());
+        QVERIFY(w.complexlist.isEmpty());
+        QCOMPARE(w.itemtree->topLevelItemCount(), 0);
+        QCOMPARE(w.paneltree->topLevelItemCount(), 0);
+        QVERIFY(w.items.isEmpty());
+        QVERIFY(w.ui->graphicsView->scene()->items().isEmpty());
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstProject)
+#include "tst_project.moc"

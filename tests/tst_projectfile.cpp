@@ -1,0 +1,322 @@
+// The project file without the window: exact bytes written, and what the
+// reader accepts, rejects and resets.
+#include "testenv.h"
+
+#include "files/projectfile.h"
+
+using projectfile::Map;
+using projectfile::Project;
+
+Q_DECLARE_METATYPE(QList<Map>)
+Q_DECLARE_METATYPE(QVector<QStringList>)
+
+namespace {
+
+Map back()
+{
+    return {{"type", "back"}, {"width", "1920"}, {"height", "1080"}};
+}
+
+Map element(const QString &type, const Map &extra = {})
+{
+    Map m{{"type", type}, {"deck", "1"}, {"parent", "0"}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        m.insert(it.key(), it.value());
+    return m;
+}
+
+QByteArray crlf(const QByteArray &lines)
+{
+    QByteArray out = lines;
+    out.replace('\n', "\r\n");
+    return out;
+}
+
+const QByteArray backBlock = "height=1080\nitem=0\n";
+
+// A project text: the background block followed by the given lines.
+QString withBack(const QByteArray &rest)
+{
+    return QString::fromUtf8("type=back\nwidth=1920\n" + backBlock + rest);
+}
+
+} // namespace
+
+class TstProjectFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesExactBytes_data()
+    {
+        QTest::addColumn<QList<Map>>("elements");
+        QTest::addColumn<QList<Map>>("panels");
+        QTest::addColumn<QVector<QStringList>>("members");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("background only") << QList<Map>{back()} << QList<Map>{} << QVector<QStringList>{}
+                                         << crlf("height=1080\ntype=back\nwidth=1920\nitem=0\n");
+
+        const Map sampleBack{{"fill", "#464646"},     {"hasimage", "0"}, {"height", "1080"}, {"imagename", ""},
+                             {"imagepath", ""},       {"imagezoom", "0"}, {"itemname", "Background"},
+                             {"posx", "0"},           {"posy", "0"},      {"selfill", "#646464"},
+                             {"type", "back"},        {"width", "1920"}};
+        QTest::newRow("sample background block")
+            << QList<Map>{sampleBack} << QList<Map>{} << QVector<QStringList>{}
+            << crlf("fill=#464646\nhasimage=0\nheight=1080\nimagename=\nimagepath=\nimagezoom=0\n"
+                    "itemname=Background\nposx=0\nposy=0\nselfill=#646464\ntype=back\nwidth=1920\nitem=0\n");
+
+        QTest::newRow("keys in character code order")
+            << QList<Map>{back(), Map{{"type", "square"}, {"fill", "a"}, {"deck", "1"}, {"borderwd", "2"},
+                                      {"bordergrad", "0"}, {"borderend", "b"}, {"border", "c"}, {"Zoom", "z"}}}
+            << QList<Map>{} << QVector<QStringList>{}
+            << crlf(backBlockFull() + "Zoom=z\nborder=c\nborderend=b\nbordergrad=0\nborderwd=2\ndeck=1\nfill=a\n"
+                                       "type=square\nitem=1\n");
+
+        QTest::newRow("values as held, line breaks as spaces")
+            << QList<Map>{back(), Map{{"type", "button"}, {"click", "deck 1 level >= 50 ? play"},
+                                      {"texttext", "two\r\nlines\nand\rmore"}, {"itemname", QString::fromUtf8("Gain \xc3\xa9")},
+                                      {"rightclick", ""}, {"textgroup1", QString::fromUtf8("Caf\xc3\xa9\r\nbar")}}}
+            << QList<Map>{} << QVector<QStringList>{}
+            << crlf(backBlockFull() + "click=deck 1 level >= 50 ? play\nitemname=Gain \xc3\xa9\nrightclick=\n"
+                                       "textgroup1=Caf\xc3\xa9  bar\ntexttext=two  lines and more\ntype=button\nitem=1\n");
+
+        QTest::newRow("marks kept, structural keys never written")
+            << QList<Map>{back(), Map{{"type", "knob"}, {"remove", "1"}}, Map{{"type", "knob"}, {"delete", "1"}},
+                          Map{{"type", "text"}, {"item", "7"}, {"paneldata", "x"}, {"panelitems", "1"}}}
+            << QList<Map>{} << QVector<QStringList>{}
+            << crlf(backBlockFull() + "remove=1\ntype=knob\nitem=1\ndelete=1\ntype=knob\nitem=2\ntype=text\nitem=3\n");
+
+        QTest::newRow("panel lines after all blocks, never interleaved")
+            << QList<Map>{back(), Map{{"type", "a"}}, Map{{"type", "b"}}, Map{{"type", "c"}}}
+            << QList<Map>{Map{{"name", "Panel 1"}, {"visibility", "has_karaoke_next"}, {"hidden", "0"}},
+                          Map{{"name", "Gone"}, {"visibility", "a, b"}, {"hidden", "1"}},
+                          Map{{"name", "Empty"}}}
+            << QVector<QStringList>{{"1", "3"}, {}, {}}
+            << crlf(backBlockFull() + "type=a\nitem=1\ntype=b\nitem=2\ntype=c\nitem=3\n"
+                                       "paneldata=Panel 1,has_karaoke_next,0\npaneldata=Gone,a, b,1\npaneldata=Empty,,\n"
+                                       "panelitems=1,3\npanelitems=\npanelitems=\n");
+    }
+    void writesExactBytes()
+    {
+        QFETCH(QList<Map>, elements);
+        QFETCH(QList<Map>, panels);
+        QFETCH(QVector<QStringList>, members);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(projectfile::write(elements, panels, members), expected);
+    }
+
+    void panelFieldsKeepCommasOfTheCondition_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("visibility");
+        QTest::addColumn<QString>("hidden");
+        QTest::newRow("three fields") << "Panel 1,has_karaoke_next,0" << "Panel 1" << "has_karaoke_next" << "0";
+        QTest::newRow("condition with commas") << "P,a ? b, c : d,1" << "P" << "a ? b, c : d" << "1";
+        QTest::newRow("one field") << "Solo" << "Solo" << "" << "";
+        QTest::newRow("empty name") << ",true,0" << "" << "true" << "0";
+        QTest::newRow("empty condition") << "P,,0" << "P" << "" << "0";
+    }
+    void panelFieldsKeepCommasOfTheCondition()
+    {
+        QFETCH(QString, value);
+        const Map panel = projectfile::panelFields(value);
+        QTEST(panel.value("name"), "name");
+        QTEST(panel.value("visibility"), "visibility");
+        QTEST(panel.value("hidden"), "hidden");
+    }
+
+    void writeThenReadGivesTheSameProject()
+    {
+        Project p;
+        p.elements = {back(), element("button", {{"click", "a=b"}, {"panel", "1"}}),
+                      element("button", {{"deck", "2"}, {"parent", "1"}, {"panel", "1"}}),
+                      Map{{"type", "complex"}, {"fill", "#00000000"}},
+                      element("knob", {{"complex", "3"}, {"remove", "1"}, {"itemname", QString::fromUtf8("\xe2\x82\xac")}}),
+                      element("text", {{"texttext", QString(20000, 'x') + QString::fromUtf8("\xf0\x9f\x8e\xb5")}})};
+        p.panels = {Map{{"name", "P"}, {"visibility", "x, y"}, {"hidden", "0"}},
+                    Map{{"name", "Q"}, {"visibility", "true"}, {"hidden", "1"}}};
+        p.panelitems = {{"1", "2"}, {}};
+        const QByteArray bytes = projectfile::write(p.elements, p.panels, p.panelitems);
+        Project back;
+        QString error;
+        QVERIFY2(projectfile::read(QString::fromUtf8(bytes), &back, &error), qPrintable(error));
+        QCOMPARE(back.elements, p.elements);
+        QCOMPARE(back.panels, p.panels);
+        QCOMPARE(back.panelitems, p.panelitems);
+        QCOMPARE(projectfile::write(back.elements, back.panels, back.panelitems), bytes);
+    }
+
+    void readsLinesAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("LF line ends") << QByteArray("type=back\nitem=0\ntype=a\nk=v\nitem=1\n") << "k" << "v";
+        QTest::newRow("CR LF line ends") << QByteArray("type=back\r\nitem=0\r\ntype=a\r\nk=v\r\nitem=1\r\n") << "k" << "v";
+        QTest::newRow("blank lines skipped") << QByteArray("type=back\n\nitem=0\n\n\ntype=a\n\nk=v\nitem=1\n") << "k" << "v";
+        QTest::newRow("later equals signs belong to the value")
+            << QByteArray("type=back\nitem=0\ntype=a\nk=x == 1 ? y\nitem=1\n") << "k" << "x == 1 ? y";
+        QTest::newRow("key and equals sign alone") << QByteArray("type=back\nitem=0\ntype=a\nk=\nitem=1\n") << "k" << "";
+        QTest::newRow("repeated key keeps the later value")
+            << QByteArray("type=back\nitem=0\ntype=a\nk=1\nk=2\nitem=1\n") << "k" << "2";
+        QTest::newRow("line without equals sign ignored")
+            << QByteArray("type=back\nitem=0\ntype=a\nnonsense\nk=v\nitem=1\n") << "k" << "v";
+    }
+    void readsLinesAsWritten()
+    {
+        QFETCH(QByteArray, text);
+        Project p;
+        QString error;
+        QVERIFY2(projectfile::read(QString::fromUtf8(text), &p, &error), qPrintable(error));
+        QCOMPARE(p.elements.size(), 2);
+        QFETCH(QString, key);
+        QVERIFY(p.elements.at(1).contains(key));
+        QTEST(p.elements.at(1).value(key), "value");
+        QVERIFY(!p.elements.at(1).contains("item"));
+    }
+
+    void pairsAfterTheLastBlockAreDropped()
+    {
+        Project p;
+        QVERIFY(projectfile::read(withBack("type=a\nposx=4\n"), &p, nullptr));
+        QCOMPARE(p.elements.size(), 1);
+        QVERIFY(!p.elements.first().contains("posx"));
+    }
+
+    void rejectsFilesItCannotUse_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty") << QByteArray() << "holds no project";
+        QTest::newRow("no element block") << QByteArray("type=back\nwidth=5\n") << "holds no project";
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "holds no project";
+        QTest::newRow("first block not the background") << QByteArray("type=button\nitem=0\n") << "not the background";
+        QTest::newRow("background without type") << QByteArray("width=5\nitem=0\n") << "not the background";
+        QTest::newRow("second background")
+            << QByteArray("type=back\nitem=0\ntype=a\nitem=1\ntype=back\nitem=2\n") << "second background";
+        QTest::newRow("numbering starts at one") << QByteArray("type=back\nitem=1\n") << "numbered";
+        QTest::newRow("numbering skips") << QByteArray("type=back\nitem=0\ntype=a\nitem=2\n") << "numbered";
+        QTest::newRow("numbering repeats") << QByteArray("type=back\nitem=0\ntype=a\nitem=0\n") << "numbered";
+        QTest::newRow("numbering not a number") << QByteArray("type=back\nitem=zero\n") << "numbered";
+        QTest::newRow("numbering huge") << QByteArray("type=back\nitem=0\ntype=a\nitem=99999999999\n") << "numbered";
+    }
+    void rejectsFilesItCannotUse()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, reason);
+        Project p;
+        p.elements = {back()};
+        QString error;
+        QVERIFY(!projectfile::read(QString::fromUtf8(text), &p, &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QCOMPARE(p.elements, QList<Map>{back()}); // untouched on failure
+    }
+
+    void resetsWhatNamesNothing_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        // Element 2 of a project with elements 0..3 and one panel.
+        QTest::newRow("parent kept") << "parent" << "1" << "1";
+        QTest::newRow("parent none kept") << "parent" << "0" << "0";
+        QTest::newRow("parent beyond the store") << "parent" << "4" << "0";
+        QTest::newRow("parent negative") << "parent" << "-1" << "0";
+        QTest::newRow("parent itself") << "parent" << "2" << "0";
+        QTest::newRow("parent not a number") << "parent" << "one" << "0";
+        QTest::newRow("parent empty left alone") << "parent" << "" << "";
+        QTest::newRow("complex kept") << "complex" << "3" << "3";
+        QTest::newRow("complex beyond the store") << "complex" << "40" << "";
+        QTest::newRow("complex itself") << "complex" << "2" << "";
+        QTest::newRow("group kept") << "group" << "6" << "6";
+        QTest::newRow("group beyond the groups") << "group" << "7" << "0";
+        QTest::newRow("group negative") << "group" << "-3" << "0";
+        QTest::newRow("panel kept") << "panel" << "1" << "1";
+        QTest::newRow("panel none kept") << "panel" << "0" << "0";
+        QTest::newRow("panel beyond the panels") << "panel" << "2" << "0";
+        QTest::newRow("stack kept") << "stack" << "-1000000" << "-1000000";
+        QTest::newRow("stack absurd") << "stack" << "1000001" << "0";
+        QTest::newRow("stack infinite") << "stack" << "inf" << "0";
+        QTest::newRow("position not a number") << "posx" << "nan" << "0";
+        QTest::newRow("width overflowing") << "width" << "1e400" << "0";
+        QTest::newRow("height negative infinity") << "height" << "-inf" << "0";
+        QTest::newRow("count absurd") << "lines" << "1e9" << "0";
+        QTest::newRow("decimal kept") << "posx" << "100.5" << "100.5";
+        QTest::newRow("text is not a number") << "texttext" << "inf" << "inf";
+    }
+    void resetsWhatNamesNothing()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        const QByteArray text = "type=a\nitem=1\ntype=b\n" + key.toUtf8() + "=" + stored.toUtf8()
+                                + "\nitem=2\ntype=c\nitem=3\npaneldata=P,true,0\n";
+        Project p;
+        QString error;
+        QVERIFY2(projectfile::read(withBack(text), &p, &error), qPrintable(error));
+        QTEST(p.elements.at(2).value(key), "expected");
+    }
+
+    void keepsOnlyMembersThatNameElements()
+    {
+        const QByteArray text = "type=a\nitem=1\ntype=b\nitem=2\n"
+                                "paneldata=P,true,0\npaneldata=Q,true,0\n"
+                                "panelitems=0,1,3,x,,02,2\npanelitems=2\npanelitems=1\n";
+        Project p;
+        QVERIFY(projectfile::read(withBack(text), &p, nullptr));
+        QCOMPARE(p.panels.size(), 2);
+        // The third member line has no panel and is ignored.
+        QCOMPARE(p.panelitems, (QVector<QStringList>{{"1", "2"}, {"2"}}));
+    }
+
+    void membersWithoutTheirLineAreEmpty()
+    {
+        Project p;
+        QVERIFY(projectfile::read(withBack("paneldata=P,true,0\npaneldata=Q\n"), &p, nullptr));
+        QCOMPARE(p.panelitems, (QVector<QStringList>{{}, {}}));
+        QCOMPARE(p.panels.at(1).value("name"), QString("Q"));
+    }
+
+    void readsFilesInEitherEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("UTF-8") << QByteArray("type=back\nitemname=Caf\xc3\xa9 \xe2\x82\xac\nitem=0\n");
+        QTest::newRow("Windows-1252") << QByteArray("type=back\nitemname=Caf\xe9 \x80\nitem=0\n");
+    }
+    void readsFilesInEitherEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = testenv::home().path() + "/encoding.lfp";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        Project p;
+        QString error;
+        QVERIFY2(projectfile::readFile(path, &p, &error), qPrintable(error));
+        QCOMPARE(p.elements.first().value("itemname"), QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac"));
+    }
+
+    void refusesWhatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing") << testenv::home().path() + "/missing.lfp";
+        QTest::newRow("folder") << testenv::home().path();
+        QTest::newRow("device") << "/dev/zero";
+    }
+    void refusesWhatIsNotARegularFile()
+    {
+        QFETCH(QString, path);
+        Project p;
+        QString error;
+        QVERIFY(!projectfile::readFile(path, &p, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+private:
+    static QByteArray backBlockFull() { return "height=1080\ntype=back\nwidth=1920\nitem=0\n"; }
+};
+
+LUMAFORM_TEST_MAIN(TstProjectFile)
+#include "tst_projectfile.moc"
