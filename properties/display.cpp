@@ -164,8 +164,8 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
         if (!layout.keepVisibility.contains(name))
             setVisible(w, name, false);
 
-    // Colour tabs: first page, then enabled states and captions.
-    ui->tabWidget->setCurrentWidget(ui->tab);
+    // Colour tabs: the open tab stays open, so a drag or a typed position keeps
+    // the state the user is editing; disabling it moves to an enabled one.
     for (int i = 0; i < ui->tabWidget->count(); ++i) {
         ui->tabWidget->setTabEnabled(i, layout.colourTabs.value(i));
         ui->tabWidget->setTabText(i, layout.colourCaptions.value(i));

@@ -420,6 +420,40 @@ private slots:
         QCOMPARE(w->properties.at(1), before);
     }
 
+    // A refill (a drag, a typed position) keeps the colour tab the user has
+    // open, and the item previews that state; only a tab the button disables
+    // gives way to an enabled one.
+    void refillKeepsTheOpenTab_data()
+    {
+        QTest::addColumn<int>("open");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("On") << 1 << true;
+        QTest::newRow("Over") << 2 << true;
+        QTest::newRow("On+Over") << 3 << true;
+        QTest::newRow("Fader, which a button disables") << 4 << false;
+    }
+    void refillKeepsTheOpenTab()
+    {
+        QFETCH(int, open);
+        QFETCH(bool, kept);
+        auto w = pairs();
+        select(*w, {1});
+        QTabWidget *tabs = w->ui->tabWidget;
+        tabs->setTabEnabled(4, true);   // as a panel with a fader state leaves it
+        tabs->setCurrentIndex(open);
+        report(*w, 1);
+        if (kept)
+            QCOMPARE(tabs->currentIndex(), open);
+        else
+            QVERIFY(tabs->currentIndex() != open && tabs->isTabEnabled(tabs->currentIndex()));
+        QCOMPARE(w->items.at(1)->previewstate, tabs->currentIndex());
+
+        w->ui->item_xpos->setText("140");
+        w->on_item_xpos_editingFinished();
+        QCOMPARE(tabs->currentIndex(), kept ? open : tabs->currentIndex());
+        QCOMPARE(w->items.at(1)->previewstate, tabs->currentIndex());
+    }
+
     void colourPickers_data()
     {
         QTest::addColumn<QString>("button");
