@@ -274,6 +274,7 @@ public slots:
     void on_actionExport_triggered();
     bool createpng(QString *error = nullptr);
     bool createxml(QString *error = nullptr);
+    QList<int> exportlist();
 
 public:
     // export/exportcommand.cpp

@@ -13,8 +13,13 @@ int clampHandleSize(int size)
 
 int handleSize()
 {
+    // Read at every use, but through one settings object: building a QSettings
+    // costs file look-ups, and bounding rectangles are asked for constantly.
+    // Instances of one process share their cache, so a value written through
+    // another object is seen here at once.
+    static QSettings *const store = new QSettings;
     bool ok = false;
-    const int size = QSettings().value("drawing/hanleSize", defaultHandleSize).toInt(&ok);
+    const int size = store->value("drawing/hanleSize", defaultHandleSize).toInt(&ok);
     return ok ? clampHandleSize(size) : defaultHandleSize;
 }
 

@@ -1,5 +1,6 @@
 // The Export command: asks for the skin's properties, draws skin.png, writes
 // skin.xml and packs both with the preview picture into the Turnix skins folder.
+#include <algorithm>
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -70,13 +71,25 @@ void progress(QStatusBar *bar, const QString &text)
 
 } // namespace
 
+// The elements that reach the skin, in stacking order. Blocks that were kept
+// from a project only to hold their index (no constructor for their type)
+// are not part of the skin.
+QList<int> MainWindow::exportlist()
+{
+    QList<int> list = get_stack_list();
+    list.erase(std::remove_if(list.begin() + qMin(1, int(list.size())), list.end(),
+                              [this](int index) { return isplaceholder(index); }),
+               list.end());
+    return list;
+}
+
 bool MainWindow::createpng(QString *error)
 {
     // Video and karaoke skins need no background picture, only a 1-pixel band.
     const int band = skintype <= 0 ? backheight : 1;
     sprite::Sheet sheet(backwidth, band, QColor(properties.value(0).value("fill")));
     sprite::Pictures pictures;
-    const QList<int> stack = get_stack_list();
+    const QList<int> stack = exportlist();
     for (int k = 1; k < stack.size(); ++k) {
         const int e = stack.at(k);
         if (e >= 0 && e < properties.size() && properties.at(e).value("delete") != "1") {
@@ -99,8 +112,13 @@ bool MainWindow::createxml(QString *error)
     skin.width = ui->skinwidth_edit->text();
     skin.height = ui->skinheight_edit->text();
     skin.backwidth = backwidth;
-    const QByteArray bytes = skinxml::document(skin, properties, panels, get_stack_list(),
-                                               [this](int panel) { return getpanelstacklist(panel); });
+    const QByteArray bytes = skinxml::document(skin, properties, panels, exportlist(), [this](int panel) {
+        QStringList members = getpanelstacklist(panel);
+        members.erase(std::remove_if(members.begin(), members.end(),
+                                     [this](const QString &id) { return isplaceholder(id.toInt()); }),
+                      members.end());
+        return members;
+    });
     QSaveFile file(workpath + "/toexport/skin.xml");
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;

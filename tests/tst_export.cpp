@@ -791,6 +791,33 @@ private slots:
                               "\t\t</visual>\n</skin>\n"));
     }
 
+    void placeholdersStayOutOfTheSkin()
+    {
+        // A block kept from a project file only to hold its index must not
+        // reach skin.png or skin.xml, even when its type has an exporter.
+        QTemporaryDir dir;
+        QImage source(2, 2, QImage::Format_ARGB32);
+        source.fill(Qt::cyan);
+        const QString path = dir.filePath("picture.png");
+        QVERIFY(source.save(path));
+        ScriptedDialogs script;
+        MainWindow w;
+        w.backwidth = 200;
+        w.backheight = 100;
+        w.ui->skinwidth_edit->setText("200");
+        w.ui->skinheight_edit->setText("100");
+        w.addplaceholder({{"type", "image"}, {"width", "30"}, {"height", "20"}, {"posx", "7"}, {"posy", "8"},
+                          {"texttext", path}, {"stack", "1"}, {"delete", "0"}, {"remove", "0"}});
+        QVERIFY(w.isplaceholder(1));
+        QCOMPARE(w.exportlist(), QList<int>({0}));
+        w.emptydir(staging());
+        QVERIFY(w.createpng());
+        QVERIFY(!w.properties.at(1).contains("upposx"));
+        QCOMPARE(QImage(staging() + "/skin.png").size(), QSize(200, 100));
+        QVERIFY(w.createxml());
+        QVERIFY(!readAll(staging() + "/skin.xml").contains("<visual"));
+    }
+
     // ---- package and dialog --------------------------------------------
 
     void skinNames_data()
