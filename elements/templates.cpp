@@ -60,6 +60,12 @@ bool readFile(const QString &path, Map *map)
     // element; group and panel indices point into some other project.
     for (const char *key : {"item", "useritem", "complex", "panel"})
         map->remove(key);
+    // A block copied from a deleted or hidden element would otherwise give
+    // elements that show on the canvas and vanish at the next Open.
+    for (const char *key : {"remove", "delete"}) {
+        if (map->contains(key))
+            map->insert(key, "0");
+    }
     return true;
 }
 

@@ -600,6 +600,24 @@ private slots:
         QCOMPARE(w.backwidth, w.skinwidth);
     }
 
+    void backgroundFromTemplateFile()
+    {
+        MainWindow w;
+        const QString path = w.elementspath + "/tbackgrounddefault.lfd";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("type=back\r\nwidth=640\r\nheight=480\r\nfill=#ff102030\r\nitem=0\r\n");
+        f.close();
+        const Map tpl = w.defaultbackground();
+        QFile::remove(path);
+        QCOMPARE(tpl, (Map{{"type", "back"}, {"width", "640"}, {"height", "480"}, {"fill", "#ff102030"}}));
+        clearStore(w);
+        w.addbackground(tpl);
+        QVERIFY(!w.properties.at(0).contains("item"));
+        QCOMPARE(w.backwidth, 640);
+        QCOMPARE(w.ui->skinheight_edit->text(), QString("480"));
+    }
+
     void backgroundAtStart()
     {
         MainWindow w;

@@ -416,6 +416,19 @@ private slots:
         QCOMPARE(right.value("type"), QString("button"));
     }
 
+    void templateFromADeletedElement()
+    {
+        MainWindow w;
+        writeTemplate(w, "tleftbuttondefault.lfd", "width=40\nheight=20\nremove=1\ndelete=1\n");
+        writeTemplate(w, "trightbuttondefault.lfd", "width=40\nheight=20\ndelete=1\n");
+        w.onnewbuttonaction_triggered();
+        for (int i : {1, 2}) {
+            QCOMPARE(w.properties.at(i).value("delete"), QString("0"));
+            QVERIFY(!w.itemtree->topLevelItem(i)->isHidden());
+        }
+        QCOMPARE(w.properties.at(1).value("remove"), QString("0"));
+    }
+
     void roundCommandWithTemplateFile()
     {
         MainWindow w;

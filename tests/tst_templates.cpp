@@ -214,6 +214,11 @@ private slots:
         QTest::newRow("project block markers dropped")
             << QByteArray("item=7\nuseritem=1\ncomplex=4\npanel=2\nITEM=9\nfill=red\n")
             << Map{{"ITEM", "9"}, {"fill", "red"}};
+        QTest::newRow("block of a deleted element")
+            << QByteArray("remove=1\ndelete=1\nfill=red\n")
+            << Map{{"remove", "0"}, {"delete", "0"}, {"fill", "red"}};
+        QTest::newRow("odd deletion marks")
+            << QByteArray("remove=01\ndelete=\n") << Map{{"remove", "0"}, {"delete", "0"}};
         QTest::newRow("empty file is an empty template") << QByteArray() << Map();
         QTest::newRow("Windows-1252 text")
             << QByteArray("texttext=caf\xe9\n") << Map{{"texttext", QString::fromUtf8("caf\xc3\xa9")}};
@@ -273,6 +278,10 @@ private slots:
         write("tbackgrounddefault.lfd", "fill=#ff102030\n");
         QCOMPARE(templates::background(folder.path(), 1920, 1080, "#464646", "#646464"),
                  (Map{{"fill", "#ff102030"}}));
+        // The background block of a saved project serves as it stands.
+        write("tbackgrounddefault.lfd", "type=back\r\nwidth=800\r\nheight=600\r\nitem=0\r\n");
+        QCOMPARE(templates::background(folder.path(), 1920, 1080, "#464646", "#646464"),
+                 (Map{{"type", "back"}, {"width", "800"}, {"height", "600"}}));
     }
 
     void groupElementTemplate()
