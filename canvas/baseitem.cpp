@@ -41,6 +41,13 @@ void BaseItem::addhandlesratio() { addhandles({0, 2, 5, 9}); }
 void BaseItem::addhandleshoriz() { addhandles({3, 4}); }
 void BaseItem::addhandlesfree() { addhandles({0, 2, 5, 7}); }
 
+void BaseItem::resizerect(double width, double height)
+{
+    prepareGeometryChange();
+    rect.setWidth(width);
+    rect.setHeight(height);
+}
+
 void BaseItem::updatehandles()
 {
     if (!active)

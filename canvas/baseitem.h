@@ -59,6 +59,9 @@ public:
     // Places every handle around the current rectangle. The main window calls
     // it whenever it changes `rect`.
     void updatehandles();
+    // Gives the rectangle a new size, telling the scene first so that the
+    // grown part paints and takes clicks. The item neither moves nor reports.
+    void resizerect(double width, double height);
 
     // Handle sets; each creates its handles for the current rectangle.
     void addhandlesall();

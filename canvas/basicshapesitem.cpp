@@ -182,10 +182,8 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     }
 
     BaseItem::paint(painter, option, widget);
-    // The canvas repaints continuously, so edits of item fields show without
-    // asking; an item outside a scene has nothing to update.
-    if (QGraphicsScene *s = scene())
-        s->update();
+    // Painting never asks for another paint: an idle canvas costs nothing.
+    // Whoever writes an item's fields asks for its repaint (see edit::targets).
 }
 
 void BasicShapesItem::paintButton(QPainter *painter, int state, bool round)

@@ -256,6 +256,7 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
         case panel::Preview::Zero: item->previewstate = 0; break;
         case panel::Preview::Untouched: break;
         }
+        item->update();
     }
 }
 

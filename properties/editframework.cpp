@@ -7,12 +7,23 @@
 
 namespace edit {
 
+// The handler writes its fields after this returns; the repaint asked for
+// here runs later, from the event loop, and so shows the written values.
+static void scheduleRepaint(MainWindow &w, const QList<int> &indices)
+{
+    for (int index : indices)
+        if (BasicShapesItem *item = w.shapeitem(index))
+            item->update();
+}
+
 QList<int> targets(MainWindow &w, Rule rule)
 {
     if (w.items.isEmpty() || w.properties.isEmpty())
         return {};
-    if (rule.guard == Guard::Background)
+    if (rule.guard == Guard::Background) {
+        scheduleRepaint(w, {0});
         return {0};
+    }
     if (rule.guard == Guard::Selection && !w.any_selected())
         return {};
     const int current = w.get_selected(1);
@@ -25,26 +36,14 @@ QList<int> targets(MainWindow &w, Rule rule)
         if (child > 0 && w.shapeitem(child) && child < w.properties.size())
             result << child;
     }
+    scheduleRepaint(w, result);
     return result;
 }
 
-namespace {
-// prepareGeometryChange is protected; a pointer to it taken through a derived
-// class may be called on any item. Without it the scene's index keeps the old
-// bounds and the grown part of the item neither paints nor takes clicks.
-struct GeometryAccess : QGraphicsItem
-{
-    static void prepare(QGraphicsItem *item) { (item->*(&GeometryAccess::prepareGeometryChange))(); }
-};
-} // namespace
-
 void resize(BasicShapesItem *item, double width, double height)
 {
-    if (!item)
-        return;
-    GeometryAccess::prepare(item);
-    item->rect.setWidth(width);
-    item->rect.setHeight(height);
+    if (item)
+        item->resizerect(width, height);
 }
 
 } // namespace edit

@@ -196,6 +196,25 @@ private slots:
         QVERIFY(item->boundingRect().contains(item->shape().boundingRect()));
     }
 
+    void idleCanvasPaintsOnce()
+    {
+        // Painting must not ask for another paint, or an idle editor keeps
+        // a processor busy redrawing an unchanged canvas.
+        Canvas canvas;
+        auto *item = new BasicShapesItem(QRectF(0, 0, 80, 40), 4, 2, false, colouredValues(18));
+        canvas.scene.addItem(item);
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas.view));
+        canvas.view.viewport()->repaint();
+        QCoreApplication::processEvents();
+        QSignalSpy changed(&canvas.scene, &QGraphicsScene::changed);
+        canvas.view.viewport()->repaint();
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(changed.count(), 0);
+        item->update();
+        QTRY_VERIFY(changed.count() > 0);
+    }
+
     void oneMoveSendsTwoReports()
     {
         EditorScene scene(1000, 600);

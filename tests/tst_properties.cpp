@@ -512,6 +512,22 @@ private slots:
         QCOMPARE(w->currentitem, 1);
     }
 
+    void editAsksForARepaint()
+    {
+        // The canvas paints only when asked: an edit must ask for it.
+        auto w = pairs();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        ScriptedDialogs dialogs;
+        select(*w, {1});
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QSignalSpy changed(w->scene, &QGraphicsScene::changed);
+        dialogs.colors.enqueue(QColor(200, 100, 50));
+        QVERIFY(QMetaObject::invokeMethod(w.get(), "on_fillcolor_button_clicked"));
+        QTRY_VERIFY(changed.count() > 0);
+    }
+
     void transparentColourShowsDots()
     {
         auto w = pairs();
