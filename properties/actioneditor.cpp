@@ -153,8 +153,11 @@ void ActionEditor::actionchanged(QListWidgetItem *item)
 
 void ActionEditor::actionentered(int) {}
 
-void ActionEditor::cursor(int, int)
+void ActionEditor::cursor(int prev, int current)
 {
+    // The line's first report of its cursor at the start is no move.
+    if (prev < 0 && current == 0)
+        return;
     if (!findactions(words(action_edit->text()).last()).isEmpty())
         actionchanged(action_list->currentItem());
 }
