@@ -897,6 +897,51 @@ private slots:
         Q_UNUSED(settled);
     }
 
+    // The form's own signals reach the handlers by name.
+    void wiring()
+    {
+        auto w = pair("fader");
+        select(*w, {1});
+        w->ui->fader_lines->setValue(w->ui->fader_lines->value() + 1);
+        QCOMPARE(w->properties.at(2).value("lines"), QString::number(w->ui->fader_lines->value()));
+        w->ui->item_text->setText("typed");
+        QCOMPARE(w->properties.at(2).value("texttext"), QString("typed"));
+        // The fader's panel may still be disabled: the signals are sent directly.
+        w->ui->inverted_check->setChecked(true);
+        emit w->ui->inverted_check->clicked(true);
+        QCOMPARE(w->properties.at(2).value("inverted"), QString("1"));
+        w->ui->radio_text_right->setChecked(true);
+        emit w->ui->radio_text_right->clicked(true);
+        QCOMPARE(w->properties.at(1).value("textalign"), QString("2"));
+        const QString click = w->properties.at(1).value("click");
+        w->ui->item_action->setText("play");
+        QCOMPARE(w->properties.at(1).value("click"), click);   // only the end of an edit writes
+        emit w->ui->item_action->editingFinished();
+        QCOMPARE(w->properties.at(2).value("click"), QString("play"));
+    }
+
+    // Turning a fader swaps its cap and inner sizes; the spin boxes' own
+    // handlers store the element's keys.
+    void orientationSwapsFaderSizes()
+    {
+        auto w = pair("fader");
+        Map &map = w->properties[1];
+        map.insert("faderfdwidth", "30");
+        map.insert("faderfdheight", "12");
+        map.insert("faderinwidth", "8");
+        map.insert("faderinheight", "90");
+        select(*w, {1});
+        w->ui->orientation->setChecked(!w->ui->orientation->isChecked());
+        emit w->ui->orientation->clicked(w->ui->orientation->isChecked());
+        for (int i : {1, 2}) {
+            QCOMPARE(w->properties.at(i).value("faderfdwidth"), QString("12"));
+            QCOMPARE(w->properties.at(i).value("faderfdheight"), QString("30"));
+            QCOMPARE(w->properties.at(i).value("faderinwidth"), QString("90"));
+            QCOMPARE(w->properties.at(i).value("faderinheight"), QString("8"));
+            QCOMPARE(w->items.at(i)->faderinwidth, 90);
+        }
+    }
+
     void borderCombosOfferNoRadial()
     {
         MainWindow w;
