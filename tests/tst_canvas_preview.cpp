@@ -717,6 +717,27 @@ private slots:
         delete item;
     }
 
+    void equalizerStaysInsideItsBounds()
+    {
+        // Two bars with the bass at the left: the first is 1.5 times the
+        // element's height and would reach 50 pixels above it.
+        ItemValues v = colouredValues(11);
+        v.angle = 2;
+        v.faderwidth = 50;
+        auto *eq = new BasicShapesItem(QRectF(0, 0, 100, 100), 0, 0, false, v);
+        QGraphicsScene scene(0, 0, 300, 300);
+        scene.addItem(eq);
+        eq->setPos(20, 100);
+        QImage image(300, 300, QImage::Format_ARGB32);
+        image.fill(sentinel);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 300, 300), QRectF(0, 0, 300, 300));
+        painter.end();
+        const int top = 100 + int(eq->boundingRect().top());
+        QCOMPARE(QColor(image.pixel(45, top + 2)), QColor(Qt::red));
+        QCOMPARE(QColor(image.pixel(45, top - 2)), sentinel);
+    }
+
     void songPositionMarksAndScratchNeedle()
     {
         ItemValues v = colouredValues(9);
