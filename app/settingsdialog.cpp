@@ -185,6 +185,9 @@ void MainWindow::on_actionSettings_triggered()
     dialog.setsettings(settings);
     dialog.setModal(true);
     dialogs::exec(&dialog);
-    if (dialog.saved)
-        settings = dialog.getsettings();
+    if (!dialog.saved)
+        return;
+    // The dialog edits twelve keys; the preview keys and any keys of the
+    // user's own stay, or the close would empty them in settings.xml.
+    settings.insert(dialog.getsettings());
 }

@@ -202,9 +202,18 @@ private slots:
         QFETCH(QString, closedBy);
         QFETCH(bool, replaced);
 
+        // Keys the dialog does not show: a preview path given by hand, a key of the user's own.
+        QByteArray file = readAll(settingsFile());
+        file.replace("<skinpreviewpath/>", "<skinpreviewpath>/somewhere/preview.png</skinpreviewpath>");
+        file.replace("</settings>", "<foo>bar</foo></settings>");
+        QFile out(settingsFile());
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(file);
+        out.close();
+
         MainWindow w;
-        w.settings.insert("skinpreviewpath", "/somewhere/preview.png");
         const Map before = w.settings;
+        QCOMPARE(before.value("foo"), QString("bar"));
         ScriptedDialogs dialogs;
         dialogs.execs.enqueue([&](QDialog *dialog) {
             auto *d = qobject_cast<Settings *>(dialog);
@@ -219,13 +228,20 @@ private slots:
         w.ui->actionSettings->trigger();
 
         QCOMPARE(dialogs.asked, QStringList{"Lumaform Settings"});
+        // Saved: the twelve edited keys in the dialog's form, the colours as eight digits.
+        Map expected = before;
         if (replaced) {
-            Map expected = factoryResult("800", "600");
+            expected.insert(factoryResult("800", "600"));
             expected.insert("skinname", "Edited");
-            QCOMPARE(w.settings, expected);
-        } else {
-            QCOMPARE(w.settings, before);
         }
+        QCOMPARE(w.settings, expected);
+
+        // Saved or not, closing keeps what the dialog does not edit.
+        w.close();
+        Map written;
+        QVERIFY(workfolders::readSettings(settingsFile(), written));
+        QCOMPARE(written, expected);
+        QCOMPARE(written.value("skinpreviewpath"), QString("/somewhere/preview.png"));
     }
 
     void factoryRestore_data()
@@ -268,7 +284,10 @@ private slots:
         QVERIFY(QFile::permissions(settingsFile()) & QFile::WriteOwner);
         QVERIFY(!(QFile::permissions(settingsFile()) & QFile::WriteOther));
         QCOMPARE(shown, factoryResult("800", "600"));
-        QCOMPARE(w.settings, save ? factoryResult("800", "600") : before);
+        Map expected = before;
+        if (save)
+            expected.insert(factoryResult("800", "600"));
+        QCOMPARE(w.settings, expected);
 
         // Closing writes the window's map into the restored file.
         w.close();
