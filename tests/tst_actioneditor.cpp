@@ -189,6 +189,27 @@ private slots:
         QCOMPARE(editor.action_list->currentRow(), 0);
     }
 
+    // A real click refills the list from inside the list's own click.
+    void mouseClickOnAnAction()
+    {
+        ActionEditor editor;
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.setaction("deck 1 play_p");
+        QListWidgetItem *item = editor.action_list->item(0);
+        QVERIFY(item);
+        const QString name = item->text();
+        QTest::mouseClick(editor.action_list->viewport(), Qt::LeftButton, {},
+                          editor.action_list->visualItemRect(item).center());
+        QCOMPARE(editor.getaction(), "deck 1 " + name);
+        QCOMPARE(listed(editor.action_list), containing(editor, name));
+
+        QListWidgetItem *category = editor.category_list->item(0);
+        QTest::mouseClick(editor.category_list->viewport(), Qt::LeftButton, {},
+                          editor.category_list->visualItemRect(category).center());
+        QCOMPARE(listed(editor.action_list), editor.get_actions_per_category(category->text()));
+    }
+
     void earlierActionContainingTheChoiceBecomesCurrent()
     {
         ActionEditor editor;
