@@ -34,6 +34,9 @@ void choosedeck(MainWindow &w, const DeckChoice &choice)
     if (target.isEmpty())
         return;
     const int i = target.first();
+    // A deck-2 child belongs to its pair; its panel keeps these radios off.
+    if (mapvalues::whole(w.properties.at(i), "parent") > 0)
+        return;
     w.properties[i].insert("deck", choice.deck);
     w.ui->group_combo->setEnabled(choice.childShown);
     if (QTreeWidgetItem *row = w.finditem(QString::number(i)))

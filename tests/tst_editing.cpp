@@ -449,6 +449,17 @@ private slots:
         QVERIFY(selfEnabled(w->ui->group_combo));
     }
 
+    void deckTypeOfAChildChangesNothing()
+    {
+        auto w = pair();
+        select(*w, {2});
+        const QList<Map> before = w->properties;
+        w->on_globaltype_radio_clicked();
+        w->on_typedeck_radio_clicked();
+        QCOMPARE(w->properties, before);
+        QCOMPARE(w->finditem("2")->text(3), QString("Deck 2"));
+    }
+
     void videoAspect_data()
     {
         QTest::addColumn<QString>("slot");
