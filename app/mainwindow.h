@@ -121,11 +121,6 @@ public slots:
     // app/palette.cpp
     void initmenu();
     QIcon geticon(QString type);
-    // Custom element files and the ready-made library; empty until the
-    // element file commands arrive.
-    void loadsmartelement(QString filename);
-    void onnewloadcustomaction_triggered();
-    void onnewsavecustomaction_triggered();
 
     // model/store.cpp
     void sceneispressed(bool pressed);
@@ -436,6 +431,26 @@ public slots:
     // True for an element kept only as an inert, hidden stand-in (a group
     // element or a type without constructor): saved back unchanged, never exported.
     bool isplaceholder(int index) const;
+    // The constructor dispatch by "type", for the other element file readers:
+    // whether the type has one ("back" and "complex" have none), and building
+    // through it (-1 when there is none).
+    bool hasconstructor(const QString &type) const;
+    int constructelement(bool fromfile, QMap<QString, QString> map, int deck, int parent);
+
+    // files/customelement.cpp
+    void onnewsavecustomaction_triggered();
+    void saveelement(int ind);
+    void onnewloadcustomaction_triggered();
+    void loadelement();
+    void loadsmartelement(QString filename);
+    // Adds the elements of a custom element file; false (and nothing added)
+    // when the file cannot be read or is not a valid custom element file.
+    bool addcustomelements(const QString &path);
+
+    // files/colourprofile.cpp
+    void on_saveprofile_clicked();
+    void on_loadprofile_clicked();
+    void defaultcolors(QString file, int ind);
 
     // export/exportcommand.cpp
     void on_actionExport_triggered();

@@ -193,7 +193,3 @@ QIcon MainWindow::geticon(QString type)
     }
     return QIcon("://Resources/add_button_icon.png");
 }
-
-void MainWindow::loadsmartelement(QString) {}
-void MainWindow::onnewloadcustomaction_triggered() {}
-void MainWindow::onnewsavecustomaction_triggered() {}

@@ -23,9 +23,10 @@ using Map = QMap<QString, QString>;
 // Item data key that marks a placeholder's canvas item.
 constexpr int placeholderKey = 0x4c46;
 
-// Builds one element from a project block through its type's constructor;
-// the map still holds "item", which gives the item its id.
-using Constructor = int (*)(MainWindow *window, const Map &map, int deck, int parent);
+// Builds one element through its type's constructor: from a project block
+// (fromfile true; the map still holds "item", which gives the item its id) or
+// from a custom element block (fromfile false; the map holds "useritem").
+using Constructor = int (*)(MainWindow *window, bool fromfile, const Map &map, int deck, int parent);
 
 // Types without an entry here are kept as placeholders so that no later
 // element changes index; "complex" never gets one, since the group member
@@ -33,14 +34,14 @@ using Constructor = int (*)(MainWindow *window, const Map &map, int deck, int pa
 const QHash<QString, Constructor> &constructors()
 {
     static const QHash<QString, Constructor> table = {
-        {"button", +[](MainWindow *w, const Map &m, int deck, int parent) {
-             return w->add_button(true, m, false, deck, parent);
+        {"button", +[](MainWindow *w, bool f, const Map &m, int deck, int parent) {
+             return w->add_button(f, m, false, deck, parent);
          }},
-        {"roundbutton", +[](MainWindow *w, const Map &m, int deck, int parent) {
-             return w->add_button(true, m, true, deck, parent);
+        {"roundbutton", +[](MainWindow *w, bool f, const Map &m, int deck, int parent) {
+             return w->add_button(f, m, true, deck, parent);
          }},
-        {"roundmeter", +[](MainWindow *w, const Map &m, int deck, int parent) {
-             return w->add_roundvisual(true, m, deck, parent);
+        {"roundmeter", +[](MainWindow *w, bool f, const Map &m, int deck, int parent) {
+             return w->add_roundvisual(f, m, deck, parent);
          }},
     };
     return table;
@@ -154,6 +155,17 @@ int MainWindow::addplaceholder(QMap<QString, QString> map)
     return index;
 }
 
+bool MainWindow::hasconstructor(const QString &type) const
+{
+    return constructors().contains(type);
+}
+
+int MainWindow::constructelement(bool fromfile, QMap<QString, QString> map, int deck, int parent)
+{
+    const Constructor make = constructors().value(map.value("type"));
+    return make ? make(this, fromfile, map, deck, parent) : -1;
+}
+
 bool MainWindow::isplaceholder(int index) const
 {
     const BasicShapesItem *item = shapeitem(index);
@@ -187,7 +199,7 @@ bool MainWindow::loadproject()
         }
         Map map = block;
         map.insert("item", QString::number(index));
-        make(this, map, map.value("deck").toInt(), map.value("parent").toInt());
+        make(this, true, map, map.value("deck").toInt(), map.value("parent").toInt());
         properties.last().remove("item");
     }
     for (int p = 0; p < project.panels.size(); ++p) {

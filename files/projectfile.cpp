@@ -84,6 +84,11 @@ static bool absurd(const QStringRef &value)
     return !qIsFinite(number) || qAbs(number) > numberLimit;
 }
 
+bool absurdValue(const QString &key, const QString &value)
+{
+    return numericKeys().contains(key) && absurd(QStringRef(&value));
+}
+
 // True when text names an index in [low, high] as the program writes it.
 static bool namesIndex(const QString &text, int low, int high)
 {

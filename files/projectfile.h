@@ -39,6 +39,10 @@ QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVe
 // holds commas survives.
 Map panelFields(const QString &value);
 
+// True when `key` holds a number and `value` is not finite or beyond
+// numberLimit; every reader of the editor's files resets such a value to "0".
+bool absurdValue(const QString &key, const QString &value);
+
 // Parses and checks project text. On a file the editor cannot use it returns
 // false with a reason in *error; references that name nothing and absurd
 // numbers are reset instead.

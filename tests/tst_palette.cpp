@@ -1,6 +1,7 @@
 // The element palette, the library menu, the tree icons and the palette
 // commands that put a deck-1 element and its deck-2 child on the canvas.
 #include "testenv.h"
+#include "scripteddialogs.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -190,6 +191,9 @@ private slots:
     void libraryMenu()
     {
         MainWindow w;
+        // Entries whose element types have no constructor yet are refused
+        // with a message.
+        ScriptedDialogs dialogs;
         QToolButton *library = ::paletteButtons(w.ui->mainToolBar).last();
         QCOMPARE(library->toolTip(), QString("Add a Skin Element from LF Library"));
         QCOMPARE(library->iconSize(), QSize(25, 25));
@@ -245,8 +249,9 @@ private slots:
         QVERIFY(QObject::disconnect(mapper, SIGNAL(mapped(QString)), &w, SLOT(loadsmartelement(QString))));
 
         // The button's own click adds nothing.
+        const int count = w.properties.size();
         library->click();
-        QCOMPARE(w.properties.size(), 1);
+        QCOMPARE(w.properties.size(), count);
     }
 
     void treeIcons_data()
@@ -381,6 +386,8 @@ private slots:
     {
         QFETCH(QString, tip);
         MainWindow w;
+        // The element file commands see their file dialog cancelled.
+        ScriptedDialogs dialogs;
         w.onnewbuttonaction_triggered();
         w.items.at(1)->setSelected(true);
         const QList<Map> before = w.properties;

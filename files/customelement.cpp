@@ -1,0 +1,122 @@
+// Custom element commands: saving an element with its deck-2 child to a
+// custom element file, and adding the elements of such a file (chosen by the
+// user or taken from the ready-made library) to the project.
+#include "app/mainwindow.h"
+
+#include "app/dialogs.h"
+#include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
+#include "files/customelementfile.h"
+#include "files/keyvalue.h"
+
+#include <QDir>
+
+namespace {
+
+const char *const customFilter = "Custom (*.lfu)";
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+void MainWindow::onnewsavecustomaction_triggered()
+{
+    if (properties.isEmpty() || !any_selected())
+        return;
+    currentitem = get_selected(1);
+    saveelement(currentitem);
+}
+
+void MainWindow::saveelement(int ind)
+{
+    if (ind <= 0 || ind >= properties.size())
+        return;
+    const int child = get_child(ind);
+    const QString path = dialogs::getSaveFileName(this, tr("Save your Skin Element"), elementspath, customFilter);
+    if (path.isEmpty())
+        return;
+    const bool haschild = child > 0 && child < properties.size();
+    const QByteArray bytes =
+        customelementfile::write(properties.at(ind), haschild ? &properties.at(child) : nullptr);
+    QString error;
+    if (!keyvalue::writeFile(path, bytes, &error)) {
+        dialogs::warning(this, "Lumaform",
+                         tr("The element could not be saved to \"%1\":\n%2").arg(shown(path), error));
+        return;
+    }
+    dialogs::information(this, "Lumaform", "Skin Element has been saved succesfully.", QMessageBox::Ok);
+}
+
+void MainWindow::onnewloadcustomaction_triggered()
+{
+    loadelement();
+}
+
+void MainWindow::loadelement()
+{
+    const QString path =
+        dialogs::getOpenFileName(this, tr("Select a Custom Skin Element"), elementspath, customFilter);
+    if (path.isEmpty())
+        return;
+    addcustomelements(path);
+    initgui();
+}
+
+void MainWindow::loadsmartelement(QString filename)
+{
+    if (filename.isEmpty())
+        return;
+    addcustomelements(filename);
+}
+
+bool MainWindow::addcustomelements(const QString &path)
+{
+    // The whole file is read and checked before the first element is built,
+    // so a bad file adds nothing.
+    QList<customelementfile::Block> blocks;
+    QString error;
+    if (customelementfile::readFile(path, &blocks, &error)) {
+        for (const customelementfile::Block &block : qAsConst(blocks)) {
+            const QString type = block.map.value("type");
+            if (!hasconstructor(type)) {
+                error = tr("It holds an element of the unknown type \"%1\".").arg(type);
+                break;
+            }
+        }
+    }
+    if (!error.isEmpty()) {
+        dialogs::warning(this, "Lumaform",
+                         tr("The element file \"%1\" could not be loaded:\n%2").arg(shown(path), error));
+        return false;
+    }
+
+    QList<int> added;
+    int first = 0;
+    for (const customelementfile::Block &block : qAsConst(blocks)) {
+        QMap<QString, QString> map = block.map;
+        // The marker switches the constructor to custom element placement.
+        map.insert("useritem", block.marker.isEmpty() ? QStringLiteral("2") : block.marker);
+        // A deck-2 child always follows the element before it in the file;
+        // the parent a first element names belongs to another project.
+        const int parent = block.isChild() ? first : 0;
+        const int index = constructelement(false, map, map.value("deck").toInt(), parent);
+        if (index < 0 || index >= properties.size())
+            continue;
+        properties[index].remove("useritem");
+        if (!block.isChild())
+            first = index;
+        added.append(index);
+    }
+
+    for (int index : qAsConst(added)) {
+        const QMap<QString, QString> &map = properties.at(index);
+        if (map.value("delete") == "1" || map.value("remove") == "1")
+            continue;
+        if (BasicShapesItem *item = shapeitem(index))
+            scene->addItem(item);
+    }
+    return true;
+}

@@ -1,0 +1,122 @@
+#include "customelementfile.h"
+
+#include "keyvalue.h"
+#include "projectfile.h"
+
+namespace customelementfile {
+
+namespace {
+
+const QString markerKey = QStringLiteral("useritem");
+
+void addMap(keyvalue::LineWriter &out, const Map &map)
+{
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        // A stored marker would end the block early.
+        if (it.key() != markerKey)
+            out.add(it.key(), it.value());
+    }
+}
+
+bool isWhole(const QString &text, int low, int high)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok && n >= low && n <= high && text == QString::number(n);
+}
+
+// Resets the values that only meant something in the project the element was
+// saved from.
+void check(Block &block)
+{
+    Map &map = block.map;
+    map.remove("item");
+    if (!block.isChild() && map.contains("parent"))
+        map.insert("parent", "0");
+    if (!map.value("panel").isEmpty())
+        map.insert("panel", "0");
+    if (!map.value("complex").isEmpty())
+        map.insert("complex", QString());
+    const QString group = map.value("group");
+    if (!group.isEmpty() && !isWhole(group, 0, projectfile::groupCount - 1))
+        map.insert("group", "0");
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (projectfile::absurdValue(it.key(), it.value()))
+            it.value() = QStringLiteral("0");
+    }
+}
+
+} // namespace
+
+bool Block::isChild() const
+{
+    return marker != QLatin1String("0") && marker != QLatin1String("1");
+}
+
+QByteArray write(const Map &element, const Map *child)
+{
+    keyvalue::LineWriter out(4096);
+    addMap(out, element);
+    out.add(markerKey, child ? QStringLiteral("1") : QStringLiteral("0"));
+    if (child) {
+        addMap(out, *child);
+        out.add(markerKey, QStringLiteral("2"));
+    }
+    return out.take();
+}
+
+bool read(const QString &text, QList<Block> *blocks, QString *error)
+{
+    QList<Block> result;
+    Block block;
+    QString failure;
+    bool childTaken = false; // the latest element already has its child
+    keyvalue::scan(text, [&](const QStringRef &key, const QStringRef &value) {
+        if (!failure.isEmpty())
+            return;
+        if (key != markerKey) {
+            block.map.insert(key.toString(), value.toString());
+            return;
+        }
+        block.marker = value.toString();
+        if (block.isChild()) {
+            if (result.isEmpty()) {
+                failure = QStringLiteral("A deck-2 element comes before its deck-1 element.");
+                return;
+            }
+            if (childTaken) {
+                failure = QStringLiteral("An element has two deck-2 elements.");
+                return;
+            }
+            childTaken = true;
+        } else {
+            childTaken = false;
+        }
+        if (result.size() == maxBlocks) {
+            failure = QStringLiteral("The file holds too many elements.");
+            return;
+        }
+        check(block);
+        result.append(block);
+        block = Block();
+    });
+    if (failure.isEmpty() && result.isEmpty())
+        failure = QStringLiteral("The file holds no element.");
+    if (!failure.isEmpty()) {
+        if (error)
+            *error = failure;
+        return false;
+    }
+    *blocks = result;
+    return true;
+}
+
+bool readFile(const QString &path, QList<Block> *blocks, QString *error)
+{
+    QByteArray bytes;
+    if (!keyvalue::readBytes(path, &bytes, error, maxFileSize))
+        return false;
+    return read(keyvalue::decode(bytes), blocks, error);
+}
+
+} // namespace customelementfile

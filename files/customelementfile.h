@@ -1,0 +1,48 @@
+#pragma once
+// The custom element file (.lfu) without any widget: the writer, and a reader
+// that checks the whole file before the editor adds anything from it.
+//
+// Layout: the element's "key=value" lines in key order, closed by
+// "useritem=0" when it stands alone or "useritem=1" when its deck-2 child
+// follows; the child's lines are then closed by "useritem=2".
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace customelementfile {
+
+using Map = QMap<QString, QString>;
+
+struct Block
+{
+    Map map;        // the element's keys, without "useritem"
+    QString marker; // the block's "useritem" value
+    // "0" and "1" start an element; any other marker makes the block the
+    // deck-2 child of the element before it.
+    bool isChild() const;
+};
+
+// Larger files are refused rather than read into memory: an element is a few
+// dozen short lines.
+constexpr qint64 maxFileSize = 1024 * 1024;
+// More blocks than this are no custom element, only a way to flood the store.
+constexpr int maxBlocks = 64;
+
+// The bytes of a custom element file for `element` and, when not null, its
+// deck-2 child.
+QByteArray write(const Map &element, const Map *child);
+
+// Parses and checks custom element text. False with a reason in *error when
+// the text holds no element, a child without an element before it, a second
+// child for one element, or too many blocks. Values that would name parts of
+// another project are reset: a first element's "parent" to "0", "panel" to
+// "0", "complex" to empty, a "group" outside 0 to 6 to "0"; absurd numbers
+// become "0"; "item" lines are dropped. Lines after the last marker belong to
+// no element and are dropped.
+bool read(const QString &text, QList<Block> *blocks, QString *error);
+
+// Reads and checks a custom element file (a regular file or a resource).
+bool readFile(const QString &path, QList<Block> *blocks, QString *error);
+
+} // namespace customelementfile
