@@ -1,0 +1,559 @@
+// Custom element files: the file format, saving the selected element with its
+// deck-2 child, loading files back next to the existing elements, the
+// ready-made library, and files that must be refused.
+#include "testenv.h"
+#include "scripteddialogs.h"
+
+#include "app/mainwindow.h"
+#include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
+#include "elements/templates.h"
+#include "files/customelementfile.h"
+#include "ui_mainwindow.h"
+
+#include <QGroupBox>
+#include <QTreeWidget>
+
+using Map = QMap<QString, QString>;
+using customelementfile::Block;
+
+namespace {
+
+QString home() { return testenv::home().path(); }
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray crlf(QByteArray lines)
+{
+    return lines.replace('\n', "\r\n");
+}
+
+const QString savedText = "Lumaform|Skin Element has been saved succesfully.";
+
+// A window with a 1000 pixel wide skin holding one button pair (1, 2).
+void withPair(MainWindow &w)
+{
+    w.backwidth = 1000;
+    w.onnewbuttonaction_triggered();
+}
+
+bool refused(const ScriptedDialogs &d)
+{
+    return !d.asked.isEmpty() && d.asked.last().startsWith("Lumaform|The element file");
+}
+
+} // namespace
+
+class TstCustomElement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(home() + "/files").removeRecursively();
+        QDir().mkpath(home() + "/files");
+    }
+
+    // The writer: keys in order, the marker closing each block, CR LF.
+    void writeBytes_data()
+    {
+        QTest::addColumn<Map>("element");
+        QTest::addColumn<bool>("haschild");
+        QTest::addColumn<Map>("child");
+        QTest::addColumn<QByteArray>("bytes");
+        const Map element{{"type", "button"}, {"deck", "1"}, {"click", "deck 1 play ? a=b : c"}, {"Zed", "Z"}};
+        QTest::newRow("alone") << element << false << Map()
+                               << crlf("Zed=Z\nclick=deck 1 play ? a=b : c\ndeck=1\ntype=button\nuseritem=0\n");
+        QTest::newRow("with its deck-2 child")
+            << element << true << Map{{"type", "button"}, {"deck", "2"}, {"parent", "1"}, {"delete", "1"}}
+            << crlf("Zed=Z\nclick=deck 1 play ? a=b : c\ndeck=1\ntype=button\nuseritem=1\n"
+                    "deck=2\ndelete=1\nparent=1\ntype=button\nuseritem=2\n");
+        // A stray marker in a map must not end its block early.
+        QTest::newRow("marker key skipped") << Map{{"type", "knob"}, {"useritem", "2"}} << false << Map()
+                                            << crlf("type=knob\nuseritem=0\n");
+    }
+
+    void writeBytes()
+    {
+        QFETCH(Map, element);
+        QFETCH(bool, haschild);
+        QFETCH(Map, child);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(customelementfile::write(element, haschild ? &child : nullptr), bytes);
+    }
+
+    // The reader: what each block becomes, and what it refuses.
+    void readText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("markers"); // empty: refused
+        QTest::addColumn<Map>("first");           // keys checked in the first block
+
+        QTest::newRow("pair, LF ends") << QByteArray("type=button\nuseritem=1\ntype=button\nparent=9\nuseritem=2\n")
+                                       << QStringList{"1", "2"} << Map{{"type", "button"}};
+        QTest::newRow("pair, CR LF ends, blank lines")
+            << QByteArray("type=button\r\n\r\nuseritem=1\r\n\r\ntype=button\r\nuseritem=2\r\n") << QStringList{"1", "2"}
+            << Map{{"type", "button"}};
+        QTest::newRow("trailing lines dropped")
+            << QByteArray("type=button\nuseritem=0\ntype=knob\nwidth=3\n") << QStringList{"0"} << Map{{"type", "button"}};
+        QTest::newRow("second equals sign kept")
+            << QByteArray("type=button\nclick=a == b ? x : y\nuseritem=0\n") << QStringList{"0"}
+            << Map{{"click", "a == b ? x : y"}};
+        QTest::newRow("line without equals skipped")
+            << QByteArray("type=button\ngarbage\nuseritem=0\n") << QStringList{"0"} << Map{{"type", "button"}};
+        QTest::newRow("indices of another project reset")
+            << QByteArray("type=button\nparent=3\npanel=4\ncomplex=7\ngroup=12\nitem=5\nuseritem=0\n")
+            << QStringList{"0"}
+            << Map{{"parent", "0"}, {"panel", "0"}, {"complex", ""}, {"group", "0"}, {"item", "<none>"}};
+        QTest::newRow("group in range kept")
+            << QByteArray("type=button\ngroup=6\nuseritem=0\n") << QStringList{"0"} << Map{{"group", "6"}};
+        QTest::newRow("absurd numbers reset")
+            << QByteArray("type=button\nwidth=1e999\nheight=nan\nradius=-inf\nborderwd=99999999\ntexttext=1e999\nuseritem=0\n")
+            << QStringList{"0"}
+            << Map{{"width", "0"}, {"height", "0"}, {"radius", "0"}, {"borderwd", "0"}, {"texttext", "1e999"}};
+        QTest::newRow("empty marker is a child")
+            << QByteArray("type=button\nuseritem=0\ntype=button\nuseritem=\n") << QStringList{"0", ""}
+            << Map{{"type", "button"}};
+
+        QTest::newRow("empty") << QByteArray() << QStringList() << Map();
+        QTest::newRow("no marker") << QByteArray("type=button\nwidth=3\n") << QStringList() << Map();
+        QTest::newRow("child first") << QByteArray("type=button\nuseritem=2\n") << QStringList() << Map();
+        QTest::newRow("two children")
+            << QByteArray("type=button\nuseritem=1\ntype=button\nuseritem=2\ntype=button\nuseritem=2\n")
+            << QStringList() << Map();
+        QByteArray flood;
+        for (int i = 0; i <= customelementfile::maxBlocks; ++i)
+            flood += "type=button\nuseritem=0\n";
+        QTest::newRow("too many blocks") << flood << QStringList() << Map();
+    }
+
+    void readText()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, markers);
+        QFETCH(Map, first);
+        QList<Block> blocks;
+        QString error;
+        const bool ok = customelementfile::read(QString::fromUtf8(text), &blocks, &error);
+        QCOMPARE(ok, !markers.isEmpty());
+        if (!ok) {
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        QStringList got;
+        for (const Block &b : qAsConst(blocks)) {
+            got << b.marker;
+            QVERIFY(!b.map.contains("useritem"));
+        }
+        QCOMPARE(got, markers);
+        for (auto it = first.begin(); it != first.end(); ++it)
+            QCOMPARE(blocks.first().map.value(it.key(), "<none>"), it.value());
+    }
+
+    void saveElement_data()
+    {
+        QTest::addColumn<int>("selected"); // element to select, 0 for none
+        QTest::addColumn<QByteArray>("bytes"); // empty: no dialog at all
+
+        QTest::newRow("deck-1 element with its child")
+            << 1 << crlf("click=play=1\ndeck=1\nparent=0\ntype=button\nuseritem=1\n"
+                         "deck=2\ndelete=1\nparent=1\ntype=button\nuseritem=2\n");
+        QTest::newRow("deck-2 child alone") << 2 << crlf("deck=2\ndelete=1\nparent=1\ntype=button\nuseritem=0\n");
+        QTest::newRow("master element") << 3 << crlf("deck=0\nparent=0\ntype=roundbutton\nuseritem=0\n");
+        QTest::newRow("nothing selected") << 0 << QByteArray();
+    }
+
+    void saveElement()
+    {
+        QFETCH(int, selected);
+        QFETCH(QByteArray, bytes);
+        MainWindow w;
+        ScriptedDialogs d;
+        withPair(w);
+        w.add_button(false, w.defaultmasterbutton(true), true, 0, 0);
+        if (selected)
+            w.items.at(selected)->setSelected(true);
+        // Maps of known content; a hidden child is saved all the same.
+        w.properties[1] = Map{{"type", "button"}, {"deck", "1"}, {"parent", "0"}, {"click", "play=1"}};
+        w.properties[2] = Map{{"type", "button"}, {"deck", "2"}, {"parent", "1"}, {"delete", "1"}};
+        w.properties[3] = Map{{"type", "roundbutton"}, {"deck", "0"}, {"parent", "0"}};
+        const QList<Map> before = w.properties;
+        const QString path = home() + "/files/saved.lfu";
+        d.files << path;
+        w.onnewsavecustomaction_triggered();
+        QCOMPARE(w.properties, before);
+        if (bytes.isEmpty()) {
+            QVERIFY(d.asked.isEmpty());
+            QVERIFY(!QFile::exists(path));
+            return;
+        }
+        QCOMPARE(w.currentitem, selected);
+        QCOMPARE(readAll(path), bytes);
+        QCOMPARE(d.asked, (QStringList{"Save your Skin Element", savedText}));
+    }
+
+    void saveFailures()
+    {
+        MainWindow w;
+        ScriptedDialogs d;
+        withPair(w);
+        w.items.at(1)->setSelected(true);
+
+        // Cancelled: nothing written, nothing said.
+        w.onnewsavecustomaction_triggered();
+        QCOMPARE(d.asked, QStringList{"Save your Skin Element"});
+
+        // A file that cannot be written is reported, never confirmed.
+        d.asked.clear();
+        d.files << home() + "/files/missing folder/x.lfu";
+        w.onnewsavecustomaction_triggered();
+        QCOMPARE(d.asked.size(), 2);
+        QVERIFY(d.asked.last().startsWith("Lumaform|The element could not be saved"));
+        QVERIFY(!d.asked.contains(savedText));
+
+        // The background is never saved as an element.
+        d.asked.clear();
+        w.saveelement(0);
+        w.saveelement(99);
+        QVERIFY(d.asked.isEmpty());
+    }
+
+    // Save a designed pair, load it back: two new elements at the end of the
+    // store, the first at the visible top-left corner on top of everything,
+    // its child following it; every other key as saved.
+    void saveThenLoad()
+    {
+        MainWindow w;
+        ScriptedDialogs d;
+        withPair(w);
+        w.properties[1].insert("itemname", "Play");
+        w.properties[1].insert("click", "deck 1 play ? a=b : c");
+        w.properties[1].insert("group", "3");
+        w.properties[2].insert("textalign", "2");
+        w.properties[2].insert("selfill", "#ff00ff00");
+        w.items.at(1)->setPos(120, 40);
+        w.properties[1].insert("posx", "120");
+        w.properties[1].insert("posy", "40");
+        w.items.at(1)->setSelected(true);
+        const QString path = home() + "/files/pair.lfu";
+        d.files << path;
+        w.onnewsavecustomaction_triggered();
+        w.items.at(1)->setSelected(false);
+        const Map first = w.properties.at(1);
+        const Map child = w.properties.at(2);
+
+        w.ui->groupBox->setEnabled(true);
+        d.asked.clear();
+        d.files << path;
+        w.onnewloadcustomaction_triggered();
+        QCOMPARE(d.asked, QStringList{"Select a Custom Skin Element"});
+        QVERIFY(!w.ui->groupBox->isEnabled()); // the property area was reset
+        QCOMPARE(w.properties.size(), 5);
+
+        const Map &newfirst = w.properties.at(3);
+        const Map &newchild = w.properties.at(4);
+        for (const auto &pair : {qMakePair(first, newfirst), qMakePair(child, newchild)}) {
+            QCOMPARE(pair.second.keys(), pair.first.keys());
+            for (const QString &key : pair.first.keys()) {
+                if (!QStringList{"posx", "posy", "parent", "stack"}.contains(key))
+                    QCOMPARE(pair.second.value(key), pair.first.value(key));
+            }
+        }
+        QCOMPARE(newfirst.value("parent"), QString("0"));
+        QCOMPARE(newchild.value("parent"), QString("3"));
+        QCOMPARE(newfirst.value("stack"), QString("2"));
+        QCOMPARE(newchild.value("stack"), QString("2"));
+        QCOMPARE(w.items.at(3)->pos(), QPointF(0, 0));
+        QCOMPARE(newfirst.value("posx"), QString("0"));
+        // Group 0 mirrors: the child sits at the right edge.
+        QCOMPARE(w.items.at(4)->pos(), QPointF(1000 - 70, 0));
+        QCOMPARE(w.get_child(3), 4);
+        for (int i : {3, 4}) {
+            QCOMPARE(w.items.at(i)->scene(), static_cast<QGraphicsScene *>(w.scene));
+            QCOMPARE(w.itemtree->topLevelItem(i)->text(1), QString::number(i));
+            QVERIFY(!w.items.at(i)->isSelected());
+        }
+        QCOMPARE(w.itemtree->topLevelItem(3)->text(0), QString("Play"));
+
+        // The same file again gives an independent pair.
+        d.files << path;
+        w.loadelement();
+        QCOMPARE(w.properties.size(), 7);
+        QCOMPARE(w.properties.at(6).value("parent"), QString("5"));
+        QCOMPARE(w.properties.at(5).value("stack"), QString("3"));
+    }
+
+    // A hidden deck-2 child comes back hidden: in the store, off the canvas.
+    void hiddenChildStaysHidden()
+    {
+        MainWindow w;
+        ScriptedDialogs d;
+        withPair(w);
+        const QString path = home() + "/files/hidden.lfu";
+        Map first = w.properties.at(1);
+        first.insert("deck", "0");
+        Map child = w.properties.at(2);
+        child.insert("delete", "1");
+        writeAll(path, customelementfile::write(first, &child));
+        w.loadsmartelement(path);
+        QCOMPARE(w.properties.size(), 5);
+        QCOMPARE(w.items.at(3)->scene(), static_cast<QGraphicsScene *>(w.scene));
+        QVERIFY(w.items.at(4)->scene() == nullptr);
+        QCOMPARE(w.properties.at(4).value("delete"), QString("1"));
+        QCOMPARE(w.properties.at(4).value("parent"), QString("3"));
+        QVERIFY(d.asked.isEmpty()); // no message on success
+    }
+
+    void loadCancelled()
+    {
+        MainWindow w;
+        ScriptedDialogs d;
+        withPair(w);
+        w.ui->groupBox->setEnabled(true);
+        const QList<Map> before = w.properties;
+        w.onnewloadcustomaction_triggered();
+        w.loadsmartelement(QString());
+        QCOMPARE(w.properties, before);
+        QVERIFY(w.ui->groupBox->isEnabled());
+    }
+
+    // Every entry of the library menu: the file's content, and what loading
+    // it builds. Types whose constructor is not in yet are refused cleanly.
+    void library_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Map>("telling");
+        QTest::addColumn<int>("keys"); // at least the type's template keys
+
+        const int button = 54, knob = 56, fader = 68, meter = 47, text = 20;
+        auto icon = [](const QString &name, const QString &click) {
+            return Map{{"click", click}, {"hasicon", "1"}, {"iconfile", ":/Icons/" + name}, {"iconname", name}};
+        };
+        auto caption = [](const QString &t, const QString &click) {
+            return Map{{"click", click}, {"texttext", t}, {"hasicon", "0"}};
+        };
+        auto knobMap = [](const QString &click, const QString &dbl) {
+            return Map{{"click", click}, {"doubleclick", dbl}};
+        };
+        QTest::newRow("Play button") << "deck_play" << "button" << 2 << QSize(71, 30)
+                                     << icon("Triangle Right.png", "play_pause") << button;
+        QTest::newRow("Stop button") << "deck_stop" << "button" << 2 << QSize(71, 30)
+                                     << icon("Square.png", "stop_button") << button;
+        QTest::newRow("Cue button") << "deck_cue" << "button" << 2 << QSize(71, 30) << caption("CUE", "cue_button")
+                                    << button;
+        Map loop = caption("8", "loop");
+        loop.insert("textaction", "get_loop");
+        loop.insert("rightclick", "loop_select");
+        QTest::newRow("Loop button") << "loop_active" << "button" << 2 << QSize(62, 35) << loop << button;
+        QTest::newRow("Loop Half button") << "loop_half" << "button" << 2 << QSize(27, 35)
+                                          << icon("Triangle Left.png", "loop_half") << button;
+        QTest::newRow("Loop Double button") << "loop_double" << "button" << 2 << QSize(27, 35)
+                                            << icon("Triangle Right.png", "loop_double") << button;
+        QTest::newRow("Loop In button") << "loop_in" << "button" << 2 << QSize(53, 38) << caption("IN", "loop_in")
+                                        << button;
+        QTest::newRow("Loop Out button") << "loop_out" << "button" << 2 << QSize(53, 38)
+                                         << caption("OUT", "loop_out") << button;
+        Map fx = caption("EFFECT", "effect_active");
+        fx.insert("textaction", "get_effect_name & param_uppercase");
+        QTest::newRow("FX Active button") << "fx_active" << "button" << 2 << QSize(119, 27) << fx << button;
+        QTest::newRow("FX Select button") << "fx_select" << "button" << 2 << QSize(30, 27)
+                                          << icon("Triangle Down.png", "effect_select") << button;
+        QTest::newRow("FX Parameter knob") << "fx_slider_1" << "knob" << 2 << QSize(50, 50)
+                                           << knobMap("effect_slider", "effect_slider_reset") << knob;
+        QTest::newRow("Volume fader") << "mixer_volume" << "fader" << 2 << QSize(39, 141)
+                                      << Map{{"click", "nothing"}} << fader;
+        QTest::newRow("PFL button") << "mixer_pfl" << "button" << 2 << QSize(47, 28) << caption("PFL", "pfl")
+                                    << button;
+        QTest::newRow("VU Meter visual") << "mixer_vumeter" << "meter" << 2 << QSize(34, 178)
+                                         << Map{{"click", "get_level"}} << meter;
+        QTest::newRow("Crossfader") << "mixer_crossfader" << "fader" << 1 << QSize(196, 62)
+                                    << Map{{"click", "crossfader"}, {"doubleclick", "crossfader 50%"}, {"deck", "0"}}
+                                    << fader;
+        for (const QString &k : {"gain", "filter", "eq_low", "eq_mid", "eq_high"}) {
+            QTest::newRow(qPrintable(k + " knob")) << "mixer_" + k << "knob" << 2 << QSize(50, 50)
+                                                   << knobMap(k, k + " 50%") << knob;
+        }
+        QTest::newRow("Track's Artist text")
+            << "info_artist" << "text" << 2 << QSize(355, 22)
+            << Map{{"click", "scroll"}, {"texttext", "TRACK'S ARTIST"}, {"textaction", "get_artist"}} << text;
+        QTest::newRow("Track's Title text")
+            << "info_title" << "text" << 2 << QSize(355, 22)
+            << Map{{"click", "scroll"}, {"texttext", "TRACK'S TITLE"}, {"textaction", "get_title"}} << text;
+    }
+
+    void library()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, type);
+        QFETCH(int, blocks);
+        QFETCH(QSize, size);
+        QFETCH(Map, telling);
+        QFETCH(int, keys);
+        const QString path = ":/Custom Elements/" + file + ".lfu";
+
+        // The file: one element, or a deck-1 element and its locked deck-2
+        // child, each with the whole key set of its type.
+        QList<Block> read;
+        QString error;
+        QVERIFY2(customelementfile::readFile(path, &read, &error), qPrintable(error));
+        QCOMPARE(read.size(), blocks);
+        QCOMPARE(read.first().marker, QString("1"));
+        if (blocks == 2) {
+            QCOMPARE(read.last().marker, QString("2"));
+            QCOMPARE(read.first().map.value("deck"), QString("1"));
+            QCOMPARE(read.last().map.value("deck"), QString("2"));
+            QCOMPARE(read.last().map.value("locked"), QString("1"));
+        }
+        for (const Block &b : qAsConst(read)) {
+            const Map &m = b.map;
+            QCOMPARE(m.value("type"), type);
+            QCOMPARE(QSize(m.value("width").toInt(), m.value("height").toInt()), size);
+            QVERIFY2(m.size() >= keys, qPrintable(QString::number(m.size())));
+            for (auto it = telling.begin(); it != telling.end(); ++it)
+                QCOMPARE(m.value(it.key()), it.value());
+            if (m.value("hasicon") == "1")
+                QVERIFY(!QImage(m.value("iconfile")).isNull());
+            if (type == "button") {
+                const Map templ = templates::build(templates::buttonFamily(), templates::Side::Left);
+                for (const QString &key : templ.keys())
+                    QVERIFY2(m.contains(key), qPrintable(key));
+            }
+        }
+        // Written as the editor writes it; the single crossfader is closed
+        // by "useritem=1" all the same.
+        QByteArray written = customelementfile::write(read.first().map, blocks == 2 ? &read.last().map : nullptr);
+        if (blocks == 1)
+            written.replace("useritem=0", "useritem=1");
+        QCOMPARE(written, readAll(path));
+
+        MainWindow w;
+        ScriptedDialogs d;
+        withPair(w);
+        const QList<Map> before = w.properties;
+        w.loadsmartelement(path);
+        if (!w.hasconstructor(type)) {
+            QVERIFY(refused(d));
+            QCOMPARE(w.properties, before);
+            QCOMPARE(w.items.size(), before.size());
+            return;
+        }
+        QVERIFY(d.asked.isEmpty());
+        QCOMPARE(w.properties.size(), 3 + blocks);
+        const Map &first = w.properties.at(3);
+        QCOMPARE(first.value("stack"), QString("2"));
+        QCOMPARE(w.items.at(3)->pos(), QPointF(0, 0));
+        QVERIFY(!first.contains("useritem"));
+        if (blocks == 2) {
+            QCOMPARE(w.properties.at(4).value("parent"), QString("3"));
+            QCOMPARE(w.properties.at(4).value("stack"), QString("2"));
+            QCOMPARE(w.items.at(4)->pos().x(), 1000.0 - size.width());
+        } else {
+            QCOMPARE(w.get_child(3), -1);
+        }
+        for (int i = 3; i < w.items.size(); ++i) {
+            QCOMPARE(w.items.at(i)->scene(), static_cast<QGraphicsScene *>(w.scene));
+            QVERIFY(w.items.at(i)->isVisible());
+        }
+    }
+
+    // Files the loader must refuse whole, and values it must tame.
+    void hostileFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("added"); // -1: refused
+        QTest::addColumn<Map>("checks"); // keys of the first new element
+
+        QTest::newRow("unknown type") << QByteArray("type=hologram\nuseritem=0\n") << -1 << Map();
+        QTest::newRow("background") << QByteArray("type=back\nuseritem=0\n") << -1 << Map();
+        QTest::newRow("group element") << QByteArray("type=complex\nuseritem=0\n") << -1 << Map();
+        QTest::newRow("no type") << QByteArray("width=4\nuseritem=0\n") << -1 << Map();
+        QTest::newRow("unknown child type")
+            << QByteArray("type=button\nuseritem=1\ntype=hologram\nuseritem=2\n") << -1 << Map();
+        QTest::newRow("child first") << QByteArray("type=button\nuseritem=2\n") << -1 << Map();
+        QTest::newRow("empty") << QByteArray() << -1 << Map();
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe=\x01\n\x00", 7) << -1 << Map();
+        // A first element never attaches to an element of this project.
+        QTest::newRow("parent of another project")
+            << QByteArray("type=button\ndeck=2\nparent=1\nlocked=1\nuseritem=0\n") << 1
+            << Map{{"parent", "0"}, {"deck", "2"}};
+        QTest::newRow("indices of another project")
+            << QByteArray("type=button\ngroup=40\npanel=3\ncomplex=1\nitem=1\nuseritem=0\n") << 1
+            << Map{{"group", "0"}, {"panel", "0"}, {"complex", ""}, {"item", "<none>"}};
+        QTest::newRow("absurd size")
+            << QByteArray("type=button\nwidth=1e300\nheight=inf\nuseritem=0\n") << 1
+            << Map{{"width", "0"}, {"height", "0"}};
+        QTest::newRow("hostile deck") << QByteArray("type=roundbutton\ndeck=banana\nuseritem=0\n") << 1
+                                      << Map{{"deck", "banana"}};
+    }
+
+    void hostileFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, added);
+        QFETCH(Map, checks);
+        MainWindow w;
+        ScriptedDialogs d;
+        withPair(w);
+        const QString path = home() + "/files/hostile.lfu";
+        writeAll(path, bytes);
+        const QList<Map> before = w.properties;
+        const int sceneItems = w.scene->items().size();
+        d.files << path;
+        w.loadelement();
+        if (added < 0) {
+            QVERIFY(refused(d));
+            QCOMPARE(w.properties, before);
+            QCOMPARE(w.items.size(), before.size());
+            QCOMPARE(w.itemtree->topLevelItemCount(), before.size());
+            QCOMPARE(w.scene->items().size(), sceneItems);
+            return;
+        }
+        QCOMPARE(w.properties.size(), before.size() + added);
+        for (int i = 0; i < before.size(); ++i)
+            QCOMPARE(w.properties.at(i), before.at(i));
+        const Map &first = w.properties.at(before.size());
+        for (auto it = checks.begin(); it != checks.end(); ++it)
+            QCOMPARE(first.value(it.key(), "<none>"), it.value());
+        QVERIFY(w.get_child(1) == 2); // the pair keeps its own child
+    }
+
+    void unreadableFiles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing") << home() + "/files/none.lfu";
+        QTest::newRow("folder") << home() + "/files";
+    }
+
+    void unreadableFiles()
+    {
+        QFETCH(QString, path);
+        MainWindow w;
+        ScriptedDialogs d;
+        withPair(w);
+        w.ui->groupBox->setEnabled(true);
+        const QList<Map> before = w.properties;
+        d.files << path;
+        w.loadelement();
+        QVERIFY(refused(d));
+        QCOMPARE(w.properties, before);
+        QVERIFY(!w.ui->groupBox->isEnabled());
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstCustomElement)
+#include "tst_customelement.moc"
