@@ -147,6 +147,8 @@ private slots:
         source.insert("overseltext", "#ff708090");
         source.remove("selborderend");
         const QString path = home() + "/profiles/blue.clr";
+        // Saving over a profile replaces the whole file.
+        writeAll(path, QByteArray(4096, 'x'));
         d.files << path;
         w.ui->saveprofile->click();
         QCOMPARE(d.asked, (QStringList{"Save your Element Color Profile", savedText}));
