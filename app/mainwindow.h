@@ -141,6 +141,33 @@ public slots:
     void on_comboBox_currentIndexChanged(int index);
     void on_selectgroup_button_clicked();
 
+    // model/arrange.cpp
+    float get_minimum_pos(QList<int> selects);
+    float get_maximum_pos(QList<int> selects);
+    float get_minimum_ypos(QList<int> selects);
+    float get_maximum_ypos(QList<int> selects);
+    void on_action_aligntop_triggered();
+    void on_action_aligncenterhorizontal_triggered();
+    void on_action_alignbottom_triggered();
+    void on_action_alignleft_triggered();
+    void on_action_aligncentervert_triggered();
+    void on_action_alignright_triggered();
+
+    // model/deletion.cpp
+    void on_actionLock_triggered();
+    void on_action_deleteelement_triggered();
+
+    // model/groupelements.cpp
+    void on_actionGroupItems_triggered();
+    QList<int> get_selected_dims();
+    void groupitems(QList<int> complexitems);
+    void ungroupitems(int complid);
+    QList<int> get_complex_items(int complid);
+
+    // model/cloning.cpp
+    int clone_element();
+    void on_action_cloneitem_triggered();
+
     // model/tree.cpp
     QTreeWidgetItem *addtreeroot(QString name, QString id, QIcon icon, QString description);
     QTreeWidgetItem *finditem(QString id);
@@ -165,6 +192,10 @@ public slots:
     void removepanelitems();
     void panelIsClicked(QTreeWidgetItem *item, int column);
     void panelIsToggle(QTreeWidgetItem *item, int column);
+    void addpanelitem(QTreeWidgetItem *parent);
+    void removepanelitem(QTreeWidgetItem *item);
+    void removepanel();
+    void deleteitemfrompanel(QString item);
 
     // elements/background.cpp
     void addbackground(QMap<QString, QString> DBack);

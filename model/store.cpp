@@ -322,10 +322,3 @@ void MainWindow::on_action_sendtoback_triggered()
     for (const stacking::Level &level : stacking::backLevels(list, firstChildren(this, list)))
         setLevel(this, level.first, level.second);
 }
-
-// ---- left to their own commands ---------------------------------------------
-
-void MainWindow::updatecomplexitem(QList<float>, float, float, float, float) {}
-void MainWindow::deleteitem(QString) {}
-void MainWindow::itemlock(QString) {}
-void MainWindow::itemgroup(QString) {}
