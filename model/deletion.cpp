@@ -73,6 +73,18 @@ static void deleteElement(MainWindow *w, int index, bool offScene)
         item->setVisible(false);
     }
     w->properties[index].insert("remove", "1");
+    // A deleted group element lets its members go; nothing could ungroup
+    // them afterwards, and they would stay unselectable.
+    if (w->properties.at(index).value("type") == "complex") {
+        for (int m : w->get_complex_items(index)) {
+            BasicShapesItem *member = actionable(w, m);
+            if (!member)
+                continue;
+            member->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
+                             | QGraphicsItem::ItemSendsGeometryChanges);
+            w->properties[m].insert("complex", "");
+        }
+    }
     const QString id = QString::number(index);
     if (QTreeWidgetItem *row = w->finditem(id))
         row->setHidden(true);

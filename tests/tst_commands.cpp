@@ -409,6 +409,34 @@ private slots:
         }
     }
 
+    void deletingAGroupElementReleasesItsMembers_data()
+    {
+        QTest::addColumn<bool>("contextMenu");
+        QTest::newRow("Remove") << true;
+        QTest::newRow("Delete action") << false;
+    }
+    void deletingAGroupElementReleasesItsMembers()
+    {
+        QFETCH(bool, contextMenu);
+        Window t;
+        const int a = t.element(100, 50, 100, 40);
+        const int b = t.element(300, 50, 50, 50);
+        t.select({a, b});
+        t.w.on_actionGroupItems_triggered();
+        const int g = t.w.properties.size() - 1;
+        if (contextMenu)
+            t.item(g)->deleteitem(true);
+        else
+            t.w.on_action_deleteelement_triggered();
+        QCOMPARE(t.value(g, "remove"), QString("1"));
+        for (int m : {a, b}) {
+            QVERIFY(t.value(m, "remove") != "1");
+            QVERIFY(t.value(m, "complex").isEmpty());
+            t.item(m)->setSelected(true);
+            QVERIFY(t.item(m)->isSelected());
+        }
+    }
+
     void groupNeedsTwoElements()
     {
         Window t;
