@@ -34,7 +34,8 @@ static void align(MainWindow *w, alignment::Align how)
 {
     QList<int> list;
     for (int i : w->get_selected_list()) {
-        if (w->shapeitem(i) && i < w->properties.size() && !w->isplaceholder(i))
+        if (w->shapeitem(i) && i < w->properties.size() && !w->isplaceholder(i)
+            && mapvalues::isLive(w->properties.at(i)))
             list.append(i);
     }
     const bool vertical = alignment::vertical(how);
