@@ -4,6 +4,8 @@
 #include "canvas/basicshapesitem.h"
 #include "model/mapvalues.h"
 #include "model/stacking.h"
+#include "properties/actioneditor.h"
+#include "app/dialogs.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -65,9 +67,20 @@ void MainWindow::removepanelitems()
         removepanelitem(row);
 }
 
-void MainWindow::panelIsClicked(QTreeWidgetItem *item, int)
+void MainWindow::panelIsClicked(QTreeWidgetItem *item, int column)
 {
     panelButtons(this, item);
+    const int p = panelPosition(this, item);
+    if (p < 0 || column != 1)
+        return;
+    // The editor has no OK or Cancel: however it is closed, its text counts.
+    ActionEditor editor(nullptr);
+    editor.setaction(item->text(1));
+    editor.setModal(true);
+    dialogs::exec(&editor);
+    const QString condition = editor.getaction();
+    item->setText(1, condition);
+    panels[p].insert("visibility", condition);
 }
 
 void MainWindow::panelIsToggle(QTreeWidgetItem *item, int column)

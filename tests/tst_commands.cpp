@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "properties/actioneditor.h"
 #include "scripteddialogs.h"
 #include "ui_mainwindow.h"
 
@@ -678,6 +679,42 @@ private slots:
         QCOMPARE(t.w.panels.at(0).value("name"), QString("Effects"));
         panel->setText(1, "deck.play");
         QCOMPARE(t.w.panels.at(0).value("visibility"), QString("true"));
+    }
+
+    void visibilityInTheActionEditor_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("memberRow");
+        QTest::addColumn<QString>("visibility");
+        QTest::newRow("visibility column") << 1 << false << "deck.play";
+        QTest::newRow("name column opens nothing") << 0 << false << "true";
+        QTest::newRow("member row opens nothing") << 1 << true << "true";
+    }
+    void visibilityInTheActionEditor()
+    {
+        QFETCH(int, column);
+        QFETCH(bool, memberRow);
+        QFETCH(QString, visibility);
+        Window t;
+        const int a = t.element(10, 10, 50, 50);
+        t.w.addnewpanel();
+        t.w.additemtopanel("0", QString::number(a));
+        QTreeWidgetItem *panel = t.w.paneltree->topLevelItem(0);
+        ScriptedDialogs dialogs;
+        QString shown;
+        // Closed by its window's button: the text it holds still counts.
+        dialogs.execs.enqueue([&shown](QDialog *d) {
+            auto *editor = qobject_cast<ActionEditor *>(d);
+            shown = editor->getaction();
+            editor->setaction("deck.play");
+            return int(QDialog::Rejected);
+        });
+        t.w.panelIsClicked(memberRow ? panel->child(0) : panel, column);
+        QCOMPARE(t.w.panels.at(0).value("visibility"), visibility);
+        QCOMPARE(panel->text(1), visibility);
+        QCOMPARE(dialogs.execs.isEmpty(), column == 1 && !memberRow);
+        if (!shown.isEmpty())
+            QCOMPARE(shown, QString("true"));
     }
 
     void panelStackList()
