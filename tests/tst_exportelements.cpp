@@ -296,6 +296,39 @@ private slots:
         }
     }
 
+    // Numbers from a project file are outside input: no value may crash the
+    // renderers, hang them, or make them write a key that is no number.
+    void hostileNumbers_data()
+    {
+        QTest::addColumn<QString>("value");
+        for (const char *value : {"-50", "nan", "inf", "-1e308", "3000", "40000", "-2147483648", "2147483647", "12.5x"})
+            QTest::newRow(value) << QString(value);
+    }
+
+    void hostileNumbers()
+    {
+        QFETCH(QString, value);
+        for (const Map &element : {knob(), fader(), meter(), roundmeter(), jog(), songpos(), scratch()}) {
+            Map e = element;
+            for (auto it = e.begin(); it != e.end(); ++it) {
+                const QString key = it.key();
+                if (key != "type" && !key.startsWith("has") && !key.startsWith("cuehas") && !key.startsWith("custom"))
+                    it.value() = value;
+            }
+            sprite::Sheet sheet(400, 10, Qt::transparent);
+            sprite::Pictures pictures;
+            sprite::rendererFor(e.value("type"))(e, sheet, pictures);
+            for (const QString &key : spriteKeys) {
+                if (e.contains(key) && !element.contains(key)) {
+                    bool ok = false;
+                    e.value(key).toDouble(&ok);
+                    QVERIFY2(ok, qPrintable(e.value("type") + " " + key + " = " + e.value(key)));
+                }
+            }
+            QVERIFY(sheet.height() >= 10);
+        }
+    }
+
     // ---- pixels ------------------------------------------------------
 
     void pixels_data()
@@ -346,6 +379,38 @@ private slots:
                 QVERIFY2(got.alpha() == 0, qPrintable(QString("point %1: %2").arg(k).arg(got.name(QColor::HexArgb))));
             else
                 QCOMPARE(got.name(QColor::HexArgb), colours[k]);
+        }
+    }
+
+    // The knob ring's conical gradient: the end colour at the ring's right-hand
+    // end, the first colour at its left-hand end; past 180 degrees the first
+    // colour's stop falls away.
+    void ringGradient_data()
+    {
+        QTest::addColumn<QString>("angle");
+        QTest::addColumn<QList<QPoint>>("points");
+        QTest::addColumn<QStringList>("dominant"); // "red" or "blue"
+        QTest::newRow("145 degrees") << "145" << QList<QPoint>{{44, 147}, {15, 147}} << QStringList{"blue", "red"};
+        QTest::newRow("200 degrees") << "200" << QList<QPoint>{{30, 108}, {15, 147}} << QStringList{"blue", "blue"};
+    }
+
+    void ringGradient()
+    {
+        QFETCH(QString, angle);
+        QFETCH(QList<QPoint>, points);
+        QFETCH(QStringList, dominant);
+        Map ring = with(knob(), {{"hasup", "0"}, {"hasover", "0"}, {"hasoversel", "0"}, {"angle", angle},
+                                 {"selfillgrad", "1"}, {"selfill", "#ffff0000"}, {"selfillend", "#ff0000ff"}});
+        sprite::Sheet sheet(1920, 100, Qt::transparent);
+        sprite::Pictures pictures;
+        sprite::drawknob(ring, sheet, pictures);
+        for (int k = 0; k < points.size(); ++k) {
+            const QColor c = pixel(sheet.image(), points[k].x(), points[k].y());
+            QCOMPARE(c.alpha(), 255);
+            if (dominant[k] == "red")
+                QVERIFY2(c.red() > 220 && c.blue() < 35, qPrintable(c.name()));
+            else
+                QVERIFY2(c.blue() > 220 && c.red() < 35, qPrintable(c.name()));
         }
     }
 
