@@ -66,10 +66,7 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
     const int cells = logo == "1" ? 5 : 6;
     sheet.grow(cells * (w + 10), row);
 
-    auto cell = [&]() {
-        const QPoint at = sheet.place(w + 10, row);
-        return at;
-    };
+    auto cell = [&]() { return sheet.place(w + 10, row); };
     auto painter = [&](QPainter &p) {
         p.begin(&sheet.canvas());
         p.setRenderHint(QPainter::Antialiasing);
