@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/templates.h"
 #include "export/savew.h"
 #include "export/skinxml.h"
 #include "export/spritesheet.h"
@@ -34,88 +35,49 @@ Map with(Map map, const Map &changes)
     return map;
 }
 
-// Deck-1 elements as their templates make them (only what export reads, and
-// a few keys it must ignore).
+using templates::Id;
+
+// Deck-1 elements as their templates make them, with the few values the
+// tables below are worked out for.
 Map knob()
 {
-    return {{"type", "knob"}, {"width", "50"}, {"height", "50"}, {"deck", "1"}, {"posx", "0"}, {"posy", "0"},
-            {"angle", "145"}, {"knobsize", "70"}, {"ringsize", "20"}, {"faderwidth", "7"}, {"faderheight", "70"},
-            {"borderring", "1"}, {"borderknob", "1"}, {"borderfader", "0"}, {"fillgrad", "1"}, {"bordergrad", "0"},
-            {"hasup", "1"}, {"selfillgrad", "0"}, {"hassel", "1"}, {"overfillgrad", "0"}, {"hasover", "1"},
-            {"overselfillgrad", "0"}, {"hasoversel", "1"}, {"fill", "#ff464646"}, {"fillend", "#ff141414"},
-            {"border", "#ff000000"}, {"borderend", "#ff000000"}, {"selfill", "#ff282828"},
-            {"selfillend", "#ff282828"}, {"selborder", "#ff000000"}, {"selborderend", "#ff000000"},
-            {"overfill", "#ff3eabf3"}, {"overfillend", "#ff3eabf3"}, {"overborder", "#ff000000"},
-            {"overborderend", "#ff000000"}, {"overselfill", "#ff3eabf3"}, {"overselfillend", "#ff3eabf3"},
-            {"overselborder", "#ff000000"}, {"overselborderend", "#ff000000"}, {"click", "nothing"},
-            {"rightclick", ""}, {"doubleclick", ""}};
+    return templates::builtin(Id::LeftKnob);
 }
 
 Map fader()
 {
-    return {{"type", "fader"}, {"width", "30"}, {"height", "100"}, {"deck", "1"}, {"posx", "0"}, {"posy", "0"},
-            {"orientation", "0"}, {"lines", "7"}, {"faderlinewidth", "85"}, {"faderlineheight", "10"},
-            {"faderinwidth", "15"}, {"faderinheight", "90"}, {"faderfdwidth", "90"}, {"faderfdheight", "10"},
-            {"radius", "0"}, {"borderwd", "1"}, {"innerborderwd", "1"}, {"faderborderwd", "1"},
-            {"faderlinradius", "0"}, {"faderinradius", "2"}, {"faderfdradius", "2"}, {"fill", "#ff323232"},
-            {"fillend", "#ff323232"}, {"fillgrad", "0"}, {"border", "#ff000000"}, {"borderend", "#ff000000"},
-            {"bordergrad", "0"}, {"selfill", "#ffb4b4b4"}, {"selfillend", "#ffb4b4b4"}, {"selfillgrad", "0"},
-            {"selborder", "#ff000000"}, {"selborderend", "#ff000000"}, {"overfill", "#ff000000"},
-            {"overfillend", "#ff000000"}, {"overfillgrad", "0"}, {"overborder", "#ff787878"},
-            {"overborderend", "#ff787878"}, {"overbordergrad", "0"}, {"overselfill", "#ff3eabf3"},
-            {"overselfillend", "#ff18324a"}, {"overselfillgrad", "1"}, {"overselborder", "#ff000000"},
-            {"overselborderend", "#ff000000"}, {"faderfill", "#ff6e6e6e"}, {"faderfillend", "#ff0a0a0a"},
-            {"faderfillgrad", "1"}, {"faderborder", "#ff000000"}, {"faderborderend", "#ff000000"},
-            {"click", "nothing"}, {"rightclick", ""}, {"doubleclick", ""}};
+    return templates::builtin(Id::LeftFader);
 }
 
 Map meter()
 {
-    return {{"type", "meter"}, {"deck", "1"}, {"orientation", "0"}, {"posx", "10"}, {"posy", "20"},
-            {"width", "20"}, {"height", "100"}, {"borderwd", "1"}, {"radius", "0"}, {"cellsnb", "6"},
-            {"margin", "80"}, {"cellheight", "90"}, {"cellradius", "1"}, {"cellborderwd", "1"},
-            {"fill", "#ff323232"}, {"fillend", "#ff323232"}, {"fillgrad", "0"}, {"border", "#ff000000"},
-            {"selfill", "#ff0a0a0a"}, {"selfillend", "#ff0a0a0a"}, {"selfillgrad", "0"},
-            {"selborder", "#ff000000"}, {"selborderend", "#ff000000"}, {"selbordergrad", "0"},
-            {"overfill", "#ff3eabf3"}, {"overfillend", "#ff3eabf3"}, {"overfillgrad", "0"},
-            {"overborder", "#ff000000"}, {"overborderend", "#ff000000"}, {"overbordergrad", "0"},
-            {"click", "nothing"}};
+    return with(templates::builtin(Id::LeftVumeter), {{"posx", "10"}, {"posy", "20"}});
 }
 
 Map roundmeter()
 {
-    return {{"type", "roundmeter"}, {"deck", "1"}, {"posx", "0"}, {"posy", "0"}, {"width", "70"},
-            {"height", "70"}, {"knobsize", "60"}, {"borderwd", "1"}, {"fillgrad", "0"}, {"bordergrad", "0"},
-            {"fill", "#ff3eabf3"}, {"fillend", "#ff18324a"}, {"border", "#ff000000"}, {"borderend", "#ff000000"},
-            {"selfill", "#ff282828"}, {"selfillend", "#ff282828"}, {"selborder", "#ff000000"},
-            {"selborderend", "#ff000000"}, {"hasup", "0"}, {"hassel", "0"}, {"click", "nothing"}};
+    return with(templates::builtin(Id::LeftRoundMeter),
+                {{"width", "70"}, {"height", "70"}, {"knobsize", "60"}, {"borderwd", "1"}, {"fillgrad", "0"},
+                 {"fill", "#ff3eabf3"}, {"selfill", "#ff282828"}, {"click", "nothing"}});
 }
 
 Map jog()
 {
-    return {{"type", "jog"}, {"deck", "1"}, {"posx", "10"}, {"posy", "20"}, {"width", "100"}, {"height", "100"},
-            {"ringsize", "20"}, {"knobsize", "25"}, {"faderwidth", "5"}, {"faderheight", "90"},
-            {"borderknob", "1"}, {"borderring", "1"}, {"borderfader", "0"}, {"joglogoborderwd", "1"},
-            {"customjoglogo", "0"}, {"customlogo", "1"}, {"rotatelogo", "0"}, {"fillgrad", "0"},
-            {"bordergrad", "0"}, {"fill", "#ff282828"}, {"fillend", "#ff0a0a0a"}, {"border", "#ff000000"},
-            {"borderend", "#ff000000"}, {"selfill", "#ff141414"}, {"selborder", "#ff000000"},
-            {"overfill", "#ff3eabf3"}, {"overborder", "#ff000000"}, {"overselfill", "#ffffffff"},
-            {"overselfillend", "#ffffffff"}, {"overselfillgrad", "0"}, {"overselborder", "#ff000000"},
-            {"faderfill", "#ff464646"}, {"faderfillend", "#ff141414"}, {"faderfillgrad", "0"},
-            {"faderborder", "#ff000000"}, {"texttext", ""}, {"textaction", ""}};
+    return with(templates::builtin(Id::LeftJog),
+                {{"posx", "10"}, {"posy", "20"}, {"fillgrad", "0"}, {"fill", "#ff282828"}, {"selfill", "#ff141414"},
+                 {"overselfill", "#ffffffff"}, {"overselfillgrad", "0"}, {"faderfill", "#ff464646"},
+                 {"faderfillgrad", "0"}, {"joglogoborderwd", "1"}});
 }
 
 Map songpos()
 {
-    return {{"type", "songpos"}, {"deck", "1"}, {"posx", "0"}, {"posy", "0"}, {"width", "300"}, {"height", "30"},
-            {"cuehascue", "1"}, {"cuehascuedown", "0"}, {"cuehasline", "0"}, {"cuemarkersize", "10"},
-            {"cuemarkerline", "2"}, {"fill", "#ffffffff"}, {"selfill", "#ffc8c8c8"}, {"overfill", "#ff969696"},
-            {"overselfill", "#ff3eabf3"}};
+    return with(templates::builtin(Id::LeftSongpos), {{"fill", "#ffffffff"}, {"selfill", "#ffc8c8c8"},
+                                                      {"overfill", "#ff969696"}, {"overselfill", "#ff3eabf3"}});
 }
 
 Map scratch()
 {
-    return {{"type", "scratch"}, {"deck", "1"}, {"posx", "0"}, {"posy", "0"}, {"width", "500"}, {"height", "40"}};
+    return with(templates::builtin(Id::Scratch), {{"deck", "1"}, {"posx", "0"}, {"posy", "0"}});
 }
 
 // Keys as placed: the sprite positions a renderer wrote.
@@ -727,36 +689,30 @@ private slots:
         w.properties[0].insert("fill", "#ff203040");
         w.skintype = 0;
 
-        const Map shape = {{"posx", "20"}, {"posy", "20"}, {"width", "100"}, {"height", "60"}, {"borderwd", "2"},
-                           {"border", "#ff000000"}, {"fillgrad", "0"}, {"fill", "#ff404040"}, {"deck", "1"}};
-        const Map button = {{"type", "button"}, {"width", "70"}, {"height", "35"}, {"deck", "1"}, {"posx", "0"},
-                            {"posy", "0"}, {"borderwd", "1"}, {"fillgrad", "0"}, {"hasup", "1"}, {"hassel", "1"},
-                            {"fill", "#ff464646"}, {"selfill", "#ff3eabf3"}, {"click", "play"}};
+        // Every type as its deck-1 (or only) template makes it; no template files exist.
+        const QString none = testenv::home().path() + "/no-templates";
+        using templates::Side;
         const QList<Map> elements = {
-            button,
-            with(button, {{"type", "roundbutton"}, {"width", "50"}, {"height", "50"}}),
-            {{"type", "text"}, {"width", "80"}, {"height", "20"}, {"deck", "1"}, {"texttext", "TEXT"},
-             {"textsize", "14"}, {"text", "#ffffffff"}},
-            {{"type", "textgroup"}, {"width", "80"}, {"height", "20"}, {"deck", "2"}, {"textgroup1", "A"},
-             {"textsize", "14"}},
+            templates::button(none, Side::Left, false),
+            templates::button(none, Side::Right, true),
+            templates::builtin(Id::LeftText),
+            templates::builtin(Id::RightTextGroup),
             knob(),
             jog(),
             meter(),
             fader(),
-            with(shape, {{"type", "square"}, {"radius", "4"}}),
-            {{"type", "eq"}, {"deck", "1"}, {"barsnumber", "16"}, {"barswidth", "80"}, {"fill", "#ffc8c8c8"},
-             {"width", "200"}, {"height", "50"}},
-            {{"type", "eqround"}, {"deck", "2"}, {"barsnumber", "16"}, {"margin", "30"}, {"width", "100"},
-             {"height", "100"}},
-            with(shape, {{"type", "circle"}}),
+            templates::builtin(Id::Square),
+            templates::builtin(Id::LeftEq),
+            templates::builtin(Id::RightEqRound),
+            with(templates::builtin(Id::Square), {{"type", "circle"}}),
             songpos(),
-            {{"type", "dropzone"}, {"deck", "1"}, {"width", "200"}, {"height", "200"}},
-            {{"type", "image"}, {"width", "30"}, {"height", "20"}, {"texttext", ":/no/such/picture.png"}},
+            templates::builtin(Id::LeftDropzone),
+            templates::builtin(Id::Image),
             scratch(),
-            with(shape, {{"type", "video"}}),
-            with(shape, {{"type", "cover"}}),
-            {{"type", "logo"}, {"width", "172"}, {"height", "43"}},
-            with(shape, {{"type", "browser"}}),
+            templates::builtin(Id::Video),
+            templates::builtin(Id::Cover),
+            templates::builtin(Id::Logo),
+            templates::builtin(Id::Browser),
             roundmeter(),
         };
         for (int k = 0; k < elements.size(); ++k)
