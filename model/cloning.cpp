@@ -19,15 +19,29 @@ using Constructor = int (*)(MainWindow *w, const Map &map, int deck, int parent)
 const QHash<QString, Constructor> &cloneTypes()
 {
     static const QHash<QString, Constructor> table = {
-        {"button", +[](MainWindow *w, const Map &m, int deck, int parent) {
-             return w->add_button(false, m, false, deck, parent);
-         }},
-        {"roundbutton", +[](MainWindow *w, const Map &m, int deck, int parent) {
-             return w->add_button(false, m, true, deck, parent);
-         }},
-        {"roundmeter", +[](MainWindow *w, const Map &m, int deck, int parent) {
-             return w->add_roundvisual(false, m, deck, parent);
-         }},
+        {"button", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_button(false, m, false, deck, parent); }},
+        {"roundbutton", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_button(false, m, true, deck, parent); }},
+        {"knob", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_knob(false, m, deck, parent); }},
+        {"fader", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->addfader(false, m, deck, parent); }},
+        {"meter", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->addmeter(false, m, deck, parent); }},
+        {"image", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_image(false, m, deck, parent); }},
+        {"square", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_square(false, m, false, deck, parent); }},
+        {"circle", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_square(false, m, true, deck, parent); }},
+        {"text", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_textzone(false, m, deck, parent); }},
+        {"textgroup", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_textgroup(false, m, deck, parent); }},
+        {"video", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_video(false, m, deck, parent); }},
+        {"jog", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_jog(false, m, deck, parent); }},
+        {"eq", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_eq(false, m, deck, parent); }},
+        {"eqround", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_eqround(false, m, deck, parent); }},
+        {"songpos", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_songpos(false, m, deck, parent); }},
+        {"scratch", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_scratch(false, m, deck, parent); }},
+        {"browser", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_browser(false, m, deck, parent); }},
+        {"logo", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_logo(false, m, deck, parent); }},
+        {"dropzone", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_dropzone(false, m, deck, parent); }},
+        {"roundmeter", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_roundvisual(false, m, deck, parent); }},
+        {"colorround", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_colorroundvisual(false, m, deck, parent); }},
+        {"colorrect", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_colorrectvisual(false, m, deck, parent); }},
+        {"cover", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_cover(false, m, deck, parent); }},
     };
     return table;
 }

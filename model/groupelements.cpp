@@ -5,40 +5,12 @@
 
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
-#include "elements/construction.h"
 #include "model/groups.h"
 #include "model/grouping.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
 
 using mapvalues::real;
-
-// Stand-in for the group element constructor until it is in: a shape-18 item
-// framing the box, on top, marked grouped, linked like any element, with no
-// tree row and not yet in the scene.
-static int makeGroupElement(MainWindow *w, const QMap<QString, QString> &map, float x, float y, float wd, float ht)
-{
-    const int index = w->properties.size();
-    w->properties.append(map);
-    construction::Kind kind;
-    kind.shape = 18;
-    auto *item = new BasicShapesItem(QRectF(0, 0, wd, ht), mapvalues::whole(map, "radius"),
-                                     mapvalues::whole(map, "borderwd"), false, construction::itemValues(map, kind));
-    w->items.append(item);
-    item->setid(QString::number(index));
-    item->setcolor(w->groupcolors.value(groupOf(map)));
-    item->grouped = true;
-    const double z = w->maxzvalue() + 1;
-    item->setZValue(z);
-    w->properties[index].insert("stack", QString::number(z, 'g', 6));
-    QObject::connect(item, SIGNAL(sendpos(QString,float,float,float,float)), w,
-                     SLOT(showtext(QString,float,float,float,float)));
-    QObject::connect(item, SIGNAL(delitem(QString)), w, SLOT(deleteitem(QString)));
-    QObject::connect(item, SIGNAL(lockitem(QString)), w, SLOT(itemlock(QString)));
-    QObject::connect(item, SIGNAL(groupitems(QString)), w, SLOT(itemgroup(QString)));
-    item->setPos(x, y);
-    return index;
-}
 
 static bool isGroupElement(const MainWindow *w, int index)
 {
@@ -84,7 +56,7 @@ void MainWindow::groupitems(QList<int> complexitems)
     if (dims.size() < 4 || dims.at(2) < 0 || dims.at(3) < 0)
         return;
     const grouping::Rect box{float(dims.at(0)), float(dims.at(1)), float(dims.at(2)), float(dims.at(3))};
-    const int g = makeGroupElement(this, defaultcomplex(), box.x, box.y, box.w, box.h);
+    const int g = add_complex(defaultcomplex(), box.x, box.y, box.w, box.h);
     BasicShapesItem *group = shapeitem(g);
     if (!group)
         return;

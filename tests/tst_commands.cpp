@@ -502,6 +502,47 @@ private slots:
         QCOMPARE(t.value(a, "locked"), QString("1"));
     }
 
+    void cloneEveryType_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("pair");
+        const QList<QPair<const char *, bool>> commands = {
+            {"onnewbuttonaction_triggered", true},      {"onnewroundbuttonaction_triggered", true},
+            {"onnewknobaction_triggered", true},        {"onnewfaderaction_triggered", true},
+            {"onnewtextaction_triggered", true},        {"onnewtextgroupaction_triggered", true},
+            {"onnewvumeteraction_triggered", true},     {"onnewroundmeteraction_triggered", true},
+            {"onnewcolorroundraction_triggered", true}, {"onnewcolorrectraction_triggered", true},
+            {"onneweqaction_triggered", true},          {"onneweqroundaction_triggered", true},
+            {"onnewsquareaction_triggered", true},      {"onnewcircleaction_triggered", true},
+            {"onnewimageaction_triggered", true},       {"onnewcoveraction_triggered", true},
+            {"onnewvideoaction_triggered", true},       {"onnewjogaction_triggered", true},
+            {"onnewsongposaction_triggered", true},     {"onnewscratchaction_triggered", true},
+            {"onnewbrowseraction_triggered", false},    {"onnewdropzoneaction_triggered", true},
+            {"onnewlogoaction_triggered", false}};
+        for (const auto &c : commands)
+            QTest::newRow(c.first) << QString(c.first) << c.second;
+    }
+    void cloneEveryType()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, pair);
+        Window t;
+        QVERIFY(QMetaObject::invokeMethod(&t.w, command.toLatin1().constData()));
+        const int e = 1;
+        t.w.unselectall();
+        t.place(e, 200, 100, t.value(e, "width").toDouble(), t.value(e, "height").toDouble());
+        t.item(e)->setSelected(true);
+        const int count = t.w.properties.size();
+        t.w.clone_element();
+        const int q = count;
+        QCOMPARE(t.w.properties.size(), count + (pair ? 2 : 1));
+        QCOMPARE(t.value(q, "type"), t.value(e, "type"));
+        QCOMPARE(t.value(q, "deck"), t.value(e, "deck"));
+        QCOMPARE(t.item(q)->pos(), QPointF(230, 130));
+        QCOMPARE(t.w.get_child(q), pair ? q + 1 : -1);
+        QCOMPARE(t.selected(), QList<int>({q}));
+    }
+
     void cloneSkips_data()
     {
         QTest::addColumn<QString>("mark");      // mark on the source's child
