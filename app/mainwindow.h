@@ -140,10 +140,6 @@ public slots:
     void updatechild(int child, int parent, float x, float y, float w, float h);
     void updategroup(int group);
     void updatedata(int index, float x, float y, float w, float h);
-    void updatecomplexitem(QList<float> entry, float x, float y, float w, float h);
-    void deleteitem(QString id);
-    void itemlock(QString id);
-    void itemgroup(QString id);
     QList<int> get_selected_all_list();
     QList<int> get_selected_list();
     QList<int> get_selected_children_list();
@@ -174,10 +170,14 @@ public slots:
     void on_action_alignright_triggered();
 
     // model/deletion.cpp
+    void deleteitem(QString id);
+    void itemlock(QString id);
     void on_actionLock_triggered();
     void on_action_deleteelement_triggered();
 
     // model/groupelements.cpp
+    void itemgroup(QString id);
+    void updatecomplexitem(QList<float> entry, float x, float y, float w, float h);
     void on_actionGroupItems_triggered();
     QList<int> get_selected_dims();
     void groupitems(QList<int> complexitems);
