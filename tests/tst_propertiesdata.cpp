@@ -137,12 +137,19 @@ private slots:
     void layoutNamesExistInTheForm()
     {
         MainWindow w;
-        QStringList names = panel::facetBoxes() + panel::extras() + panel::sizeWidgets() + panel::colourRows();
-        const panel::Layout &button = panel::buttonLayout();
-        names << button.shown << button.deck2Locked << button.keepVisibility << button.colourRowsShown
-              << button.enabledRowBoxes;
-        for (const panel::Place &place : button.places)
-            names << place.widget;
+        QStringList names = panel::facetBoxes() + panel::extras() + panel::sizeWidgets() + panel::borderRow()
+                            + panel::colourRows();
+        for (const QString &type : panel::types()) {
+            const panel::Layout &l = *panel::layout(type);
+            names << l.shown << l.extrasShown << l.deck2Locked << l.alwaysDisabled << l.alwaysEnabled << l.rowHidden
+                  << l.disabled << l.sizeShown << l.colourRowsShown;
+            for (const panel::Place &place : l.places)
+                names << place.widget;
+            for (const panel::Shows &shows : l.fields + l.spins)
+                names << shows.widget;
+            for (const panel::Caption &caption : l.captions)
+                names << caption.widget;
+        }
         for (const panel::GradientRow &row : panel::gradientRows())
             names << row.combo << row.endButton;
         for (const panel::Swatch &swatch : panel::swatches())
