@@ -369,7 +369,9 @@ Layout jog()
                {"fader_height", "faderheight"},
                {"knob_border_width", "borderknob"},
                {"item_ringborder_width", "borderring"},
-               {"item_faderborder_width", "borderfader"}};
+               {"item_faderborder_width", "borderfader"},
+               // the logo tab's border width, which its edit writes for a jog
+               {"item_fd_faderborder_width", "joglogoborderwd"}};
     l.colourTabs = {true, true, true, true, true};
     l.colourCaptions = QStringList{"Jog", "Ring", "Ring On", "Sticker", "Logo"};
     l.colourRowsShown = firstTabRows() + secondTabBorderRows() + knobWidth() + ringWidth() + faderWidth();
@@ -599,6 +601,7 @@ Layout group()
     l.title = "Group Properties";
     // A group element has no deck and no numbered group of its own.
     l.alwaysDisabled = QStringList{"group_combo", "groupBox_type"};
+    l.alwaysEnabled = QStringList{"groupBox_3"};
     l.places = {{"groupBox", panelRect}, {"groupBox_3", QRect(10, 60, 241, 90)}};
     l.rowHidden = borderRow();
     l.colours = false;
