@@ -98,6 +98,26 @@ public slots:
     // app/dock.cpp
     void initdock();
 
+    // app/view.cpp
+    void on_zoomin_clicked();
+    void on_zoomout_clicked();
+    void on_zoomdefault_clicked();
+    void on_showgrid_check_clicked();
+    void on_snaptogrid_check_clicked();
+    void on_gridsizebox_valueChanged(int arg);
+    void on_gridsizebox_editingFinished();
+    void on_actionPanels_triggered();
+    void on_actionElement_Properties_triggered();
+    void on_actionSkin_Properties_triggered();
+    void on_actionTop_Toolbar_triggered();
+    void on_actionRight_Toolbar_triggered();
+    void on_actionAll_triggered();
+    void on_actionNone_triggered();
+    int ActionsChecked();
+
+    // app/settingsdialog.cpp
+    void on_actionSettings_triggered();
+
     // app/palette.cpp
     void initmenu();
     QIcon geticon(QString type);

@@ -1,7 +1,10 @@
 #include "basicshapesitem.h"
 
 #include "itemgeometry.h"
+#include "previewgeometry.h"
 
+#include <QConicalGradient>
+#include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,6 +12,7 @@
 #include <QRadialGradient>
 
 using namespace itemgeometry;
+namespace pg = previewgeometry;
 
 // A colour the element never got (empty or unknown text) draws nothing
 // rather than black.
@@ -54,7 +58,30 @@ BasicShapesItem::StateColours BasicShapesItem::statecolours(int state) const
     case 1: return {selfill, selfillend, selborder, selborderend};
     case 2: return {overfill, overfillend, overborder, overborderend};
     case 3: return {overselfill, overselfillend, overselborder, overselborderend};
+    case 4: return {faderfill, faderfillend, faderborder, faderborderend};
     default: return {fill, fillend, border, borderend};
+    }
+}
+
+int BasicShapesItem::fillgradof(int state) const
+{
+    switch (state) {
+    case 1: return selfillgrad;
+    case 2: return overfillgrad;
+    case 3: return overselfillgrad;
+    case 4: return faderfillgrad;
+    default: return fillgrad;
+    }
+}
+
+int BasicShapesItem::bordergradof(int state) const
+{
+    switch (state) {
+    case 1: return selbordergrad;
+    case 2: return overbordergrad;
+    case 3: return overselbordergrad;
+    case 4: return faderbordergrad;
+    default: return bordergrad;
     }
 }
 
@@ -78,7 +105,10 @@ QColor BasicShapesItem::iconcolour(int state) const
     }
 }
 
-static QBrush fillBrush(const BasicShapesItem::StateColours &set, int fillgrad, const QRectF &r)
+// Fill of a colour set over a rectangle: 1 vertical, 2 horizontal, 3 radial
+// (radius half the width unless given), anything else solid.
+static QBrush fillBrush(const BasicShapesItem::StateColours &set, int fillgrad, const QRectF &r,
+                        double radialRadius = -1)
 {
     const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
     const QColor from = shown(set.fill), to = shown(set.fillend);
@@ -96,7 +126,7 @@ static QBrush fillBrush(const BasicShapesItem::StateColours &set, int fillgrad, 
         return QBrush(g);
     }
     case 3: {
-        QRadialGradient g(x + w / 2, y + h / 2, w / 2);
+        QRadialGradient g(x + w / 2, y + h / 2, radialRadius >= 0 ? radialRadius : w / 2);
         g.setColorAt(0, from);
         g.setColorAt(1, to);
         return QBrush(g);
@@ -124,6 +154,39 @@ static QPen borderPen(const BasicShapesItem::StateColours &set, int bordergrad, 
     g.setColorAt(1, shown(set.borderend));
     return QPen(QBrush(g), double(width), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
+
+static QPen solidPen(const QColor &c, int width)
+{
+    return QPen(shown(c), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+static QPen gradientPen(const QGradient &g, int width)
+{
+    return QPen(QBrush(g), double(width), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+// Sets the pen, or none for an outline width of 0 (or a negative one from a file).
+static void setOutline(QPainter *painter, const QPen &pen, int width)
+{
+    if (width > 0)
+        painter->setPen(pen);
+    else
+        painter->setPen(Qt::NoPen);
+}
+
+// Adds a stop only where the gradient has room for it: positions outside
+// 0..1 are left out.
+static void addStop(QGradient &g, double pos, const QColor &c)
+{
+    if (pos >= 0 && pos <= 1)
+        g.setColorAt(pos, shown(c));
+}
+
+static QLinearGradient verticalOver(const QRectF &r)
+{
+    return QLinearGradient(r.x() + r.width() / 2, r.y(), r.x() + r.width() / 2, r.y() + r.height());
+}
+
 
 void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
@@ -158,32 +221,54 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         painter->drawPath(path);
         break;
     }
-    case 16:
-        paintButton(painter, state, true);
+    case 2: paintRoundEqualizer(painter); break;
+    case 3:
+        painter->setPen(QPen(shown(text)));
+        painter->setBrush(Qt::NoBrush);
+        paintText(painter);
         break;
-    case 18:
-        paintButton(painter, state, false);
+    case 4: paintRingLevel(painter); break;
+    case 5: paintDropZone(painter); break;
+    case 6:
+    case 20: paintPicture(painter); break;
+    case 7:
+        painter->drawRect(rect);
+        paintPlaceholder(painter, QStringLiteral("://Resources/browser_icon_large.png"), pg::browserPlaceholder(rect));
         break;
-    case 21:
-        paintBackground(painter);
+    case 8: paintScratch(painter); break;
+    case 9: paintSongPosition(painter); break;
+    case 10: paintTextGroup(painter); break;
+    case 11: paintEqualizer(painter); break;
+    case 12: paintJog(painter); break;
+    case 13: paintCover(painter); break;
+    case 14:
+        painter->drawRect(insetRect(rect, borderwd));
+        paintPlaceholder(painter, QStringLiteral("://Resources/video_icon_large.png"), pg::videoPlaceholder(rect));
         break;
-    case 24:
-        painter->drawEllipse(insetRect(rect, borderwd));
-        break;
-    case 25:
-        painter->drawRoundedRect(insetRect(rect, borderwd), radius, radius, Qt::AbsoluteSize);
-        break;
-    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
-    case 11: case 12: case 13: case 14: case 19: case 20: case 22: case 23:
-        paintPlaceholder(painter);
-        break;
-    default:
-        break;
+    case 16: paintButton(painter, state, true); break;
+    case 18: paintButton(painter, state, false); break;
+    case 19: paintKnob(painter); break;
+    case 21: paintBackground(painter); break;
+    case 22: paintLevel(painter); break;
+    case 23: paintFader(painter); break;
+    case 24: painter->drawEllipse(insetRect(rect, borderwd)); break;
+    case 25: painter->drawRoundedRect(insetRect(rect, borderwd), radius, radius, Qt::AbsoluteSize); break;
+    default: break;
     }
 
     BaseItem::paint(painter, option, widget);
-    // Painting never asks for another paint: an idle canvas costs nothing.
-    // Whoever writes an item's fields asks for its repaint (see edit::targets).
+    // Painting never asks for another paint, and never moves the handles:
+    // whoever writes an item's fields asks for its repaint (see edit::targets),
+    // and whoever changes `rect` places the handles.
+}
+
+const QImage &BasicShapesItem::picture(const QString &path)
+{
+    const int before = picturecache.loads();
+    const QImage &image = picturecache.image(path);
+    if (picturecache.loads() != before)
+        pixmap = QPixmap::fromImage(image);
+    return image;
 }
 
 void BasicShapesItem::paintButton(QPainter *painter, int state, bool round)
@@ -202,12 +287,17 @@ void BasicShapesItem::paintButton(QPainter *painter, int state, bool round)
         paintIcon(painter);
 }
 
-void BasicShapesItem::paintText(QPainter *painter)
+static void applyTextFont(QFont &font, int textsize, int textweight)
 {
     // Values come from files: keep them inside what QFont accepts.
     if (textsize > 0)
-        textfont.setPixelSize(qMin(textsize, 4096));
-    textfont.setWeight(qBound(0, textweight, 99));
+        font.setPixelSize(qMin(textsize, 4096));
+    font.setWeight(qBound(0, textweight, 99));
+}
+
+void BasicShapesItem::paintText(QPainter *painter)
+{
+    applyTextFont(textfont, textsize, textweight);
     painter->setFont(textfont);
     painter->drawText(rect, int(textAlignment(textalign)), texttext);
 }
@@ -224,24 +314,433 @@ void BasicShapesItem::paintIcon(QPainter *painter)
     painter->drawImage(target, icon);
 }
 
-void BasicShapesItem::paintPlaceholder(QPainter *painter)
+void BasicShapesItem::paintTextGroup(QPainter *painter)
 {
-    // Types whose own preview is drawn elsewhere show a neutral frame meanwhile.
-    painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(Qt::gray, 1, Qt::DashLine));
+    applyTextFont(textfont, textsize, textweight);
+    painter->setFont(textfont);
+    const QFontMetrics metrics = painter->fontMetrics();
+    const int baseline = pg::textGroupBaseline(rect, textfont.pixelSize());
+    const QStringList prefixes = pg::textGroupPrefixes(textgroup1, textgroup2, textgroup3);
+    const QString texts[4] = {textgroup1, textgroup2, textgroup3, textgroup4};
+    const QColor colours[4] = {textgroupcolor1, textgroupcolor2, textgroupcolor3, textgroupcolor4};
+    for (int i = 0; i < 4; ++i) {
+        painter->setPen(QPen(shown(colours[i])));
+        const int x = prefixes[i].isEmpty() ? 0 : metrics.size(Qt::TextSingleLine, prefixes[i]).width();
+        painter->drawText(QPointF(x, baseline), texts[i]);
+    }
+}
+
+void BasicShapesItem::paintDropZone(QPainter *painter)
+{
+    // Always the normal set; a border width of 0 still gives a hairline.
+    painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
+    painter->setPen(solidPen(border, qMax(0, borderwd)));
     painter->drawRect(rect);
+    painter->setPen(QPen(shown(text)));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter, texttext);
 }
 
 void BasicShapesItem::paintBackground(QPainter *painter)
 {
-    // Grid lines stay one crisp pixel wide.
+    // Grid lines stay crisp.
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->fillRect(rect, fill);
-    if (!gridvisible || gridsize < 1)
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
+    painter->drawRect(rect);
+
+    if (frommiddle) {
+        const QImage &image = picture(texttext);
+        const QRect target = pg::backgroundPictureRect(rect, image.size(), imagezoom);
+        if (!target.isEmpty())
+            painter->drawImage(target, image);
+    }
+
+    if (!gridvisible)
         return;
-    painter->setPen(QPen(selfill, 0));
-    for (double x = rect.left(); x <= rect.right(); x += gridsize)
-        painter->drawLine(QPointF(x, rect.top()), QPointF(x, rect.bottom()));
-    for (double y = rect.top(); y <= rect.bottom(); y += gridsize)
-        painter->drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
+    const int w = pg::cut(rect.width()), h = pg::cut(rect.height());
+    painter->setPen(QPen(shown(selfill), 0));
+    for (int gx : pg::gridPositions(rect.width(), gridsize))
+        painter->drawLine(gx, 0, gx, h);
+    for (int gy : pg::gridPositions(rect.height(), gridsize))
+        painter->drawLine(0, gy, w, gy);
+    painter->setPen(QPen(QColor(140, 140, 140, 255), 2));
+    painter->drawLine(pg::cut(rect.width() / 2), 0, pg::cut(rect.width() / 2), h);
+}
+
+void BasicShapesItem::paintPicture(QPainter *painter)
+{
+    const QImage &image = picture(texttext);
+    const QRect target = pg::roundedRect(rect);
+    if (!image.isNull() && !target.isEmpty())
+        painter->drawImage(target, image);
+}
+
+void BasicShapesItem::paintCover(QPainter *painter)
+{
+    // Always the normal colours, and only these two gradient kinds.
+    const StateColours set = statecolours(0);
+    painter->setBrush(fillBrush(set, fillgrad == 1 ? 1 : fillgrad == 2 ? 3 : 0, rect));
+    setOutline(painter, borderPen(set, bordergrad == 1 ? 1 : 0, qMax(0, borderwd), rect), borderwd);
+    painter->drawRect(insetRect(rect, borderwd));
+    // The "Loaded" tab shows the picture, selected or not.
+    if (previewstate == 1) {
+        const QImage &image = picture(texttext);
+        const QRect target = pg::coverPictureRect(rect, borderwd);
+        if (!image.isNull() && !target.isEmpty())
+            painter->drawImage(target, image);
+    }
+}
+
+void BasicShapesItem::paintPlaceholder(QPainter *painter, const QString &path, const QRectF &square)
+{
+    const QImage &image = placeholdercache.image(path);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(Qt::NoBrush);
+    if (image.isNull())
+        return;
+    painter->save();
+    QPainterPath clip;
+    clip.addRect(square);
+    painter->setClipPath(clip, Qt::IntersectClip);
+    painter->drawImage(pg::roundedRect(square), image);
+    painter->restore();
+}
+
+// Knob and jog ---------------------------------------------------------------
+
+static QConicalGradient ringConical(const QRectF &r, double startAngle)
+{
+    return QConicalGradient(r.x() + r.width() / 2, r.y() + r.height() / 2, startAngle);
+}
+
+QBrush BasicShapesItem::ringbrush(int set) const
+{
+    const StateColours c = statecolours(set);
+    if (fillgradof(set) == 0)
+        return QBrush(shown(c.fill), Qt::SolidPattern);
+    QConicalGradient g = ringConical(rect, 90.0 - angle);
+    addStop(g, 0, c.fillend);
+    addStop(g, angle / 180.0, c.fill);
+    return QBrush(g);
+}
+
+QPen BasicShapesItem::ringpen(int set) const
+{
+    const StateColours c = statecolours(set);
+    if (bordergradof(set) == 0)
+        return solidPen(c.border, borderring);
+    QConicalGradient g = ringConical(rect, 90.0 - angle - borderring - 3);
+    addStop(g, 0, c.borderend);
+    addStop(g, angle / 180.0, c.border);
+    return gradientPen(g, borderring);
+}
+
+void BasicShapesItem::setpointerlook(QPainter *painter) const
+{
+    const QRectF pointer = pg::pointerRect(rect, faderwidth, faderheight);
+    QLinearGradient fillg = verticalOver(pointer);
+    fillg.setColorAt(0, shown(overselfill));
+    fillg.setColorAt(1, shown(overselfillend));
+    painter->setBrush(overselfillgrad == 0 ? QBrush(shown(overselfill), Qt::SolidPattern) : QBrush(fillg));
+    QLinearGradient lineg = verticalOver(pointer);
+    lineg.setColorAt(0, shown(overselborder));
+    lineg.setColorAt(1, shown(overselborderend));
+    setOutline(painter, overselbordergrad == 0 ? solidPen(overselborder, borderfader) : gradientPen(lineg, borderfader),
+               borderfader);
+}
+
+void BasicShapesItem::paintKnob(QPainter *painter)
+{
+    const bool selected = isSelected();
+    // Ring: from the middle, the right half takes the first set and the left
+    // half the second.
+    int first = 1, second = 1, whole = 1;
+    if (selected && previewstate == 1) {
+        second = 2;
+    } else if (selected && previewstate == 2) {
+        first = 2;
+        whole = 2;
+    }
+    if (frommiddle) {
+        const StateColours a = statecolours(first), b = statecolours(second);
+        auto fillEnd = [this](int set, const StateColours &c) { return fillgradof(set) > 0 ? c.fillend : c.fill; };
+        auto borderEnd = [this](int set, const StateColours &c) {
+            return bordergradof(set) > 0 ? c.borderend : c.border;
+        };
+        QConicalGradient g = ringConical(rect, 90.0 - angle);
+        addStop(g, 0, fillEnd(first, a));
+        addStop(g, angle / 360.0, a.fill);
+        addStop(g, (angle + 1) / 360.0, b.fill);
+        addStop(g, angle / 180.0, fillEnd(second, b));
+        painter->setBrush(QBrush(g));
+        QConicalGradient p = ringConical(rect, 90.0 - angle - borderring - 3);
+        addStop(p, 0, borderEnd(first, a));
+        addStop(p, angle / 360.0, a.border);
+        addStop(p, (angle + 1) / 360.0, b.border);
+        addStop(p, angle / 180.0, borderEnd(second, b));
+        setOutline(painter, gradientPen(p, borderring), borderring);
+    } else {
+        painter->setBrush(ringbrush(whole));
+        setOutline(painter, ringpen(whole), borderring);
+    }
+    painter->drawPath(pg::knobRingPath(rect, angle, ringsize));
+
+    const QRectF body = pg::bodyRect(rect, knobsize);
+    const StateColours normal = statecolours(0);
+    painter->setBrush(fillBrush(normal, fillgrad, body));
+    setOutline(painter, borderPen(normal, bordergrad, qMax(0, borderwd), body), borderwd);
+    painter->drawEllipse(body);
+
+    setpointerlook(painter);
+    const double turn = pg::knobPointerTurn(selected, previewstate, angle);
+    const QPointF centre = pg::turnCentre(rect);
+    painter->save();
+    painter->translate(centre);
+    painter->rotate(turn);
+    painter->translate(-centre);
+    painter->drawRect(pg::pointerRect(rect, faderwidth, faderheight));
+    painter->restore();
+}
+
+void BasicShapesItem::paintJog(QPainter *painter)
+{
+    const StateColours normal = statecolours(0);
+    painter->setBrush(fillBrush(normal, fillgrad, rect));
+    setOutline(painter, borderPen(normal, bordergrad == 1 ? 1 : 0, qMax(0, borderwd), rect), borderwd);
+    painter->drawEllipse(rect);
+
+    const QRectF inner = pg::ringInnerRect(rect, ringsize);
+    const QRectF body = pg::bodyRect(rect, knobsize);
+    auto clippedPicture = [painter](const QImage &image, const QRectF &disc) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Qt::NoBrush);
+        const QRect target = pg::roundedRect(disc);
+        if (image.isNull() || target.isEmpty())
+            return;
+        painter->save();
+        QPainterPath clip;
+        clip.addEllipse(disc);
+        painter->setClipPath(clip, Qt::IntersectClip);
+        painter->drawImage(target, image);
+        painter->restore();
+    };
+    clippedPicture(plattercache.image(customjoglogo), inner);
+
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addEllipse(rect);
+    ring.addEllipse(inner);
+    const int set = isSelected() && previewstate == 2 ? 2 : 1;
+    painter->setBrush(ringbrush(set));
+    setOutline(painter, ringpen(set), borderring);
+    painter->drawPath(ring);
+
+    setpointerlook(painter);
+    painter->drawRect(pg::pointerRect(rect, faderwidth, faderheight));
+
+    // Centre disc: the fader set, outlined `angle` pixels wide.
+    QLinearGradient fillg = verticalOver(body);
+    fillg.setColorAt(0, shown(faderfill));
+    fillg.setColorAt(1, shown(faderfillend));
+    painter->setBrush(faderfillgrad == 0 ? QBrush(shown(faderfill), Qt::SolidPattern) : QBrush(fillg));
+    QLinearGradient lineg = verticalOver(body);
+    lineg.setColorAt(0, shown(faderborder));
+    lineg.setColorAt(1, shown(faderborderend));
+    setOutline(painter, faderbordergrad == 0 ? solidPen(faderborder, angle) : gradientPen(lineg, angle), angle);
+    painter->drawEllipse(body);
+
+    clippedPicture(picture(texttext), body);
+}
+
+void BasicShapesItem::paintRingLevel(QPainter *painter)
+{
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addEllipse(rect);
+    ring.addEllipse(pg::bodyRect(rect, knobsize));
+    // On shows the sel set; every other preview the normal one. The gradient
+    // types are the normal set's for both.
+    const StateColours set = statecolours(isSelected() && previewstate == 1 ? 1 : 0);
+    if (fillgrad == 3) {
+        QConicalGradient g = ringConical(rect, 90);
+        g.setColorAt(0, shown(set.fillend));
+        g.setColorAt(1, shown(set.fill));
+        painter->setBrush(QBrush(g));
+    } else {
+        painter->setBrush(fillBrush(set, fillgrad, rect));
+    }
+    setOutline(painter, borderPen(set, bordergrad, qMax(0, borderwd), rect), borderwd);
+    painter->drawPath(ring);
+}
+
+void BasicShapesItem::paintRoundEqualizer(QPainter *painter)
+{
+    painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
+    painter->setPen(Qt::NoPen);
+    const pg::CircularBars bars = pg::circularEqualizer(rect, angle, faderwidth, faderheight);
+    const QPointF centre = pg::turnCentre(rect);
+    for (double turn : bars.turns) {
+        painter->save();
+        painter->translate(centre);
+        painter->rotate(turn);
+        painter->translate(-centre);
+        painter->drawRect(bars.bar);
+        painter->restore();
+    }
+}
+
+// Fader, level visual, equalizer, song position, scratch wave ---------------
+
+// Two colours each over one half of a vertical gradient, changing sharply
+// in the middle.
+static QBrush splitBrush(const QRectF &r, const QColor &a, const QColor &b, const QColor &c, const QColor &d)
+{
+    QLinearGradient g = verticalOver(r);
+    g.setColorAt(0, shown(a));
+    g.setColorAt(0.5, shown(b));
+    g.setColorAt(0.51, shown(c));
+    g.setColorAt(1, shown(d));
+    return QBrush(g);
+}
+
+void BasicShapesItem::paintFader(QPainter *painter)
+{
+    const bool selected = isSelected();
+    const StateColours normal = statecolours(0);
+    painter->setBrush(fillBrush(normal, fillgrad, rect));
+    setOutline(painter, borderPen(normal, bordergrad, qMax(0, borderwd), rect), borderwd);
+    painter->drawRoundedRect(rect, radius, radius, Qt::AbsoluteSize);
+
+    // Scale lines: the gradient kinds follow the orientation.
+    painter->setPen(Qt::NoPen);
+    int lineKind = 0;
+    if (selfillgrad == 1)
+        lineKind = orientation == 0 ? 1 : 2;
+    else if (selfillgrad == 2)
+        lineKind = orientation == 0 ? 2 : 1;
+    painter->setBrush(fillBrush(statecolours(1), lineKind, rect));
+    for (const QRectF &line : pg::faderLines(rect, angle, faderwidth, faderheight, orientation))
+        painter->drawRoundedRect(line, faderlinradius, faderlinradius, Qt::AbsoluteSize);
+
+    const QRectF track = pg::faderTrackRect(rect, faderinwidth, faderinheight);
+    const pg::TrackBrush choice = pg::faderTrackBrush(selected, previewstate, frommiddle, overfillgrad, overselfillgrad);
+    const StateColours trackSet = statecolours(choice.set);
+    switch (choice.look) {
+    case pg::TrackLook::Solid:
+        painter->setBrush(QBrush(shown(trackSet.fill), Qt::SolidPattern));
+        break;
+    case pg::TrackLook::Vertical: painter->setBrush(fillBrush(trackSet, 1, track)); break;
+    case pg::TrackLook::Horizontal: painter->setBrush(fillBrush(trackSet, 2, track)); break;
+    case pg::TrackLook::Radial: painter->setBrush(fillBrush(trackSet, 3, track)); break;
+    case pg::TrackLook::SplitBrushOffOn:
+        painter->setBrush(splitBrush(track, overfill, overfill, overselfill, overselfill));
+        break;
+    case pg::TrackLook::SplitBrushOnOff:
+        painter->setBrush(splitBrush(track, overselfill, overselfill, overfill, overfill));
+        break;
+    case pg::TrackLook::SplitGradientOffOn:
+        painter->setBrush(splitBrush(track, overfill, overfillend, overselfillend, overselfill));
+        break;
+    case pg::TrackLook::SplitGradientOnOff:
+        painter->setBrush(splitBrush(track, overselfill, overselfillend, overfillend, overfill));
+        break;
+    }
+    const int penSet = selected ? 3 : 2;
+    setOutline(painter, borderPen(statecolours(penSet), bordergradof(penSet), qMax(0, innerborderwd), track),
+               innerborderwd);
+    painter->drawRoundedRect(track, faderinradius, faderinradius, Qt::AbsoluteSize);
+
+    const pg::HandlePlace place = pg::faderHandlePlace(previewstate);
+    const QRectF handle = pg::faderHandleRect(rect, faderfdwidth, faderfdheight, orientation, place);
+    const QRectF centred = pg::faderHandleRect(rect, faderfdwidth, faderfdheight, orientation, pg::HandlePlace::Centre);
+    const StateColours faderSet = statecolours(4);
+    painter->setBrush(fillBrush(faderSet, faderfillgrad, handle, qMax(handle.width(), handle.height()) / 2));
+    setOutline(painter, borderPen(faderSet, faderbordergrad, qMax(0, borderfader), centred), borderfader);
+    painter->drawRoundedRect(handle, faderfdradius, faderfdradius, Qt::AbsoluteSize);
+}
+
+void BasicShapesItem::paintLevel(QPainter *painter)
+{
+    const StateColours normal = statecolours(0);
+    int backKind = fillgrad;
+    if (fillgrad == 1)
+        backKind = orientation == 0 ? 1 : 2;
+    else if (fillgrad == 2)
+        backKind = orientation == 0 ? 2 : 1;
+    painter->setBrush(fillBrush(normal, backKind, rect));
+    setOutline(painter, borderPen(normal, bordergrad, qMax(0, borderwd), rect), borderwd);
+    painter->drawRoundedRect(pg::levelBackRect(rect, borderwd), radius, radius, Qt::AbsoluteSize);
+
+    // Cells show the over set previewed Over, the sel set otherwise; their
+    // gradients span the whole item.
+    const int set = isSelected() && previewstate == 2 ? 2 : 1;
+    const StateColours cells = statecolours(set);
+    const int fillKind = fillgradof(set) == 1 || fillgradof(set) == 2 ? fillgradof(set) : 0;
+    painter->setBrush(fillBrush(cells, fillKind, rect));
+    setOutline(painter, borderPen(cells, bordergradof(set), qMax(0, borderring), rect), borderring);
+    for (const QRectF &cell : pg::levelCells(rect, angle, faderwidth, faderheight, orientation))
+        painter->drawRoundedRect(cell, ringsize, ringsize, Qt::AbsoluteSize);
+}
+
+void BasicShapesItem::paintEqualizer(QPainter *painter)
+{
+    painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
+    painter->setPen(Qt::NoPen);
+    // The tallest bars reach past the rectangle; keep them inside the area
+    // the item tells the scene it paints.
+    painter->save();
+    painter->setClipRect(boundingRect(), Qt::IntersectClip);
+    for (const QRectF &bar : pg::equalizerBars(rect, angle, faderwidth, ringsize, knobsize))
+        painter->drawRect(bar);
+    painter->restore();
+}
+
+void BasicShapesItem::paintSongPosition(QPainter *painter)
+{
+    static const char *const bands[3] = {"://Resources/songpos_high.png", "://Resources/songpos_mid.png",
+                                         "://Resources/songpos_bass.png"};
+    const QColor colours[3] = {fill, selfill, overfill};
+    const QRect target = pg::roundedRect(rect);
+    for (int i = 0; i < 3; ++i) {
+        if (!colours[i].isValid() || target.isEmpty())
+            continue;
+        const QImage &band = bandcache[i].recolouredImage(QString::fromLatin1(bands[i]), colours[i]);
+        if (!band.isNull())
+            painter->drawImage(target, band);
+    }
+
+    QColor played = shown(overselfill);
+    played.setAlpha(120);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(played, Qt::SolidPattern));
+    painter->drawRect(pg::songPlayedRect(rect));
+
+    const QColor white("white");
+    if (frommiddle) {
+        QPainterPath marker;
+        marker.addPolygon(pg::songTopMarker(rect, ringsize));
+        painter->fillPath(marker, QBrush(white));
+    }
+    if (imagezoom) {
+        QPainterPath marker;
+        marker.addPolygon(pg::songBottomMarker(rect, ringsize));
+        painter->fillPath(marker, QBrush(white));
+    }
+    if (cuehasline) {
+        painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+        painter->setPen(Qt::NoPen);
+        painter->drawRect(pg::songCueLine(rect, faderwidth));
+    }
+}
+
+void BasicShapesItem::paintScratch(QPainter *painter)
+{
+    const QImage &image = picture(pg::scratchPicture(orientation));
+    const QRect target = pg::roundedRect(rect);
+    if (!image.isNull() && !target.isEmpty())
+        painter->drawImage(target, image);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
+    painter->drawRect(pg::scratchNeedle(rect, orientation));
 }

@@ -18,22 +18,50 @@ public:
     // pixmap = the picture at `path` (resources and regular files only).
     void setpixmap(const QString &path);
 
-    // The four colours of the set a state shows (0 normal, 1 sel, 2 over, 3 oversel).
+    // The four colours of a set (0 normal, 1 sel, 2 over, 3 oversel, 4 fader)
+    // and its gradient types.
     struct StateColours
     {
         QColor fill, fillend, border, borderend;
     };
     StateColours statecolours(int state) const;
+    int fillgradof(int state) const;
+    int bordergradof(int state) const;
     QColor textcolour(int state) const;
     QColor iconcolour(int state) const;
 
-    // Decoded icon picture, kept per path.
+    // Decoded pictures, each kept per path: the icon; the element's own
+    // picture (image, logo, cover, background, jog logo, scratch wave), which
+    // `pixmap` mirrors; the jog platter; the video and browser placeholders;
+    // the three song position bands.
     pictures::Cache iconcache;
+    pictures::Cache picturecache;
+    pictures::Cache plattercache;
+    pictures::Cache placeholdercache;
+    pictures::Cache bandcache[3];
 
 private:
+    const QImage &picture(const QString &path);
     void paintBackground(QPainter *painter);
     void paintButton(QPainter *painter, int state, bool round);
     void paintText(QPainter *painter);
     void paintIcon(QPainter *painter);
-    void paintPlaceholder(QPainter *painter);
+    void paintTextGroup(QPainter *painter);
+    void paintDropZone(QPainter *painter);
+    void paintPicture(QPainter *painter);
+    void paintCover(QPainter *painter);
+    void paintPlaceholder(QPainter *painter, const QString &path, const QRectF &square);
+    void paintKnob(QPainter *painter);
+    void paintJog(QPainter *painter);
+    void paintRingLevel(QPainter *painter);
+    void paintRoundEqualizer(QPainter *painter);
+    void paintFader(QPainter *painter);
+    void paintLevel(QPainter *painter);
+    void paintEqualizer(QPainter *painter);
+    void paintSongPosition(QPainter *painter);
+    void paintScratch(QPainter *painter);
+    // The ring brush and pen of the knob and jog for set 1 (sel) or 2 (over).
+    QBrush ringbrush(int set) const;
+    QPen ringpen(int set) const;
+    void setpointerlook(QPainter *painter) const;
 };

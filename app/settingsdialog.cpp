@@ -1,0 +1,193 @@
+#include "settingsdialog.h"
+#include "ui_settingsdialog.h"
+
+#include "dialogs.h"
+#include "mainwindow.h"
+#include "platform.h"
+#include "workfolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPalette>
+#include <QSaveFile>
+
+namespace {
+
+const char *const factoryFile = ":/Resources/settings.xml";
+
+// A disabled line edit used as a colour swatch.
+void showcolour(QWidget *field, const QColor &colour)
+{
+    QPalette palette = field->palette();
+    palette.setBrush(QPalette::Base, QBrush(colour, Qt::SolidPattern));
+    field->setPalette(palette);
+}
+
+// An unset or unreadable colour is handed back empty, as it was read, rather
+// than turning into opaque black.
+QString colourtext(const QColor &colour)
+{
+    return colour.isValid() ? colour.name(QColor::HexArgb) : QString();
+}
+
+} // namespace
+
+namespace settingsfile {
+
+bool restoreFactory(const QString &file, QString *error)
+{
+    QFile factory(factoryFile);
+    if (!factory.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = factory.errorString();
+        return false;
+    }
+    const QByteArray bytes = factory.readAll();
+
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        if (error)
+            *error = out.errorString();
+        out.cancelWriting();
+        return false;
+    }
+    // The user's own copy: writable by the owner, by nobody else.
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                    | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    return true;
+}
+
+} // namespace settingsfile
+
+Settings::Settings(QWidget *parent)
+    : QDialog(parent),
+      documentspath(platform::documentsPath()),
+      workpath(workfolders::pathsFor(documentspath).work)
+{
+    ui = new Ui::Settings;
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
+    ui->skintype->addItems({"Skin", "Video Skin", "Karaoke Skin"});
+    ui->skincolor->setEnabled(false);
+    ui->gridcolor->setEnabled(false);
+    saved = false;
+}
+
+Settings::~Settings()
+{
+    delete ui;
+}
+
+void Settings::setsettings(QMap<QString, QString> values)
+{
+    ui->skinwidth->setText(values.value("skinwidth"));
+    ui->skinheight->setText(values.value("skinheight"));
+    ui->skinname->setText(values.value("skinname"));
+    ui->skinauthor->setText(values.value("skinauthor"));
+    ui->skincomment->setText(values.value("skincomment"));
+
+    // A type outside the list would leave the box empty and be saved as -1.
+    const int type = values.value("skintype").toInt();
+    ui->skintype->setCurrentIndex(type >= 0 && type < ui->skintype->count() ? type : 0);
+
+    skincolor = QColor();
+    skincolor.setNamedColor(values.value("skincolor"));
+    showcolour(ui->skincolor, skincolor);
+
+    ui->gridsize->setValue(values.value("gridsize").toInt());
+    ui->gridstep->setValue(values.value("gridstep").toInt());
+    ui->gridshow->setChecked(values.value("gridshow").toInt() != 0);
+    ui->gridsnap->setChecked(values.value("gridsnap").toInt() != 0);
+
+    gridcolor = QColor();
+    gridcolor.setNamedColor(values.value("gridcolor"));
+    showcolour(ui->gridcolor, gridcolor);
+}
+
+QMap<QString, QString> Settings::getsettings()
+{
+    QMap<QString, QString> values;
+    values.insert("skinwidth", ui->skinwidth->text());
+    values.insert("skinheight", ui->skinheight->text());
+    values.insert("skinname", ui->skinname->text());
+    values.insert("skinauthor", ui->skinauthor->text());
+    values.insert("skincomment", ui->skincomment->text());
+    values.insert("skintype", QString::number(ui->skintype->currentIndex()));
+    values.insert("skincolor", colourtext(skincolor));
+    values.insert("gridsize", QString::number(ui->gridsize->value()));
+    values.insert("gridstep", QString::number(ui->gridstep->value()));
+    values.insert("gridshow", ui->gridshow->isChecked() ? "1" : "0");
+    values.insert("gridsnap", ui->gridsnap->isChecked() ? "1" : "0");
+    values.insert("gridcolor", colourtext(gridcolor));
+    return values;
+}
+
+void Settings::loadsettings()
+{
+    settings.clear();
+    workfolders::readSettings(workpath + "/settings.xml", settings);
+}
+
+void Settings::on_skincolor_button_clicked()
+{
+    const QColor chosen = dialogs::getColor(skincolor, this, "Choose a Color");
+    if (!chosen.isValid())
+        return;
+    skincolor = chosen;
+    showcolour(ui->skincolor, skincolor);
+}
+
+void Settings::on_gridcolor_button_clicked()
+{
+    const QColor chosen = dialogs::getColor(gridcolor, this, "Choose a Color");
+    if (!chosen.isValid())
+        return;
+    gridcolor = chosen;
+    showcolour(ui->gridcolor, gridcolor);
+}
+
+void Settings::on_pushButton_2_clicked()
+{
+    saved = false;
+    close();
+}
+
+void Settings::on_pushButton_3_clicked()
+{
+    saved = true;
+    close();
+}
+
+void Settings::on_pushButton_clicked()
+{
+    const QString file = workpath + "/settings.xml";
+    QString error;
+    // Written over the old file in one step: a failed restore keeps the
+    // user's settings.xml and the dialog's fields as they were.
+    if (!settingsfile::restoreFactory(file, &error)) {
+        dialogs::warning(this, "Lumaform",
+                         tr("The factory settings could not be written to \"%1\":\n%2")
+                             .arg(QDir::toNativeSeparators(file), error));
+        return;
+    }
+    loadsettings();
+    QSize screen = platform::primaryScreenSize();
+    if (screen.isEmpty())
+        screen = QSize(1920, 1080);
+    settings.insert("skinwidth", QString::number(screen.width()));
+    settings.insert("skinheight", QString::number(screen.height()));
+    setsettings(settings);
+}
+
+void MainWindow::on_actionSettings_triggered()
+{
+    Settings dialog;
+    dialog.setsettings(settings);
+    dialog.setModal(true);
+    dialogs::exec(&dialog);
+    if (!dialog.saved)
+        return;
+    // The dialog edits twelve keys; the preview keys and any keys of the
+    // user's own stay, or the close would empty them in settings.xml.
+    settings.insert(dialog.getsettings());
+}

@@ -1,0 +1,330 @@
+#include "previewgeometry.h"
+
+#include <QtGlobal>
+#include <cmath>
+
+namespace previewgeometry {
+
+static double saturated(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    return qBound(-1e8, v, 1e8);
+}
+
+int roundHalfUp(double v)
+{
+    return int(std::floor(saturated(v) + 0.5));
+}
+
+int cut(double v)
+{
+    return int(std::trunc(saturated(v)));
+}
+
+QRect roundedRect(const QRectF &r)
+{
+    return QRect(roundHalfUp(r.x()), roundHalfUp(r.y()), roundHalfUp(r.width()), roundHalfUp(r.height()));
+}
+
+static int partCount(int n)
+{
+    return qMin(n, maxParts);
+}
+
+QRect backgroundPictureRect(const QRectF &r, const QSize &picture, bool fit)
+{
+    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    if (picture.isEmpty())
+        return QRect();
+    if (!fit)
+        return QRect(cut(x), cut(y), cut(w), cut(h));
+    const double pw = picture.width(), ph = picture.height();
+    const double f = qMin(w / pw, h / ph);
+    return QRect(cut((w - pw * f) / 2 + x), cut((h - ph * f) / 2 + y), cut(pw * f), cut(ph * f));
+}
+
+QVector<int> gridPositions(double extent, int g)
+{
+    QVector<int> out;
+    if (g < 1)
+        return out;
+    for (qint64 p = g; p <= extent && out.size() < maxGridLines; p += g)
+        out.append(int(p));
+    return out;
+}
+
+int textGroupBaseline(const QRectF &r, int pixelSize)
+{
+    const int q = pixelSize / 3;
+    return cut(r.y() + r.height() / 2 + q);
+}
+
+QStringList textGroupPrefixes(const QString &t1, const QString &t2, const QString &t3)
+{
+    const QString p2 = t1 + QLatin1Char(' ');
+    const QString p3 = p2 + t2 + QLatin1Char(' ');
+    return {QString(), p2, p3, p3 + t3 + QLatin1Char(' ')};
+}
+
+QRect coverPictureRect(const QRectF &r, int b)
+{
+    return QRect(cut(r.x() + b), cut(r.y() + b), cut(r.width() - 2.0 * b), cut(r.height() - 2.0 * b));
+}
+
+static QRectF centredSquare(const QRectF &r, double s)
+{
+    return QRectF(r.x() + r.width() / 2 - s / 2, r.y() + r.height() / 2 - s / 2, s, s);
+}
+
+QRectF videoPlaceholder(const QRectF &r)
+{
+    return centredSquare(r, 0.3 * qMin(r.width(), r.height()));
+}
+
+QRectF browserPlaceholder(const QRectF &r)
+{
+    return centredSquare(r, 0.2 * cut(qMin(r.width(), r.height())));
+}
+
+QRectF bodyRect(const QRectF &r, double knobsize)
+{
+    const double k = knobsize / 100, w = r.width();
+    return QRectF(r.x() + (1 - k) * w / 2, r.y() + (1 - k) * w / 2, k * w, k * w);
+}
+
+QRectF ringInnerRect(const QRectF &r, double ringsize)
+{
+    const double s = ringsize / 100, w = r.width();
+    return QRectF(r.x() + s * w / 2, r.y() + s * w / 2, w - s * w, w - s * w);
+}
+
+QRectF pointerRect(const QRectF &r, double faderwidth, double faderheight)
+{
+    const double a = faderwidth / 100, b = faderheight / 100, w = r.width();
+    return QRectF(r.x() + w / 2 - a * w / 2, r.y() + (1 - b) * w / 2, a * w, b * w / 2);
+}
+
+QPointF turnCentre(const QRectF &r)
+{
+    return QPointF(r.x() + r.width() / 2, r.y() + r.width() / 2);
+}
+
+QPainterPath knobRingPath(const QRectF &r, int angle, double ringsize)
+{
+    const double w = r.width();
+    const double s = 90.0 - angle;
+    const double rad = s * 0.017453292519943295;
+    const QPointF p(r.x() + w / 2 + std::cos(rad) * w / 2, r.y() + r.height() / 2 - std::sin(rad) * w / 2);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.moveTo(p);
+    path.arcTo(r, s, 2.0 * angle);
+    path.arcTo(ringInnerRect(r, ringsize), s + 2.0 * angle, -2.0 * angle);
+    path.lineTo(p);
+    return path;
+}
+
+double knobPointerTurn(bool selected, int previewstate, int angle)
+{
+    if (selected && previewstate == 1)
+        return 360.0 - angle;
+    if (selected && previewstate == 2)
+        return angle;
+    return 0;
+}
+
+CircularBars circularEqualizer(const QRectF &r, int bars, double faderwidth, double faderheight)
+{
+    CircularBars out;
+    if (bars <= 0)
+        return out;
+    const double w = r.width(), h = r.height();
+    const double p = faderheight / 100;
+    const double bw = qMax(1.0, (1 - p) * w * 3.14 / bars * faderwidth / 100);
+    const double bh = h / 2 * p;
+    out.bar = QRectF(r.x() + w / 2 - bw / 2, r.y(), bw, bh);
+    const float a = 360.0f / float(bars);
+    const int n = partCount(bars);
+    for (int i = 1; i <= n; ++i)
+        out.turns.append(double(a) * i);
+    return out;
+}
+
+HandlePlace faderHandlePlace(int previewstate)
+{
+    switch (previewstate) {
+    case 2: return HandlePlace::Start;
+    case 3: return HandlePlace::End;
+    default: return HandlePlace::Centre;
+    }
+}
+
+QRectF faderTrackRect(const QRectF &r, int faderinwidth, int faderinheight)
+{
+    const double iw = faderinwidth * r.width() / 100, ih = faderinheight * r.height() / 100;
+    return QRectF(r.x() + r.width() / 2 - iw / 2, r.y() + r.height() / 2 - ih / 2, iw, ih);
+}
+
+QRectF faderHandleRect(const QRectF &r, int faderfdwidth, int faderfdheight, int orientation, HandlePlace place)
+{
+    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    const double fw = faderfdwidth * w / 100, fh = faderfdheight * h / 100;
+    const double cx = x + w / 2 - fw / 2, cy = y + h / 2 - fh / 2;
+    switch (place) {
+    case HandlePlace::Start:
+        return orientation == 0 ? QRectF(cx, y + h - fh, fw, fh) : QRectF(x, cy, fw, fh);
+    case HandlePlace::End:
+        return orientation == 0 ? QRectF(cx, y, fw, fh) : QRectF(x + w - fw, cy, fw, fh);
+    case HandlePlace::Centre:
+        break;
+    }
+    return QRectF(cx, cy, fw, fh);
+}
+
+QVector<QRectF> faderLines(const QRectF &r, int lines, double faderwidth, double faderheight, int orientation)
+{
+    QVector<QRectF> out;
+    if (lines <= 0)
+        return out;
+    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    const int n = partCount(lines);
+    for (int i = 0; i < n; ++i) {
+        if (orientation != 1) {
+            const double slot = h / lines, gap = (1 - faderheight / 100) * h / lines, lw = faderwidth * w / 100;
+            out.append(QRectF(x + (w - lw) / 2, y + i * slot + gap / 2, lw, slot - gap));
+        } else {
+            const double slot = w / lines, gap = (1 - faderheight / 100) * w / lines, lw = faderwidth * h / 100;
+            out.append(QRectF(x + i * slot + gap / 2, y + (h - lw) / 2, slot - gap, lw));
+        }
+    }
+    return out;
+}
+
+TrackBrush faderTrackBrush(bool selected, int previewstate, bool fm, int overfillgrad, int overselfillgrad)
+{
+    using L = TrackLook;
+    const int over = 2, oversel = 3;
+    if (!selected) {
+        switch (overfillgrad) {
+        case 1: return {L::Vertical, over};
+        case 2: return {L::Horizontal, over};
+        default: return fm ? TrackBrush{L::SplitBrushOffOn, over} : TrackBrush{L::Solid, over};
+        }
+    }
+    if (previewstate == 3) {
+        switch (overselfillgrad) {
+        case 1: return fm ? TrackBrush{L::SplitGradientOnOff, oversel} : TrackBrush{L::Vertical, oversel};
+        case 2: return {L::Horizontal, oversel};
+        case 3: return {L::Radial, over};
+        default: return fm ? TrackBrush{L::SplitBrushOnOff, oversel} : TrackBrush{L::Solid, oversel};
+        }
+    }
+    if (previewstate == 2) {
+        switch (overfillgrad) {
+        case 1: return fm ? TrackBrush{L::SplitGradientOffOn, over} : TrackBrush{L::Vertical, over};
+        case 2: return {L::Horizontal, over};
+        case 3: return {L::Radial, oversel};
+        default: return fm ? TrackBrush{L::SplitBrushOffOn, over} : TrackBrush{L::Solid, over};
+        }
+    }
+    switch (overselfillgrad) {
+    case 1: return fm ? TrackBrush{L::Solid, over} : TrackBrush{L::Vertical, over};
+    case 2: return {L::Horizontal, oversel};
+    case 3: return {L::Radial, oversel};
+    default: return {L::Solid, over};
+    }
+}
+
+QRect levelBackRect(const QRectF &r, int b)
+{
+    const int b2 = b / 2;
+    return QRect(cut(r.x() + b2), cut(r.y() + b2), cut(r.width() - b), cut(r.height() - b));
+}
+
+QVector<QRectF> levelCells(const QRectF &r, int cells, double faderwidth, double faderheight, int orientation)
+{
+    QVector<QRectF> out;
+    if (cells <= 0)
+        return out;
+    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    const int n = partCount(cells);
+    for (int i = 0; i < n; ++i) {
+        if (orientation != 1) {
+            const double cw = faderwidth * w / 100, g = (w - cw) / 2;
+            const double slot = (h - 2 * g) / cells, gap = (1 - faderheight / 100) * h / cells;
+            out.append(QRectF(x + g, y + g + i * slot + gap / 2, cw, slot - gap));
+        } else {
+            const double cw = faderwidth * h / 100, g = (h - cw) / 2;
+            const double slot = (w - 2 * g) / cells, gap = (1 - faderheight / 100) * w / cells;
+            out.append(QRectF(x + g + i * slot + gap / 2, y + g, slot - gap, cw));
+        }
+    }
+    return out;
+}
+
+QVector<QRectF> equalizerBars(const QRectF &r, int bars, double faderwidth, double ringsize, double knobsize)
+{
+    QVector<QRectF> out;
+    if (bars <= 0)
+        return out;
+    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    const double slot = w / bars, bw = faderwidth * slot / 100, step = h / bars;
+    const int half = bars / 2;
+    const int n = partCount(bars);
+    for (int i = 0; i < n; ++i) {
+        int steps;
+        if (ringsize == 0)
+            steps = bars - i + 1;
+        else if (ringsize == 2)
+            steps = i < half ? 2 * (i + 1) : 2 * (bars - i);
+        else
+            steps = i < half ? bars - 2 * i : 2 * i + 2 - bars;
+        const double bh = steps * step;
+        const double top = knobsize == 1 ? y + (h - bh) / 2 : y + h - bh;
+        out.append(QRectF(x + (slot - bw) / 2 + i * slot, top, bw, bh));
+    }
+    return out;
+}
+
+QRect songPlayedRect(const QRectF &r)
+{
+    return QRect(cut(r.x()), cut(r.y()), cut(r.width() / 3), cut(r.height()));
+}
+
+static double cueX(const QRectF &r)
+{
+    return r.x() + 0.75 * r.width();
+}
+
+QPolygonF songTopMarker(const QRectF &r, double s)
+{
+    const double c = cueX(r), y = r.y();
+    return QPolygonF({QPointF(c - s / 2, y), QPointF(c, y + s), QPointF(c + s / 2, y)});
+}
+
+QPolygonF songBottomMarker(const QRectF &r, double s)
+{
+    const double c = cueX(r), b = r.y() + r.height();
+    return QPolygonF({QPointF(c, b - s), QPointF(c - s / 2, b), QPointF(c + s / 2, b)});
+}
+
+QRectF songCueLine(const QRectF &r, double width)
+{
+    return QRectF(cueX(r) - width / 2, r.y(), width, r.height());
+}
+
+QString scratchPicture(int orientation)
+{
+    return orientation == 1 ? QStringLiteral("://Resources/rizazizazuv_pic_vert.png")
+                            : QStringLiteral("://Resources/rizazizazuv_pic.png");
+}
+
+QRect scratchNeedle(const QRectF &r, int orientation)
+{
+    if (orientation == 1)
+        return QRect(cut(r.x()), cut(r.y() + r.height() / 2 - 1), cut(r.width()), 2);
+    return QRect(cut(r.x() + r.width() / 2 - 1), cut(r.y()), 2, cut(r.height()));
+}
+
+} // namespace previewgeometry
