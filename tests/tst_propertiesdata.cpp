@@ -8,7 +8,10 @@
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QSet>
+#include <QSpinBox>
 
 class TstPropertiesData : public QObject
 {
@@ -131,6 +134,45 @@ private slots:
             QVERIFY2(panelvalues::gradientCopy(row.key), qPrintable(row.key));
             QVERIFY2(panelvalues::gradientCopy(row.sharedKey), qPrintable(row.sharedKey));
         }
+    }
+
+    // Each record names its widgets in the right list and with the right kind:
+    // a field that is no line edit or a list of the wrong length would be
+    // skipped without a word.
+    void layoutRecordsAreWhole_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const QString &type : panel::types())
+            QTest::newRow(qPrintable(type)) << type;
+    }
+    void layoutRecordsAreWhole()
+    {
+        QFETCH(QString, type);
+        MainWindow w;
+        const panel::Layout &l = *panel::layout(type);
+        const auto within = [](const QStringList &names, const QStringList &list) {
+            for (const QString &name : names)
+                if (!list.contains(name))
+                    return name;
+            return QString();
+        };
+        QCOMPARE(within(l.shown, panel::facetBoxes()), QString());
+        QCOMPARE(within(l.extrasShown, panel::extras()), QString());
+        QCOMPARE(within(l.sizeShown, panel::sizeWidgets()), QString());
+        QCOMPARE(within(l.rowHidden, panel::borderRow()), QString());
+        QCOMPARE(within(l.colourRowsShown, panel::colourRows()), QString());
+        QVERIFY(l.colourTabs.isEmpty() || l.colourTabs.size() == 5);
+        QCOMPARE(l.colourCaptions.size(), l.colourTabs.size());
+        QVERIFY(l.actionTabs.isEmpty() || l.actionTabs.size() == 4);
+        QCOMPARE(l.actionCaptions.size(), l.actionTabs.size());
+        QCOMPARE(l.actionKeys.size(), l.actionTabs.size());
+        for (const panel::Shows &spin : l.spins)
+            QVERIFY2(qobject_cast<QSpinBox *>(panelfill::widget(w, spin.widget)), qPrintable(spin.widget));
+        for (const panel::Shows &field : l.fields)
+            QVERIFY2(qobject_cast<QLineEdit *>(panelfill::widget(w, field.widget)), qPrintable(field.widget));
+        for (const panel::Caption &caption : l.captions)
+            QVERIFY2(qobject_cast<QLabel *>(panelfill::widget(w, caption.widget)), qPrintable(caption.widget));
+        QVERIFY(!l.title.isEmpty());
     }
 
     // A misspelt name in a layout record would silently leave a widget alone.
