@@ -601,22 +601,22 @@ private slots:
         QTest::newRow("equalizer") << "eq"
                                    << common + QStringList{"groupbox_eqbass", "groupbox_eqmirror", "groupBox_action"}
                                    << QStringList{} << QStringList{"boxcolors"};
-        QTest::newRow("circular equalizer") << "eqround" << common + QStringList{"groupbox_bassround"}
+        QTest::newRow("circular equalizer") << "eqround" << common + QStringList{"groupbox_bassround", "groupBox_action"}
                                             << QStringList{} << QStringList{"boxcolors"};
-        QTest::newRow("song position") << "songpos" << common + QStringList{"groupbox_cuemarker"} << QStringList{}
+        QTest::newRow("song position") << "songpos" << common + QStringList{"groupbox_cuemarker", "groupBox_action"} << QStringList{}
                                        << QStringList{"boxcolors"};
         QTest::newRow("image") << "image" << QStringList{} << QStringList{"group_combo", "groupBox_type"}
                                << QStringList{"groupBox_3", "groupBox_action"};
-        QTest::newRow("cover") << "cover" << common << QStringList{} << QStringList{"boxcolors"};
-        QTest::newRow("video") << "video" << common + QStringList{"groupbox_video"} << QStringList{}
+        QTest::newRow("cover") << "cover" << common + QStringList{"groupBox_action"} << QStringList{} << QStringList{"boxcolors"};
+        QTest::newRow("video") << "video" << common + QStringList{"groupbox_video", "groupBox_action"} << QStringList{}
                                << QStringList{"boxcolors"};
         QTest::newRow("logo") << "logo" << QStringList{} << QStringList{"group_combo", "groupBox_type"}
                               << QStringList{"groupBox_3"};
         QTest::newRow("browser") << "browser" << QStringList{} << QStringList{"group_combo", "groupBox_type"}
                                  << QStringList{"groupBox_3", "groupBox_action"};
-        QTest::newRow("scratch waveform") << "scratch" << common + QStringList{"orientation"} << QStringList{}
+        QTest::newRow("scratch waveform") << "scratch" << common + QStringList{"orientation", "groupBox_action"} << QStringList{}
                                           << QStringList{"boxcolors"};
-        QTest::newRow("colour visual") << "colorrect" << common << QStringList{} << QStringList{};
+        QTest::newRow("colour visual") << "colorrect" << common + QStringList{"groupBox_action"} << QStringList{} << QStringList{};
         QTest::newRow("drop zone") << "dropzone" << QStringList{"groupBox_3", "group_combo"}
                                    << QStringList{"groupBox_type"} << QStringList{};
     }
