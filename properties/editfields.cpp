@@ -1,0 +1,331 @@
+// The property panel's plain fields as records: numeric boxes of faders,
+// knobs, meters and cue markers, texts, actions, alignment, flags and the
+// equalizer and jog choices. Each control's slots walk its record.
+#include "app/mainwindow.h"
+#include "canvas/basicshapesitem.h"
+#include "properties/editrecords.h"
+
+#include <QHash>
+
+namespace {
+
+using namespace edit;
+
+template <class T, class C>
+Copy copy(T C::*member)
+{
+    return Copy(std::in_place_type<T BasicShapesItem::*>, static_cast<T BasicShapesItem::*>(member));
+}
+
+TypeRow only(const QStringList &types, const QString &key, const Copy &c = {})
+{
+    return TypeRow{types, false, key, c};
+}
+
+TypeRow allBut(const QStringList &types, const QString &key, const Copy &c = {})
+{
+    return TypeRow{types, true, key, c};
+}
+
+TypeRow any(const QString &key, const Copy &c = {})
+{
+    return TypeRow{{}, true, key, c};
+}
+
+TypeRow nothing(const QStringList &types)
+{
+    return TypeRow{types, false, QString()};
+}
+
+TypeRow readAs(TypeRow row, Read how)
+{
+    row.read = how;
+    return row;
+}
+
+// A jog picture choice: the key takes the choice, the item copy the picture.
+TypeRow jogPicture(const QString &key, const Copy &c, const QString &picture)
+{
+    TypeRow row = only({"jog"}, key, c);
+    row.copyText = picture;
+    return row;
+}
+
+TypeRow jogOwnPicture(const QString &key, const Copy &c, const QString &pictureKey)
+{
+    TypeRow row = only({"jog"}, key, c);
+    row.copyFromKey = pictureKey;
+    return row;
+}
+
+const Rule guarded{Guard::Selection, true};
+const Rule guardedOwn{Guard::Selection, false};
+const Rule open{Guard::None, true};
+const Rule openOwn{Guard::None, false};
+
+const QHash<QString, Record> &records()
+{
+    using I = ItemValues;
+    const QStringList fader{"fader"};
+    const QStringList eqs{"eq", "eqround"};
+    static const QHash<QString, Record> table = {
+        // Fader dimensions; the knob, jog and round equalizer borrow a few.
+        {"fader_lines", {open, Read::Value, {only(fader, "lines", copy(&I::angle))}}},
+        {"fader_lines_radius", {open, Read::Value, {only(fader, "faderlinradius", copy(&I::faderlinradius))}}},
+        {"fader_line_width", {open, Read::Value, {only(fader, "faderlinewidth", copy(&I::faderwidth))}}},
+        {"fader_line_height", {open, Read::Value, {only(fader, "faderlineheight", copy(&I::faderheight))}}},
+        {"fader_inner_radius", {open, Read::Value, {only(fader, "faderinradius", copy(&I::faderinradius))}}},
+        {"fader_inner_width", {open, Read::Value, {only(fader, "faderinwidth", copy(&I::faderinwidth))}}},
+        {"fader_inner_height", {open, Read::Value, {only(fader, "faderinheight", copy(&I::faderinheight))}}},
+        {"fader_fader_width", {open, Read::Value, {only(fader, "faderfdwidth", copy(&I::faderfdwidth))}}},
+        {"fader_fader_height", {open, Read::Value, {only(fader, "faderfdheight", copy(&I::faderfdheight))}}},
+        {"fader_fader_radius", {open, Read::Value, {only(fader, "faderfdradius", copy(&I::faderfdradius))}}},
+        {"item_inner_brderwidth", {open, Read::Value, {only(fader, "innerborderwd", copy(&I::innerborderwd))}}},
+        {"item_fd_faderborder_width",
+         {openOwn, Read::Value,
+          {only(fader, "faderborderwd", copy(&I::borderfader)), only({"jog"}, "joglogoborderwd", copy(&I::angle))}}},
+        {"item_faderborder_width", {open, Read::Value, {allBut(fader, "borderfader", copy(&I::borderfader))}}},
+        {"fader_height", {open, Read::Value, {allBut({"eqround"}, "faderheight", copy(&I::faderheight))}}},
+        {"fader_width",
+         {open, Read::Value,
+          {nothing({"eq"}), only({"eqround"}, "margin", copy(&I::faderheight)),
+           any("faderwidth", copy(&I::faderwidth))}}},
+
+        // Knob, ring and border fields.
+        {"item_border_radius",
+         {open, Read::Truncated, {nothing({"knob", "video"}), any("radius", copy(&BaseItem::radius))}}},
+        {"item_border_width",
+         {open, Read::Truncated,
+          {readAs(only(fader, "borderwd", copy(&BaseItem::borderwd)), Read::Whole),
+           readAs(only({"meter"}, "cellradius", copy(&I::ringsize)), Read::Whole),
+           any("borderwd", copy(&BaseItem::borderwd))}}},
+        {"knob_border_width",
+         {open, Read::Value,
+          {only({"meter"}, "borderwd", copy(&BaseItem::borderwd)), any("borderknob", copy(&BaseItem::borderwd))}}},
+        {"item_ringborder_width",
+         {open, Read::Value,
+          {nothing(fader), only({"meter"}, "cellborderwd", copy(&I::borderring)),
+           any("borderring", copy(&I::borderring))}}},
+        {"knob_size",
+         {open, Read::Value,
+          {only({"knob", "roundmeter", "jog"}, "knobsize", copy(&I::knobsize)),
+           only(eqs, "barsnumber", copy(&I::angle))}}},
+        {"ring_size",
+         {open, Read::Value,
+          {only({"knob", "jog"}, "ringsize", copy(&I::ringsize)), only(eqs, "barswidth", copy(&I::faderwidth))}}},
+        {"knob_angle", {open, Read::Value, {only({"knob"}, "angle", copy(&I::angle))}}},
+
+        // Meter cells, cue marker and icon size.
+        {"meter_cell_nb", {open, Read::Value, {only({"meter"}, "cellsnb", copy(&I::angle))}}},
+        {"meter_height", {open, Read::Value, {only({"meter"}, "cellheight", copy(&I::faderheight))}}},
+        {"meter_width", {open, Read::Value, {only({"meter"}, "margin", copy(&I::faderwidth))}}},
+        {"cuemarker_size", {open, Read::Single, {only({"songpos"}, "cuemarkersize", copy(&I::ringsize))}}},
+        {"cuemarker_line", {open, Read::Single, {only({"songpos"}, "cuemarkerline", copy(&I::faderwidth))}}},
+        {"iconsize_spin", {guarded, Read::Value, {any("iconsize", copy(&I::iconsize))}}},
+
+        // Texts and actions; actions live in the map only.
+        {"item_text", {guarded, Read::Text, {any("texttext", copy(&I::texttext))}}},
+        {"textgroup_text1", {guarded, Read::Text, {any("textgroup1", copy(&I::textgroup1))}}},
+        {"textgroup_text2", {guarded, Read::Text, {any("textgroup2", copy(&I::textgroup2))}}},
+        {"textgroup_text3", {guarded, Read::Text, {any("textgroup3", copy(&I::textgroup3))}}},
+        {"textgroup_text4", {guarded, Read::Text, {any("textgroup4", copy(&I::textgroup4))}}},
+        {"item_action", {open, Read::Text, {any("click")}}},
+        {"item_action_right", {open, Read::Text, {any("rightclick")}}},
+        {"item_action_double", {open, Read::Text, {any("doubleclick")}}},
+        {"item_action_visibility", {open, Read::Text, {any("visibility")}}},
+        {"item_text_action", {open, Read::Text, {any("textaction")}}},
+        {"textgroup_action1", {guarded, Read::Text, {any("textgroupaction1")}}},
+        {"textgroup_action2", {guarded, Read::Text, {any("textgroupaction2")}}},
+        {"textgroupaction3", {guarded, Read::Text, {any("textgroupaction3")}}},
+        {"textgroupaction4", {guarded, Read::Text, {any("textgroupaction4")}}},
+
+        // Alignment belongs to each deck.
+        {"radio_text_center", {guardedOwn, Read::Fixed, {any("textalign", copy(&I::textalign))}, "0"}},
+        {"radio_text_left", {guardedOwn, Read::Fixed, {any("textalign", copy(&I::textalign))}, "1"}},
+        {"radio_text_right", {guardedOwn, Read::Fixed, {any("textalign", copy(&I::textalign))}, "2"}},
+        {"textgroup_aligncenter_radio", {guardedOwn, Read::Fixed, {any("textalign", copy(&I::textalign))}, "0"}},
+        {"textgroup_alignleft_radio", {guardedOwn, Read::Fixed, {any("textalign", copy(&I::textalign))}, "1"}},
+        {"textgroup_alignright_radio", {guardedOwn, Read::Fixed, {any("textalign", copy(&I::textalign))}, "2"}},
+
+        // Flags.
+        {"showup", {open, Read::Checked, {any("hasup")}, {}, {{"groupBox_7", Enable::Follow}}}},
+        {"showsel", {guarded, Read::Checked, {any("hassel")}, {}, {{"groupBox_8", Enable::Follow}}}},
+        {"showover", {guarded, Read::Checked, {any("hasover")}, {}, {{"groupBox_9", Enable::Follow}}}},
+        {"showoversel", {guarded, Read::Checked, {any("hasoversel")}, {}, {{"groupBox_10", Enable::Follow}}}},
+        {"showlogo", {guarded, Read::Checked, {any("haslogo")}, {}, {{"groupBox_12", Enable::Follow}}}},
+        {"frommiddle_check_2", {guarded, Read::Checked, {any("frommiddle", copy(&I::frommiddle))}}},
+        {"frommiddle_check", {guarded, Read::Checked, {any("frommiddle", copy(&I::frommiddle))}}},
+        {"inverted_check", {open, Read::Checked, {any("inverted")}}},
+        {"jogrotate_check", {guarded, Read::Checked, {any("rotatelogo")}}},
+        {"cuemarker_hascue", {open, Read::Checked, {any("cuehascue", copy(&I::frommiddle))}}},
+        {"cuemarker_hascuedown", {open, Read::Checked, {any("cuehascuedown", copy(&I::imagezoom))}}},
+        {"cuemarker_hasline", {open, Read::Checked, {any("cuehasline", copy(&I::cuehasline))}}},
+        {"iconhas_check",
+         {guarded, Read::Checked, {any("hasicon", copy(&I::hasicon))}, {},
+          {{"tabWidget_3", Enable::Follow}, {"icon_select_button", Enable::Follow},
+           {"icon_spinlabel", Enable::Follow}, {"iconsize_spin", Enable::Follow}, {"icon_name", Enable::Follow}}}},
+
+        // Equalizer choices; "eqbass" means a different band place per type.
+        {"eqbass_left_radio", {guarded, Read::Fixed, {only({"eq"}, "eqbass", copy(&I::ringsize))}, "0"}},
+        {"eqbass_outside_radio", {guarded, Read::Fixed, {only({"eq"}, "eqbass", copy(&I::ringsize))}, "1"}},
+        {"eqbass_middle_radio", {guarded, Read::Fixed, {only({"eq"}, "eqbass", copy(&I::ringsize))}, "2"}},
+        {"eq_bass_top_radio", {guarded, Read::Fixed, {only({"eqround"}, "eqbass", copy(&I::ringsize))}, "0"}},
+        {"eq_bass_bottom_radio", {guarded, Read::Fixed, {only({"eqround"}, "eqbass", copy(&I::ringsize))}, "1"}},
+        {"eqmirror_no_radio", {guarded, Read::Fixed, {only({"eq"}, "eqmirror", copy(&I::knobsize))}, "0"}},
+        {"eqmirror_yes_radio", {guarded, Read::Fixed, {only({"eq"}, "eqmirror", copy(&I::knobsize))}, "1"}},
+
+        // Jog platter and logo: the map keeps the user's pictures whatever
+        // the choice, the item draws the chosen one.
+        {"jogfill_none_radio",
+         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::textaction), QString())}, "0",
+          {{"jogrotate_check", Enable::Off}, {"jogfill_image_load", Enable::Off}, {"jogfill_image_label", Enable::Off}}}},
+        {"jogfill_cover_radio",
+         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::textaction), "://Resources/cover_image.png")}, "1",
+          {{"jogrotate_check", Enable::On}, {"jogfill_image_load", Enable::Off}, {"jogfill_image_label", Enable::Off}}}},
+        {"jogfill_image_radio",
+         {guarded, Read::Fixed, {jogOwnPicture("customjoglogo", copy(&I::textaction), "textaction")}, "2",
+          {{"jogrotate_check", Enable::On}, {"jogfill_image_load", Enable::On}, {"jogfill_image_label", Enable::On}}}},
+        {"logonone_radio",
+         {guarded, Read::Fixed, {jogPicture("customlogo", copy(&I::texttext), QString())}, "0",
+          {{"logoload_button", Enable::Off}, {"logoName_label", Enable::Off}}}},
+        {"logodefault_radio",
+         {guarded, Read::Fixed, {jogPicture("customlogo", copy(&I::texttext), "://Resources/tnx_logo_rect.png")}, "1",
+          {{"logoload_button", Enable::Off}, {"logoName_label", Enable::Off}}}},
+        {"logocustom_radio",
+         {guarded, Read::Fixed, {jogOwnPicture("customlogo", copy(&I::texttext), "texttext")}, "2",
+          {{"logoload_button", Enable::On}, {"logoName_label", Enable::On}}}},
+
+        // Skin panel check boxes: always the background.
+        {"skinimage_check", {{Guard::Background, false}, Read::Checked, {any("hasimage", copy(&I::frommiddle))}}},
+        {"checkBox", {{Guard::Background, false}, Read::Checked, {any("imagezoom", copy(&I::imagezoom))}}},
+    };
+    return table;
+}
+
+void field(MainWindow &w, const QString &widget)
+{
+    const auto record = records().constFind(widget);
+    if (record != records().constEnd())
+        apply(w, widget, *record);
+}
+
+} // namespace
+
+// Fader dimensions.
+void MainWindow::on_fader_lines_editingFinished() { field(*this, "fader_lines"); }
+void MainWindow::on_fader_lines_valueChanged(int) { field(*this, "fader_lines"); }
+void MainWindow::on_fader_lines_radius_editingFinished() { field(*this, "fader_lines_radius"); }
+void MainWindow::on_fader_lines_radius_valueChanged(int) { field(*this, "fader_lines_radius"); }
+void MainWindow::on_fader_line_width_editingFinished() { field(*this, "fader_line_width"); }
+void MainWindow::on_fader_line_width_valueChanged(int) { field(*this, "fader_line_width"); }
+void MainWindow::on_fader_line_height_editingFinished() { field(*this, "fader_line_height"); }
+void MainWindow::on_fader_line_height_valueChanged(int) { field(*this, "fader_line_height"); }
+void MainWindow::on_fader_inner_radius_editingFinished() { field(*this, "fader_inner_radius"); }
+void MainWindow::on_fader_inner_radius_valueChanged(int) { field(*this, "fader_inner_radius"); }
+void MainWindow::on_fader_inner_width_editingFinished() { field(*this, "fader_inner_width"); }
+void MainWindow::on_fader_inner_width_valueChanged(int) { field(*this, "fader_inner_width"); }
+void MainWindow::on_fader_inner_height_editingFinished() { field(*this, "fader_inner_height"); }
+void MainWindow::on_fader_inner_height_valueChanged(int) { field(*this, "fader_inner_height"); }
+void MainWindow::on_fader_fader_width_editingFinished() { field(*this, "fader_fader_width"); }
+void MainWindow::on_fader_fader_width_valueChanged(int) { field(*this, "fader_fader_width"); }
+void MainWindow::on_fader_fader_height_editingFinished() { field(*this, "fader_fader_height"); }
+void MainWindow::on_fader_fader_height_valueChanged(int) { field(*this, "fader_fader_height"); }
+void MainWindow::on_fader_fader_radius_editingFinished() { field(*this, "fader_fader_radius"); }
+void MainWindow::on_fader_fader_radius_valueChanged(int) { field(*this, "fader_fader_radius"); }
+void MainWindow::on_item_inner_brderwidth_editingFinished() { field(*this, "item_inner_brderwidth"); }
+void MainWindow::on_item_inner_brderwidth_valueChanged(int) { field(*this, "item_inner_brderwidth"); }
+void MainWindow::on_item_fd_faderborder_width_editingFinished() { field(*this, "item_fd_faderborder_width"); }
+void MainWindow::on_item_fd_faderborder_width_valueChanged(int) { field(*this, "item_fd_faderborder_width"); }
+void MainWindow::on_item_faderborder_width_editingFinished() { field(*this, "item_faderborder_width"); }
+void MainWindow::on_item_faderborder_width_valueChanged(int) { field(*this, "item_faderborder_width"); }
+void MainWindow::on_fader_height_editingFinished() { field(*this, "fader_height"); }
+void MainWindow::on_fader_height_valueChanged(int) { field(*this, "fader_height"); }
+void MainWindow::on_fader_width_editingFinished() { field(*this, "fader_width"); }
+void MainWindow::on_fader_width_valueChanged(int) { field(*this, "fader_width"); }
+
+// Knob, ring and border fields.
+void MainWindow::on_item_border_radius_editingFinished() { field(*this, "item_border_radius"); }
+void MainWindow::on_item_border_width_editingFinished() { field(*this, "item_border_width"); }
+void MainWindow::on_knob_border_width_editingFinished() { field(*this, "knob_border_width"); }
+void MainWindow::on_knob_border_width_valueChanged(int) { field(*this, "knob_border_width"); }
+void MainWindow::on_item_ringborder_width_editingFinished() { field(*this, "item_ringborder_width"); }
+void MainWindow::on_item_ringborder_width_valueChanged(int) { field(*this, "item_ringborder_width"); }
+void MainWindow::on_knob_size_editingFinished() { field(*this, "knob_size"); }
+void MainWindow::on_knob_size_valueChanged(int) { field(*this, "knob_size"); }
+void MainWindow::on_ring_size_editingFinished() { field(*this, "ring_size"); }
+void MainWindow::on_ring_size_valueChanged(int) { field(*this, "ring_size"); }
+void MainWindow::on_knob_angle_editingFinished() { field(*this, "knob_angle"); }
+void MainWindow::on_knob_angle_valueChanged(int) { field(*this, "knob_angle"); }
+
+// Meter, cue marker and icon size.
+void MainWindow::on_meter_cell_nb_editingFinished() { field(*this, "meter_cell_nb"); }
+void MainWindow::on_meter_cell_nb_valueChanged(int) { field(*this, "meter_cell_nb"); }
+void MainWindow::on_meter_height_editingFinished() { field(*this, "meter_height"); }
+void MainWindow::on_meter_height_valueChanged(int) { field(*this, "meter_height"); }
+void MainWindow::on_meter_width_editingFinished() { field(*this, "meter_width"); }
+void MainWindow::on_meter_width_valueChanged(int) { field(*this, "meter_width"); }
+void MainWindow::on_cuemarker_size_editingFinished() { field(*this, "cuemarker_size"); }
+void MainWindow::on_cuemarker_line_editingFinished() { field(*this, "cuemarker_line"); }
+void MainWindow::on_iconsize_spin_editingFinished() { field(*this, "iconsize_spin"); }
+void MainWindow::on_iconsize_spin_valueChanged(int) { field(*this, "iconsize_spin"); }
+
+// Texts, actions and alignment.
+void MainWindow::on_item_text_editingFinished() { field(*this, "item_text"); }
+void MainWindow::on_item_text_textChanged() { field(*this, "item_text"); }
+void MainWindow::on_textgroup_text1_editingFinished() { field(*this, "textgroup_text1"); }
+void MainWindow::on_textgroup_text1_textChanged() { field(*this, "textgroup_text1"); }
+void MainWindow::on_textgroup_text2_editingFinished() { field(*this, "textgroup_text2"); }
+void MainWindow::on_textgroup_text2_textChanged() { field(*this, "textgroup_text2"); }
+void MainWindow::on_textgroup_text3_editingFinished() { field(*this, "textgroup_text3"); }
+void MainWindow::on_textgroup_text3_textChanged() { field(*this, "textgroup_text3"); }
+void MainWindow::on_textgroup_text4_editingFinished() { field(*this, "textgroup_text4"); }
+void MainWindow::on_textgroup_text4_textChanged() { field(*this, "textgroup_text4"); }
+void MainWindow::on_item_action_editingFinished() { field(*this, "item_action"); }
+void MainWindow::on_item_action_right_editingFinished() { field(*this, "item_action_right"); }
+void MainWindow::on_item_action_double_editingFinished() { field(*this, "item_action_double"); }
+void MainWindow::on_item_action_visibility_editingFinished() { field(*this, "item_action_visibility"); }
+void MainWindow::on_item_text_action_editingFinished() { field(*this, "item_text_action"); }
+void MainWindow::on_textgroup_action1_editingFinished() { field(*this, "textgroup_action1"); }
+void MainWindow::on_textgroup_action2_editingFinished() { field(*this, "textgroup_action2"); }
+void MainWindow::on_textgroupaction3_editingFinished() { field(*this, "textgroupaction3"); }
+void MainWindow::on_textgroupaction4_editingFinished() { field(*this, "textgroupaction4"); }
+void MainWindow::on_radio_text_center_clicked() { field(*this, "radio_text_center"); }
+void MainWindow::on_radio_text_left_clicked() { field(*this, "radio_text_left"); }
+void MainWindow::on_radio_text_right_clicked() { field(*this, "radio_text_right"); }
+void MainWindow::on_textgroup_aligncenter_radio_clicked() { field(*this, "textgroup_aligncenter_radio"); }
+void MainWindow::on_textgroup_alignleft_radio_clicked() { field(*this, "textgroup_alignleft_radio"); }
+void MainWindow::on_textgroup_alignright_radio_clicked() { field(*this, "textgroup_alignright_radio"); }
+
+// Flags.
+void MainWindow::on_showup_clicked() { field(*this, "showup"); }
+void MainWindow::on_showsel_clicked() { field(*this, "showsel"); }
+void MainWindow::on_showover_clicked() { field(*this, "showover"); }
+void MainWindow::on_showoversel_clicked() { field(*this, "showoversel"); }
+void MainWindow::on_showlogo_clicked() { field(*this, "showlogo"); }
+void MainWindow::on_frommiddle_check_2_clicked() { field(*this, "frommiddle_check_2"); }
+void MainWindow::on_frommiddle_check_clicked() { field(*this, "frommiddle_check"); }
+void MainWindow::on_inverted_check_clicked() { field(*this, "inverted_check"); }
+void MainWindow::on_jogrotate_check_clicked() { field(*this, "jogrotate_check"); }
+void MainWindow::on_cuemarker_hascue_clicked() { field(*this, "cuemarker_hascue"); }
+void MainWindow::on_cuemarker_hascuedown_clicked() { field(*this, "cuemarker_hascuedown"); }
+void MainWindow::on_cuemarker_hasline_clicked() { field(*this, "cuemarker_hasline"); }
+void MainWindow::on_iconhas_check_clicked() { field(*this, "iconhas_check"); }
+
+// Equalizer, jog and logo choices.
+void MainWindow::on_eqbass_left_radio_clicked() { field(*this, "eqbass_left_radio"); }
+void MainWindow::on_eqbass_outside_radio_clicked() { field(*this, "eqbass_outside_radio"); }
+void MainWindow::on_eqbass_middle_radio_clicked() { field(*this, "eqbass_middle_radio"); }
+void MainWindow::on_eq_bass_top_radio_clicked() { field(*this, "eq_bass_top_radio"); }
+void MainWindow::on_eq_bass_bottom_radio_clicked() { field(*this, "eq_bass_bottom_radio"); }
+void MainWindow::on_eqmirror_no_radio_clicked() { field(*this, "eqmirror_no_radio"); }
+void MainWindow::on_eqmirror_yes_radio_clicked() { field(*this, "eqmirror_yes_radio"); }
+void MainWindow::on_jogfill_none_radio_clicked() { field(*this, "jogfill_none_radio"); }
+void MainWindow::on_jogfill_cover_radio_clicked() { field(*this, "jogfill_cover_radio"); }
+void MainWindow::on_jogfill_image_radio_clicked() { field(*this, "jogfill_image_radio"); }
+void MainWindow::on_logonone_radio_clicked() { field(*this, "logonone_radio"); }
+void MainWindow::on_logodefault_radio_clicked() { field(*this, "logodefault_radio"); }
+void MainWindow::on_logocustom_radio_clicked() { field(*this, "logocustom_radio"); }
+
+// Skin panel check boxes.
+void MainWindow::on_skinimage_check_clicked() { field(*this, "skinimage_check"); }
+void MainWindow::on_checkBox_clicked() { field(*this, "checkBox"); }

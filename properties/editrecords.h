@@ -1,0 +1,99 @@
+#pragma once
+// Property edits as data: one record per control says how its value is read,
+// which element it edits and, by element type, which key and item copy it
+// writes. One routine walks a record; handlers with extra steps use the same
+// pieces.
+#include "properties/editframework.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+#include <variant>
+
+class BasicShapesItem;
+class MainWindow;
+class QWidget;
+
+namespace edit {
+
+// The item's typed copy of a key, or none.
+using Copy = std::variant<std::monostate, int BasicShapesItem::*, double BasicShapesItem::*,
+                          bool BasicShapesItem::*, QString BasicShapesItem::*>;
+
+// How a control's reading becomes the number of an item copy. The map
+// always receives the control's own text.
+enum class Read {
+    Value,      // spin box: its value
+    Truncated,  // line edit: a decimal number cut toward zero
+    Whole,      // line edit: a whole decimal number only ("2.5" is 0)
+    Single,     // line edit: a decimal number in single precision
+    Checked,    // check box: "1" or "0"
+    Text,       // line edit: the text itself
+    Fixed,      // a fixed choice: the record's text
+};
+
+struct Value
+{
+    QString text;     // what the map receives
+    double number = 0;
+    bool on = false;
+};
+
+// One row per element type family; the first row whose types match decides.
+struct TypeRow
+{
+    QStringList types;    // empty with `except`: every type
+    bool except = false;  // the row acts for every type but `types`
+    QString key;          // empty: the control writes nothing for these types
+    Copy copy = {};
+    // The item copy takes this text instead of the value (a jog's pictures).
+    std::optional<QString> copyText = std::nullopt;
+    // The item copy takes each element's own value of this key.
+    QString copyFromKey = {};
+    // How these types read the control, where it differs from the record's way.
+    std::optional<Read> read = std::nullopt;
+};
+
+// Controls whose enabled state a control sets before it writes.
+struct Enable
+{
+    QString widget;
+    enum { Off, On, Follow } state; // Follow: enabled while the box is checked
+};
+
+struct Record
+{
+    Rule rule;
+    Read read;
+    QVector<TypeRow> rows;
+    QString fixed = {};        // Read::Fixed
+    QVector<Enable> enables = {};
+};
+
+bool matches(const TypeRow &row, const QString &type);
+
+// The row of `rows` that acts for `type`, or nullptr.
+const TypeRow *rowFor(const QVector<TypeRow> &rows, const QString &type);
+
+// Reads control `widget` of the window's form.
+Value read(MainWindow &window, const QString &widget, Read how, const QString &fixed = QString());
+
+// Writes one item copy; nothing for an empty copy.
+void setCopy(BasicShapesItem *item, const Copy &copy, const Value &value);
+
+// Writes `key` and its copy into every target element.
+void store(MainWindow &window, const QList<int> &targets, const QString &key, const Copy &copy,
+           const Value &value);
+
+// The edit a record describes, for control `widget`.
+void apply(MainWindow &window, const QString &widget, const Record &record);
+
+// The form control `name` of the window, or nullptr.
+QWidget *control(MainWindow &window, const QString &name);
+
+// The part of a path after its last "/", the path's separators made "/".
+QString fileName(const QString &path);
+
+} // namespace edit
