@@ -198,6 +198,65 @@ public slots:
     QMap<QString, QString> defaultrightbutton(bool round);
     QMap<QString, QString> defaultmasterbutton(bool round);
 
+    // elements/elementtypes.cpp
+    int add_textzone(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_textgroup(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_knob(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_jog(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int addfader(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int addmeter(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_eq(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_eqround(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_songpos(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_scratch(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_cover(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_video(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_image(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_browser(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_logo(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_dropzone(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_square(bool fromfile, QMap<QString, QString> DColors, bool round, int deck, int parent);
+    int add_colorroundvisual(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_colorrectvisual(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    QMap<QString, QString> defaultleftknob();
+    QMap<QString, QString> defaultrightknob();
+    QMap<QString, QString> defaultmasterknob();
+    QMap<QString, QString> defaultleftvumeter();
+    QMap<QString, QString> defaultrightvumeter();
+    QMap<QString, QString> defaultmastervumeter();
+    QMap<QString, QString> defaultleftfader();
+    QMap<QString, QString> defaultrightfader();
+    QMap<QString, QString> defaultmasterfader();
+    QMap<QString, QString> defaultlefttext();
+    QMap<QString, QString> defaultrighttext();
+    QMap<QString, QString> defaultmastertext();
+    QMap<QString, QString> defaultlefttextgroup();
+    QMap<QString, QString> defaultrighttextgroup();
+    QMap<QString, QString> defaultleftjog();
+    QMap<QString, QString> defaultrightjog();
+    QMap<QString, QString> defaultleftroundmeter();
+    QMap<QString, QString> defaultrightroundmeter();
+    QMap<QString, QString> defaultimage();
+    QMap<QString, QString> defaultcover();
+    QMap<QString, QString> defaultvideo();
+    QMap<QString, QString> defaultscratch();
+    QMap<QString, QString> defaultbrowser();
+    QMap<QString, QString> defaultlogo();
+    QMap<QString, QString> defaultleftsongpos();
+    QMap<QString, QString> defaultrightsongpos();
+    QMap<QString, QString> defaultsquare();
+    QMap<QString, QString> defaultcolorvisualround();
+    QMap<QString, QString> defaultcolorvisualrect();
+    QMap<QString, QString> defaultlefteq();
+    QMap<QString, QString> defaultrighteq();
+    QMap<QString, QString> defaultlefteqround();
+    QMap<QString, QString> defaultrighteqround();
+    QMap<QString, QString> defaultleftdropzone();
+    QMap<QString, QString> defaultrightdropzone();
+
+    // elements/groupelement.cpp
+    int add_complex(QMap<QString, QString> DColors, float x, float y, float w, float h);
+
     // elements/palettecommands.cpp
     void onnewbuttonaction_triggered();
     void onnewroundbuttonaction_triggered();
