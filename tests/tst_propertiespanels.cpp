@@ -803,6 +803,84 @@ private slots:
         QCOMPARE(w.properties.at(b), member);
     }
 
+    // Elements as the palette builds them from their templates: the panel of
+    // the deck-1 element (or the master element), and neither it nor its
+    // deck-2 child changes by being shown, twice.
+    void paletteElements_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<Map>("values");
+        const auto row = [](const char *name, const char *command, const char *title, const Map &values = {}) {
+            QTest::newRow(name) << QString("onnew%1action_triggered").arg(command) << QString(title) << values;
+        };
+        row("button", "button", "Button Properties", {{"@colourTabs", "Off,On,Over,On+Over,()"}});
+        row("round button", "roundbutton", "Button Properties", {{"item_height", ""}, {"!item_height", "0"}});
+        row("knob", "knob", "Knob Properties", {{"item_height", ""}, {"@colourTabs", "Knob,Ring,Ring On,Fader,()"}});
+        row("fader", "fader", "Fader Properties", {{"@colourTabs", "Back,Lines,Inner,InnerOn,Fader"}});
+        row("text", "text", "Textzone Properties",
+            {{"item_textfont", "Arial 14 Normal"}, {"radio_text_center", "on"}, {"!groupBox_text", "1"}});
+        row("text group", "textgroup", "Text Group Properties", {{"textgroup_text3", ""}, {"textgroup_text4", ""}});
+        row("linear visual", "vumeter", "Meter Properties", {{"@actionTabs", "Source,(),(),Visibility"}});
+        row("circular visual", "roundmeter", "Circular Visual Properties",
+            {{"knob_size", "60"}, {"label_radius", "Ring %"}, {"!item_height", "0"}});
+        row("circular colour visual", "colorroundr", "Color Visual Properties",
+            {{"item_action", "nothing"}, {"!item_height", "0"}});
+        row("colour visual", "colorrectr", "Color Visual Properties",
+            {{"item_action", "nothing"}, {"!item_height", "1"}});
+        row("equalizer", "eq", "EQ Properties",
+            {{"knob_size", "32"}, {"ring_size", "60"}, {"eqbass_middle_radio", "on"}, {"eqmirror_no_radio", "on"},
+             {"@colourTabs", "Fill,(),(),(),()"}});
+        row("circular equalizer", "eqround", "Round EQ Properties",
+            {{"knob_size", "64"}, {"ring_size", "30"}, {"fader_width", "30"}, {"eq_bass_bottom_radio", "on"}});
+        row("square", "square", "Shape Properties", {{"!item_border_radius", "1"}});
+        row("circle", "circle", "Shape Properties", {{"item_border_radius", ""}, {"!item_height", "1"}});
+        row("image", "image", "Image Properties");
+        row("cover", "cover", "Cover Properties", {{"@colourTabs", "Unloaded,Loaded,(),(),()"}});
+        row("video", "video", "Video Properties");
+        row("jog", "jog", "Jog Properties",
+            {{"logodefault_radio", "on"}, {"jogfill_none_radio", "on"}, {"!logoload_button", "0"},
+             {"!logoName_label", "0"}, {"logoName_label", ""}, {"!jogfill_image_load", "0"},
+             {"jogfill_image_label", "Image ..."}, {"!jogrotate_check", "0"}, {"jogrotate_check", "off"}});
+        row("song position", "songpos", "Song Progress Properties",
+            {{"cuemarker_hascue", "on"}, {"cuemarker_hascuedown", "off"}, {"cuemarker_hasline", "off"},
+             {"cuemarker_size", "10"}, {"cuemarker_line", "2"}, {"@colourTabs", "High,Mid,Low,Played,()"}});
+        row("scratch waveform", "scratch", "RizazizAzuv Properties");
+        row("browser", "browser", "Browser Properties", {{"!groupBox_type", "0"}, {"!groupBox_3", "1"}});
+        row("logo", "logo", "Logo Properties", {{"!item_height", "0"}});
+        row("drop zone", "dropzone", "Dropzone Properties", {{"typedeck_radio", "on"}, {"!groupBox_type", "0"}});
+    }
+    void paletteElements()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, title);
+        QFETCH(Map, values);
+        MainWindow w;
+        const int first = w.properties.size();
+        QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(command)));
+        QVERIFY(w.properties.size() > first);
+        const QList<Map> built = w.properties.mid(first);
+
+        show(w, first);
+        QCOMPARE(w.ui->groupBox->title(), title);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            QVERIFY2(state(w, it.key()) == it.value(),
+                     qPrintable(it.key() + ": " + state(w, it.key()) + ", expected " + it.value()));
+        const QList<Map> once = w.properties.mid(first);
+        show(w, first);
+        QCOMPARE(w.properties.mid(first), once);
+        for (int i = 0; i < built.size(); ++i)
+            QCOMPARE(withoutGeometry(once.at(i)), withoutGeometry(built.at(i)));
+
+        // A deck-2 child's panel changes nothing either.
+        if (built.size() > 1) {
+            show(w, first + 1);
+            QCOMPARE(w.ui->groupBox->title(), title);
+            QCOMPARE(withoutGeometry(w.properties.at(first + 1)), withoutGeometry(built.at(1)));
+            QCOMPARE(w.properties.at(first), once.at(0));
+        }
+    }
+
     // A type without a panel leaves the panel as it was and stores nothing.
     void typeWithoutPanel()
     {
