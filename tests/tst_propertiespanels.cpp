@@ -782,9 +782,8 @@ private slots:
         MainWindow w;
         const int a = add(w, element("button"));
         const int b = add(w, element("button"));
-        Map m = element("complex");
-        m.remove("deck");
-        const int g = add(w, m);
+        const int g = w.add_complex(w.defaultcomplex(), 100, 200, 300, 80);
+        w.scene->addItem(w.items.at(g));
         w.complexlist << QList<float>{float(a), 0, 0, 0.5f, 1, float(g)}
                       << QList<float>{float(b), 0.5f, 0.5f, 0.5f, 0.5f, float(g)};
         w.unselectall();
@@ -793,6 +792,13 @@ private slots:
         QCOMPARE(w.ui->groupBox->title(), QString("Group Properties"));
         QCOMPARE(w.properties.at(g).value("posx"), QString("100"));
         QCOMPARE(w.properties.at(g).value("width"), QString("300"));
+        // Without deck, lock or parent of its own: master, unlocked, and the
+        // deck box and group combo closed to edits.
+        QVERIFY(w.ui->globaltype_radio->isChecked());
+        QCOMPARE(state(w, "@lock"), QString("enabled,clear"));
+        QVERIFY(!w.ui->groupBox_type->isEnabled() && !w.ui->group_combo->isEnabled());
+        QVERIFY(w.ui->groupBox_3->isEnabled() && w.ui->item_height->isEnabled());
+        QVERIFY(w.ui->boxcolors->isHidden());
 
         w.items.at(a)->setSelected(true);
         const Map group = w.properties.at(g);
