@@ -318,6 +318,27 @@ public slots:
     // properties/display.cpp
     void showtext(QString itemid, float bx, float by, float bw, float bh);
     void initbutton(int ind, float bx, float by, float bw, float bh);
+    void initknob(int ind, float bx, float by, float bw, float bh);
+    void initfader(int ind, float bx, float by, float bw, float bh);
+    void initmeter(int ind, float bx, float by, float bw, float bh);
+    void initroundmeter(int ind, float bx, float by, float bw, float bh);
+    void initshape(int ind, float bx, float by, float bw, float bh);
+    void initcomplex(int ind, float bx, float by, float bw, float bh);
+    void inittextzone(int ind, float bx, float by, float bw, float bh);
+    void inittextgroup(int ind, float bx, float by, float bw, float bh);
+    void initjog(int ind, float bx, float by, float bw, float bh);
+    void initeq(int ind, float bx, float by, float bw, float bh);
+    void initeqround(int ind, float bx, float by, float bw, float bh);
+    void initsongpos(int ind, float bx, float by, float bw, float bh);
+    void initimage(int ind, float bx, float by, float bw, float bh);
+    void initcover(int ind, float bx, float by, float bw, float bh);
+    void initvideo(int ind, float bx, float by, float bw, float bh);
+    void initlogo(int ind, float bx, float by, float bw, float bh);
+    void initbrowser(int ind, float bx, float by, float bw, float bh);
+    void initscratch(int ind, float bx, float by, float bw, float bh);
+    void initcolorvisualrect(int ind, float bx, float by, float bw, float bh);
+    void initcolorvisualround(int ind, float bx, float by, float bw, float bh);
+    void initdropzone(int ind, float bx, float by, float bw, float bh);
     void showdeck1(int ind);
 
     // properties/editframework.cpp
