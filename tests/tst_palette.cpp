@@ -481,8 +481,12 @@ private slots:
             QCOMPARE(picture(row->icon(2)), picture(w.geticon(type)));
         }
         QCOMPARE(w.items.at(3)->pos(), QPointF(0, 0));
-        if (pair) // Mirror: the child on the other half of the skin
+        if (pair) { // Mirror: the child on the other half of the skin
             QCOMPARE(w.items.at(4)->pos(), QPointF(1000 - size.width(), 0));
+            // Placing the child copies only keys its deck-1 element has.
+            for (const char *key : {"radius", "borderwd", "cellradius"})
+                QCOMPARE(w.properties.at(4).contains(key), w.properties.at(3).contains(key));
+        }
 
         // Only the circular equalizer changes the selection: to its deck-1 element.
         QList<QGraphicsItem *> selected = w.scene->selectedItems();
