@@ -135,10 +135,6 @@ public slots:
     void updatechild(int child, int parent, float x, float y, float w, float h);
     void updategroup(int group);
     void updatedata(int index, float x, float y, float w, float h);
-    void updatecomplexitem(QList<float> entry, float x, float y, float w, float h);
-    void deleteitem(QString id);
-    void itemlock(QString id);
-    void itemgroup(QString id);
     QList<int> get_selected_all_list();
     QList<int> get_selected_list();
     QList<int> get_selected_children_list();
@@ -155,6 +151,37 @@ public slots:
     void on_group_select_combo_currentIndexChanged(int index);
     void on_comboBox_currentIndexChanged(int index);
     void on_selectgroup_button_clicked();
+
+    // model/arrange.cpp
+    float get_minimum_pos(QList<int> selects);
+    float get_maximum_pos(QList<int> selects);
+    float get_minimum_ypos(QList<int> selects);
+    float get_maximum_ypos(QList<int> selects);
+    void on_action_aligntop_triggered();
+    void on_action_aligncenterhorizontal_triggered();
+    void on_action_alignbottom_triggered();
+    void on_action_alignleft_triggered();
+    void on_action_aligncentervert_triggered();
+    void on_action_alignright_triggered();
+
+    // model/deletion.cpp
+    void deleteitem(QString id);
+    void itemlock(QString id);
+    void on_actionLock_triggered();
+    void on_action_deleteelement_triggered();
+
+    // model/groupelements.cpp
+    void itemgroup(QString id);
+    void updatecomplexitem(QList<float> entry, float x, float y, float w, float h);
+    void on_actionGroupItems_triggered();
+    QList<int> get_selected_dims();
+    void groupitems(QList<int> complexitems);
+    void ungroupitems(int complid);
+    QList<int> get_complex_items(int complid);
+
+    // model/cloning.cpp
+    int clone_element();
+    void on_action_cloneitem_triggered();
 
     // model/tree.cpp
     QTreeWidgetItem *addtreeroot(QString name, QString id, QIcon icon, QString description);
@@ -180,6 +207,10 @@ public slots:
     void removepanelitems();
     void panelIsClicked(QTreeWidgetItem *item, int column);
     void panelIsToggle(QTreeWidgetItem *item, int column);
+    void addpanelitem(QTreeWidgetItem *parent);
+    void removepanelitem(QTreeWidgetItem *item);
+    void removepanel();
+    void deleteitemfrompanel(QString item);
 
     // elements/background.cpp
     void addbackground(QMap<QString, QString> DBack);
@@ -192,6 +223,65 @@ public slots:
     QMap<QString, QString> defaultleftbutton(bool round);
     QMap<QString, QString> defaultrightbutton(bool round);
     QMap<QString, QString> defaultmasterbutton(bool round);
+
+    // elements/elementtypes.cpp
+    int add_textzone(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_textgroup(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_knob(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_jog(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int addfader(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int addmeter(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_eq(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_eqround(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_songpos(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_scratch(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_cover(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_video(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_image(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_browser(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_logo(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_dropzone(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_square(bool fromfile, QMap<QString, QString> DColors, bool round, int deck, int parent);
+    int add_colorroundvisual(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    int add_colorrectvisual(bool fromfile, QMap<QString, QString> DColors, int deck, int parent);
+    QMap<QString, QString> defaultleftknob();
+    QMap<QString, QString> defaultrightknob();
+    QMap<QString, QString> defaultmasterknob();
+    QMap<QString, QString> defaultleftvumeter();
+    QMap<QString, QString> defaultrightvumeter();
+    QMap<QString, QString> defaultmastervumeter();
+    QMap<QString, QString> defaultleftfader();
+    QMap<QString, QString> defaultrightfader();
+    QMap<QString, QString> defaultmasterfader();
+    QMap<QString, QString> defaultlefttext();
+    QMap<QString, QString> defaultrighttext();
+    QMap<QString, QString> defaultmastertext();
+    QMap<QString, QString> defaultlefttextgroup();
+    QMap<QString, QString> defaultrighttextgroup();
+    QMap<QString, QString> defaultleftjog();
+    QMap<QString, QString> defaultrightjog();
+    QMap<QString, QString> defaultleftroundmeter();
+    QMap<QString, QString> defaultrightroundmeter();
+    QMap<QString, QString> defaultimage();
+    QMap<QString, QString> defaultcover();
+    QMap<QString, QString> defaultvideo();
+    QMap<QString, QString> defaultscratch();
+    QMap<QString, QString> defaultbrowser();
+    QMap<QString, QString> defaultlogo();
+    QMap<QString, QString> defaultleftsongpos();
+    QMap<QString, QString> defaultrightsongpos();
+    QMap<QString, QString> defaultsquare();
+    QMap<QString, QString> defaultcolorvisualround();
+    QMap<QString, QString> defaultcolorvisualrect();
+    QMap<QString, QString> defaultlefteq();
+    QMap<QString, QString> defaultrighteq();
+    QMap<QString, QString> defaultlefteqround();
+    QMap<QString, QString> defaultrighteqround();
+    QMap<QString, QString> defaultleftdropzone();
+    QMap<QString, QString> defaultrightdropzone();
+
+    // elements/groupelement.cpp
+    int add_complex(QMap<QString, QString> DColors, float x, float y, float w, float h);
 
     // elements/palettecommands.cpp
     void onnewbuttonaction_triggered();
@@ -223,6 +313,27 @@ public slots:
     // properties/display.cpp
     void showtext(QString itemid, float bx, float by, float bw, float bh);
     void initbutton(int ind, float bx, float by, float bw, float bh);
+    void initknob(int ind, float bx, float by, float bw, float bh);
+    void initfader(int ind, float bx, float by, float bw, float bh);
+    void initmeter(int ind, float bx, float by, float bw, float bh);
+    void initroundmeter(int ind, float bx, float by, float bw, float bh);
+    void initshape(int ind, float bx, float by, float bw, float bh);
+    void initcomplex(int ind, float bx, float by, float bw, float bh);
+    void inittextzone(int ind, float bx, float by, float bw, float bh);
+    void inittextgroup(int ind, float bx, float by, float bw, float bh);
+    void initjog(int ind, float bx, float by, float bw, float bh);
+    void initeq(int ind, float bx, float by, float bw, float bh);
+    void initeqround(int ind, float bx, float by, float bw, float bh);
+    void initsongpos(int ind, float bx, float by, float bw, float bh);
+    void initimage(int ind, float bx, float by, float bw, float bh);
+    void initcover(int ind, float bx, float by, float bw, float bh);
+    void initvideo(int ind, float bx, float by, float bw, float bh);
+    void initlogo(int ind, float bx, float by, float bw, float bh);
+    void initbrowser(int ind, float bx, float by, float bw, float bh);
+    void initscratch(int ind, float bx, float by, float bw, float bh);
+    void initcolorvisualrect(int ind, float bx, float by, float bw, float bh);
+    void initcolorvisualround(int ind, float bx, float by, float bw, float bh);
+    void initdropzone(int ind, float bx, float by, float bw, float bh);
     void showdeck1(int ind);
 
     // properties/editframework.cpp

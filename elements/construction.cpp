@@ -1,5 +1,7 @@
 #include "construction.h"
 
+#include "canvas/basicshapesitem.h"
+#include "canvas/pictures.h"
 #include "model/groups.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
@@ -27,6 +29,62 @@ void readKeys(ItemValues &v, const Map &map, const KeyFields &keys)
         v.*f.member = flag(map.value(f.key));
     for (const Field<QString> &f : keys.texts)
         v.*f.member = map.value(f.key);
+    for (const Field<double> &f : keys.wholes)
+        v.*f.member = whole(map.value(f.key));
+    for (const Field<int> &f : keys.switches)
+        v.*f.member = flag(map.value(f.key)) ? 1 : 0;
+}
+
+void applyText(ItemValues &v, const Kind &kind)
+{
+    switch (kind.text) {
+    case TextLook::Own:
+        break;
+    case TextLook::OneColour:
+        v.seltext = v.overtext = v.overseltext = v.text;
+        break;
+    case TextLook::Fixed: {
+        const FixedText &f = kind.fixedtext;
+        v.text = v.seltext = v.overtext = v.overseltext = f.colour;
+        v.textfont = font("Arial");
+        v.textsize = f.size;
+        v.textweight = f.weight;
+        if (!f.keepsText) {
+            v.textalign = 0;
+            v.texttext.clear();
+        }
+        break;
+    }
+    }
+}
+
+void applyStates(ItemValues &v, const Kind &kind)
+{
+    switch (kind.states) {
+    case StateColours::Own:
+        break;
+    case StateColours::Normal:
+        for (QColor *c : {&v.selfill, &v.overfill, &v.overselfill})
+            *c = v.fill;
+        for (QColor *c : {&v.selfillend, &v.overfillend, &v.overselfillend})
+            *c = v.fillend;
+        for (QColor *c : {&v.selborder, &v.overborder, &v.overselborder})
+            *c = v.border;
+        for (QColor *c : {&v.selborderend, &v.overborderend, &v.overselborderend})
+            *c = v.borderend;
+        v.selfillgrad = v.overfillgrad = v.overselfillgrad = v.fillgrad;
+        v.selbordergrad = v.overbordergrad = v.overselbordergrad = v.bordergrad;
+        break;
+    case StateColours::Transparent:
+        for (QColor *c : {&v.fill, &v.fillend, &v.border, &v.borderend, &v.selfill, &v.selfillend, &v.selborder,
+                          &v.selborderend, &v.overfill, &v.overfillend, &v.overborder, &v.overborderend,
+                          &v.overselfill, &v.overselfillend, &v.overselborder, &v.overselborderend})
+            *c = QColor(Qt::transparent);
+        for (int *g : {&v.fillgrad, &v.bordergrad, &v.selfillgrad, &v.selbordergrad, &v.overfillgrad,
+                       &v.overbordergrad, &v.overselfillgrad, &v.overselbordergrad})
+            *g = 0;
+        break;
+    }
 }
 
 // The values most constructors read: size, text, and the four state colour sets.
@@ -90,6 +148,176 @@ const KeyFields buttonKeys = {
     {{&ItemValues::iconfile, "iconfile"}},
 };
 
+// Knobs and jog wheels: border widths, travel and the four sizes.
+const KeyFields dialKeys = {
+    {
+        {&ItemValues::borderring, "borderring"},
+        {&ItemValues::borderfader, "borderfader"},
+        {&ItemValues::angle, "angle"},
+    },
+    {
+        {&ItemValues::faderwidth, "faderwidth"},
+        {&ItemValues::faderheight, "faderheight"},
+        {&ItemValues::knobsize, "knobsize"},
+        {&ItemValues::ringsize, "ringsize"},
+    },
+};
+
+const KeyFields eqKeys = {
+    {{&ItemValues::angle, "barsnumber"}},
+    {
+        {&ItemValues::faderwidth, "barswidth"},
+        {&ItemValues::knobsize, "eqmirror"},
+        {&ItemValues::ringsize, "eqbass"},
+    },
+};
+
+// The linear visual, fader and scratch wave draw by their orientation; a
+// loaded horizontal one starts horizontal, as its map and its export say.
+const Field<int> orientation = {&ItemValues::orientation, "orientation"};
+
+QVector<Kind> makeKinds()
+{
+    const FixedText white = {QColor(Qt::white), 12, 50, false};
+    QVector<Kind> kinds(int(Type::ColorRect) + 1);
+    auto at = [&](Type t, int shape, const char *prefix) -> Kind & {
+        Kind &k = kinds[int(t)];
+        k.shape = shape;
+        k.prefix = prefix;
+        return k;
+    };
+
+    Kind &text = at(Type::Text, 3, "Text ");
+    text.text = TextLook::OneColour;
+    text.states = StateColours::Transparent;
+
+    Kind &textgroup = at(Type::TextGroup, 10, "TextGroup ");
+    textgroup.text = TextLook::OneColour;
+    textgroup.states = StateColours::Normal;
+    textgroup.keys.texts = {
+        {&ItemValues::textgroup1, "textgroup1"},
+        {&ItemValues::textgroup2, "textgroup2"},
+        {&ItemValues::textgroup3, "textgroup3"},
+        {&ItemValues::textgroup4, "textgroup4"},
+    };
+    textgroup.keys.colours = {
+        {&ItemValues::textgroupcolor1, "textgroupcolor1"},
+        {&ItemValues::textgroupcolor2, "textgroupcolor2"},
+        {&ItemValues::textgroupcolor3, "textgroupcolor3"},
+        {&ItemValues::textgroupcolor4, "textgroupcolor4"},
+    };
+
+    Kind &knob = at(Type::Knob, 19, "Knob ");
+    knob.keys = dialKeys;
+    knob.keys.flags = {{&ItemValues::frommiddle, "frommiddle"}};
+    knob.radiuskey = nullptr;
+    knob.borderkey = "borderknob";
+    knob.text = TextLook::Fixed;
+    knob.fixedtext = {QColor(Qt::white), 12, 0, false};
+
+    Kind &jog = at(Type::Jog, 12, "Jog ");
+    jog.keys = dialKeys;
+    jog.keys.texts = {{&ItemValues::customjoglogo, "textaction"}};
+    jog.radiuskey = nullptr;
+    jog.borderkey = "borderknob";
+    jog.text = TextLook::Fixed;
+    jog.fixedtext = {QColor(Qt::white), 12, 50, true};
+
+    Kind &fader = at(Type::Fader, 23, "Fader ");
+    fader.keys = {
+        {
+            {&ItemValues::faderfillgrad, "faderfillgrad"},
+            {&ItemValues::faderbordergrad, "faderbordergrad"},
+            {&ItemValues::borderfader, "faderborderwd"},
+            {&ItemValues::angle, "lines"},
+            {&ItemValues::faderlinradius, "faderlinradius"},
+            {&ItemValues::faderinradius, "faderinradius"},
+            {&ItemValues::faderfdradius, "faderfdradius"},
+            {&ItemValues::faderinwidth, "faderinwidth"},
+            {&ItemValues::faderinheight, "faderinheight"},
+            {&ItemValues::faderfdwidth, "faderfdwidth"},
+            {&ItemValues::faderfdheight, "faderfdheight"},
+            {&ItemValues::innerborderwd, "innerborderwd"},
+        },
+        {
+            {&ItemValues::faderwidth, "faderlinewidth"},
+            {&ItemValues::faderheight, "faderlineheight"},
+        },
+        {
+            {&ItemValues::faderfill, "faderfill"},
+            {&ItemValues::faderfillend, "faderfillend"},
+            {&ItemValues::faderborder, "faderborder"},
+            {&ItemValues::faderborderend, "faderborderend"},
+        },
+        {{&ItemValues::frommiddle, "frommiddle"}},
+        {},
+        {},
+        {orientation},
+    };
+    fader.text = TextLook::Fixed;
+    fader.fixedtext = {QColor(Qt::black), 12, 50, false};
+
+    Kind &meter = at(Type::Meter, 22, "Meter ");
+    meter.keys = {
+        {
+            {&ItemValues::borderring, "cellborderwd"},
+            {&ItemValues::angle, "cellsnb"},
+        },
+        {
+            {&ItemValues::faderheight, "cellheight"},
+            {&ItemValues::ringsize, "cellradius"},
+        },
+        {},
+        {},
+        {},
+        {{&ItemValues::faderwidth, "margin"}},
+        {orientation},
+    };
+    meter.text = TextLook::Fixed;
+    meter.fixedtext = white;
+
+    for (Type t : {Type::Eq, Type::EqRound}) {
+        Kind &eq = t == Type::Eq ? at(t, 11, "Equalizer ") : at(t, 2, "Equalizer Round ");
+        eq.keys = eqKeys;
+        eq.radiuskey = nullptr;
+        eq.borderkey = nullptr;
+        eq.text = TextLook::Fixed;
+        eq.fixedtext = white;
+    }
+    kinds[int(Type::EqRound)].keys.wholes = {{&ItemValues::faderheight, "margin"}};
+
+    Kind &songpos = at(Type::Songpos, 9, "Songpos ");
+    songpos.keys.wholes = {
+        {&ItemValues::faderwidth, "cuemarkerline"},
+        {&ItemValues::ringsize, "cuemarkersize"},
+    };
+    songpos.keys.flags = {
+        {&ItemValues::frommiddle, "cuehascue"},
+        {&ItemValues::imagezoom, "cuehascuedown"},
+        {&ItemValues::cuehasline, "cuehasline"},
+    };
+
+    at(Type::Scratch, 8, "RizazizAzuv ").keys.switches = {orientation};
+    at(Type::Cover, 13, "Cover ");
+
+    Kind &video = at(Type::Video, 14, "Video ");
+    video.radiuskey = nullptr;
+    video.post = videoRatio;
+
+    Kind &image = at(Type::Image, 20, "Image ");
+    image.radiuskey = nullptr;
+    image.post = imageRatio;
+
+    at(Type::Browser, 7, "Browser ");
+    at(Type::Logo, 6, "TNX Logo ").post = logoRatio;
+    at(Type::Dropzone, 5, "Dropzone ");
+    at(Type::Square, 25, "Rectangle ").type = "square";
+    at(Type::Circle, 24, "Rectangle ").type = "circle";
+    at(Type::ColorRound, 1, "Color Visual Round ");
+    at(Type::ColorRect, 0, "Color Visual ");
+    return kinds;
+}
+
 } // namespace
 
 double real(const QString &text)
@@ -133,6 +361,61 @@ const Kind &buttonKind(bool round)
 const Kind &roundVisualKind()
 {
     static const Kind kind = {QString(), 4, "Round Visual ", {{}, {{&ItemValues::knobsize, "knobsize"}}}};
+    return kind;
+}
+
+const Kind &kind(Type type)
+{
+    static const QVector<Kind> kinds = makeKinds();
+    return kinds.at(int(type));
+}
+
+int radius(const Map &map, const Kind &kind)
+{
+    return kind.radiuskey ? whole(map.value(kind.radiuskey)) : 0;
+}
+
+int borderWidth(const Map &map, const Kind &kind)
+{
+    return kind.borderkey ? whole(map.value(kind.borderkey)) : 0;
+}
+
+void videoRatio(BasicShapesItem &item, const Map &map)
+{
+    const QString aspect = map.value("aspect");
+    item.setratiomode(whole(aspect));
+    if (aspect == QLatin1String("0"))
+        item.setratio(1);
+    else if (aspect == QLatin1String("1"))
+        item.setratio(9.0f / 16.0f);
+    else if (aspect == QLatin1String("2"))
+        item.setratio(3.0f / 4.0f);
+}
+
+void imageRatio(BasicShapesItem &item, const Map &map)
+{
+    // Only a picture with a width has a proportion; without one the handle
+    // keeps the element's own proportion (a square when it has none).
+    const QImage picture = pictures::load(map.value("texttext"));
+    if (picture.width() > 0)
+        item.setratio(float(double(picture.height()) / picture.width()));
+    else if (item.rect.width() > 0 && item.rect.height() > 0)
+        item.setratio(float(item.rect.height() / item.rect.width()));
+    else
+        item.setratio(1);
+    item.setratiomode(whole(map.value("aspect")));
+}
+
+void logoRatio(BasicShapesItem &item, const Map &)
+{
+    item.setratiomode(1);
+    item.setratio(0.25f);
+    item.updatehandles();
+}
+
+const Kind &groupKind()
+{
+    static const Kind kind = {"complex", 18, QString(), buttonKeys};
     return kind;
 }
 
@@ -205,6 +488,8 @@ ItemValues itemValues(const Map &map, const Kind &kind)
         *c = black;
     v.textfont = font(map.value("textfont"));
     readKeys(v, map, commonKeys());
+    applyText(v, kind);
+    applyStates(v, kind);
     readKeys(v, map, kind.keys);
     v.shapetype = kind.shape;
     return v;

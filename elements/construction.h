@@ -40,6 +40,31 @@ struct KeyFields
     QVector<Field<QColor>> colours;
     QVector<Field<bool>> flags;
     QVector<Field<QString>> texts;
+    QVector<Field<double>> wholes; // whole numbers handed over as reals
+    QVector<Field<int>> switches;  // 1 exactly when the text is "1", else 0
+};
+
+// Where the four text colours (and the font) come from.
+enum class TextLook {
+    Own,       // the common keys
+    OneColour, // all four states take "text"
+    Fixed,     // the kind's fixed look; the map's text keys are not read
+};
+
+// The fixed text look of elements that show no text of their own.
+struct FixedText
+{
+    QColor colour;
+    int size = 12;
+    int weight = 50;
+    bool keepsText = false; // "texttext" and "textalign" still come from the map
+};
+
+// Where the On, Over and On+Over colour sets come from.
+enum class StateColours {
+    Own,         // their own keys
+    Normal,      // they repeat the normal set
+    Transparent, // all four sets transparent, gradients 0
 };
 
 // One element type as the constructor frame sees it.
@@ -49,14 +74,35 @@ struct Kind
     int shape = 17; // the item's shape code
     QString prefix; // tree label when the element has no name
     KeyFields keys; // values read beyond the common ones
-    const char *radiuskey = "radius";
-    const char *borderkey = "borderwd";
+    const char *radiuskey = "radius"; // nullptr: always 0
+    const char *borderkey = "borderwd"; // nullptr: always 0
     // Last step of the type, after placement; none for most types.
     void (*post)(BasicShapesItem &item, const Map &map) = nullptr;
+    TextLook text = TextLook::Own;
+    FixedText fixedtext;
+    StateColours states = StateColours::Own;
 };
 
 const Kind &buttonKind(bool round);
 const Kind &roundVisualKind();
+// The group element: the button's shape, reading the icon keys.
+const Kind &groupKind();
+
+// The other element types built by the frame.
+enum class Type {
+    Text, TextGroup, Knob, Jog, Fader, Meter, Eq, EqRound, Songpos, Scratch,
+    Cover, Video, Image, Browser, Logo, Dropzone, Square, Circle, ColorRound, ColorRect,
+};
+const Kind &kind(Type type);
+
+// The item's corner radius and border width as the kind reads them.
+int radius(const Map &map, const Kind &kind);
+int borderWidth(const Map &map, const Kind &kind);
+
+// The ratio handle settings of videos, images and logos (post steps).
+void videoRatio(BasicShapesItem &item, const Map &map);
+void imageRatio(BasicShapesItem &item, const Map &map);
+void logoRatio(BasicShapesItem &item, const Map &map);
 
 enum class Mode { New, File, Custom };
 

@@ -30,8 +30,8 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     w.properties.append(map);
 
     const QRectF rect(0, 0, real(map.value("width")), real(map.value("height")));
-    auto *item = new BasicShapesItem(rect, whole(map.value(kind.radiuskey)), whole(map.value(kind.borderkey)),
-                                     p.locked, itemValues(map, kind));
+    auto *item = new BasicShapesItem(rect, radius(map, kind), borderWidth(map, kind), p.locked,
+                                     itemValues(map, kind));
     w.items.append(item);
 
     // A deck-2 child shares the stacking value of its deck-1 element; a new
@@ -71,6 +71,36 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
 
     if (kind.post)
         kind.post(*item, map);
+    return index;
+}
+
+int constructGroup(MainWindow &w, const Map &map, float x, float y, float width, float height)
+{
+    const int index = w.properties.size();
+    w.properties.append(map);
+
+    const Kind &kind = groupKind();
+    ItemValues values = itemValues(map, kind);
+    values.hasicon = whole(map.value("hasicon")) != 0;
+    auto *item = new BasicShapesItem(QRectF(0, 0, width, height), radius(map, kind), borderWidth(map, kind), false,
+                                     values);
+    w.items.append(item);
+
+    const double z = w.maxzvalue() + 1;
+    w.properties[index].insert("stack", QString::number(z, 'g', 6));
+    item->setZValue(z);
+    item->setid(QString::number(index));
+    item->setcolor(w.groupcolors.value(group(map)));
+
+    QObject::connect(item, SIGNAL(sendpos(QString,float,float,float,float)), &w,
+                     SLOT(showtext(QString,float,float,float,float)));
+    QObject::connect(item, SIGNAL(delitem(QString)), &w, SLOT(deleteitem(QString)));
+    QObject::connect(item, SIGNAL(lockitem(QString)), &w, SLOT(itemlock(QString)));
+    QObject::connect(item, SIGNAL(groupitems(QString)), &w, SLOT(itemgroup(QString)));
+
+    item->setX(x);
+    item->setY(y);
+    item->grouped = true;
     return index;
 }
 

@@ -12,4 +12,9 @@ namespace construction {
 // scene; the caller adds it.
 int construct(MainWindow &window, const Kind &kind, bool fromfile, Map map, int deck, int parent);
 
+// Appends a group element over the box (x, y, width, height): stored as
+// passed plus its "stack", always on top, unlocked, marked grouped, with no
+// tree row and no deck relation. The item is left outside the scene.
+int constructGroup(MainWindow &window, const Map &map, float x, float y, float width, float height);
+
 } // namespace construction

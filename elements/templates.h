@@ -49,6 +49,29 @@ const Family &buttonFamily();
 QString buttonFileName(Side side);
 Map button(const QString &folder, Side side, bool round);
 
+// Every other element type's templates, one entry per template.
+enum class Id {
+    LeftKnob, RightKnob, MasterKnob,
+    LeftVumeter, RightVumeter, MasterVumeter,
+    LeftFader, RightFader, MasterFader,
+    LeftText, RightText, MasterText,
+    LeftTextGroup, RightTextGroup,
+    LeftJog, RightJog,
+    LeftRoundMeter, RightRoundMeter,
+    Image, Cover, Video, Scratch, Browser, Logo,
+    LeftSongpos, RightSongpos,
+    Square, ColorVisualRound, ColorVisualRect,
+    LeftEq, RightEq, LeftEqRound, RightEqRound,
+    LeftDropzone, RightDropzone,
+};
+
+// The template file `id` reads in the custom elements folder.
+QString fileName(Id id);
+// The built-in map of `id`.
+Map builtin(Id id);
+// The template: its file in `folder` when there is one, else the built-in map.
+Map get(const QString &folder, Id id);
+
 // The background (the skin itself) and the group element.
 Map background(const QString &folder, int skinwidth, int skinheight, const QString &skincolor,
                const QString &gridcolor);

@@ -2,8 +2,6 @@
 // pictures in skin.png and one text line per state.
 #include "skinxml.h"
 
-#include <cmath>
-
 namespace skinxml {
 
 namespace {
@@ -34,32 +32,14 @@ const TextLine textLines[] = {
     {"hasoversel", "textoverselected", "overseltext"},
 };
 
-// "textsize" to the nearest whole point, halves upward.
-QString textSize(const QString &value)
-{
-    const double size = value.toDouble();
-    if (!std::isfinite(size) || std::abs(size) > 1e9)
-        return QStringLiteral("0");
-    return QString::number(qint64(std::floor(size + 0.5)));
-}
-
-// An optional script attribute: written with its trailing blank only when the
-// text holds more than white space.
-QString optionalScript(const QString &name, const QString &value)
-{
-    if (value.trimmed().isEmpty())
-        return QString();
-    return name + "=\"" + xmlparse(value) + "\" ";
-}
-
 } // namespace
 
 void xmlexportbutton(const Element &e, Writer &out)
 {
     QString head = tabs(2) + "<button" + deckAttr(e.value("deck")) + " action=\"" + xmlparse(e.value("click"))
                    + "\" ";
-    head += optionalScript("rightclick", e.value("rightclick"));
-    head += optionalScript("doubleclick", e.value("doubleclick"));
+    head += scriptAttr("rightclick", e.value("rightclick"));
+    head += scriptAttr("doubleclick", e.value("doubleclick"));
     if (!e.value("visibility").isEmpty())
         head += "visibility=\"" + xmlparse(e.value("visibility")) + "\" ";
     out.line(head + ">");
@@ -74,7 +54,7 @@ void xmlexportbutton(const Element &e, Writer &out)
     const QString texttext = e.value("texttext");
     const QString textaction = e.value("textaction");
     if (!texttext.isEmpty() || !textaction.isEmpty()) {
-        QString common = " size=\"" + textSize(e.value("textsize")) + "\" " + attr("font", e.value("textfont")) + " ";
+        QString common = " size=\"" + roundedSize(e.value("textsize")) + "\" " + attr("font", e.value("textfont")) + " ";
         if (e.value("textweight") == "75")
             common += "weight=\"bold\" ";
         const QString align = e.value("textalign");

@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/dialogs.h"
+#include "canvas/basicshapesitem.h"
 #include "package.h"
 #include "savew.h"
 #include "skinxml.h"
@@ -118,6 +119,10 @@ bool MainWindow::createxml(QString *error)
                                      [this](const QString &id) { return isplaceholder(id.toInt()); }),
                       members.end());
         return members;
+    }, [this](int index) {
+        // The text size the canvas shows for the element.
+        const BasicShapesItem *item = shapeitem(index);
+        return item ? item->textsize : -1;
     });
     QSaveFile file(workpath + "/toexport/skin.xml");
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())

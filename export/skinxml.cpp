@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <cmath>
+
 namespace skinxml {
 
 QString escape(const QString &value)
@@ -81,12 +83,61 @@ QString spriteLine(const QString &tag, const Element &e, const QString &xkey, co
     return tabs(3) + "<" + tag + " " + attr("x", e.value(xkey)) + " " + attr("y", e.value(ykey)) + " />";
 }
 
+QString visibilityAttr(const Element &e)
+{
+    const QString visibility = e.value("visibility");
+    if (visibility.isEmpty())
+        return QString();
+    return " visibility=\"" + xmlparse(visibility) + "\"";
+}
+
+QString scriptAttr(const QString &name, const QString &value)
+{
+    if (value.trimmed().isEmpty())
+        return QString();
+    return name + "=\"" + xmlparse(value) + "\" ";
+}
+
+QString roundedSize(const QString &value)
+{
+    const double size = value.toDouble();
+    if (!std::isfinite(size) || std::abs(size) > 1e9)
+        return QStringLiteral("0");
+    return QString::number(qint64(std::floor(size + 0.5)));
+}
+
+int whole(const Element &e, const QString &key)
+{
+    bool ok = false;
+    const int value = e.value(key).toInt(&ok);
+    // Anything beyond a million pixels is no skin geometry; the sums stay in range.
+    return ok && std::abs(value) <= 1000000 ? value : 0;
+}
+
 ElementWriter writerFor(const QString &type)
 {
     static const QHash<QString, ElementWriter> writers = {
         {"button", xmlexportbutton},
         {"roundbutton", xmlexportbutton},
+        {"text", xmlexporttextzone},
+        {"textgroup", xmlexporttextgroup},
+        {"knob", xmlexportknob},
+        {"jog", xmlexportjog},
+        {"meter", xmlexportmeter},
+        {"fader", xmlexportslider},
+        {"square", xmlexportsquare},
+        {"eq", xmlexporteq},
+        {"eqround", xmlexporteqround},
+        {"circle", xmlexportcircle},
+        {"songpos", xmlexportsongpos},
+        {"dropzone", xmlexportdropzone},
         {"image", xmlexportimage},
+        {"scratch", xmlexportscratch},
+        {"video", xmlexportvideo},
+        {"cover", xmlexportcover},
+        {"logo", xmlexportlogo},
+        {"browser", xmlexportbrowser},
+        {"roundmeter", xmlexportroundmeter},
     };
     return writers.value(type, nullptr);
 }
@@ -122,19 +173,20 @@ QString rootLine(const Skin &skin)
     return line;
 }
 
-static void writeElement(const QList<Element> &properties, int index, Writer &out)
-{
-    const Element &e = properties.at(index);
-    if (e.value("delete") == "1")
-        return;
-    if (ElementWriter write = writerFor(e.value("type")))
-        write(e, out);
-}
-
 QByteArray document(const Skin &skin, const QList<Element> &properties, const QList<Element> &panels,
-                    const QList<int> &stack, const std::function<QStringList(int)> &panelMembers)
+                    const QList<int> &stack, const std::function<QStringList(int)> &panelMembers,
+                    const std::function<int(int)> &itemTextSize)
 {
     Writer out;
+    auto writeElement = [&](const QList<Element> &properties, int index, Writer &out) {
+        const Element &e = properties.at(index);
+        if (e.value("delete") == "1")
+            return;
+        if (ElementWriter write = writerFor(e.value("type"))) {
+            out.itemTextSize = itemTextSize ? itemTextSize(index) : -1;
+            write(e, out);
+        }
+    };
     out.headLine(rootLine(skin));
     if (skin.type == 2)
         out.headLine("<panel visibility=\"karaoke ? is_karaoke_idle ? automix_skip 'pos' : false : false\">");

@@ -30,11 +30,23 @@ QString deckAttr(const QString &deck);
 QString posLine(const Element &e);
 QString sizeLine(const Element &e);
 QString spriteLine(const QString &tag, const Element &e, const QString &xkey, const QString &ykey);
+// ` visibility="..."` (leading blank) when "visibility" is not empty as stored.
+QString visibilityAttr(const Element &e);
+// name="script" followed by a blank, only when the script holds more than white space.
+QString scriptAttr(const QString &name, const QString &value);
+// A stored size to the nearest whole number, halves upward; 0 when it is no number.
+QString roundedSize(const QString &value);
+// A stored number read as a whole number: 0 when it is not one or lies beyond any skin.
+int whole(const Element &e, const QString &key);
 
 // The document text; the head lines end in CR LF, all others in LF.
 class Writer
 {
 public:
+    // The text size the element's canvas item shows; -1 when not known, and
+    // the text zone then reads "textsize" as a whole number.
+    int itemTextSize = -1;
+
     void line(const QString &text) { m_text += text + QLatin1Char('\n'); }
     void headLine(const QString &text) { m_text += text + QLatin1String("\r\n"); }
     const QString &text() const { return m_text; }
@@ -44,6 +56,12 @@ private:
     QString m_text;
 };
 
+// The gradient line of a shape, chosen by "fillgrad" "1", "2" or "3"; nothing otherwise.
+void gradientLine(const Element &e, Writer &out);
+// The square behind a video, cover or browser: the element's border and fill
+// over its whole rectangle, `visibility` written just before the closing " >".
+void backgroundSquare(const Element &e, const QString &visibility, Writer &out);
+
 // An element writer appends one element's block.
 using ElementWriter = void (*)(const Element &element, Writer &out);
 
@@ -52,6 +70,24 @@ ElementWriter writerFor(const QString &type);
 
 void xmlexportbutton(const Element &element, Writer &out);
 void xmlexportimage(const Element &element, Writer &out);
+void xmlexporttextzone(const Element &element, Writer &out);
+void xmlexporttextgroup(const Element &element, Writer &out);
+void xmlexportvideo(const Element &element, Writer &out);
+void xmlexportslider(const Element &element, Writer &out);
+void xmlexportknob(const Element &element, Writer &out);
+void xmlexportmeter(const Element &element, Writer &out);
+void xmlexportroundmeter(const Element &element, Writer &out);
+void xmlexportjog(const Element &element, Writer &out);
+void xmlexportsongpos(const Element &element, Writer &out);
+void xmlexportscratch(const Element &element, Writer &out);
+void xmlexportsquare(const Element &element, Writer &out);
+void xmlexportcircle(const Element &element, Writer &out);
+void xmlexportcover(const Element &element, Writer &out);
+void xmlexporteq(const Element &element, Writer &out);
+void xmlexporteqround(const Element &element, Writer &out);
+void xmlexportbrowser(const Element &element, Writer &out);
+void xmlexportlogo(const Element &element, Writer &out);
+void xmlexportdropzone(const Element &element, Writer &out);
 
 // What the root line and the closing lines need of the skin.
 struct Skin
@@ -67,8 +103,10 @@ QString rootLine(const Skin &skin);
 
 // The whole document. `stack` is the background and the live elements in
 // stacking order; `panelMembers(p)` the live members of panel p (1-based), as
-// index texts in stacking order.
+// index texts in stacking order; `itemTextSize(i)` the text size element i's
+// canvas item shows (optional).
 QByteArray document(const Skin &skin, const QList<Element> &properties, const QList<Element> &panels,
-                    const QList<int> &stack, const std::function<QStringList(int)> &panelMembers);
+                    const QList<int> &stack, const std::function<QStringList(int)> &panelMembers,
+                    const std::function<int(int)> &itemTextSize = {});
 
 } // namespace skinxml

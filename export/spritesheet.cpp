@@ -78,7 +78,7 @@ void Sheet::grow(int blockWidth, int pictureHeight)
     setHeight(grownHeight(cursor, blockWidth, pictureHeight, m_width));
 }
 
-QPoint Sheet::place(int cellWidth, int pictureHeight)
+QPoint Sheet::place(int cellWidth, int pictureHeight, int drawnHeight)
 {
     if (cursor.x + cellWidth > m_width) {
         cursor.x = 0;
@@ -89,7 +89,7 @@ QPoint Sheet::place(int cellWidth, int pictureHeight)
     }
     // A block that needs more rows than its growth provided for would be cut
     // off at the bottom: grow so that every picture is whole.
-    const int bottom = cursor.y + inset + pictureHeight;
+    const int bottom = cursor.y + inset + qMax(pictureHeight, drawnHeight);
     if (bottom > m_height)
         setHeight(bottom);
     return QPoint(cursor.x + inset, cursor.y + inset);
@@ -175,7 +175,14 @@ Renderer rendererFor(const QString &type)
     static const QHash<QString, Renderer> renderers = {
         {"button", drawbutton},
         {"roundbutton", drawroundbutton},
+        {"knob", drawknob},
+        {"meter", drawmeter},
+        {"fader", drawslider},
         {"image", drawimage},
+        {"jog", drawjog},
+        {"songpos", drawcuemarker},
+        {"scratch", drawscratch},
+        {"roundmeter", drawroundmeter},
     };
     return renderers.value(type, nullptr);
 }

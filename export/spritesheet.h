@@ -43,9 +43,12 @@ public:
 
     // Grows (or trims) the sheet to grownHeight() for the coming block.
     void grow(int blockWidth, int pictureHeight);
+    // Grows (or trims) the sheet to `height`, for blocks with growth rules of their own.
+    void growTo(int height) { setHeight(height); }
     // Row break for one cell `cellWidth` wide; returns the picture's top-left
-    // pixel. Grows the sheet further when a picture would fall below it.
-    QPoint place(int cellWidth, int pictureHeight);
+    // pixel. Grows the sheet further when a picture would fall below it; a
+    // picture drawn taller than the row reserves gives its own `drawnHeight`.
+    QPoint place(int cellWidth, int pictureHeight, int drawnHeight = -1);
     void advance(int cellWidth) { cursor.x += cellWidth; }
 
     // Paint target; valid only between growth steps (do not keep a painter open
@@ -92,5 +95,12 @@ Renderer rendererFor(const QString &type);
 void drawbutton(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
 void drawroundbutton(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
 void drawimage(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
+void drawknob(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
+void drawslider(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
+void drawmeter(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
+void drawroundmeter(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
+void drawjog(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
+void drawcuemarker(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
+void drawscratch(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
 
 } // namespace sprite

@@ -43,6 +43,28 @@ const QHash<QString, Constructor> &constructors()
         {"roundmeter", +[](MainWindow *w, bool f, const Map &m, int deck, int parent) {
              return w->add_roundvisual(f, m, deck, parent);
          }},
+        {"text", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_textzone(true, m, d, p); }},
+        {"textgroup", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_textgroup(true, m, d, p); }},
+        {"knob", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_knob(true, m, d, p); }},
+        {"jog", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_jog(true, m, d, p); }},
+        {"fader", +[](MainWindow *w, const Map &m, int d, int p) { return w->addfader(true, m, d, p); }},
+        {"meter", +[](MainWindow *w, const Map &m, int d, int p) { return w->addmeter(true, m, d, p); }},
+        {"eq", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_eq(true, m, d, p); }},
+        {"eqround", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_eqround(true, m, d, p); }},
+        {"songpos", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_songpos(true, m, d, p); }},
+        {"scratch", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_scratch(true, m, d, p); }},
+        {"cover", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_cover(true, m, d, p); }},
+        {"video", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_video(true, m, d, p); }},
+        {"image", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_image(true, m, d, p); }},
+        {"browser", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_browser(true, m, d, p); }},
+        {"logo", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_logo(true, m, d, p); }},
+        {"dropzone", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_dropzone(true, m, d, p); }},
+        {"square", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_square(true, m, false, d, p); }},
+        {"circle", +[](MainWindow *w, const Map &m, int d, int p) { return w->add_square(true, m, true, d, p); }},
+        {"colorround",
+         +[](MainWindow *w, const Map &m, int d, int p) { return w->add_colorroundvisual(true, m, d, p); }},
+        {"colorrect",
+         +[](MainWindow *w, const Map &m, int d, int p) { return w->add_colorrectvisual(true, m, d, p); }},
     };
     return table;
 }

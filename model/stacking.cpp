@@ -50,4 +50,22 @@ QList<Level> backLevels(const QList<int> &selected, const QList<int> &firstChild
     return levels;
 }
 
+QList<int> panelOrder(const Maps &maps, int panel, int top)
+{
+    QList<QPair<int, int>> keyed; // (level, index)
+    for (int i = 1; i < maps.size(); ++i) {
+        const QMap<QString, QString> &map = maps.at(i);
+        const int level = mapvalues::whole(map, "stack");
+        if (!mapvalues::isLive(map) || mapvalues::whole(map, "panel") != panel || level < 0 || level > top)
+            continue;
+        keyed.append({level, i});
+    }
+    // Sorted rather than walked level by level: a level from a file may be huge.
+    std::sort(keyed.begin(), keyed.end());
+    QList<int> result;
+    for (const auto &k : qAsConst(keyed))
+        result.append(k.second);
+    return result;
+}
+
 } // namespace stacking

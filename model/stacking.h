@@ -32,4 +32,9 @@ QList<Level> frontLevels(const QList<int> &selected, const QList<int> &firstChil
 // 1 to 2n; everything else is lifted by 2n beforehand.
 QList<Level> backLevels(const QList<int> &selected, const QList<int> &firstChild);
 
+// The live members of panel number `panel` (its position + 1), by stacking
+// level from 0 to `top` and, on equal levels, by index; the background and
+// elements whose level lies outside 0..top are not listed.
+QList<int> panelOrder(const Maps &maps, int panel, int top);
+
 } // namespace stacking

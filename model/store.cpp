@@ -136,15 +136,17 @@ void MainWindow::updatepos(int i)
 
     QMap<QString, QString> &map = properties[i];
     const QString type = map.value("type");
-    if (type == "fader") {
+    // Shared values are copied only where the deck-1 element has them, so a
+    // child never gains a key its type does not use.
+    if (type == "fader" && parent.contains("borderwd")) {
         map.insert("borderwd", parent.value("borderwd"));
         item->borderwd = int(real(parent, "borderwd"));
     }
-    if (type == "meter") {
+    if (type == "meter" && parent.contains("cellradius")) {
         map.insert("cellradius", parent.value("cellradius"));
         item->ringsize = real(parent, "cellradius");
     }
-    if (type != "knob") {
+    if (type != "knob" && parent.contains("radius")) {
         map.insert("radius", parent.value("radius"));
         item->radius = int(real(parent, "radius"));
     }
@@ -322,10 +324,3 @@ void MainWindow::on_action_sendtoback_triggered()
     for (const stacking::Level &level : stacking::backLevels(list, firstChildren(this, list)))
         setLevel(this, level.first, level.second);
 }
-
-// ---- left to their own commands ---------------------------------------------
-
-void MainWindow::updatecomplexitem(QList<float>, float, float, float, float) {}
-void MainWindow::deleteitem(QString) {}
-void MainWindow::itemlock(QString) {}
-void MainWindow::itemgroup(QString) {}

@@ -11,6 +11,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStatusBar>
 
 namespace {
@@ -23,14 +27,34 @@ struct DispatchRow
     bool membersFollow = false;   // a group element places its members after its fill
 };
 
-// The filler of each element type. The group element has no panel of its own
-// yet; its members still follow it.
+// The filler of each element type.
 const QHash<QString, DispatchRow> &dispatch()
 {
     static const QHash<QString, DispatchRow> rows = {
+        {"text", {&MainWindow::inittextzone, false}},
+        {"textgroup", {&MainWindow::inittextgroup, false}},
+        {"browser", {&MainWindow::initbrowser, false}},
+        {"knob", {&MainWindow::initknob, false}},
+        {"jog", {&MainWindow::initjog, false}},
+        {"meter", {&MainWindow::initmeter, false}},
+        {"fader", {&MainWindow::initfader, false}},
+        {"image", {&MainWindow::initimage, false}},
+        {"scratch", {&MainWindow::initscratch, false}},
+        {"cover", {&MainWindow::initcover, false}},
+        {"eq", {&MainWindow::initeq, false}},
+        {"eqround", {&MainWindow::initeqround, false}},
+        {"songpos", {&MainWindow::initsongpos, false}},
+        {"video", {&MainWindow::initvideo, false}},
+        {"logo", {&MainWindow::initlogo, false}},
+        {"dropzone", {&MainWindow::initdropzone, false}},
+        {"colorround", {&MainWindow::initcolorvisualround, false}},
+        {"colorrect", {&MainWindow::initcolorvisualrect, false}},
+        {"complex", {&MainWindow::initcomplex, true}},
+        {"roundmeter", {&MainWindow::initroundmeter, false}},
+        {"circle", {&MainWindow::initshape, false}},
+        {"square", {&MainWindow::initshape, false}},
         {"button", {&MainWindow::initbutton, false}},
         {"roundbutton", {&MainWindow::initbutton, false}},
-        {"complex", {nullptr, true}},
     };
     return rows;
 }
@@ -86,10 +110,11 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
     using namespace panelvalues;
     Ui::MainWindow *ui = w.ui;
     QMap<QString, QString> &map = w.properties[ind];
+    const int openTab = ui->tabWidget->currentIndex();
 
-    // Extras: the types that use one show it again.
+    // Extras: shown only by the types that use them.
     for (const QString &name : panel::extras())
-        setVisible(w, name, false);
+        setVisible(w, name, layout.extrasShown.contains(name));
 
     // Geometry write-back.
     map.insert("posx", roundedUp(bx));
@@ -103,12 +128,17 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
     ui->groupBox_type->show();
     for (const QString &name : panel::facetBoxes())
         setVisible(w, name, layout.shown.contains(name));
+    ui->groupBox_7->show();
     ui->groupBox_8->setVisible(layout.selRowBox);
 
     // A deck-2 child follows its deck-1 element; only its colours are its own.
     const bool deck2 = map.value("deck") == "2";
     for (const QString &name : layout.deck2Locked)
         setEnabled(w, name, !deck2);
+    for (const QString &name : layout.alwaysDisabled)
+        setEnabled(w, name, false);
+    for (const QString &name : layout.alwaysEnabled)
+        setEnabled(w, name, true);
 
     // Title.
     ui->groupBox->setEnabled(true);
@@ -138,45 +168,77 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
     ui->item_xpos->setText(map.value("posx"));
     ui->item_ypos->setText(map.value("posy"));
     ui->item_width->setText(map.value("width"));
-    ui->item_height->setText(map.value("height"));
-    for (QWidget *field : {static_cast<QWidget *>(ui->item_xpos), static_cast<QWidget *>(ui->item_ypos),
-                           static_cast<QWidget *>(ui->item_width), static_cast<QWidget *>(ui->item_height),
-                           static_cast<QWidget *>(ui->label_height)})
-        field->setEnabled(true);
+    ui->item_height->setText(layout.height == panel::Height::Empty ? QString() : map.value("height"));
+    ui->item_xpos->setEnabled(true);
+    ui->item_ypos->setEnabled(true);
+    ui->item_width->setEnabled(true);
+    switch (layout.height) {
+    case panel::Height::Shown:
+        ui->item_height->setEnabled(true);
+        ui->label_height->setEnabled(true);
+        break;
+    case panel::Height::Empty:
+    case panel::Height::Disabled:
+        ui->item_height->setEnabled(false);
+        ui->label_height->setEnabled(false);
+        break;
+    case panel::Height::FieldDisabled:
+        ui->item_height->setEnabled(false);
+        ui->label_height->setEnabled(true);
+        break;
+    case panel::Height::FieldKept:
+        ui->label_height->setEnabled(true);
+        break;
+    }
 
-    // Border and radius row, in its plain form; types relabel or hide it after.
+    // Border and radius row: the plain form, then the type's own.
     ui->label_borderwidth->setText("Border :");
     ui->item_border_width->setText(map.value("borderwd"));
     ui->label_radius->setText("Radius :");
     ui->item_border_radius->setText(map.value("radius"));
     ui->label_width->setText("Width :");
     ui->label_height->setText("Height :");
-    for (QWidget *part : {static_cast<QWidget *>(ui->label_borderwidth),
-                          static_cast<QWidget *>(ui->item_border_width),
-                          static_cast<QWidget *>(ui->label_radius),
-                          static_cast<QWidget *>(ui->item_border_radius)}) {
-        part->show();
-        part->setEnabled(true);
+    for (const QString &name : panel::borderRow()) {
+        setVisible(w, name, !layout.rowHidden.contains(name));
+        setEnabled(w, name, true);
     }
+    for (const panel::Shows &field : layout.fields)
+        if (auto *edit = qobject_cast<QLineEdit *>(widget(w, field.widget)))
+            edit->setText(field.key.isEmpty() ? QString() : map.value(field.key));
 
-    // Size spin boxes.
+    // Size spin boxes, relabelled labels and every spin box the type fills.
     for (const QString &name : panel::sizeWidgets())
-        if (!layout.keepVisibility.contains(name))
-            setVisible(w, name, false);
+        setVisible(w, name, layout.sizeShown.contains(name));
+    for (const panel::Caption &caption : layout.captions)
+        if (auto *label = qobject_cast<QLabel *>(widget(w, caption.widget))) {
+            label->setText(caption.text);
+            label->setEnabled(true);
+        }
+    for (const panel::Shows &spin : layout.spins)
+        if (auto *box = qobject_cast<QSpinBox *>(widget(w, spin.widget)))
+            box->setValue(map.value(spin.key).toInt());
 
     // Colour tabs: the open tab stays open, so a drag or a typed position keeps
-    // the state the user is editing; disabling it moves to an enabled one.
-    for (int i = 0; i < ui->tabWidget->count(); ++i) {
-        ui->tabWidget->setTabEnabled(i, layout.colourTabs.value(i));
-        ui->tabWidget->setTabText(i, layout.colourCaptions.value(i));
+    // the state the user is editing; a tab the type disables gives way to the
+    // first one it enables.
+    if (!layout.colourTabs.isEmpty()) {
+        if (!layout.colourTabs.value(openTab)) {
+            const int first = layout.colourTabs.indexOf(true);
+            ui->tabWidget->setCurrentIndex(first < 0 ? 0 : first);
+        }
+        for (int i = 0; i < ui->tabWidget->count(); ++i) {
+            ui->tabWidget->setTabEnabled(i, layout.colourTabs.value(i));
+            ui->tabWidget->setTabText(i, layout.colourCaptions.value(i));
+        }
     }
 
     // Colour rows.
+    ui->item_textcolor_button->setEnabled(true);
+    ui->item_textcolor->setEnabled(true);
     for (const QString &name : panel::colourRows())
-        if (!layout.keepVisibility.contains(name))
-            setVisible(w, name, layout.colourRowsShown.contains(name));
+        setVisible(w, name, layout.colourRowsShown.contains(name));
 
-    // State check boxes and their row boxes.
+    // State check boxes and their row boxes; without the boxes every row is editable.
     const struct
     {
         QWidget *check;
@@ -189,15 +251,19 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
     for (const auto &state : states) {
         auto *check = static_cast<QAbstractButton *>(state.check);
         check->setVisible(layout.stateChecks);
+        const bool on = !layout.stateChecks || map.value(state.key) == "1";
         if (layout.stateChecks) {
-            const bool on = map.value(state.key) == "1";
             check->setEnabled(true);
             check->setChecked(on);
-            state.rows->setEnabled(on);
-        } else if (layout.enabledRowBoxes.contains(state.rows->objectName())) {
-            state.rows->setEnabled(true);
         }
+        state.rows->setEnabled(on);
     }
+    ui->showlogo->hide();
+    ui->groupBox_12->setEnabled(true);
+
+    // The type's own disabled parts, after the rows and fields above enabled theirs.
+    for (const QString &name : layout.disabled)
+        setEnabled(w, name, false);
 
     // Icon box.
     if (layout.shown.contains("groupbox_icon")) {
@@ -235,11 +301,12 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
             ui->tabWidget_2->setTabEnabled(i, layout.actionTabs.value(i));
             ui->tabWidget_2->setTabText(i, layout.actionCaptions.value(i));
         }
-        if (layout.fillActions) {
-            ui->item_action->setText(map.value("click"));
-            ui->item_action_right->setText(map.value("rightclick"));
-            ui->item_action_double->setText(map.value("doubleclick"));
-            ui->item_action_visibility->setText(map.value("visibility"));
+        QLineEdit *const fields[] = {ui->item_action, ui->item_action_right, ui->item_action_double,
+                                     ui->item_action_visibility};
+        for (int i = 0; i < 4; ++i) {
+            const QString key = layout.actionKeys.value(i);
+            if (!key.isEmpty())
+                fields[i]->setText(map.value(key));
         }
     }
 
@@ -247,13 +314,19 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
     if (layout.colours)
         w.showdeck1(ind);
 
-    // Preview state.
+    // Preview state. Opening another colour tab previews that tab, as the
+    // tab handler would; then the type's own rule.
+    if (layout.preview == panel::Preview::TabZero)
+        ui->tabWidget->setCurrentIndex(0);
     if (BasicShapesItem *item = w.shapeitem(ind)) {
         const int tab = ui->tabWidget->currentIndex();
+        if (tab != openTab)
+            item->previewstate = tab;
         switch (layout.preview) {
         case panel::Preview::OpenTab: item->previewstate = tab; break;
         case panel::Preview::OnlyTabOne: item->previewstate = tab == 1 ? 1 : 0; break;
         case panel::Preview::Zero: item->previewstate = 0; break;
+        case panel::Preview::TabZero:
         case panel::Preview::Untouched: break;
         }
         item->update();
@@ -329,21 +402,249 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
     itemissel(itemid, true);
 }
 
+// Fills the panel from the record of `type`; false when there is no such
+// element. The caller adds its type's special steps while the panel is
+// still quiet.
+static bool fill(MainWindow &w, const QString &type, int ind, float bx, float by, float bw, float bh)
+{
+    const panel::Layout *layout = panel::layout(type);
+    if (!layout || ind < 0 || ind >= w.properties.size())
+        return false;
+    panelfill::frame(w, *layout, ind, bx, by, bw, bh);
+    return true;
+}
+
+// The type word of an element that one filler serves in two forms.
+static QString variant(const MainWindow &w, int ind, const QString &plain, const QString &other)
+{
+    return ind >= 0 && ind < w.properties.size() && w.properties.at(ind).value("type") == other ? other : plain;
+}
+
+namespace {
+
+// Checks the radio whose value the key holds; any other value leaves the
+// radio checked before.
+void checkChoice(const QString &value, std::initializer_list<std::pair<const char *, QRadioButton *>> choices)
+{
+    for (const auto &choice : choices)
+        if (value == choice.first)
+            choice.second->setChecked(true);
+}
+
+void showOrientation(Ui::MainWindow *ui, const QMap<QString, QString> &map, bool checkedByOne)
+{
+    // "Horizontal": "0" clears it for faders and meters; the scratch waveform
+    // runs the other way round and "1" clears it.
+    const QString value = map.value("orientation");
+    ui->orientation->setChecked(checkedByOne ? value != "0" : value != "1");
+}
+
+} // namespace
+
 void MainWindow::initbutton(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    panelfill::frame(*this, panel::buttonLayout(), ind, bx, by, bw, bh);
+    fill(*this, variant(*this, ind, "button", "roundbutton"), ind, bx, by, bw, bh);
+}
 
-    // A round button is as high as it is wide and has no corner radius.
-    const bool round = properties.at(ind).value("type") == "roundbutton";
-    if (round) {
-        ui->item_height->setText(QString());
-        ui->item_border_radius->setText(QString());
-    }
-    ui->item_height->setEnabled(!round);
-    ui->label_height->setEnabled(!round);
-    ui->item_border_radius->setEnabled(!round);
-    ui->label_radius->setEnabled(!round);
+void MainWindow::initknob(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    if (!fill(*this, "knob", ind, bx, by, bw, bh))
+        return;
+    ui->frommiddle_check_2->setChecked(properties.at(ind).value("frommiddle").toInt() == 1);
+}
+
+void MainWindow::initfader(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    if (!fill(*this, "fader", ind, bx, by, bw, bh))
+        return;
+    const QMap<QString, QString> &map = properties.at(ind);
+    ui->frommiddle_check->setChecked(map.value("frommiddle").toInt() > 0);
+    ui->inverted_check->setChecked(map.value("inverted").toInt() > 0);
+    showOrientation(ui, map, true);
+}
+
+void MainWindow::initmeter(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    if (!fill(*this, "meter", ind, bx, by, bw, bh))
+        return;
+    showOrientation(ui, properties.at(ind), true);
+}
+
+void MainWindow::initroundmeter(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    fill(*this, "roundmeter", ind, bx, by, bw, bh);
+}
+
+void MainWindow::initshape(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    fill(*this, variant(*this, ind, "square", "circle"), ind, bx, by, bw, bh);
+}
+
+void MainWindow::initcomplex(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    fill(*this, "complex", ind, bx, by, bw, bh);
+}
+
+void MainWindow::inittextzone(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    fill(*this, "text", ind, bx, by, bw, bh);
+}
+
+void MainWindow::inittextgroup(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    if (!fill(*this, "textgroup", ind, bx, by, bw, bh))
+        return;
+    const QMap<QString, QString> &map = properties.at(ind);
+    checkChoice(map.value("textalign"), {{"0", ui->textgroup_aligncenter_radio},
+                                         {"1", ui->textgroup_alignleft_radio},
+                                         {"2", ui->textgroup_alignright_radio}});
+    ui->textgroup_text1->setText(map.value("textgroup1"));
+    ui->textgroup_text2->setText(map.value("textgroup2"));
+    ui->textgroup_text3->setText(map.value("textgroup3"));
+    ui->textgroup_text4->setText(map.value("textgroup4"));
+    ui->textgroup_action1->setText(map.value("textgroupaction1"));
+    ui->textgroup_action2->setText(map.value("textgroupaction2"));
+    ui->textgroupaction3->setText(map.value("textgroupaction3"));
+    ui->textgroupaction4->setText(map.value("textgroupaction4"));
+    ui->textgroup_fontname->setText(panelvalues::fontCaption(map));
+}
+
+void MainWindow::initjog(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    if (!fill(*this, "jog", ind, bx, by, bw, bh))
+        return;
+    const QMap<QString, QString> &map = properties.at(ind);
+
+    // Logo: fill colour, the built-in logo, or a picture of the user's.
+    const QString logo = map.value("customlogo");
+    checkChoice(logo, {{"0", ui->logonone_radio}, {"1", ui->logodefault_radio}, {"2", ui->logocustom_radio}});
+    const bool customLogo = logo == "2";
+    ui->logoload_button->setEnabled(customLogo);
+    ui->logoName_label->setEnabled(customLogo);
+    ui->logoName_label->setText(customLogo ? map.value("logoname") : QString());
+
+    // Face: fill colour, album art, or a picture of the user's.
+    const QString face = map.value("customjoglogo");
+    checkChoice(face, {{"0", ui->jogfill_none_radio}, {"1", ui->jogfill_cover_radio}, {"2", ui->jogfill_image_radio}});
+    const bool customFace = face == "2";
+    ui->jogfill_image_load->setEnabled(customFace);
+    ui->jogfill_image_label->setEnabled(customFace);
+    ui->jogfill_image_label->setText(customFace ? map.value("joglogoname") : QString("Image ..."));
+    ui->jogrotate_check->setEnabled(face != "0");
+    ui->jogrotate_check->setChecked(map.value("rotatelogo") == "1");
+}
+
+void MainWindow::initeq(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    if (!fill(*this, "eq", ind, bx, by, bw, bh))
+        return;
+    const QMap<QString, QString> &map = properties.at(ind);
+    checkChoice(map.value("eqbass"),
+                {{"0", ui->eqbass_left_radio}, {"1", ui->eqbass_outside_radio}, {"2", ui->eqbass_middle_radio}});
+    checkChoice(map.value("eqmirror"), {{"0", ui->eqmirror_no_radio}, {"1", ui->eqmirror_yes_radio}});
+}
+
+void MainWindow::initeqround(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    if (!fill(*this, "eqround", ind, bx, by, bw, bh))
+        return;
+    checkChoice(properties.at(ind).value("eqbass"), {{"0", ui->eq_bass_top_radio}, {"1", ui->eq_bass_bottom_radio}});
+}
+
+void MainWindow::initsongpos(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    if (!fill(*this, "songpos", ind, bx, by, bw, bh))
+        return;
+    const QMap<QString, QString> &map = properties.at(ind);
+    ui->cuemarker_hascue->setChecked(map.value("cuehascue") == "1");
+    ui->cuemarker_hascuedown->setChecked(map.value("cuehascuedown") == "1");
+    ui->cuemarker_hasline->setChecked(map.value("cuehasline") == "1");
+    ui->cuemarker_line->setText(map.value("cuemarkerline"));
+    ui->cuemarker_size->setText(map.value("cuemarkersize"));
+}
+
+void MainWindow::initimage(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    if (!fill(*this, "image", ind, bx, by, bw, bh))
+        return;
+    const QMap<QString, QString> &map = properties.at(ind);
+    ui->ImageName_label->setText(map.value("texttext").split('/').last());
+    if (map.value("aspect") == "1")
+        ui->image_aspect_yes->setChecked(true);
+    else
+        ui->image_aspectno->setChecked(true);
+}
+
+void MainWindow::initcover(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    fill(*this, "cover", ind, bx, by, bw, bh);
+}
+
+void MainWindow::initvideo(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    if (!fill(*this, "video", ind, bx, by, bw, bh))
+        return;
+    // A fixed aspect ratio makes the height follow the width.
+    const QString aspect = properties.at(ind).value("aspect");
+    checkChoice(aspect, {{"0", ui->aspectother_radio}, {"1", ui->aspect169_radio}, {"2", ui->aspect43_radio}});
+    if (aspect == "0")
+        ui->item_height->setEnabled(true);
+    else if (aspect == "1" || aspect == "2")
+        ui->item_height->setEnabled(false);
+}
+
+void MainWindow::initlogo(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    fill(*this, "logo", ind, bx, by, bw, bh);
+}
+
+void MainWindow::initbrowser(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    fill(*this, "browser", ind, bx, by, bw, bh);
+}
+
+void MainWindow::initscratch(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    if (!fill(*this, "scratch", ind, bx, by, bw, bh))
+        return;
+    showOrientation(ui, properties.at(ind), false);
+}
+
+void MainWindow::initcolorvisualrect(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    fill(*this, "colorrect", ind, bx, by, bw, bh);
+}
+
+void MainWindow::initcolorvisualround(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    fill(*this, "colorround", ind, bx, by, bw, bh);
+}
+
+void MainWindow::initdropzone(int ind, float bx, float by, float bw, float bh)
+{
+    const panelfill::Quiet quiet(*this);
+    fill(*this, "dropzone", ind, bx, by, bw, bh);
 }
 
 void MainWindow::showdeck1(int ind)

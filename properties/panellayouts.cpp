@@ -1,5 +1,7 @@
 #include "panellayouts.h"
 
+#include <QHash>
+
 namespace panel {
 
 const QStringList &facetBoxes()
@@ -47,37 +49,609 @@ const QStringList &colourRows()
     return list;
 }
 
-const Layout &buttonLayout()
+const QStringList &borderRow()
 {
-    static const Layout layout = [] {
-        Layout l;
-        l.title = "Button Properties";
-        l.shown = QStringList{"boxcolors", "groupBox_text", "groupBox_action", "groupbox_icon"};
-        l.deck2Locked = QStringList{"groupbox_icon", "groupBox_3", "groupBox_type", "groupBox_action", "groupBox_text",
-                         "group_combo"};
-        l.places = {
-            {"groupBox", QRect(0, 10, 261, 1000)},
-            {"groupBox_3", QRect(10, 60, 241, 110)},
-            {"boxcolors", QRect(10, 175, 241, 281)},
-            {"tabWidget", QRect(2, 40, 237, 240)},
-            {"groupBox_7", QRect(0, 20, 233, 191)},
-            {"groupBox_text", QRect(10, 461, 241, 161)},
-            {"groupBox_action", QRect(10, 627, 241, 91)},
-            {"groupbox_icon", QRect(10, 723, 241, 141)},
-            {"item_textcolor_button", QRect(10, 160, 60, 23)},
-            {"item_textcolor", QRect(80, 160, 45, 23)},
-        };
-        l.colourRowsShown = colourRows().mid(0, 20);
-        l.colourTabs = QVector<bool>{true, true, true, true, false};
-        l.colourCaptions = QStringList{"Off", "On", "Over", "On+Over", ""};
-        l.stateChecks = true;
-        l.actionTabs = QVector<bool>{true, true, true, true};
-        l.actionCaptions = QStringList{"Click", "R. Clk", "Dbl Clk", "Visibility"};
-        l.fillActions = true;
-        l.preview = Preview::OpenTab;
-        return l;
-    }();
-    return layout;
+    static const QStringList list = {"label_borderwidth", "item_border_width", "label_radius", "item_border_radius"};
+    return list;
+}
+
+namespace {
+
+// Groups of colour rows, as the types name them.
+QStringList firstTabRows() { return colourRows().mid(0, 8); }
+QStringList firstTextRow() { return colourRows().mid(8, 2); }
+QStringList secondTabBorderRows() { return colourRows().mid(16, 4); }
+QStringList knobWidth() { return colourRows().mid(20, 2); }
+QStringList ringWidth() { return colourRows().mid(22, 2); }
+QStringList faderWidth() { return colourRows().mid(24, 2); }
+QStringList innerWidth() { return colourRows().mid(26, 2); }
+
+const QRect panelRect(0, 10, 261, 850);
+const QRect rowBoxRect(0, 20, 241, 191);
+const QRect faderTabsRect(0, 110, 241, 80);
+// Spin box places in the geometry box: rows 3 and 4, left and right, and row 5 left.
+const QRect row3Left(60, 80, 51, 20), row3Right(180, 80, 51, 20);
+const QRect row4Left(60, 109, 51, 20), row4Right(180, 109, 51, 20);
+const QRect row5Left(60, 140, 51, 20);
+
+const QVector<bool> onlyFirstTab{true, false, false, false, false};
+QStringList onlyFirstCaption(const QString &caption) { return {caption, "", "", "", ""}; }
+
+// Action tabs: all four, source and visibility, or visibility alone.
+void allActions(Layout &l, const QString &rightCaption)
+{
+    l.actionTabs = {true, true, true, true};
+    l.actionCaptions = QStringList{"Click", rightCaption, "Dbl Clk", "Visibility"};
+    l.actionKeys = QStringList{"click", "rightclick", "doubleclick", "visibility"};
+}
+void clickAndVisibility(Layout &l, const QString &clickCaption)
+{
+    l.actionTabs = {true, false, false, true};
+    l.actionCaptions = QStringList{clickCaption, "", "", "Visibility"};
+    l.actionKeys = QStringList{"click", "", "", "visibility"};
+}
+void visibilityOnly(Layout &l)
+{
+    l.actionTabs = {false, false, false, true};
+    l.actionCaptions = QStringList{"", "", "", "Visibility"};
+    l.actionKeys = QStringList{"", "", "", "visibility"};
+}
+
+Layout button(bool round)
+{
+    Layout l;
+    l.title = "Button Properties";
+    l.shown = QStringList{"boxcolors", "groupBox_text", "groupBox_action", "groupbox_icon"};
+    l.deck2Locked = QStringList{"groupbox_icon", "groupBox_3", "groupBox_type", "groupBox_action", "groupBox_text",
+                                "group_combo"};
+    l.places = {
+        {"groupBox", QRect(0, 10, 261, 1000)},
+        {"groupBox_3", QRect(10, 60, 241, 110)},
+        {"boxcolors", QRect(10, 175, 241, 281)},
+        {"tabWidget", QRect(2, 40, 237, 240)},
+        {"groupBox_7", QRect(0, 20, 233, 191)},
+        {"groupBox_text", QRect(10, 461, 241, 161)},
+        {"groupBox_action", QRect(10, 627, 241, 91)},
+        {"groupbox_icon", QRect(10, 723, 241, 141)},
+        {"item_textcolor_button", QRect(10, 160, 60, 23)},
+        {"item_textcolor", QRect(80, 160, 45, 23)},
+    };
+    if (round) {
+        // As high as wide, and no corner radius.
+        l.height = Height::Empty;
+        l.disabled = QStringList{"item_border_radius", "label_radius"};
+        l.fields = {{"item_border_radius", ""}};
+    }
+    l.colourTabs = {true, true, true, true, false};
+    l.colourCaptions = QStringList{"Off", "On", "Over", "On+Over", ""};
+    l.colourRowsShown = colourRows().mid(0, 20);
+    l.stateChecks = true;
+    allActions(l, "R. Clk");
+    l.preview = Preview::OpenTab;
+    return l;
+}
+
+Layout knob()
+{
+    Layout l;
+    l.title = "Knob Properties";
+    l.shown = QStringList{"boxcolors", "groupBox_action"};
+    l.extrasShown = QStringList{"frommiddle_check_2"};
+    l.deck2Locked = QStringList{"groupbox_icon", "groupBox_3", "groupBox_type", "groupBox_action", "group_combo"};
+    l.places = {
+        {"groupBox", QRect(0, 10, 261, 900)},
+        {"groupBox_3", QRect(10, 60, 241, 170)},
+        {"boxcolors", QRect(10, 235, 241, 241)},
+        {"tabWidget", QRect(2, 40, 237, 200)},
+        {"groupBox_7", QRect(0, 20, 233, 170)},
+        {"groupBox_action", QRect(10, 481, 241, 91)},
+        {"knob_size", row3Left},
+        {"ring_size", row3Right},
+        {"fader_width", row4Left},
+        {"fader_height", row4Right},
+        {"knob_angle", row5Left},
+    };
+    l.height = Height::Empty;
+    l.rowHidden = QStringList{"item_border_width", "item_border_radius"};
+    l.captions = {{"label_borderwidth", "Ring %"},
+                  {"label_radius", "Knob %"},
+                  {"label_knob_size", "Fader W%"},
+                  {"label_ring_size", "Fader H%"},
+                  {"fader_width_label", "Angle"}};
+    l.sizeShown = QStringList{"knob_size", "ring_size", "fader_width", "fader_height", "knob_angle",
+                              "label_knob_size", "label_ring_size", "fader_width_label"};
+    l.spins = {{"knob_size", "knobsize"},           {"ring_size", "ringsize"},
+               {"fader_width", "faderwidth"},       {"fader_height", "faderheight"},
+               {"knob_angle", "angle"},             {"knob_border_width", "borderknob"},
+               {"item_ringborder_width", "borderring"}, {"item_faderborder_width", "borderfader"}};
+    l.colourTabs = {true, true, true, true, false};
+    l.colourCaptions = QStringList{"Knob", "Ring", "Ring On", "Fader", ""};
+    l.colourRowsShown = firstTabRows() + secondTabBorderRows() + knobWidth() + ringWidth() + faderWidth();
+    allActions(l, "R.Clk");
+    l.preview = Preview::OpenTab;
+    return l;
+}
+
+Layout fader()
+{
+    Layout l;
+    l.title = "Fader Properties";
+    l.shown = QStringList{"boxcolors", "groupBox_action", "orientation"};
+    l.extrasShown = QStringList{"frommiddle_check", "inverted_check"};
+    l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "groupBox_action", "group_combo", "orientation"};
+    l.places = {
+        {"groupBox", panelRect},
+        {"groupBox_3", QRect(10, 95, 241, 190)},
+        {"tabWidget_fader", faderTabsRect},
+        {"boxcolors", QRect(10, 294, 241, 236)},
+        {"tabWidget", QRect(2, 40, 237, 201)},
+        {"groupBox_7", rowBoxRect},
+        {"groupBox_action", QRect(10, 535, 241, 91)},
+    };
+    l.sizeShown = QStringList{"tabWidget_fader"};
+    l.spins = {{"fader_lines", "lines"},
+               {"fader_line_width", "faderlinewidth"},
+               {"fader_line_height", "faderlineheight"},
+               {"fader_lines_radius", "faderlinradius"},
+               {"fader_inner_width", "faderinwidth"},
+               {"fader_inner_height", "faderinheight"},
+               {"fader_inner_radius", "faderinradius"},
+               {"fader_fader_width", "faderfdwidth"},
+               {"fader_fader_height", "faderfdheight"},
+               {"fader_fader_radius", "faderfdradius"},
+               {"item_inner_brderwidth", "innerborderwd"},
+               {"item_fd_faderborder_width", "faderborderwd"}};
+    l.colourTabs = {true, true, true, true, true};
+    l.colourCaptions = QStringList{"Back", "Lines", "Inner", "InnerOn", "Fader"};
+    // The lit inner track has no border width of its own.
+    l.colourRowsShown = firstTabRows() + secondTabBorderRows() + innerWidth();
+    allActions(l, "R. Clk");
+    l.preview = Preview::OpenTab;
+    return l;
+}
+
+Layout meter()
+{
+    Layout l;
+    l.title = "Meter Properties";
+    l.shown = QStringList{"boxcolors", "groupBox_action", "orientation"};
+    l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "groupBox_action", "group_combo", "orientation"};
+    l.places = {
+        {"groupBox", panelRect},
+        {"groupBox_3", QRect(10, 95, 241, 166)},
+        {"boxcolors", QRect(10, 267, 241, 276)},
+        {"tabWidget", QRect(2, 40, 237, 241)},
+        {"groupBox_7", rowBoxRect},
+        {"groupBox_action", QRect(10, 550, 241, 91)},
+        {"meter_width", row4Left},
+        {"meter_height", row4Right},
+        {"meter_cell_nb", row5Left},
+    };
+    l.fields = {{"item_border_width", "cellradius"}};
+    l.captions = {{"label_borderwidth", "Cell Radius"},
+                  {"label_knob_size", "Cells %"},
+                  {"label_ring_size", "Cell Size"},
+                  {"fader_width_label", "Cell #"}};
+    l.sizeShown = QStringList{"meter_width", "meter_height", "meter_cell_nb", "label_knob_size", "label_ring_size",
+                              "fader_width_label"};
+    l.spins = {{"meter_width", "margin"},
+               {"meter_height", "cellheight"},
+               {"meter_cell_nb", "cellsnb"},
+               {"knob_border_width", "borderwd"},
+               {"item_ringborder_width", "cellborderwd"}};
+    l.colourTabs = {true, true, true, false, false};
+    l.colourCaptions = QStringList{"Back", "Cell", "Cell On", "", ""};
+    l.colourRowsShown = firstTabRows() + secondTabBorderRows() + knobWidth() + ringWidth();
+    clickAndVisibility(l, "Source");
+    l.preview = Preview::OpenTab;
+    return l;
+}
+
+Layout roundMeter()
+{
+    Layout l;
+    l.title = "Circular Visual Properties";
+    l.shown = QStringList{"boxcolors", "groupBox_action"};
+    l.deck2Locked = QStringList{"groupbox_icon", "groupBox_3", "groupBox_type", "groupBox_action", "group_combo"};
+    l.places = {
+        {"groupBox", panelRect},
+        {"groupBox_3", QRect(10, 60, 241, 107)},
+        {"boxcolors", QRect(10, 170, 241, 206)},
+        {"tabWidget", QRect(2, 40, 237, 241)},
+        {"groupBox_7", rowBoxRect},
+        {"groupBox_action", QRect(10, 388, 241, 91)},
+        {"knob_size", row3Left},
+    };
+    l.height = Height::Disabled;
+    l.rowHidden = QStringList{"item_border_radius"};
+    l.captions = {{"label_radius", "Ring %"}};
+    l.sizeShown = QStringList{"knob_size"};
+    l.spins = {{"knob_size", "knobsize"}};
+    l.colourTabs = {true, true, false, false, false};
+    l.colourCaptions = QStringList{"Off", "On", "", "", ""};
+    l.colourRowsShown = firstTabRows() + secondTabBorderRows();
+    clickAndVisibility(l, "Source");
+    l.preview = Preview::OnlyTabOne;
+    return l;
+}
+
+Layout shape(bool circle)
+{
+    Layout l;
+    l.title = "Shape Properties";
+    l.shown = QStringList{"boxcolors", "groupBox_action"};
+    l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "group_combo", "groupBox_action"};
+    l.places = {
+        {"groupBox", panelRect},
+        {"groupBox_3", QRect(10, 60, 241, 110)},
+        {"boxcolors", QRect(10, 175, 241, 221)},
+        {"tabWidget", QRect(2, 40, 237, 181)},
+        {"groupBox_7", rowBoxRect},
+        {"groupBox_action", QRect(10, 406, 241, 91)},
+    };
+    if (circle) {
+        l.disabled = QStringList{"item_border_radius", "label_radius"};
+        l.fields = {{"item_border_radius", ""}};
+    }
+    l.colourTabs = onlyFirstTab;
+    l.colourCaptions = onlyFirstCaption("Colors");
+    l.colourRowsShown = firstTabRows();
+    visibilityOnly(l);
+    return l;
+}
+
+// The text and the text group: an 80 pixel geometry box whose border row is
+// out of view, and a texts box that a deck-2 child may still edit.
+Layout text(bool group)
+{
+    Layout l;
+    const QString textBox = group ? "groupbox_textgroup" : "groupBox_text";
+    l.title = group ? "Text Group Properties" : "Textzone Properties";
+    l.shown = group ? QStringList{"groupbox_textgroup", "groupBox_action"}
+                    : QStringList{"boxcolors", "groupBox_text", "groupBox_action"};
+    l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "groupBox_action", "group_combo"};
+    l.alwaysEnabled = QStringList{textBox, "groupBox_7"};
+    l.places = {{"groupBox", panelRect}, {"groupBox_3", QRect(10, 60, 241, 80)}};
+    if (group) {
+        l.places << Place{"groupBox_7", QRect(0, 20, 241, 75)} << Place{"groupbox_textgroup", QRect(10, 145, 241, 221)}
+                 << Place{"groupBox_action", QRect(10, 371, 241, 91)};
+    } else {
+        l.places << Place{"boxcolors", QRect(10, 145, 241, 118)} << Place{"tabWidget", QRect(2, 40, 237, 77)}
+                 << Place{"groupBox_7", QRect(0, 20, 235, 75)} << Place{"groupBox_text", QRect(10, 268, 241, 161)}
+                 << Place{"groupBox_action", QRect(10, 434, 241, 91)}
+                 << Place{"item_textcolor_button", QRect(10, 7, 60, 23)}
+                 << Place{"item_textcolor", QRect(80, 7, 45, 23)};
+        l.colourTabs = onlyFirstTab;
+        l.colourCaptions = onlyFirstCaption("Color");
+        l.colourRowsShown = firstTextRow();
+    }
+    l.disabled = QStringList{"item_border_width", "item_border_radius", "label_radius"};
+    if (!group)
+        l.disabled << "item_textcolor";
+    l.fields = {{"item_border_width", ""}, {"item_border_radius", ""}};
+    clickAndVisibility(l, "Click");
+    return l;
+}
+
+Layout jog()
+{
+    Layout l;
+    l.title = "Jog Properties";
+    l.shown = QStringList{"boxcolors", "groupBox_action", "groupbox_logo", "groupbox_jog"};
+    l.deck2Locked = QStringList{"groupBox_3",    "groupBox_type", "group_combo",    "groupbox_video",
+                                "groupbox_logo", "groupbox_jog",  "groupBox_action"};
+    l.places = {
+        {"groupBox", panelRect},
+        {"groupBox_3", QRect(10, 60, 241, 140)},
+        {"tabWidget_fader", faderTabsRect},
+        {"boxcolors", QRect(10, 200, 241, 236)},
+        {"tabWidget", QRect(2, 40, 237, 241)},
+        {"groupBox_7", rowBoxRect},
+        {"groupbox_logo", QRect(10, 443, 241, 71)},
+        {"groupbox_jog", QRect(10, 525, 241, 121)},
+        {"groupBox_action", QRect(10, 656, 241, 91)},
+        {"knob_size", row3Left},
+        {"ring_size", row3Right},
+        {"fader_width", row4Left},
+        {"fader_height", row4Right},
+    };
+    l.height = Height::Empty;
+    l.rowHidden = QStringList{"item_border_width", "item_border_radius"};
+    l.captions = {{"label_radius", "Logo %"},
+                  {"label_borderwidth", "Ring %"},
+                  {"label_knob_size", "Sticker W%"},
+                  {"label_ring_size", "Sticker H%"}};
+    l.sizeShown = QStringList{"knob_size", "ring_size", "fader_width", "fader_height", "label_knob_size",
+                              "label_ring_size"};
+    l.spins = {{"knob_size", "knobsize"},
+               {"ring_size", "ringsize"},
+               {"fader_width", "faderwidth"},
+               {"fader_height", "faderheight"},
+               {"knob_border_width", "borderknob"},
+               {"item_ringborder_width", "borderring"},
+               {"item_faderborder_width", "borderfader"},
+               // the logo tab's border width, which its edit writes for a jog
+               {"item_fd_faderborder_width", "joglogoborderwd"}};
+    l.colourTabs = {true, true, true, true, true};
+    l.colourCaptions = QStringList{"Jog", "Ring", "Ring On", "Sticker", "Logo"};
+    l.colourRowsShown = firstTabRows() + secondTabBorderRows() + knobWidth() + ringWidth() + faderWidth();
+    visibilityOnly(l);
+    l.preview = Preview::OpenTab;
+    return l;
+}
+
+Layout equalizer(bool round)
+{
+    Layout l;
+    l.title = round ? "Round EQ Properties" : "EQ Properties";
+    l.shown = round ? QStringList{"boxcolors", "groupBox_action"}
+                    : QStringList{"boxcolors", "groupBox_action", "groupbox_eqbass", "groupbox_eqmirror"};
+    if (round)
+        l.extrasShown = QStringList{"groupbox_bassround"};
+    l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "group_combo", "groupBox_action"};
+    l.deck2Locked << (round ? QStringList{"groupbox_bassround"} : QStringList{"groupbox_eqmirror", "groupbox_eqbass"});
+    l.places = {
+        {"groupBox", panelRect},
+        {"groupBox_3", QRect(10, 60, 241, round ? 140 : 105)},
+        {"tabWidget_fader", faderTabsRect},
+        {"boxcolors", QRect(10, round ? 200 : 165, 241, 113)},
+        {"tabWidget", QRect(2, 40, 237, 241)},
+        {"groupBox_7", rowBoxRect},
+        {"knob_size", row3Left},
+        {"ring_size", row3Right},
+    };
+    if (round)
+        l.places << Place{"groupbox_bassround", QRect(10, 325, 241, 51)} << Place{"fader_width", row4Left}
+                 << Place{"groupBox_action", QRect(10, 387, 241, 91)};
+    else
+        l.places << Place{"groupbox_eqbass", QRect(10, 290, 241, 51)}
+                 << Place{"groupbox_eqmirror", QRect(10, 351, 241, 51)}
+                 << Place{"groupBox_action", QRect(10, 412, 241, 91)};
+    l.height = round ? Height::Disabled : Height::Shown;
+    l.rowHidden = QStringList{"item_border_width", "item_border_radius"};
+    l.captions = {{"label_radius", "Bars #"}, {"label_borderwidth", "Bar Width%"}};
+    l.sizeShown = QStringList{"knob_size", "ring_size"};
+    l.spins = {{"knob_size", "barsnumber"}, {"ring_size", "barswidth"}};
+    if (round) {
+        l.captions << Caption{"label_knob_size", "Offset%"};
+        l.sizeShown << "fader_width" << "label_knob_size";
+        l.spins << Shows{"fader_width", "margin"};
+    }
+    l.colourTabs = onlyFirstTab;
+    l.colourCaptions = onlyFirstCaption("Fill");
+    // The border widths lie below the visible part of the colour box.
+    l.colourRowsShown = firstTabRows() + secondTabBorderRows() + knobWidth() + ringWidth() + faderWidth();
+    visibilityOnly(l);
+    l.preview = Preview::Zero;
+    return l;
+}
+
+Layout songPosition()
+{
+    Layout l;
+    l.title = "Song Progress Properties";
+    l.shown = QStringList{"boxcolors", "groupBox_action", "groupbox_cuemarker"};
+    l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "group_combo", "groupbox_cuemarker", "groupBox_action"};
+    l.places = {
+        {"groupBox", panelRect},
+        {"groupBox_3", QRect(10, 60, 241, 80)},
+        {"boxcolors", QRect(10, 145, 241, 130)},
+        {"tabWidget", QRect(2, 40, 237, 77)},
+        {"groupBox_7", rowBoxRect},
+        {"item_textcolor_button", QRect(10, 160, 60, 23)},
+        {"item_textcolor", QRect(80, 160, 45, 23)},
+        {"groupbox_cuemarker", QRect(10, 265, 241, 81)},
+        {"groupBox_action", QRect(10, 356, 241, 91)},
+    };
+    l.rowHidden = borderRow();
+    l.colourTabs = {true, true, true, true, false};
+    l.colourCaptions = QStringList{"High", "Mid", "Low", "Played", ""};
+    l.colourRowsShown = QStringList{"fillcolor_button", "item_fillcolor"};
+    visibilityOnly(l);
+    return l;
+}
+
+// The picture and media types share the plain panel and geometry box.
+Layout picture(const QString &title, int geometryHeight)
+{
+    Layout l;
+    l.title = title;
+    l.places = {{"groupBox", panelRect}, {"groupBox_3", QRect(10, 60, 241, geometryHeight)}};
+    l.rowHidden = borderRow();
+    return l;
+}
+
+Layout image()
+{
+    Layout l = picture("Image Properties", 90);
+    l.shown = QStringList{"groupBox_image", "groupBox_action"};
+    // The deck of an image is fixed; a deck-2 image is edited like a deck-1 one.
+    l.alwaysDisabled = QStringList{"group_combo", "groupBox_type"};
+    l.alwaysEnabled = QStringList{"groupBox_3", "groupBox_action"};
+    l.places << Place{"groupBox_image", QRect(10, 165, 241, 71)} << Place{"groupBox_action", QRect(10, 246, 241, 91)};
+    visibilityOnly(l);
+    l.preview = Preview::TabZero;
+    return l;
+}
+
+Layout cover()
+{
+    Layout l = picture("Cover Properties", 110);
+    l.shown = QStringList{"boxcolors", "groupBox_action"};
+    l.selRowBox = false;
+    l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "group_combo", "groupBox_action"};
+    l.places << Place{"boxcolors", QRect(10, 175, 241, 208)} << Place{"tabWidget", QRect(2, 40, 237, 181)}
+             << Place{"groupBox_7", rowBoxRect} << Place{"groupBox_action", QRect(10, 395, 241, 91)}
+             << Place{"item_textcolor_button", QRect(10, 160, 60, 23)}
+             << Place{"item_textcolor", QRect(80, 160, 45, 23)};
+    l.rowHidden = QStringList{"label_radius", "item_border_radius"};
+    l.colourTabs = {true, true, false, false, false};
+    l.colourCaptions = QStringList{"Unloaded", "Loaded", "", "", ""};
+    l.colourRowsShown = firstTabRows() + firstTextRow();
+    clickAndVisibility(l, "Source");
+    l.preview = Preview::OnlyTabOne;
+    return l;
+}
+
+Layout video()
+{
+    Layout l = picture("Video Properties", 110);
+    l.shown = QStringList{"groupbox_video", "boxcolors", "groupBox_action"};
+    l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "group_combo", "groupbox_video", "groupBox_action"};
+    l.places << Place{"groupbox_video", QRect(10, 175, 241, 51)} << Place{"boxcolors", QRect(10, 241, 241, 221)}
+             << Place{"tabWidget", QRect(2, 40, 237, 181)} << Place{"groupBox_7", rowBoxRect}
+             << Place{"groupBox_action", QRect(10, 472, 241, 91)};
+    l.height = Height::FieldKept;
+    l.rowHidden = QStringList{"label_radius", "item_border_radius"};
+    l.colourTabs = onlyFirstTab;
+    l.colourCaptions = onlyFirstCaption("Colors");
+    l.colourRowsShown = firstTabRows();
+    visibilityOnly(l);
+    l.preview = Preview::Zero;
+    return l;
+}
+
+Layout logo()
+{
+    Layout l = picture("Logo Properties", 90);
+    l.alwaysDisabled = QStringList{"group_combo", "groupBox_type"};
+    l.alwaysEnabled = QStringList{"groupBox_3"};
+    l.height = Height::FieldDisabled;
+    l.colours = false;
+    return l;
+}
+
+Layout browser()
+{
+    Layout l = picture("Browser Properties", 110);
+    l.shown = QStringList{"boxcolors", "groupBox_action"};
+    l.alwaysDisabled = QStringList{"group_combo", "groupBox_type"};
+    l.alwaysEnabled = QStringList{"groupBox_3", "groupBox_action"};
+    l.places << Place{"boxcolors", QRect(10, 175, 241, 221)} << Place{"tabWidget", QRect(2, 40, 237, 181)}
+             << Place{"groupBox_7", rowBoxRect} << Place{"groupBox_action", QRect(10, 406, 241, 91)};
+    l.rowHidden = QStringList{"label_radius", "item_border_radius"};
+    l.colourTabs = onlyFirstTab;
+    l.colourCaptions = onlyFirstCaption("Colors");
+    l.colourRowsShown = firstTabRows();
+    visibilityOnly(l);
+    l.preview = Preview::Zero;
+    return l;
+}
+
+Layout scratch()
+{
+    Layout l = picture("RizazizAzuv Properties", 100);
+    l.shown = QStringList{"orientation", "boxcolors", "groupBox_action"};
+    l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "group_combo", "orientation", "groupBox_action"};
+    l.places = {
+        {"groupBox", panelRect},
+        {"groupBox_3", QRect(10, 95, 241, 100)},
+        {"orientation", QRect(180, 70, 70, 17)},
+        {"boxcolors", QRect(10, 180, 241, 130)},
+        {"tabWidget", QRect(2, 40, 237, 77)},
+        {"groupBox_7", rowBoxRect},
+        {"groupBox_action", QRect(10, 320, 241, 91)},
+    };
+    l.colourTabs = onlyFirstTab;
+    l.colourCaptions = onlyFirstCaption("Needle");
+    l.colourRowsShown = QStringList{"fillcolor_button", "item_fillcolor"};
+    visibilityOnly(l);
+    l.preview = Preview::TabZero;
+    return l;
+}
+
+// The colour visuals keep their colours out of the panel; the item still
+// takes them from the map.
+Layout colourVisual(bool round)
+{
+    Layout l;
+    l.title = "Color Visual Properties";
+    l.shown = QStringList{"groupBox_action"};
+    l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "group_combo", "groupBox_action"};
+    l.places = {{"groupBox", panelRect},
+                {"groupBox_3", QRect(10, 60, 241, 75)},
+                {"groupBox_action", QRect(10, 143, 241, 91)}};
+    l.height = round ? Height::FieldDisabled : Height::Shown;
+    l.rowHidden = borderRow();
+    l.disabled = QStringList{"item_border_radius"};
+    l.fields = {{"item_border_radius", ""}};
+    clickAndVisibility(l, "Source");
+    return l;
+}
+
+Layout dropZone()
+{
+    Layout l;
+    l.title = "Dropzone Properties";
+    l.deck2Locked = QStringList{"groupBox_3", "group_combo"};
+    l.alwaysDisabled = QStringList{"groupBox_type"};
+    // Tall enough to show the border width row.
+    l.places = {{"groupBox", panelRect},
+                {"groupBox_3", QRect(10, 60, 241, 110)},
+                {"tabWidget", QRect(2, 40, 237, 181)},
+                {"groupBox_7", rowBoxRect}};
+    l.rowHidden = QStringList{"label_radius", "item_border_radius"};
+    l.colours = false;
+    return l;
+}
+
+Layout group()
+{
+    Layout l;
+    l.title = "Group Properties";
+    // A group element has no deck and no numbered group of its own.
+    l.alwaysDisabled = QStringList{"group_combo", "groupBox_type"};
+    l.alwaysEnabled = QStringList{"groupBox_3"};
+    l.places = {{"groupBox", panelRect}, {"groupBox_3", QRect(10, 60, 241, 90)}};
+    l.rowHidden = borderRow();
+    l.colours = false;
+    return l;
+}
+
+const QHash<QString, Layout> &records()
+{
+    static const QHash<QString, Layout> all = {
+        {"button", button(false)},
+        {"roundbutton", button(true)},
+        {"knob", knob()},
+        {"fader", fader()},
+        {"meter", meter()},
+        {"roundmeter", roundMeter()},
+        {"square", shape(false)},
+        {"circle", shape(true)},
+        {"text", text(false)},
+        {"textgroup", text(true)},
+        {"jog", jog()},
+        {"eq", equalizer(false)},
+        {"eqround", equalizer(true)},
+        {"songpos", songPosition()},
+        {"image", image()},
+        {"cover", cover()},
+        {"video", video()},
+        {"logo", logo()},
+        {"browser", browser()},
+        {"scratch", scratch()},
+        {"colorrect", colourVisual(false)},
+        {"colorround", colourVisual(true)},
+        {"dropzone", dropZone()},
+        {"complex", group()},
+    };
+    return all;
+}
+
+} // namespace
+
+const Layout *layout(const QString &type)
+{
+    const auto found = records().constFind(type);
+    return found == records().constEnd() ? nullptr : &*found;
+}
+
+QStringList types()
+{
+    QStringList list = records().keys();
+    list.sort();
+    return list;
 }
 
 bool perStateGradients(const QString &type)

@@ -13,10 +13,13 @@ namespace panel {
 // Boxes that a type shows or hides (group_combo, groupBox_3 and groupBox_type
 // are always shown).
 const QStringList &facetBoxes();
-// Extras hidden before every fill; the types that use one show it themselves.
+// Extras hidden unless a type shows them: the two "from the middle" boxes,
+// the round equalizer's bass box and "Inverted".
 const QStringList &extras();
 // The size spin boxes of the geometry box and their labels.
 const QStringList &sizeWidgets();
+// The border and radius row of the geometry box: its two labels and fields.
+const QStringList &borderRow();
 // The colour rows a type shows or hides: the fill and border rows of the
 // first tab, the text colour rows of the four state tabs, the border rows of
 // the second tab, and the extra border-width spin boxes with their labels.
@@ -28,31 +31,71 @@ struct Place
     QRect rect;
 };
 
+// A widget that shows the value of a key: a spin box its integer value, a
+// line edit its text. An empty key shows nothing (empty text).
+struct Shows
+{
+    QString widget;
+    QString key;
+};
+
+struct Caption
+{
+    QString widget;
+    QString text;
+};
+
+// How the height field shows.
+enum class Height {
+    Shown,          // the height, editable
+    Empty,          // round: no text, field and label disabled
+    Disabled,       // the height, field and label disabled
+    FieldDisabled,  // the height, field disabled, label enabled
+    FieldKept,      // the height; the type's own step decides the field's state
+};
+
 // What the item previews after a fill.
-enum class Preview { Untouched, OpenTab, OnlyTabOne, Zero };
+enum class Preview {
+    Untouched,
+    OpenTab,     // the open colour tab
+    OnlyTabOne,  // 1 while the second tab is open, else 0
+    Zero,
+    TabZero,     // the first colour tab is opened, which previews it
+};
 
 struct Layout
 {
     QString title;
     QStringList shown;             // of facetBoxes()
+    QStringList extrasShown;       // of extras()
     bool selRowBox = true;         // groupBox_8, the second tab's row box
     QStringList deck2Locked;       // disabled while a deck-2 child is shown
+    QStringList alwaysDisabled;
+    QStringList alwaysEnabled;
     QVector<Place> places;
-    QStringList keepVisibility;    // size widgets and colour rows left as they were
-    QStringList colourRowsShown;   // of colourRows(); the others are hidden
-    QVector<bool> colourTabs;      // five tabs enabled
+    Height height = Height::Shown;
+    QStringList rowHidden;         // of borderRow()
+    QStringList disabled;          // border row parts or the text colour swatch
+    QVector<Shows> fields;         // border row fields showing other keys
+    QVector<Caption> captions;     // labels renamed after the frame's defaults
+    QStringList sizeShown;         // of sizeWidgets(); the others are hidden
+    QVector<Shows> spins;          // spin boxes and the keys they show
+    QVector<bool> colourTabs;      // five tabs enabled; empty: tabs left alone
     QStringList colourCaptions;    // five captions
+    QStringList colourRowsShown;   // of colourRows(); the others are hidden
     bool stateChecks = false;      // the four "Enable" boxes shown and filled
-    QStringList enabledRowBoxes;   // row boxes enabled when the boxes are hidden
-    QVector<bool> actionTabs;      // four tabs enabled; empty: actions not set up
+    QVector<bool> actionTabs;      // four tabs enabled; empty: actions left alone
     QStringList actionCaptions;
-    bool fillActions = false;
+    QStringList actionKeys;        // per action tab; empty: field not filled
     bool colours = true;           // the colour section is filled (showdeck1)
     Preview preview = Preview::Untouched;
 };
 
-// "button" and "roundbutton".
-const Layout &buttonLayout();
+// The layout record of an element type ("button", "knob", ... "complex");
+// nullptr for a type without a panel.
+const Layout *layout(const QString &type);
+// Every type with a layout record.
+QStringList types();
 
 // The colour section.
 // Types whose four states each have their own gradient.

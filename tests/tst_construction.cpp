@@ -1,6 +1,7 @@
 // Element construction: map preparation per mode, the canvas item's values,
 // the constructor frame on the main window, and the background element.
 #include "testenv.h"
+#include "scripteddialogs.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -15,8 +16,12 @@
 
 using Map = QMap<QString, QString>;
 using construction::Mode;
+using construction::Type;
+using Build = int (*)(MainWindow &w, bool fromfile, const Map &map, int deck, int parent);
 
 Q_DECLARE_METATYPE(construction::Mode)
+Q_DECLARE_METATYPE(construction::Type)
+Q_DECLARE_METATYPE(Build)
 
 namespace {
 
@@ -40,6 +45,47 @@ QStringList written(const Map &before, const Map &after)
         if (before.value(it.key(), "\x01") != it.value())
             out << it.key() + "=" + it.value();
     }
+    return out;
+}
+
+// The item values as "name=value" texts: colours as #aarrggbb or "invalid",
+// flags as 0 or 1.
+QStringList dump(const ItemValues &v, int radius, int borderwd)
+{
+    auto c = [](const QColor &colour) { return colour.isValid() ? colour.name(QColor::HexArgb) : QString("invalid"); };
+    auto n = [](double value) { return QString::number(value); };
+    QStringList out = {
+        "textalign=" + n(v.textalign), "text=" + c(v.text), "seltext=" + c(v.seltext),
+        "overtext=" + c(v.overtext), "overseltext=" + c(v.overseltext), "font=" + v.textfont.family(),
+        "textsize=" + n(v.textsize), "textweight=" + n(v.textweight), "texttext=" + v.texttext,
+        "radius=" + n(radius), "borderwd=" + n(borderwd), "borderring=" + n(v.borderring),
+        "borderfader=" + n(v.borderfader), "angle=" + n(v.angle), "faderwidth=" + n(v.faderwidth),
+        "faderheight=" + n(v.faderheight), "knobsize=" + n(v.knobsize), "ringsize=" + n(v.ringsize),
+        "faderinradius=" + n(v.faderinradius), "faderfdwidth=" + n(v.faderfdwidth),
+        "faderfdheight=" + n(v.faderfdheight), "innerborderwd=" + n(v.innerborderwd),
+        "orientation=" + n(v.orientation), "customjoglogo=" + v.customjoglogo, "frommiddle=" + n(v.frommiddle),
+        "imagezoom=" + n(v.imagezoom), "cuehasline=" + n(v.cuehasline), "hasicon=" + n(v.hasicon),
+        "iconcolor=" + c(v.iconcolor), "shape=" + n(v.shapetype),
+    };
+    const QList<QPair<QString, const QColor *>> colours = {
+        {"fill", &v.fill},           {"fillend", &v.fillend},         {"border", &v.border},
+        {"borderend", &v.borderend}, {"selfill", &v.selfill},         {"selborder", &v.selborder},
+        {"overfill", &v.overfill},   {"overselfill", &v.overselfill}, {"overselborderend", &v.overselborderend},
+        {"faderfill", &v.faderfill}, {"faderborder", &v.faderborder},
+    };
+    for (const auto &entry : colours)
+        out << entry.first + "=" + c(*entry.second);
+    const QList<QPair<QString, int>> grads = {
+        {"fillgrad", v.fillgrad},       {"bordergrad", v.bordergrad},           {"selfillgrad", v.selfillgrad},
+        {"selbordergrad", v.selbordergrad}, {"overselfillgrad", v.overselfillgrad}, {"faderfillgrad", v.faderfillgrad},
+    };
+    for (const auto &entry : grads)
+        out << entry.first + "=" + n(entry.second);
+    const QStringList texts = {v.textgroup1, v.textgroup2, v.textgroup3, v.textgroup4};
+    const QList<QColor> textColours = {v.textgroupcolor1, v.textgroupcolor2, v.textgroupcolor3, v.textgroupcolor4};
+    for (int i = 0; i < 4; ++i)
+        out << QString("textgroup%1=").arg(i + 1) + texts.at(i)
+            << QString("textgroupcolor%1=").arg(i + 1) + c(textColours.at(i));
     return out;
 }
 
@@ -274,7 +320,377 @@ private slots:
         QCOMPARE(construction::treeName({}, construction::roundVisualKind(), 9), QString("Round Visual 9"));
     }
 
+    // Each type's item values: which keys feed them and which are fixed.
+    void typeItemValues_data()
+    {
+        QTest::addColumn<Type>("type");
+        QTest::addColumn<Map>("map");
+        QTest::addColumn<QStringList>("expected");
+
+        const Map dial = {{"borderknob", "3"}, {"borderring", "2"},   {"borderfader", "1"},   {"angle", "270"},
+                          {"faderwidth", "4"}, {"faderheight", "12.5"}, {"knobsize", "40"},   {"ringsize", "6"},
+                          {"radius", "8"},     {"borderwd", "5"},     {"texttext", "Vol"},    {"textfont", "Verdana"},
+                          {"textsize", "20"},  {"textalign", "2"},    {"text", "#ffff0000"}, {"frommiddle", "1"},
+                          {"textaction", "/fill.png"}};
+        const QStringList dialValues = {"borderwd=3",  "borderring=2",    "borderfader=1", "angle=270",
+                                        "faderwidth=4", "faderheight=12.5", "knobsize=40",  "ringsize=6",
+                                        "radius=0",    "font=Arial",      "textsize=12",   "text=#ffffffff",
+                                        "overseltext=#ffffffff"};
+        QTest::newRow("knob") << Type::Knob << dial
+                              << dialValues + QStringList{"texttext=", "textalign=0", "textweight=0", "frommiddle=1",
+                                                          "customjoglogo=", "shape=19"};
+        QTest::newRow("jog") << Type::Jog << dial
+                             << dialValues + QStringList{"texttext=Vol", "textalign=2", "textweight=50",
+                                                         "frommiddle=0", "customjoglogo=/fill.png", "shape=12"};
+        QTest::newRow("knob, odd numbers")
+            << Type::Knob << Map{{"angle", "270.5"}, {"knobsize", "wide"}, {"frommiddle", "true"}}
+            << QStringList{"angle=0", "knobsize=0", "frommiddle=0"};
+
+        QTest::newRow("fader") << Type::Fader
+                               << Map{{"lines", "11"},           {"faderlinewidth", "60"}, {"faderlineheight", "2.5"},
+                                      {"faderborderwd", "2"},    {"innerborderwd", "1"},   {"faderfdwidth", "30"},
+                                      {"faderfdheight", "14"},   {"faderinradius", "3.5"}, {"faderfill", "red"},
+                                      {"faderfillgrad", "1"},    {"texttext", "x"},        {"text", "red"},
+                                      {"textsize", "20"},        {"frommiddle", "1"},      {"radius", "5"},
+                                      {"borderwd", "3"},         {"orientation", "1"}}
+                               << QStringList{"angle=11",        "faderwidth=60",       "faderheight=2.5",
+                                              "borderfader=2",   "innerborderwd=1",     "faderfdwidth=30",
+                                              "faderfdheight=14", "faderinradius=0",    "faderfill=#ffff0000",
+                                              "faderfillgrad=1", "faderborder=invalid", "texttext=",
+                                              "text=#ff000000",  "textsize=12",         "textweight=50",
+                                              "font=Arial",      "frommiddle=1",        "radius=5",
+                                              "borderwd=3",      "orientation=1",       "shape=23"};
+        QTest::newRow("linear visual")
+            << Type::Meter
+            << Map{{"margin", "12.5"}, {"cellheight", "12.5"}, {"cellsnb", "6"},  {"cellborderwd", "2"},
+                   {"cellradius", "1.5"}, {"radius", "10"},    {"borderwd", "3"}, {"text", "red"},
+                   {"textsize", "30"},  {"orientation", "1"}}
+            << QStringList{"faderwidth=0", "faderheight=12.5", "angle=6",        "borderring=2", "ringsize=1.5",
+                           "radius=10",    "borderwd=3",       "text=#ffffffff", "textsize=12",  "textweight=50",
+                           "orientation=1", "shape=22"};
+        QTest::newRow("linear visual margin") << Type::Meter << Map{{"margin", "80"}} << QStringList{"faderwidth=80"};
+        const Map eq = {{"barsnumber", "32"}, {"barswidth", "60"}, {"eqmirror", "1"}, {"eqbass", "2"},
+                        {"radius", "10"},     {"borderwd", "3"},   {"margin", "7"},   {"textfont", "Verdana"}};
+        QTest::newRow("equalizer") << Type::Eq << eq
+                                   << QStringList{"angle=32",   "faderwidth=60",  "knobsize=1", "ringsize=2",
+                                                  "faderheight=0", "radius=0",    "borderwd=0", "text=#ffffffff",
+                                                  "font=Arial", "shape=11"};
+        QTest::newRow("round equalizer") << Type::EqRound << eq
+                                         << QStringList{"angle=32", "faderheight=7", "radius=0", "shape=2"};
+        QTest::newRow("round equalizer, odd numbers")
+            << Type::EqRound << Map{{"margin", "7.5"}, {"barsnumber", ""}} << QStringList{"faderheight=0", "angle=0"};
+        QTest::newRow("song position")
+            << Type::Songpos
+            << Map{{"cuehascue", "1"}, {"cuehascuedown", "0"}, {"cuemarkersize", "12"}, {"cuemarkerline", "2.5"},
+                   {"orientation", "1"}}
+            << QStringList{"frommiddle=1", "imagezoom=0", "cuehasline=0", "ringsize=12", "faderwidth=0",
+                           "orientation=0", "shape=9"};
+        QTest::newRow("song position, near flags")
+            << Type::Songpos << Map{{"cuehascue", " 1"}, {"cuehascuedown", "01"}, {"cuehasline", "true"}}
+            << QStringList{"frommiddle=0", "imagezoom=0", "cuehasline=0"};
+        QTest::newRow("scratch") << Type::Scratch << Map{{"orientation", "1"}, {"cuehascue", "1"}}
+                                 << QStringList{"orientation=1", "frommiddle=0", "ringsize=0", "shape=8"};
+        QTest::newRow("scratch, other orientation") << Type::Scratch << Map{{"orientation", "2"}}
+                                                    << QStringList{"orientation=0"};
+
+        const QString clear = "#00000000";
+        QTest::newRow("text")
+            << Type::Text
+            << Map{{"fill", "#ffff0000"}, {"border", "#ffffffff"}, {"fillgrad", "2"}, {"selbordergrad", "1"},
+                   {"text", "#ff3eabf3"}, {"seltext", "#ffff0000"}, {"texttext", "TEXT"}}
+            << QStringList{"fill=" + clear,     "fillend=" + clear,       "border=" + clear,
+                           "selfill=" + clear,  "overselfill=" + clear,   "overselborderend=" + clear,
+                           "fillgrad=0",        "selbordergrad=0",        "text=#ff3eabf3",
+                           "seltext=#ff3eabf3", "overseltext=#ff3eabf3",  "faderfill=#ff000000",
+                           "texttext=TEXT",     "shape=3"};
+        QTest::newRow("text group")
+            << Type::TextGroup
+            << Map{{"fill", "#ffff0000"},       {"selfill", "#ffffffff"}, {"fillgrad", "1"},
+                   {"border", "#ff00ff00"},     {"seltext", "red"},      {"text", "#ffffffff"},
+                   {"textgroup1", "A"},         {"textgroup4", "D"},     {"textgroupcolor1", "red"},
+                   {"textgroupcolor4", "blue"}}
+            << QStringList{"fill=#ffff0000",        "selfill=#ffff0000",        "overselfill=#ffff0000",
+                           "selfillgrad=1",         "overselfillgrad=1",        "selborder=#ff00ff00",
+                           "overselborderend=invalid", "seltext=#ffffffff",     "textgroup1=A",
+                           "textgroup2=",           "textgroup4=D",             "textgroupcolor1=#ffff0000",
+                           "textgroupcolor2=invalid", "textgroupcolor4=#ff0000ff", "shape=10"};
+
+        const Map plain = {{"fill", "#ffffffff"}, {"radius", "5"}, {"borderwd", "2"}, {"hasicon", "1"},
+                           {"angle", "3"},        {"frommiddle", "1"}, {"orientation", "1"}};
+        const QStringList common = {"fill=#ffffffff", "border=invalid", "text=invalid", "borderwd=2",
+                                    "hasicon=0",      "iconcolor=#ff000000", "angle=0", "frommiddle=0",
+                                    "orientation=0",  "textgroupcolor1=#ff000000"};
+        const QList<std::tuple<const char *, Type, int, int>> plainTypes = {
+            std::make_tuple("cover", Type::Cover, 13, 5),          std::make_tuple("video", Type::Video, 14, 0),
+            std::make_tuple("image", Type::Image, 20, 0),          std::make_tuple("browser", Type::Browser, 7, 5),
+            std::make_tuple("logo", Type::Logo, 6, 5),             std::make_tuple("drop zone", Type::Dropzone, 5, 5),
+            std::make_tuple("square", Type::Square, 25, 5),        std::make_tuple("circle", Type::Circle, 24, 5),
+            std::make_tuple("colour round", Type::ColorRound, 1, 5), std::make_tuple("colour rect", Type::ColorRect, 0, 5),
+        };
+        for (const auto &t : plainTypes)
+            QTest::newRow(std::get<0>(t)) << std::get<1>(t) << plain
+                                          << common + QStringList{QString("shape=%1").arg(std::get<2>(t)),
+                                                                  QString("radius=%1").arg(std::get<3>(t))};
+    }
+
+    void typeItemValues()
+    {
+        QFETCH(Type, type);
+        QFETCH(Map, map);
+        QFETCH(QStringList, expected);
+        const construction::Kind &kind = construction::kind(type);
+        const QStringList actual = dump(construction::itemValues(map, kind), construction::radius(map, kind),
+                                        construction::borderWidth(map, kind));
+        for (const QString &value : expected)
+            QVERIFY2(actual.contains(value), qPrintable(value + " not in " + actual.join(", ")));
+    }
+
     // ---- the frame on the main window --------------------------------------
+
+    void typeConstructors_data()
+    {
+        QTest::addColumn<Build>("build");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<double>("height"); // of a map 60 wide and 40 high
+        QTest::addColumn<QString>("writtenType"); // empty: the map's own stands
+
+        auto row = [](const char *name, Build b, int shape, const char *prefix, double h, const char *type) {
+            QTest::newRow(name) << b << shape << QString(prefix) << h << QString(type);
+        };
+        row("text", [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_textzone(f, m, d, p); }, 3,
+            "Text ", 40, "");
+        row("text group",
+            [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_textgroup(f, m, d, p); }, 10,
+            "TextGroup ", 40, "");
+        row("knob", [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_knob(f, m, d, p); }, 19,
+            "Knob ", 60, "");
+        row("jog", [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_jog(f, m, d, p); }, 12,
+            "Jog ", 40, "");
+        row("fader", [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.addfader(f, m, d, p); }, 23,
+            "Fader ", 40, "");
+        row("meter", [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.addmeter(f, m, d, p); }, 22,
+            "Meter ", 40, "");
+        row("eq", [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_eq(f, m, d, p); }, 11,
+            "Equalizer ", 40, "");
+        row("eq round", [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_eqround(f, m, d, p); },
+            2, "Equalizer Round ", 40, "");
+        row("songpos", [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_songpos(f, m, d, p); }, 9,
+            "Songpos ", 40, "");
+        row("scratch", [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_scratch(f, m, d, p); }, 8,
+            "RizazizAzuv ", 40, "");
+        row("cover", [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_cover(f, m, d, p); }, 13,
+            "Cover ", 40, "");
+        row("video", [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_video(f, m, d, p); }, 14,
+            "Video ", 40, "");
+        row("image", [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_image(f, m, d, p); }, 20,
+            "Image ", 40, "");
+        row("browser", [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_browser(f, m, d, p); }, 7,
+            "Browser ", 40, "");
+        row("logo", [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_logo(f, m, d, p); }, 6,
+            "TNX Logo ", 40, "");
+        row("dropzone",
+            [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_dropzone(f, m, d, p); }, 5,
+            "Dropzone ", 40, "");
+        row("square",
+            [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_square(f, m, false, d, p); }, 25,
+            "Rectangle ", 40, "square");
+        row("circle",
+            [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_square(f, m, true, d, p); }, 24,
+            "Rectangle ", 60, "circle");
+        row("colour round",
+            [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_colorroundvisual(f, m, d, p); }, 1,
+            "Color Visual Round ", 40, "");
+        row("colour rect",
+            [](MainWindow &w, bool f, const Map &m, int d, int p) { return w.add_colorrectvisual(f, m, d, p); }, 0,
+            "Color Visual ", 40, "");
+    }
+
+    void typeConstructors()
+    {
+        QFETCH(Build, build);
+        QFETCH(int, shape);
+        QFETCH(QString, prefix);
+        QFETCH(double, height);
+        QFETCH(QString, writtenType);
+        MainWindow w;
+        w.backwidth = 1000;
+        const Map map = {{"type", "odd"}, {"width", "60"}, {"height", "40"}, {"deck", "7"}, {"parent", "0"}};
+
+        // New mode: a deck-1 element and its child.
+        const int left = build(w, false, map, 1, 0);
+        const int right = build(w, false, map, 2, left);
+        QCOMPARE(left, 1);
+        QCOMPARE(right, 2);
+        QCOMPARE(w.items.size(), 3);
+        const QString type = writtenType.isEmpty() ? QString("odd") : writtenType;
+        for (int i : {left, right}) {
+            BasicShapesItem *item = w.items.at(i);
+            QCOMPARE(w.properties.at(i).value("type"), type);
+            QCOMPARE(item->shapetype, shape);
+            QCOMPARE(item->rect, QRectF(0, 0, 60, height));
+            QCOMPARE(item->id, QString::number(i));
+            QCOMPARE(item->scene(), nullptr);
+            QCOMPARE(w.itemtree->topLevelItem(i)->text(0), prefix + QString::number(i));
+        }
+        QCOMPARE(w.properties.at(right).value("deck"), QString("2"));
+        QCOMPARE(w.properties.at(right).value("locked"), QString("1"));
+        QCOMPARE(w.properties.at(right).value("stack"), w.properties.at(left).value("stack"));
+        QCOMPARE(w.items.at(right)->pos(), QPointF(940, 0));
+
+        // File mode stores the block as it is, whatever its type, and takes the
+        // real index as id.
+        Map block = map;
+        block.insert("itemname", "Named");
+        block.insert("item", "12");
+        block.insert("posx", "120.5");
+        block.insert("stack", "5.0");
+        const int loaded = build(w, true, block, 1, 0);
+        QCOMPARE(w.properties.at(loaded), block);
+        QCOMPARE(w.items.at(loaded)->id, QString("3"));
+        QCOMPARE(w.items.at(loaded)->pos(), QPointF(120.5, 0));
+        QCOMPARE(w.items.at(loaded)->zValue(), 5.0);
+        QCOMPARE(w.itemtree->topLevelItem(loaded)->text(0), QString("Named"));
+        QCOMPARE(w.itemtree->topLevelItem(loaded)->text(3), QString("Default"));
+    }
+
+    void videoRatio_data()
+    {
+        QTest::addColumn<QString>("aspect");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<float>("ratio");
+        QTest::newRow("free") << "0" << 0 << 1.0f;
+        QTest::newRow("16:9") << "1" << 1 << 0.5625f;
+        QTest::newRow("4:3") << "2" << 2 << 0.75f;
+        QTest::newRow("missing") << "" << 0 << -1.0f;
+        QTest::newRow("other") << "7" << 7 << -1.0f;
+        QTest::newRow("padded") << "01" << 1 << -1.0f;
+    }
+
+    void videoRatio()
+    {
+        QFETCH(QString, aspect);
+        QFETCH(int, mode);
+        QFETCH(float, ratio);
+        for (bool fromfile : {false, true}) {
+            MainWindow w;
+            Map map = w.defaultvideo();
+            if (aspect.isEmpty())
+                map.remove("aspect");
+            else
+                map.insert("aspect", aspect);
+            BasicShapesItem probe(QRectF(), 0, 0, false, ItemValues());
+            const int i = w.add_video(fromfile, map, 1, 0);
+            QCOMPARE(w.items.at(i)->ratiomode, mode);
+            // No ratio set: the item keeps the one every new item has.
+            QCOMPARE(w.items.at(i)->ratio, ratio < 0 ? probe.ratio : ratio);
+            QCOMPARE(w.items.at(i)->rect, QRectF(0, 0, 160, 90));
+        }
+    }
+
+    void imageRatio_data()
+    {
+        QTest::addColumn<QSize>("picture"); // empty: no readable picture
+        QTest::addColumn<QString>("aspect");
+        QTest::addColumn<float>("ratio");
+        QTest::newRow("wide") << QSize(400, 300) << "1" << 0.75f;
+        QTest::newRow("tall") << QSize(300, 450) << "1" << 1.5f;
+        QTest::newRow("square") << QSize(64, 64) << "1" << 1.0f;
+        QTest::newRow("free still gets its ratio") << QSize(400, 300) << "0" << 0.75f;
+        QTest::newRow("missing picture") << QSize() << "1" << 0.5f;
+    }
+
+    void imageRatio()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QString, aspect);
+        QFETCH(float, ratio);
+        MainWindow w;
+        QString path = w.elementspath + "/none.png";
+        if (picture.isValid()) {
+            path = w.elementspath + "/picture.png";
+            QImage image(picture, QImage::Format_ARGB32);
+            image.fill(Qt::red);
+            QVERIFY(image.save(path));
+        }
+        const Map map = {{"type", "image"}, {"width", "60"}, {"height", "30"}, {"texttext", path}, {"aspect", aspect}};
+        for (bool fromfile : {false, true}) {
+            const int i = w.add_image(fromfile, map, 1, 0);
+            QCOMPARE(w.items.at(i)->ratio, ratio);
+            QCOMPARE(w.items.at(i)->ratiomode, aspect.toInt());
+            QCOMPARE(w.items.at(i)->rect, QRectF(0, 0, 60, 30));
+        }
+        QFile::remove(path);
+    }
+
+    void logoRatio()
+    {
+        MainWindow w;
+        for (int k = 0; k < 4; ++k)
+            w.add_button(false, w.defaultleftbutton(false), false, 1, 0);
+        const int i = w.add_logo(false, w.defaultlogo(), 0, 0);
+        QCOMPARE(i, 5);
+        const Map &map = w.properties.at(i);
+        QCOMPARE(map.value("locked"), QString("0"));
+        QCOMPARE(map.value("parent"), QString("0"));
+        QCOMPARE(map.value("deck"), QString("0"));
+        QCOMPARE(w.itemtree->topLevelItem(i)->text(0), QString("TNX Logo 5"));
+        QCOMPARE(w.itemtree->topLevelItem(i)->text(3), QString("Master"));
+        QCOMPARE(w.items.at(i)->ratiomode, 1);
+        QCOMPARE(w.items.at(i)->ratio, 0.25f);
+        QCOMPARE(w.items.at(i)->rect, QRectF(0, 0, 135, 33));
+
+        Map block = w.defaultlogo();
+        block.insert("posx", "40");
+        block.insert("posy", "7");
+        block.insert("stack", "2");
+        const int loaded = w.add_logo(true, block, 0, 0);
+        QCOMPARE(w.items.at(loaded)->pos(), QPointF(40, 7));
+        QCOMPARE(w.items.at(loaded)->zValue(), 2.0);
+        QCOMPARE(w.items.at(loaded)->ratiomode, 1);
+        QCOMPARE(w.items.at(loaded)->ratio, 0.25f);
+    }
+
+    void groupElement()
+    {
+        MainWindow w;
+        w.add_button(false, w.defaultleftbutton(false), false, 1, 0);
+        w.items.at(1)->setZValue(12);
+        const int before = w.items.size();
+        Map tpl = w.defaultcomplex();
+        tpl.insert("width", "9");
+        tpl.insert("posx", "9");
+        tpl.insert("locked", "1");
+        tpl.insert("hasicon", "2");
+        const int i = w.add_complex(tpl, 100, 50, 300, 200);
+        QCOMPARE(i, before);
+        Map stored = tpl;
+        stored.insert("stack", "13");
+        QCOMPARE(w.properties.at(i), stored);
+        BasicShapesItem *item = w.items.at(i);
+        QCOMPARE(item->pos(), QPointF(100, 50));
+        QCOMPARE(item->rect, QRectF(0, 0, 300, 200));
+        QCOMPARE(item->zValue(), 13.0);
+        QCOMPARE(item->shapetype, 18);
+        QCOMPARE(item->id, QString::number(i));
+        QVERIFY(item->grouped);
+        QVERIFY(!item->locked);
+        QVERIFY(item->hasicon);
+        QCOMPARE(item->handlecolor, w.groupcolors.at(0));
+        QCOMPARE(item->scene(), nullptr);
+        QCOMPARE(w.itemtree->topLevelItemCount(), before);
+        QVERIFY(linked(item, w, SIGNAL(sendpos(QString,float,float,float,float)),
+                       SLOT(showtext(QString,float,float,float,float))));
+        QVERIFY(linked(item, w, SIGNAL(groupitems(QString)), SLOT(itemgroup(QString))));
+        QVERIFY(!linked(item, w, SIGNAL(sendsel(QString,bool)), SLOT(itemissel(QString,bool))));
+
+        Map grouped = w.defaultcomplex();
+        grouped.insert("group", "3");
+        const int j = w.add_complex(grouped, 0, 0, 10, 10);
+        QCOMPARE(w.items.at(j)->handlecolor, w.groupcolors.at(3));
+        QCOMPARE(w.properties.at(j).value("stack"), QString("14"));
+        QVERIFY(!w.items.at(j)->hasicon);
+    }
 
     void newPairOnTheBackground()
     {
@@ -492,6 +908,34 @@ private slots:
         tpl.insert("type", "button");
         const int j = w.add_roundvisual(false, tpl, 1, 0);
         QCOMPARE(w.properties.at(j).value("type"), QString("button")); // it writes no type
+    }
+
+    void projectsLoadEveryTypeThroughItsConstructor()
+    {
+        const QStringList types = {"text",  "textgroup", "knob",  "jog",     "fader", "meter",    "eq",
+                                   "eqround", "songpos", "scratch", "cover", "video", "image",    "browser",
+                                   "logo",  "dropzone", "square", "circle", "colorround", "colorrect"};
+        QByteArray file = "type=back\r\nwidth=800\r\nheight=600\r\nitem=0\r\n";
+        for (int i = 0; i < types.size(); ++i)
+            file += "type=" + types.at(i).toUtf8() + "\r\nwidth=60\r\nheight=40\r\ndeck=1\r\nparent=0\r\nitem=" +
+                    QByteArray::number(i + 1) + "\r\n";
+        const QString path = testenv::home().path() + "/types.lfp";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+
+        MainWindow w;
+        ScriptedDialogs d;
+        d.files << path;
+        QVERIFY(w.loadproject());
+        QCOMPARE(w.items.size(), types.size() + 1);
+        for (int i = 1; i < w.items.size(); ++i) {
+            QVERIFY2(!w.isplaceholder(i), qPrintable(types.at(i - 1)));
+            QCOMPARE(w.items.at(i)->shapetype, shapeCodeForType(types.at(i - 1)));
+            QCOMPARE(w.properties.at(i).value("type"), types.at(i - 1));
+            QVERIFY(w.items.at(i)->isVisible());
+        }
     }
 
     // ---- the background element --------------------------------------------

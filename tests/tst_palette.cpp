@@ -8,12 +8,14 @@
 #include "canvas/editorscene.h"
 #include "ui_mainwindow.h"
 
+#include <QFileInfo>
 #include <QMenu>
 #include <QSignalMapper>
 #include <QSignalSpy>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <sys/stat.h>
 
 using Map = QMap<QString, QString>;
 
@@ -377,8 +379,8 @@ private slots:
     void commandsWithoutElementsDoNothing_data()
     {
         QTest::addColumn<QString>("tip");
-        for (const char *tip : {"Add Classic Rhythm Waveform", "Add Block-style Waveform", "Add a round Fader/Knob",
-                                "Add Turnix Logo", "Load a Custom Skin Element", "Save your Custom Skin Element"})
+        for (const char *tip : {"Add Classic Rhythm Waveform", "Add Block-style Waveform", "Load a Custom Skin Element",
+                                "Save your Custom Skin Element"})
             QTest::newRow(tip) << tip;
     }
 
@@ -397,6 +399,162 @@ private slots:
         QCOMPARE(w.itemtree->topLevelItemCount(), 3);
         QCOMPARE(w.scene->items().size(), 3);
         QVERIFY(w.items.at(1)->isSelected());
+    }
+
+    // Every command that builds elements: the pair (or the one master
+    // element), its stacking, ids, tree rows and positions.
+    void elementCommands_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<bool>("pair");
+        struct Row
+        {
+            const char *tip, *type;
+            int shape;
+            QSizeF size;
+            const char *prefix;
+            bool pair;
+        };
+        const Row rows[] = {
+            {"Add a round Fader/Knob", "knob", 19, {50, 50}, "Knob ", true},
+            {"Add a Linear Fader", "fader", 23, {30, 100}, "Fader ", true},
+            {"Add a Text", "text", 3, {80, 20}, "Text ", true},
+            {"Add a Text-Group", "textgroup", 10, {80, 20}, "TextGroup ", true},
+            {"Add a Linear Visual", "meter", 22, {20, 100}, "Meter ", true},
+            {"Add a Circular Visual", "roundmeter", 4, {70, 70}, "Round Visual ", true},
+            {"Add Circular Color Visual", "colorround", 1, {50, 50}, "Color Visual Round ", true},
+            {"Add Rectangular Color Visual", "colorrect", 0, {50, 20}, "Color Visual ", true},
+            {"Add Equalizer", "eq", 11, {300, 60}, "Equalizer ", true},
+            {"Add Circular Equalizer", "eqround", 2, {200, 200}, "Equalizer Round ", true},
+            {"Add a Square shape", "square", 25, {70, 70}, "Rectangle ", true},
+            {"Add a Circle shape", "circle", 24, {70, 70}, "Rectangle ", true},
+            {"Add Image", "image", 20, {50, 50}, "Image ", true},
+            {"Add Track's Artwork", "cover", 13, {80, 80}, "Cover ", true},
+            {"Add Video Preview", "video", 14, {160, 90}, "Video ", true},
+            {"Add Jogwheel", "jog", 12, {100, 100}, "Jog ", true},
+            {"Add Song Position Wave", "songpos", 9, {300, 30}, "Songpos ", true},
+            {"Add Scratch Waveform", "scratch", 8, {500, 40}, "RizazizAzuv ", true},
+            {"Add a Deck DropZone", "dropzone", 5, {300, 200}, "Dropzone ", true},
+            {"Add Browser", "browser", 7, {300, 200}, "Browser ", false},
+            {"Add Turnix Logo", "logo", 6, {135, 33}, "TNX Logo ", false},
+        };
+        for (const Row &r : rows)
+            QTest::newRow(r.type) << r.tip << r.type << r.shape << r.size << r.prefix << r.pair;
+    }
+
+    void elementCommands()
+    {
+        QFETCH(QString, tip);
+        QFETCH(QString, type);
+        QFETCH(int, shape);
+        QFETCH(QSizeF, size);
+        QFETCH(QString, prefix);
+        QFETCH(bool, pair);
+        MainWindow w;
+        w.backwidth = 1000;
+        w.scene->setSceneRect(0, 0, 2000, 2000);
+        w.onnewbuttonaction_triggered();
+        w.items.at(2)->setZValue(4);
+        w.items.at(1)->setSelected(true);
+
+        buttonWithTip(w.ui->mainToolBar, tip)->click();
+        const int made = pair ? 2 : 1;
+        QCOMPARE(w.properties.size(), 3 + made);
+        QCOMPARE(w.items.size(), 3 + made);
+        QCOMPARE(w.itemtree->topLevelItemCount(), 3 + made);
+        for (int i = 3; i < 3 + made; ++i) {
+            const Map &map = w.properties.at(i);
+            BasicShapesItem *item = w.items.at(i);
+            const bool child = i == 4;
+            QCOMPARE(map.value("type"), type);
+            QCOMPARE(map.value("deck"), QString(pair ? (child ? "2" : "1") : "0"));
+            QCOMPARE(map.value("parent"), QString(child ? "3" : "0"));
+            QCOMPARE(map.value("locked"), QString(child ? "1" : "0"));
+            QCOMPARE(map.value("stack"), QString("5"));
+            QCOMPARE(item->zValue(), 5.0);
+            QCOMPARE(item->locked, child);
+            QCOMPARE(item->id, QString::number(i));
+            QCOMPARE(item->shapetype, shape);
+            QCOMPARE(item->rect.size(), size);
+            QCOMPARE(item->scene(), static_cast<QGraphicsScene *>(w.scene));
+            QTreeWidgetItem *row = w.itemtree->topLevelItem(i);
+            QCOMPARE(row->text(0), prefix + QString::number(i));
+            QCOMPARE(row->text(1), QString::number(i));
+            QCOMPARE(row->text(3), QString(pair ? (child ? "Deck 2" : "Deck 1") : "Master"));
+            QCOMPARE(picture(row->icon(2)), picture(w.geticon(type)));
+        }
+        QCOMPARE(w.items.at(3)->pos(), QPointF(0, 0));
+        if (pair) { // Mirror: the child on the other half of the skin
+            QCOMPARE(w.items.at(4)->pos(), QPointF(1000 - size.width(), 0));
+            // Placing the child copies only keys its deck-1 element has.
+            for (const char *key : {"radius", "borderwd", "cellradius"})
+                QCOMPARE(w.properties.at(4).contains(key), w.properties.at(3).contains(key));
+        }
+
+        // Only the circular equalizer changes the selection: to its deck-1 element.
+        QList<QGraphicsItem *> selected = w.scene->selectedItems();
+        if (type == "eqround")
+            QCOMPARE(selected, QList<QGraphicsItem *>{w.items.at(3)});
+        else
+            QCOMPARE(selected, QList<QGraphicsItem *>{w.items.at(1)});
+    }
+
+    // A hand-made template file cannot give a new element another type than
+    // its command's, nor hang or break the command through a picture path.
+    void hostileTypeTemplates_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("knob file of a button") << "tleftknobdefault.lfd" << QByteArray("type=button\nwidth=40\n")
+                                               << "Add a round Fader/Knob" << "knob";
+        QTest::newRow("text file without type") << "lefttextdefault.lfd" << QByteArray("width=40\nheight=20\n")
+                                                << "Add a Text" << "text";
+        QTest::newRow("circle from a knob square") << "squaredefault.lfd" << QByteArray("type=knob\nwidth=40\n")
+                                                   << "Add a Circle shape" << "circle";
+        QTest::newRow("logo asking for a deck") << "logodefault.lfd"
+                                                << QByteArray("type=logo\ndeck=1\nparent=3\nwidth=40\n")
+                                                << "Add Turnix Logo" << "logo";
+        QTest::newRow("image of a pipe") << "imagedefault.lfd" << QByteArray("texttext=PIPE\nwidth=40\naspect=1\n")
+                                         << "Add Image" << "image";
+        QTest::newRow("image of a folder") << "imagedefault.lfd"
+                                           << QByteArray("texttext=FOLDER\nwidth=40\naspect=1\n") << "Add Image"
+                                           << "image";
+        QTest::newRow("video with odd aspect") << "videodefault.lfd"
+                                               << QByteArray("aspect=99999999999\nwidth=40\n")
+                                               << "Add Video Preview" << "video";
+    }
+
+    void hostileTypeTemplates()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, tip);
+        QFETCH(QString, type);
+        MainWindow w;
+        const QString pipe = w.elementspath + "/pipe.png";
+        QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0 || QFileInfo(pipe).exists());
+        written << pipe;
+        bytes.replace("PIPE", pipe.toUtf8());
+        bytes.replace("FOLDER", w.elementspath.toUtf8());
+        writeTemplate(w, file, bytes);
+
+        buttonWithTip(w.ui->mainToolBar, tip)->click();
+        QCOMPARE(w.properties.last().value("type"), type);
+        QCOMPARE(w.properties.at(1).value("type"), type);
+        QCOMPARE(w.properties.at(1).value("parent"), QString("0"));
+        QCOMPARE(w.items.at(1)->rect.width(), 40.0);
+        QCOMPARE(w.items.at(1)->shapetype, shapeCodeForType(type));
+        // A picture that cannot be read leaves the element its own proportion.
+        if (type == "image")
+            QCOMPARE(w.items.at(1)->ratio, 1.0f);
+        if (type == "video")
+            QCOMPARE(w.items.at(1)->ratiomode, 0);
     }
 
     void templateFilesCannotChangeTheDeckRelation()

@@ -8,7 +8,10 @@
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QSet>
+#include <QSpinBox>
 
 class TstPropertiesData : public QObject
 {
@@ -133,16 +136,62 @@ private slots:
         }
     }
 
+    // Each record names its widgets in the right list and with the right kind:
+    // a field that is no line edit or a list of the wrong length would be
+    // skipped without a word.
+    void layoutRecordsAreWhole_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const QString &type : panel::types())
+            QTest::newRow(qPrintable(type)) << type;
+    }
+    void layoutRecordsAreWhole()
+    {
+        QFETCH(QString, type);
+        MainWindow w;
+        const panel::Layout &l = *panel::layout(type);
+        const auto within = [](const QStringList &names, const QStringList &list) {
+            for (const QString &name : names)
+                if (!list.contains(name))
+                    return name;
+            return QString();
+        };
+        QCOMPARE(within(l.shown, panel::facetBoxes()), QString());
+        QCOMPARE(within(l.extrasShown, panel::extras()), QString());
+        QCOMPARE(within(l.sizeShown, panel::sizeWidgets()), QString());
+        QCOMPARE(within(l.rowHidden, panel::borderRow()), QString());
+        QCOMPARE(within(l.colourRowsShown, panel::colourRows()), QString());
+        QVERIFY(l.colourTabs.isEmpty() || l.colourTabs.size() == 5);
+        QCOMPARE(l.colourCaptions.size(), l.colourTabs.size());
+        QVERIFY(l.actionTabs.isEmpty() || l.actionTabs.size() == 4);
+        QCOMPARE(l.actionCaptions.size(), l.actionTabs.size());
+        QCOMPARE(l.actionKeys.size(), l.actionTabs.size());
+        for (const panel::Shows &spin : l.spins)
+            QVERIFY2(qobject_cast<QSpinBox *>(panelfill::widget(w, spin.widget)), qPrintable(spin.widget));
+        for (const panel::Shows &field : l.fields)
+            QVERIFY2(qobject_cast<QLineEdit *>(panelfill::widget(w, field.widget)), qPrintable(field.widget));
+        for (const panel::Caption &caption : l.captions)
+            QVERIFY2(qobject_cast<QLabel *>(panelfill::widget(w, caption.widget)), qPrintable(caption.widget));
+        QVERIFY(!l.title.isEmpty());
+    }
+
     // A misspelt name in a layout record would silently leave a widget alone.
     void layoutNamesExistInTheForm()
     {
         MainWindow w;
-        QStringList names = panel::facetBoxes() + panel::extras() + panel::sizeWidgets() + panel::colourRows();
-        const panel::Layout &button = panel::buttonLayout();
-        names << button.shown << button.deck2Locked << button.keepVisibility << button.colourRowsShown
-              << button.enabledRowBoxes;
-        for (const panel::Place &place : button.places)
-            names << place.widget;
+        QStringList names = panel::facetBoxes() + panel::extras() + panel::sizeWidgets() + panel::borderRow()
+                            + panel::colourRows();
+        for (const QString &type : panel::types()) {
+            const panel::Layout &l = *panel::layout(type);
+            names << l.shown << l.extrasShown << l.deck2Locked << l.alwaysDisabled << l.alwaysEnabled << l.rowHidden
+                  << l.disabled << l.sizeShown << l.colourRowsShown;
+            for (const panel::Place &place : l.places)
+                names << place.widget;
+            for (const panel::Shows &shows : l.fields + l.spins)
+                names << shows.widget;
+            for (const panel::Caption &caption : l.captions)
+                names << caption.widget;
+        }
         for (const panel::GradientRow &row : panel::gradientRows())
             names << row.combo << row.endButton;
         for (const panel::Swatch &swatch : panel::swatches())

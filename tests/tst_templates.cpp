@@ -11,6 +11,7 @@ using templates::Map;
 using templates::Side;
 
 Q_DECLARE_METATYPE(templates::Side)
+Q_DECLARE_METATYPE(templates::Id)
 
 namespace {
 
@@ -282,6 +283,131 @@ private slots:
         write("tbackgrounddefault.lfd", "type=back\r\nwidth=800\r\nheight=600\r\nitem=0\r\n");
         QCOMPARE(templates::background(folder.path(), 1920, 1080, "#464646", "#646464"),
                  (Map{{"type", "back"}, {"width", "800"}, {"height", "600"}}));
+    }
+
+    // Every other family: its size, how its deck-2 and master maps differ
+    // from deck 1, a few telling values, and the file that replaces it.
+    void typeTemplates_data()
+    {
+        using templates::Id;
+        QTest::addColumn<Id>("id");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("against"); // the Id this map is compared with, -1: none
+        QTest::addColumn<QStringList>("differences");
+        QTest::addColumn<QStringList>("holds");
+
+        auto row = [](const char *name, Id id, const char *file, int keys, int against, const QStringList &diff,
+                      const QStringList &holds) {
+            QTest::newRow(name) << id << QString(file) << keys << against << diff << holds;
+        };
+        const int none = -1;
+        const QStringList redRing = {"overfill=#ffff0000", "overfillend=#ffff0000", "overselfill=#ffff0000",
+                                     "overselfillend=#ffff0000"};
+        row("left knob", Id::LeftKnob, "tleftknobdefault.lfd", 56, none, {},
+            {"type=knob", "width=50", "height=50", "angle=145", "deck=1", "frommiddle=0"});
+        row("right knob", Id::RightKnob, "trightknobdefault.lfd", 56, int(Id::LeftKnob),
+            QStringList{"deck=2"} + redRing, {});
+        row("master knob", Id::MasterKnob, "masterknobdefault.lfd", 53, int(Id::LeftKnob),
+            {"deck=0", "delete", "frommiddle", "remove"}, {});
+        row("left meter", Id::LeftVumeter, "leftvumeterdefault.lfd", 47, none, {},
+            {"type=meter", "cellsnb=6", "margin=80", "cellheight=90", "overfill=#ff3eabf3"});
+        row("right meter", Id::RightVumeter, "rightvumeterdefault.lfd", 47, int(Id::LeftVumeter),
+            {"deck=2", "overfill=#ffff0000", "overfillend=#ffff0000"}, {"locked=0"});
+        row("master meter", Id::MasterVumeter, "mastervumeterdefault.lfd", 47, int(Id::LeftVumeter), {"deck=0"},
+            {});
+        row("left fader", Id::LeftFader, "leftfaderdefault.lfd", 68, none, {},
+            {"type=fader", "width=30", "lines=7", "faderlinradius=0", "faderfillgrad=1", "hasfader=1"});
+        row("right fader", Id::RightFader, "rightfaderdefault.lfd", 68, int(Id::LeftFader),
+            {"deck=2", "locked=1", "overselfill=#ffff0000", "overselfillend=#ff543218"}, {});
+        row("master fader", Id::MasterFader, "masterfaderdefault.lfd", 68, int(Id::LeftFader), {"deck=0"}, {});
+        row("left text", Id::LeftText, "lefttextdefault.lfd", 20, none, {},
+            {"type=text", "texttext=TEXT", "text=#ffffffff", "textweight=50", "width=80"});
+        row("right text", Id::RightText, "righttextdefault.lfd", 20, int(Id::LeftText), {"deck=2"}, {});
+        row("master text", Id::MasterText, "mastertextdefault.lfd", 27, int(Id::LeftText),
+            {"border=#00000000", "borderend=#00000000", "bordergrad=0", "deck=0", "fill=#00000000",
+             "fillend=#00000000", "fillgrad=0", "hasup=0"},
+            {});
+        row("left text group", Id::LeftTextGroup, "lefttextgroupdefault.lfd", 29, none, {},
+            {"type=textgroup", "textgroup1=TEXT 1", "textgroup3=", "textgroupcolor2=#ffbebebe", "grouptext=1"});
+        row("right text group", Id::RightTextGroup, "righttextgroupdefault.lfd", 29, int(Id::LeftTextGroup),
+            {"deck=2"}, {});
+        row("left jog", Id::LeftJog, "leftjogdefault.lfd", 56, none, {},
+            {"type=jog", "width=100", "customlogo=1", "customjoglogo=0", "faderwidth=5",
+             "texttext=://Resources/tnx_logo_rect.png"});
+        row("right jog", Id::RightJog, "rightjogdefault.lfd", 57, int(Id::LeftJog),
+            QStringList{"deck=2", "faderwidth=7", "textalign=0"} + redRing, {});
+        row("left circular visual", Id::LeftRoundMeter, "leftroundmeterdefault.lfd", 36, none, {},
+            {"type=roundmeter", "knobsize=60", "selfill=#ff3eabf3", "selfillend=#ff18324a", "click=nothing"});
+        row("right circular visual", Id::RightRoundMeter, "rightroundmeterdefault.lfd", 36, int(Id::LeftRoundMeter),
+            {"deck=2", "selfill=#ffff0000"}, {});
+        row("left song position", Id::LeftSongpos, "leftsongposdefault.lfd", 19, none, {},
+            {"type=songpos", "cuehascue=1", "cuehasline=0", "cuemarkersize=10", "overselfill=#ff00a5e4"});
+        row("right song position", Id::RightSongpos, "rightsongposdefault.lfd", 19, int(Id::LeftSongpos),
+            {"deck=2", "fill=#ffe97f81", "overfill=#ff7a0005", "overselfill=#ffe4000d", "selfill=#ffe4000d"}, {});
+        row("left equalizer", Id::LeftEq, "tlefteqdefault.lfd", 15, none, {},
+            {"type=eq", "barsnumber=32", "eqbass=2", "eqmirror=0", "orientation=0"});
+        row("right equalizer", Id::RightEq, "trighteqdefault.lfd", 15, int(Id::LeftEq),
+            {"deck=2", "fill=#ffff0000"}, {});
+        row("left round equalizer", Id::LeftEqRound, "lefteqrounddefault.lfd", 14, none, {},
+            {"type=eqround", "barsnumber=64", "margin=30", "eqbass=1", "height=200"});
+        row("right round equalizer", Id::RightEqRound, "righteqrounddefault.lfd", 14, int(Id::LeftEqRound),
+            {"deck=2", "fill=#ffff0000"}, {});
+        row("left drop zone", Id::LeftDropzone, "leftdropzonedefault.lfd", 19, none, {},
+            {"type=dropzone", "fill=#5a285078", "texttext=DECK LEFT DROPZONE", "textsize=20"});
+        row("right drop zone", Id::RightDropzone, "rightdropzonedefault.lfd", 19, int(Id::LeftDropzone),
+            {"deck=2", "fill=#5a782942", "texttext=DECK RIGHT DROPZONE"}, {});
+        row("image", Id::Image, "imagedefault.lfd", 10, none, {},
+            {"type=image", "deck=0", "aspect=1", "texttext=://Resources/pic_icon.png"});
+        row("cover", Id::Cover, "coverdefault.lfd", 17, none, {},
+            {"type=cover", "width=80", "border=#ff969696", "texttext=://Resources/cover_image.png"});
+        row("video", Id::Video, "videodefault.lfd", 22, none, {},
+            {"type=video", "width=160", "height=90", "aspect=1", "ratio=1", "fill=#ff141414", "borderwd=2"});
+        row("scratch", Id::Scratch, "scratchdefault.lfd", 10, none, {},
+            {"type=scratch", "width=500", "height=40", "texttext=://Resources/rizazizazuv_pic.png"});
+        row("browser", Id::Browser, "browserdefault.lfd", 15, none, {},
+            {"type=browser", "deck=0", "width=300", "texttext=://Resources/browser_icon_large.png"});
+        row("logo", Id::Logo, "logodefault.lfd", 10, none, {},
+            {"type=logo", "deck=0", "width=135", "height=33", "texttext=://Resources/tnxlogo.png"});
+        row("square", Id::Square, "squaredefault.lfd", 16, none, {},
+            {"type=square", "width=70", "borderwd=1", "fill=#ff282828", "fillend=#ff464646"});
+        row("circular colour visual", Id::ColorVisualRound, "colorvisualrounddefault.lfd", 10, none, {},
+            {"type=colorround", "width=50", "height=50", "fill=#ffffffff", "click=nothing"});
+        row("rectangular colour visual", Id::ColorVisualRect, "colorvisualrectdefault.lfd", 10, none, {},
+            {"type=colorrect", "width=50", "height=20", "click=nothing"});
+    }
+
+    void typeTemplates()
+    {
+        QFETCH(templates::Id, id);
+        QFETCH(QString, file);
+        QFETCH(int, keys);
+        QFETCH(int, against);
+        QFETCH(QStringList, differences);
+        QFETCH(QStringList, holds);
+        const Map map = templates::get(folder.path(), id);
+        QCOMPARE(map.size(), keys);
+        QCOMPARE(map.value("group"), QString("0"));
+        differences.sort();
+        if (against >= 0)
+            QCOMPARE(::differences(templates::get(folder.path(), templates::Id(against)), map), differences);
+        for (const QString &pair : holds) {
+            const int eq = pair.indexOf('=');
+            QVERIFY2(map.contains(pair.left(eq)), qPrintable(pair));
+            QCOMPARE(map.value(pair.left(eq)), pair.mid(eq + 1));
+        }
+        // The pictures the templates name are compiled in.
+        if (map.value("texttext").startsWith(":/"))
+            QVERIFY(!QImage(map.value("texttext")).isNull());
+
+        // Its own file replaces it whole, and no other template reads that file.
+        QCOMPARE(templates::fileName(id), file);
+        write(file, "fill=#ff010203\nitem=4\n");
+        QCOMPARE(templates::get(folder.path(), id), (Map{{"fill", "#ff010203"}}));
+        for (int other = 0; other <= int(templates::Id::RightDropzone); ++other) {
+            if (templates::Id(other) != id)
+                QCOMPARE(templates::get(folder.path(), templates::Id(other)), templates::builtin(templates::Id(other)));
+        }
     }
 
     void groupElementTemplate()

@@ -1,0 +1,180 @@
+// Pictures of jog wheels: body, clip mask for the cover art, logo, off and on
+// rings, and the position marker.
+#include "pictureparts.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace sprite {
+
+using namespace parts;
+
+namespace {
+
+struct Colours
+{
+    const char *fillgrad, *fill, *fillend, *bordergrad, *border, *borderend, *width;
+};
+
+// The shape's vertical gradient, top centre to bottom centre of its bounds.
+void paint(QPainter &p, const Element &e, const Colours &c, const QRectF &bounds)
+{
+    const QLinearGradient g(bounds.center().x(), bounds.top(), bounds.center().x(), bounds.bottom());
+    p.setBrush(brush(e.value(c.fillgrad) == "1", g, colour(e, c.fill), colour(e, c.fillend)));
+    p.setPen(pen(e.value(c.bordergrad) == "1", g, colour(e, c.border), colour(e, c.borderend), outline(e, c.width)));
+}
+
+// Each edge and the side rounded to the nearest whole pixel, halves upward.
+QRect rounded(const QRectF &r)
+{
+    auto round = [](double v) { return int(std::floor(v + 0.5)); };
+    return QRect(round(r.x()), round(r.y()), round(r.width()), round(r.height()));
+}
+
+// A picture stretched over `square`, clipped to the circle inscribed in `circle`.
+void drawInCircle(QPainter &p, const QImage &picture, const QRectF &square, const QRectF &circle)
+{
+    if (picture.isNull())
+        return;
+    QPainterPath clip;
+    clip.addEllipse(circle);
+    p.setClipPath(clip);
+    p.drawImage(rounded(square), picture);
+    p.setClipping(false);
+}
+
+} // namespace
+
+void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
+{
+    static const Colours body = {"fillgrad", "fill", "fillend", "bordergrad", "border", "borderend", "borderknob"};
+    static const Colours cap = {"faderfillgrad", "faderfill", "faderfillend", "faderbordergrad",
+                                "faderborder", "faderborderend", "joglogoborderwd"};
+    static const Colours fader = {"overselfillgrad", "overselfill", "overselfillend", "overselbordergrad",
+                                  "overselborder", "overselborderend", "borderfader"};
+
+    const int w = side(e, "width");
+    const int row = squareRow(w, side(e, "height"));
+    const QString innerDisc = e.value("customjoglogo");
+    const QString logo = e.value("customlogo");
+    const double ringsize = real(e, "ringsize");
+    const int ringwhole = integer(e, "ringsize");
+    const double knobsize = real(e, "knobsize");
+    const int logoside = int(qint64(w) * integer(e, "knobsize") / 100);
+
+    const int cells = logo == "1" ? 5 : 6;
+    sheet.grow(cells * (w + 10), row);
+
+    auto cell = [&]() { return sheet.place(w + 10, row); };
+    auto painter = [&](QPainter &p) {
+        p.begin(&sheet.canvas());
+        p.setRenderHint(QPainter::Antialiasing);
+    };
+    // The inner disc in real numbers, and the ring's hole in whole ones.
+    auto disc = [&](const QPoint &at) {
+        const double in = w * ringsize / 200;
+        return QRectF(at.x() + in, at.y() + in, w * (1 - ringsize / 100), w * (1 - ringsize / 100));
+    };
+    auto hole = [&](const QPoint &at) {
+        const qint64 in = qint64(w) * ringwhole / 200;
+        return QRectF(at.x() + in, at.y() + in, w - qint64(w) * ringwhole / 100, w - qint64(w) * ringwhole / 100);
+    };
+
+    // Body, with the inner-disc picture inside the ring.
+    QPoint at = cell();
+    {
+        QPainter p;
+        painter(p);
+        const QRectF square(at, QSizeF(w, w));
+        paint(p, e, body, square);
+        p.drawEllipse(square);
+        if (innerDisc == "2")
+            drawInCircle(p, pictures.picture(e.value("textaction")), disc(at), disc(at));
+    }
+    e.insert("upposx", number(at.x()));
+    e.insert("upposy", number(at.y()));
+    sheet.advance(w + 10);
+
+    // Clip mask: the inner disc black on white, for the cover art.
+    at = cell();
+    const QRectF mask = disc(at);
+    if (innerDisc == "1" || innerDisc == "2") {
+        QPainter p;
+        painter(p);
+        p.setPen(Qt::NoPen);
+        p.fillRect(QRect(at, QSize(w, w)), Qt::white);
+        p.setBrush(Qt::black);
+        p.drawEllipse(mask);
+    }
+    e.insert("clipmaskx", ceilText(mask.x()));
+    e.insert("clipmasky", ceilText(mask.y()));
+    e.insert("clipmaskw", ceilText(mask.width()));
+    e.insert("clipmaskh", ceilText(mask.height()));
+    sheet.advance(w + 10);
+
+    e.insert("logowidth", number(logoside));
+    e.insert("logoheight", number(logoside));
+    if (logo != "1") {
+        at = cell();
+        const double in = w * (1 - knobsize / 100) / 2;
+        const QRectF square(at.x() + in, at.y() + in, logoside, logoside);
+        if (logo == "0" || logo == "2") {
+            QPainter p;
+            painter(p);
+            if (logo == "0") {
+                paint(p, e, cap, square);
+                p.drawEllipse(square);
+            } else {
+                drawInCircle(p, pictures.picture(e.value("texttext")), square, square);
+            }
+        }
+        e.insert("uplogoposx", number(at.x()));
+        e.insert("uplogoposy", number(at.y()));
+        sheet.advance(w + 10);
+    }
+
+    // The two rings are always solid.
+    struct Ring
+    {
+        const char *fill, *border, *xkey, *ykey;
+    };
+    static const Ring rings[] = {
+        {"selfill", "selborder", "filloffposx", "filloffposy"},
+        {"overfill", "overborder", "fillonposx", "fillonposy"},
+    };
+    for (const Ring &ring : rings) {
+        at = cell();
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addEllipse(QRectF(at, QSizeF(w, w)));
+        path.addEllipse(hole(at));
+        QPainter p;
+        painter(p);
+        p.setBrush(colour(e, ring.fill));
+        p.setPen(pen(QBrush(colour(e, ring.border)), outline(e, "borderring")));
+        p.drawPath(path);
+        p.end();
+        e.insert(ring.xkey, number(at.x()));
+        e.insert(ring.ykey, number(at.y()));
+        sheet.advance(w + 10);
+    }
+
+    // The marker, standing on the centre and pointing to 12 o'clock.
+    at = cell();
+    {
+        const double fw = w * real(e, "faderwidth") / 100;
+        const double fh = w * real(e, "faderheight") / 200;
+        const QPointF m(at.x() + w / 2.0, at.y() + w / 2.0);
+        const QRectF marker(m.x() - fw / 2, m.y() - fh, fw, fh);
+        QPainter p;
+        painter(p);
+        paint(p, e, fader, marker);
+        p.drawRect(marker);
+    }
+    e.insert("faderposx", number(at.x()));
+    e.insert("faderposy", number(at.y()));
+    sheet.advance(w + 10);
+}
+
+} // namespace sprite

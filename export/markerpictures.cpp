@@ -1,0 +1,88 @@
+// Black-on-white marker pictures: the song position's cue marker, and the
+// scratch waveform's cue mask and needle.
+#include "pictureparts.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+namespace sprite {
+
+using namespace parts;
+
+namespace {
+
+void whiteBox(QImage &canvas, const QRectF &box)
+{
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(box);
+}
+
+void blackShape(QImage &canvas, const QPolygonF &shape)
+{
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPolygon(shape);
+}
+
+} // namespace
+
+void drawcuemarker(Element &e, Sheet &sheet, Pictures &)
+{
+    const int s = side(e, "cuemarkersize");
+    const int h = side(e, "height");
+    const double sr = qMax(0.0, real(e, "cuemarkersize"));
+    const double hr = qMax(0.0, real(e, "height"));
+    const double line = real(e, "cuemarkerline");
+
+    sheet.growTo(boxGrowth(sheet.cursor, s + 20, h, sheet.width()));
+    // The white box stands 10 pixels taller than the row reserves.
+    const QPoint at = sheet.place(s + 20, h, h + 10);
+    whiteBox(sheet.canvas(), QRectF(at, QSizeF(s + 10, h + 10)));
+
+    const double x = at.x() + 5, y = at.y() + 5;
+    if (e.value("cuehascue") == "1")
+        blackShape(sheet.canvas(), QPolygonF({{x, y}, {x + sr / 2, y + sr}, {x + sr, y}}));
+    if (e.value("cuehascuedown") == "1")
+        blackShape(sheet.canvas(), QPolygonF({{x + sr / 2, y + hr - sr}, {x, y + hr}, {x + sr, y + hr}}));
+    if (e.value("cuehasline") == "1") {
+        const QRectF middle(int(x + sr / 2 - line / 2), y, int(line), int(hr));
+        blackShape(sheet.canvas(), QPolygonF(middle));
+    }
+    e.insert("maskx", number(int(x)));
+    e.insert("masky", number(int(y)));
+    sheet.advance(s + 20);
+}
+
+void drawscratch(Element &e, Sheet &sheet, Pictures &)
+{
+    const int h = side(e, "height");
+    sheet.growTo(boxGrowth(sheet.cursor, 47, h, sheet.width()));
+
+    // The cue mask: a small black triangle pointing down in a white box.
+    const QPoint at = sheet.place(34, h, h + 10);
+    whiteBox(sheet.canvas(), QRectF(at, QSizeF(24, h + 10)));
+    const double x = at.x() + 5, y = at.y() + 5;
+    blackShape(sheet.canvas(), QPolygonF({{x, y}, {x + 7, y + 14}, {x + 14, y}}));
+    e.insert("maskx", number(int(x)));
+    e.insert("masky", number(int(y)));
+
+    // The needle beside it, or at the start of a new row.
+    QPoint needle;
+    if (sheet.cursor.x + 47 <= sheet.width()) {
+        sheet.advance(34);
+        needle = sheet.place(13, h);
+    } else {
+        needle = sheet.place(47, h);
+    }
+    whiteBox(sheet.canvas(), QRectF(needle, QSizeF(3, h)));
+    e.insert("needlex", number(needle.x()));
+    e.insert("needley", number(needle.y()));
+    sheet.advance(13);
+}
+
+} // namespace sprite

@@ -1,0 +1,143 @@
+// Pictures of level meters: the linear meter's off and on cell strips and the
+// round meter's two rings.
+#include "pictureparts.h"
+
+#include <QConicalGradient>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace sprite {
+
+using namespace parts;
+
+void drawmeter(Element &e, Sheet &sheet, Pictures &)
+{
+    const int w = side(e, "width");
+    const int h = side(e, "height");
+    const bool vertical = e.value("orientation") == "0";
+    double cells = real(e, "cellsnb");
+    if (cells > 10000)
+        cells = 0; // no file may hang the export; the editor offers up to 180
+    const double margin = real(e, "margin");
+    const double cellheight = real(e, "cellheight");
+    const double radius = real(e, "cellradius");
+    const int borderwd = outline(e, "cellborderwd");
+
+    // Cross size, length along the cells, and the cell arithmetic.
+    const double across = vertical ? w : h;
+    const double along = vertical ? h : w;
+    const double thick = across * margin / 100;
+    const double inset = (across - thick) / 2;
+    const bool any = cells > 0;
+    const double pitch = any ? (along - 2 * inset) / cells : 0;
+    const double halfgap = any ? (1 - cellheight / 100) * along / cells / 2 : 0;
+    const double length = pitch - 2 * halfgap;
+    // No cells: an empty column.
+    const double column = any ? (cells - 1) * pitch + halfgap + length : 0;
+
+    sheet.grow(2 * w + 20, h);
+
+    struct Strip
+    {
+        const char *fillgrad, *fill, *fillend, *bordergrad, *border, *borderend, *xkey, *ykey;
+    };
+    static const Strip strips[] = {
+        {"selfillgrad", "selfill", "selfillend", "selbordergrad", "selborder", "selborderend", "meteroffposx",
+         "meteroffposy"},
+        {"overfillgrad", "overfill", "overfillend", "overbordergrad", "overborder", "overborderend", "meteronposx",
+         "meteronposy"},
+    };
+    for (int s = 0; s < 2; ++s) {
+        const Strip &strip = strips[s];
+        const QPoint at = sheet.place(w + 10, h);
+        const int x = at.x(), y = at.y();
+
+        // One gradient across all the cells of the strip.
+        const int gx = int(x + w * margin / 200), gy = int(y + h * margin / 200);
+        const QColor first = colour(e, strip.fill), end = colour(e, strip.fillend);
+        QBrush fill(first);
+        if (e.value(strip.fillgrad) == "1")
+            fill = stops(QLinearGradient(gx, gy, gx, gy + int(h * margin / 100) - 1), first, end);
+        else if (e.value(strip.fillgrad) == "2")
+            fill = stops(QLinearGradient(gx, gy, gx + int(w * margin / 100) - 1, gy), first, end);
+
+        QPainter p(&sheet.canvas());
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(fill);
+        p.setPen(pen(e.value(strip.bordergrad) == "1", QLinearGradient(x, y, x, y + h), colour(e, strip.border),
+                     colour(e, strip.borderend), borderwd));
+        for (int k = 0; k <= cells - 1; ++k) {
+            const double start = inset + k * pitch + halfgap;
+            const QRectF cell = vertical ? QRectF(x + inset, y + start, thick, length)
+                                         : QRectF(x + start, y + inset, length, thick);
+            p.drawRoundedRect(cell, radius, radius, Qt::AbsoluteSize);
+        }
+        p.end();
+
+        if (s == 0) {
+            e.insert("meterposx", ceilText(real(e, "posx") + inset));
+            e.insert("meterposy", ceilText(real(e, "posy") + inset));
+            e.insert("meterwidth", ceilText(vertical ? thick : column));
+            e.insert("meterheight", ceilText(vertical ? column : thick));
+        }
+        e.insert(strip.xkey, ceilText(x + inset));
+        e.insert(strip.ykey, ceilText(y + inset));
+        sheet.advance(w + 10);
+    }
+}
+
+void drawroundmeter(Element &e, Sheet &sheet, Pictures &)
+{
+    const int w = side(e, "width");
+    const int h = side(e, "height");
+    const int row = squareRow(w, h);
+    const QString fillgrad = e.value("fillgrad");
+    const bool borderGradient = e.value("bordergrad") == "1";
+    const int borderwd = outline(e, "borderwd");
+    // The hole's diameter in whole numbers, its place in real ones.
+    const int hole = int(qint64(w) * integer(e, "knobsize") / 100);
+    const double offset = (100 - real(e, "knobsize")) * w / 200;
+
+    struct Ring
+    {
+        const char *fill, *fillend, *border, *borderend, *xkey, *ykey;
+    };
+    static const Ring rings[] = {
+        {"fill", "fillend", "border", "borderend", "upposx", "upposy"},
+        {"selfill", "selfillend", "selborder", "selborderend", "selposx", "selposy"},
+    };
+
+    sheet.grow(2 * (w + 10), row);
+    for (const Ring &ring : rings) {
+        const QPoint at = sheet.place(w + 10, row);
+        const int x = at.x(), y = at.y();
+        const QColor first = colour(e, ring.fill), end = colour(e, ring.fillend);
+        QBrush fill(first);
+        if (fillgrad == "1")
+            fill = stops(QLinearGradient(x, y, x, y + h), first, end);
+        else if (fillgrad == "2")
+            fill = stops(QLinearGradient(x, y, x + w, y), first, end);
+        else if (fillgrad == "3")
+            fill = stops(QConicalGradient(x + w / 2, y + w / 2, 90), first, end);
+
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addEllipse(QRectF(x, y, w, w));
+        path.addEllipse(QRectF(x + offset, y + offset, hole, hole));
+
+        QPainter p(&sheet.canvas());
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(fill);
+        p.setPen(pen(borderGradient, QLinearGradient(x, y, x, y + h), colour(e, ring.border), colour(e, ring.borderend),
+                     borderwd));
+        p.drawPath(path);
+        p.end();
+
+        e.insert(ring.xkey, number(x));
+        e.insert(ring.ykey, number(y));
+        sheet.advance(w + 10);
+    }
+}
+
+} // namespace sprite

@@ -1,0 +1,106 @@
+#pragma once
+// What the element renderers share: reading numbers from an element's map as
+// outside input, and the brushes and pens of their shapes.
+#include "spritesheet.h"
+
+#include <QBrush>
+#include <QGradient>
+#include <QPen>
+#include <cmath>
+
+namespace sprite {
+namespace parts {
+
+using Element = QMap<QString, QString>;
+
+// A real value; 0 when it is no number, not finite or absurdly large.
+inline double real(const Element &e, const char *key)
+{
+    const double v = e.value(key).toDouble();
+    return std::isfinite(v) && std::abs(v) <= 1e6 ? v : 0;
+}
+
+// A whole number; 0 when it is not one or lies beyond any sheet.
+inline int integer(const Element &e, const char *key)
+{
+    bool ok = false;
+    const int v = e.value(key).toInt(&ok);
+    return ok && std::abs(v) <= maxSide ? v : 0;
+}
+
+// A picture side: never negative, so no picture shrinks the sheet under others.
+inline int side(const Element &e, const char *key)
+{
+    return qMax(0, integer(e, key));
+}
+
+// Outline widths: 0 (and anything below) draws no outline at all.
+inline int outline(const Element &e, const char *key)
+{
+    return qMax(0, integer(e, key));
+}
+
+// A value rounded up to a whole number, as a sprite key holds it.
+inline QString ceilText(double v)
+{
+    return QString::number(std::ceil(v) + 0.0, 'g', 6);
+}
+
+inline QString number(int v)
+{
+    return QString::number(v);
+}
+
+// `geometry` with stop 0 the first colour and stop 1 the end colour.
+inline QGradient stops(QGradient geometry, const QColor &first, const QColor &end)
+{
+    geometry.setColorAt(0, first);
+    geometry.setColorAt(1, end);
+    return geometry;
+}
+
+// The gradient when `gradient`, else a solid brush of the first colour.
+inline QBrush brush(bool gradient, const QGradient &geometry, const QColor &first, const QColor &end)
+{
+    return gradient ? QBrush(stops(geometry, first, end)) : QBrush(first);
+}
+
+inline QPen pen(const QBrush &brush, int width)
+{
+    if (width <= 0)
+        return Qt::NoPen; // not even a hairline
+    return QPen(brush, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+inline QPen pen(bool gradient, const QGradient &geometry, const QColor &first, const QColor &end, int width)
+{
+    return pen(brush(gradient, geometry, first, end), width);
+}
+
+inline QColor colour(const Element &e, const char *key)
+{
+    return QColor(e.value(key));
+}
+
+// The pictures of knobs, jogs and round meters are squares as wide as the
+// element: a row reserves the larger of width and height, so no square
+// reaches into the row below.
+inline int squareRow(int width, int height)
+{
+    return qMax(width, height);
+}
+
+// Growth for the song position's and the scratch waveform's boxes, which
+// stand 10 pixels taller than the element.
+inline int boxGrowth(const Cursor &c, int blockWidth, int h, int sheetWidth)
+{
+    const bool fits = c.x + blockWidth <= sheetWidth;
+    if (c.x == 0)
+        return fits ? c.max + h + 20 : c.max + 2 * h + 20;
+    if (fits)
+        return qMax(c.max, c.y + h + 20);
+    return c.max - c.y > h + 20 ? c.max + h + 20 : c.max + (h + 20) + (h + 10 + c.max - c.y);
+}
+
+} // namespace parts
+} // namespace sprite

@@ -1,0 +1,209 @@
+// Elements the DJ application draws itself from attributes: squares, circles,
+// equalizers, and the video, cover, browser, logo and drop zone that sit on a
+// background square or stand alone.
+#include "skinxml.h"
+
+namespace skinxml {
+
+namespace {
+
+// ` border=".." border_color=".."` for a positive border, ` color=".."` for a solid fill.
+QString borderAndFill(const Element &e)
+{
+    QString pieces;
+    if (whole(e, "borderwd") > 0)
+        pieces += " " + attr("border", e.value("borderwd")) + " " + attr("border_color", e.value("border"));
+    if (e.value("fillgrad") == "0")
+        pieces += " " + attr("color", e.value("fill"));
+    return pieces;
+}
+
+void shape(const Element &e, const QString &tag, const QString &radius, Writer &out)
+{
+    out.line(tabs(2) + "<" + tag + radius + borderAndFill(e) + " " + visibilityAttr(e) + ">");
+    out.line(posLine(e));
+    out.line(sizeLine(e));
+    gradientLine(e, out);
+    out.line(tabs(2) + "</" + tag + ">");
+}
+
+// The element's rectangle shrunk by its border width on every side.
+struct Inset
+{
+    int x, y, width, height;
+};
+
+Inset inset(const Element &e)
+{
+    const int b = whole(e, "borderwd");
+    return {whole(e, "posx") + b, whole(e, "posy") + b, whole(e, "width") - 2 * b, whole(e, "height") - 2 * b};
+}
+
+QString posLine(const Inset &r)
+{
+    return tabs(3) + QString("<pos x=\"%1\" y=\"%2\" />").arg(r.x).arg(r.y);
+}
+
+QString sizeLine(const Inset &r)
+{
+    return tabs(3) + QString("<size width=\"%1\" height=\"%2\" />").arg(r.width).arg(r.height);
+}
+
+// Element line, place, size and end of a block that has no children.
+void plainBlock(const Element &e, const QString &head, const QString &tag, Writer &out)
+{
+    out.line(tabs(2) + head);
+    out.line(skinxml::posLine(e));
+    out.line(skinxml::sizeLine(e));
+    out.line(tabs(2) + "</" + tag + ">");
+}
+
+} // namespace
+
+void gradientLine(const Element &e, Writer &out)
+{
+    const QString fillgrad = e.value("fillgrad");
+    QString type;
+    if (fillgrad == "1")
+        type = "vertical";
+    else if (fillgrad == "2")
+        type = "horizontal";
+    else if (fillgrad == "3")
+        type = "circular";
+    else
+        return;
+    out.line(tabs(3) + "<gradient type=\"" + type + "\" " + attr("color1", e.value("fill")) + " "
+             + attr("color2", e.value("fillend")) + " />");
+}
+
+void backgroundSquare(const Element &e, const QString &visibility, Writer &out)
+{
+    out.line(tabs(2) + "<square" + borderAndFill(e) + visibility + " >");
+    out.line(skinxml::posLine(e));
+    out.line(skinxml::sizeLine(e));
+    gradientLine(e, out);
+    out.line(tabs(2) + "</square>");
+}
+
+void xmlexportsquare(const Element &e, Writer &out)
+{
+    shape(e, "square", " " + attr("radius", e.value("radius")), out);
+}
+
+void xmlexportcircle(const Element &e, Writer &out)
+{
+    shape(e, "circle", QString(), out);
+}
+
+void xmlexportvideo(const Element &e, Writer &out)
+{
+    struct DeckPieces
+    {
+        const char *deck, *source, *chan, *action, *dblclick, *rightclick;
+    };
+    static const DeckPieces decks[] = {
+        {"1", " source=\"channel\"", " chan=\"leftvideo\"", " action=\"deck leftvideo video_transition\"",
+         " dblclick=\"video_crossfader 0%\"", " rightclick=\"video_crossfader 0% while_pressed\""},
+        {"2", " source=\"channel\"", " chan=\"rightvideo\"", " action=\"deck rightvideo video_transition\"",
+         " dblclick=\"video_crossfader 100%\"", " rightclick=\"video_crossfader 100% while_pressed\""},
+        {"0", " source=\"master\"", "", " action=\"video\"", "", " rightclick=\"video_output\""},
+    };
+    static const DeckPieces none = {"", "", "", "", "", ""};
+    const DeckPieces *d = &none;
+    for (const DeckPieces &candidate : decks) {
+        if (e.value("deck") == candidate.deck)
+            d = &candidate;
+    }
+
+    const QString visibility = visibilityAttr(e);
+    backgroundSquare(e, visibility, out);
+
+    // The video inside the border, whether or not the square draws one.
+    const Inset video = inset(e);
+    out.line(tabs(2) + "<video " + d->source + d->chan + visibility + " >");
+    out.line(posLine(video));
+    out.line(sizeLine(video));
+    out.line(tabs(2) + "</video>");
+
+    out.line(tabs(2) + "<button " + d->action + d->dblclick + d->rightclick + " >");
+    out.line(tabs(3) + "<pos " + attr("x", e.value("posx")) + QString(" y=\"%1\" />").arg(whole(e, "posy")));
+    out.line(skinxml::sizeLine(e));
+    out.line(tabs(2) + "</button>");
+}
+
+void xmlexportcover(const Element &e, Writer &out)
+{
+    const QString visibility = visibilityAttr(e);
+    backgroundSquare(e, visibility.isEmpty() ? QString() : visibility + " ", out);
+    QString head = "<cover" + deckAttr(e.value("deck"));
+    if (!visibility.isEmpty())
+        head += visibility + " ";
+    if (!e.value("click").trimmed().isEmpty())
+        head += " source=\"" + xmlparse(e.value("click")) + "\" ";
+    const Inset cover = inset(e);
+    out.line(tabs(2) + head + " >");
+    out.line(posLine(cover));
+    out.line(sizeLine(cover));
+    out.line(tabs(2) + "</cover>");
+}
+
+void xmlexportbrowser(const Element &e, Writer &out)
+{
+    const QString visibility = visibilityAttr(e);
+    backgroundSquare(e, visibility, out);
+    const Inset browser = inset(e);
+    out.line(tabs(2) + "<browser" + visibility + ">");
+    out.line(posLine(browser));
+    out.line(sizeLine(browser));
+    // Transparent over the square behind it.
+    out.line(tabs(4) + "<colors background=\"transparent\"/>");
+    out.line(tabs(2) + "</browser>");
+}
+
+void xmlexportlogo(const Element &e, Writer &out)
+{
+    plainBlock(e, "<logo>", "logo", out);
+}
+
+void xmlexportdropzone(const Element &e, Writer &out)
+{
+    plainBlock(e, "<dropzone" + deckAttr(e.value("deck")) + ">", "dropzone", out);
+}
+
+namespace {
+
+// The attributes both equalizers share, up to the colour.
+QString eqHead(const Element &e, const QString &type, const QString &offset)
+{
+    return "<equalizer type=\"" + type + "\"" + deckAttr(e.value("deck")) + " " + attr("nb", e.value("barsnumber"))
+           + offset + " " + attr("color", e.value("fill")) + " width=\"" + escape(e.value("barswidth")) + "%\"";
+}
+
+} // namespace
+
+void xmlexporteq(const Element &e, Writer &out)
+{
+    QString head = eqHead(e, "horizontal", QString());
+    head += e.value("eqmirror") == "1" ? " mirror=\"true\"" : " mirror=\"false\"";
+    const QString bass = e.value("eqbass");
+    if (bass == "0")
+        head += " bass=\"left\"";
+    else if (bass == "1")
+        head += " bass=\"outside\"";
+    else if (bass == "2")
+        head += " bass=\"middle\"";
+    plainBlock(e, head + visibilityAttr(e) + " canstretch=\"true\">", "equalizer", out);
+}
+
+void xmlexporteqround(const Element &e, Writer &out)
+{
+    QString head = eqHead(e, "circle", " offset=\"" + escape(e.value("margin")) + "%\"");
+    const QString bass = e.value("eqbass");
+    if (bass == "0")
+        head += " bass=\"top\"";
+    else if (bass == "1")
+        head += " bass=\"bottom\"";
+    plainBlock(e, head + visibilityAttr(e) + " >", "equalizer", out);
+}
+
+} // namespace skinxml

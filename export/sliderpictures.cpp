@@ -1,0 +1,197 @@
+// Pictures of knobs (body, off ring, on ring, pointer) and faders (off track,
+// on track, handle).
+#include "pictureparts.h"
+
+#include <QConicalGradient>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace sprite {
+
+using namespace parts;
+
+namespace {
+
+struct Colours
+{
+    const char *fillgrad, *fill, *fillend, *bordergrad, *border, *borderend, *width;
+};
+
+// Vertical gradient over a rectangle, top centre to bottom centre.
+QLinearGradient topToBottom(const QRectF &r)
+{
+    return QLinearGradient(r.center().x(), r.top(), r.center().x(), r.bottom());
+}
+
+void paint(QPainter &p, const Element &e, const Colours &c, const QGradient &geometry)
+{
+    p.setBrush(brush(e.value(c.fillgrad) == "1", geometry, colour(e, c.fill), colour(e, c.fillend)));
+    p.setPen(pen(e.value(c.bordergrad) == "1", geometry, colour(e, c.border), colour(e, c.borderend),
+                 outline(e, c.width)));
+}
+
+} // namespace
+
+void drawknob(Element &e, Sheet &sheet, Pictures &)
+{
+    struct Picture
+    {
+        const char *flag, *xkey, *ykey;
+        Colours colours;
+    };
+    static const Picture pictures[] = {
+        {"hasup", "upposx", "upposy", {"fillgrad", "fill", "fillend", "bordergrad", "border", "borderend", "borderknob"}},
+        {"hassel", "filloffposx", "filloffposy",
+         {"selfillgrad", "selfill", "selfillend", "selbordergrad", "selborder", "selborderend", "borderring"}},
+        {"hasover", "fillonposx", "fillonposy",
+         {"overfillgrad", "overfill", "overfillend", "overbordergrad", "overborder", "overborderend", "borderring"}},
+        {"hasoversel", "faderposx", "faderposy",
+         {"overselfillgrad", "overselfill", "overselfillend", "overselbordergrad", "overselborder",
+          "overselborderend", "borderfader"}},
+    };
+    const int w = side(e, "width");
+    const int row = squareRow(w, side(e, "height"));
+    const double knobsize = real(e, "knobsize");
+    const double ringsize = real(e, "ringsize");
+    const double angle = real(e, "angle");
+    const double faderwidth = real(e, "faderwidth");
+    const double faderheight = real(e, "faderheight");
+
+    int n = 0;
+    for (const Picture &picture : pictures)
+        n += e.value(picture.flag) == "1";
+    sheet.grow(n * (w + 10), row);
+
+    for (int k = 0; k < 4; ++k) {
+        const Picture &picture = pictures[k];
+        if (e.value(picture.flag) != "1")
+            continue;
+        const QPoint at = sheet.place(w + 10, row);
+        const QPointF m(at.x() + w / 2.0, at.y() + w / 2.0);
+        const double r = w / 2.0;
+
+        QPainter p(&sheet.canvas());
+        p.setRenderHint(QPainter::Antialiasing);
+        if (k == 0) {
+            const double d = w * knobsize / 100;
+            const QRectF body(at.x() + (w - d) / 2, at.y() + (w - d) / 2, d, d);
+            paint(p, e, picture.colours, topToBottom(body));
+            p.drawEllipse(body);
+        } else if (k < 3) {
+            // Symmetric about 12 o'clock, the gap at the bottom.
+            const double a0 = 90 - angle;
+            const double inset = w * ringsize / 200;
+            QPainterPath ring;
+            ring.setFillRule(Qt::WindingFill);
+            ring.moveTo(m.x() + r * std::cos(qDegreesToRadians(a0)), m.y() - r * std::sin(qDegreesToRadians(a0)));
+            ring.arcTo(QRectF(at, QSizeF(w, w)), a0, 2 * angle);
+            ring.arcTo(QRectF(at.x() + inset, at.y() + inset, w - 2 * inset, w - 2 * inset), 90 + angle, -2 * angle);
+            ring.closeSubpath();
+            // The end colour at the right-hand end, the first colour at the left-hand end.
+            auto conical = [&](const char *first, const char *end) {
+                QConicalGradient g(m, a0);
+                g.setColorAt(0, colour(e, end));
+                const double stop = angle / 180;
+                if (stop >= 0 && stop <= 1)
+                    g.setColorAt(stop, colour(e, first));
+                return QBrush(g);
+            };
+            const Colours &c = picture.colours;
+            p.setBrush(e.value(c.fillgrad) == "1" ? conical(c.fill, c.fillend) : QBrush(colour(e, c.fill)));
+            p.setPen(pen(e.value(c.bordergrad) == "1" ? conical(c.border, c.borderend) : QBrush(colour(e, c.border)),
+                         outline(e, c.width)));
+            p.drawPath(ring);
+        } else {
+            const double fw = w * faderwidth / 100;
+            const double fh = r * faderheight / 100;
+            const QRectF fader(m.x() - fw / 2, m.y() - fh, fw, fh);
+            paint(p, e, picture.colours, topToBottom(fader));
+            p.drawRect(fader);
+        }
+        p.end();
+
+        e.insert(picture.xkey, number(at.x()));
+        e.insert(picture.ykey, number(at.y()));
+        sheet.advance(w + 10);
+    }
+}
+
+void drawslider(Element &e, Sheet &sheet, Pictures &)
+{
+    static const Colours back = {"fillgrad", "fill", "fillend", "bordergrad", "border", "borderend", "borderwd"};
+    // The lines share the back's outline gradient flag.
+    static const Colours lines = {"selfillgrad", "selfill", "selfillend", "bordergrad",
+                                  "selborder", "selborderend", "selborderwd"};
+    static const Colours innerOff = {"overfillgrad", "overfill", "overfillend", "overbordergrad",
+                                     "overborder", "overborderend", "innerborderwd"};
+    static const Colours innerOn = {"overselfillgrad", "overselfill", "overselfillend", "overselbordergrad",
+                                    "overselborder", "overselborderend", "innerborderwd"};
+    static const Colours handle = {"faderfillgrad", "faderfill", "faderfillend", "faderbordergrad",
+                                   "faderborder", "faderborderend", "faderborderwd"};
+
+    const int w = side(e, "width");
+    const int h = side(e, "height");
+    const bool horizontal = integer(e, "orientation") == 1;
+    const int radius = integer(e, "radius");
+    // More lines than pixels along the track draw nothing more; the bound keeps a file from hanging us.
+    const int count = qBound(0, integer(e, "lines"), 10000);
+    const double linewidth = real(e, "faderlinewidth") / 100;
+    const double lineheight = real(e, "faderlineheight") / 100;
+    const int lineradius = integer(e, "faderlinradius");
+
+    sheet.grow(3 * (w + 10), h);
+
+    for (int k = 0; k < 3; ++k) {
+        const QPoint at = sheet.place(w + 10, h);
+        const double x = at.x(), y = at.y();
+        const QLinearGradient cell(x, y, x, y + h);
+        QPainter p(&sheet.canvas());
+        p.setRenderHint(QPainter::Antialiasing);
+        if (k < 2) {
+            paint(p, e, back, cell);
+            p.drawRoundedRect(QRectF(x, y, w, h), radius, radius, Qt::AbsoluteSize);
+
+            if (count > 0) {
+                paint(p, e, lines, cell);
+                const double share = (horizontal ? w : h) / double(count);
+                const double length = share * lineheight;
+                const double margin = share * (1 - lineheight) / 2;
+                const double thick = (horizontal ? h : w) * linewidth;
+                for (int line = 0; line < count; ++line) {
+                    const double along = line * share + margin;
+                    const QRectF r = horizontal ? QRectF(x + along, y + (h - thick) / 2, length, thick)
+                                                : QRectF(x + (w - thick) / 2, y + along, thick, length);
+                    p.drawRoundedRect(r, lineradius, lineradius, Qt::AbsoluteSize);
+                }
+            }
+
+            const double iw = w * real(e, "faderinwidth") / 100;
+            const double ih = h * real(e, "faderinheight") / 100;
+            const int inradius = integer(e, "faderinradius");
+            paint(p, e, k == 0 ? innerOff : innerOn, cell);
+            p.drawRoundedRect(QRectF(x + (w - iw) / 2, y + (h - ih) / 2, iw, ih), inradius, inradius,
+                              Qt::AbsoluteSize);
+            p.end();
+            e.insert(k == 0 ? "slideroffposx" : "slideronposx", number(at.x()));
+            e.insert(k == 0 ? "slideroffposy" : "slideronposy", number(at.y()));
+        } else {
+            const double fw = w * real(e, "faderfdwidth") / 100;
+            const double fh = h * real(e, "faderfdheight") / 100;
+            const QRectF r(x + (w - fw) / 2, y + (h - fh) / 2, fw, fh);
+            const int fdradius = integer(e, "faderfdradius");
+            paint(p, e, handle, QLinearGradient(r.x(), r.y(), r.x(), r.y() + fh));
+            p.drawRoundedRect(r, fdradius, fdradius, Qt::AbsoluteSize);
+            p.end();
+            // Drawn where it lies; recorded rounded up.
+            e.insert("sliderfaderposx", ceilText(r.x()));
+            e.insert("sliderfaderposy", ceilText(r.y()));
+            e.insert("sliderfaderwidth", ceilText(fw));
+            e.insert("sliderfaderheight", ceilText(fh));
+        }
+        sheet.advance(w + 10);
+    }
+}
+
+} // namespace sprite

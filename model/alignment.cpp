@@ -1,0 +1,116 @@
+#include "alignment.h"
+
+#include "model/mapvalues.h"
+
+namespace alignment {
+
+using mapvalues::real;
+
+bool vertical(Align align)
+{
+    return align == Align::Top || align == Align::CenterHorizontal || align == Align::Bottom;
+}
+
+namespace {
+
+// Walks the listed elements that exist, keeping a value only when it beats
+// the one so far (strictly).
+template <class Value, class Better>
+float search(const Maps &maps, const QList<int> &list, float start, Value value, Better better)
+{
+    float result = start;
+    for (int i : list) {
+        if (i < 0 || i >= maps.size())
+            continue;
+        const float v = value(maps.at(i));
+        if (better(v, result))
+            result = v;
+    }
+    return result;
+}
+
+bool smaller(float a, float b) { return a < b; }
+bool larger(float a, float b) { return a > b; }
+
+} // namespace
+
+float minimumX(const Maps &maps, const QList<int> &list)
+{
+    return search(maps, list, 9999.0f, [](const QMap<QString, QString> &m) { return real(m, "posx"); }, smaller);
+}
+
+float maximumX(const Maps &maps, const QList<int> &list)
+{
+    return search(maps, list, 0.0f,
+                  [](const QMap<QString, QString> &m) { return real(m, "posx") + real(m, "width"); }, larger);
+}
+
+float minimumY(const Maps &maps, const QList<int> &list)
+{
+    return search(maps, list, 9999.0f, [](const QMap<QString, QString> &m) { return real(m, "posy"); }, smaller);
+}
+
+float maximumY(const Maps &maps, const QList<int> &list)
+{
+    return search(maps, list, 0.0f,
+                  [](const QMap<QString, QString> &m) { return real(m, "posy") + real(m, "height"); }, larger);
+}
+
+QList<Move> moves(const Maps &maps, const QList<int> &list, Align align, int skinWidth, int skinHeight)
+{
+    QList<int> valid;
+    for (int i : list) {
+        if (i >= 0 && i < maps.size())
+            valid.append(i);
+    }
+    if (valid.isEmpty())
+        return {};
+    const bool single = valid.size() == 1;
+
+    // The target: an edge or a centre line.
+    float target = 0;
+    switch (align) {
+    case Align::Top:
+        target = single ? 0.0f : minimumY(maps, valid);
+        break;
+    case Align::CenterHorizontal: {
+        const float lo = single ? 0.0f : minimumY(maps, valid);
+        const float hi = single ? float(skinHeight) : maximumY(maps, valid);
+        target = lo + (hi - lo) * 0.5f;
+        break;
+    }
+    case Align::Bottom:
+        target = single ? float(skinHeight) : maximumY(maps, valid);
+        break;
+    case Align::Left:
+        target = single ? 0.0f : minimumX(maps, valid);
+        break;
+    case Align::CenterVertical: {
+        const float lo = single ? 0.0f : minimumX(maps, valid);
+        const float hi = single ? float(skinWidth) : maximumX(maps, valid);
+        target = lo + (hi - lo) * 0.5f;
+        break;
+    }
+    case Align::Right:
+        target = single ? float(skinWidth) : maximumX(maps, valid);
+        break;
+    }
+
+    QList<Move> result;
+    for (int i : valid) {
+        const float w = real(maps.at(i), "width");
+        const float h = real(maps.at(i), "height");
+        float v = target;
+        switch (align) {
+        case Align::CenterHorizontal: v = target - h * 0.5f; break;
+        case Align::Bottom: v = target - h; break;
+        case Align::CenterVertical: v = target - w * 0.5f; break;
+        case Align::Right: v = target - w; break;
+        default: break;
+        }
+        result.append({i, v});
+    }
+    return result;
+}
+
+} // namespace alignment

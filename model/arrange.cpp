@@ -1,0 +1,95 @@
+// The align commands of the Aligns tool bar.
+#include "app/mainwindow.h"
+
+#include "canvas/basicshapesitem.h"
+#include "model/alignment.h"
+#include "model/mapvalues.h"
+#include "model/placement.h"
+
+using mapvalues::real;
+
+float MainWindow::get_minimum_pos(QList<int> selects)
+{
+    return alignment::minimumX(properties, selects);
+}
+
+float MainWindow::get_maximum_pos(QList<int> selects)
+{
+    return alignment::maximumX(properties, selects);
+}
+
+float MainWindow::get_minimum_ypos(QList<int> selects)
+{
+    return alignment::minimumY(properties, selects);
+}
+
+float MainWindow::get_maximum_ypos(QList<int> selects)
+{
+    return alignment::maximumY(properties, selects);
+}
+
+// Moves the selected elements as `align` says; a moved element's deck-2 child
+// follows. The key is written before the item moves, since the move reports.
+static void align(MainWindow *w, alignment::Align how)
+{
+    QList<int> list;
+    for (int i : w->get_selected_list()) {
+        if (w->shapeitem(i) && i < w->properties.size() && !w->isplaceholder(i)
+            && mapvalues::isLive(w->properties.at(i)))
+            list.append(i);
+    }
+    const bool vertical = alignment::vertical(how);
+    for (const alignment::Move &move : alignment::moves(w->properties, list, how, w->backwidth, w->backheight)) {
+        const int k = move.first;
+        const float v = move.second;
+        const QString text = placement::numberText(v);
+        w->properties[k].insert(vertical ? "posy" : "posx", text);
+        BasicShapesItem *item = w->shapeitem(k);
+        if (vertical)
+            item->setY(v);
+        else
+            item->setX(v);
+
+        const int child = w->get_child(k);
+        BasicShapesItem *childitem = child >= 1 ? w->shapeitem(child) : nullptr;
+        if (!childitem || w->isplaceholder(child))
+            continue;
+        if (vertical) {
+            w->properties[child].insert("posy", text);
+            childitem->setY(v);
+        } else {
+            const QMap<QString, QString> map = w->properties.at(k);
+            w->updatechild(child, k, v, real(map, "posy"), real(map, "width"), real(map, "height"));
+        }
+    }
+}
+
+void MainWindow::on_action_aligntop_triggered()
+{
+    align(this, alignment::Align::Top);
+}
+
+void MainWindow::on_action_aligncenterhorizontal_triggered()
+{
+    align(this, alignment::Align::CenterHorizontal);
+}
+
+void MainWindow::on_action_alignbottom_triggered()
+{
+    align(this, alignment::Align::Bottom);
+}
+
+void MainWindow::on_action_alignleft_triggered()
+{
+    align(this, alignment::Align::Left);
+}
+
+void MainWindow::on_action_aligncentervert_triggered()
+{
+    align(this, alignment::Align::CenterVertical);
+}
+
+void MainWindow::on_action_alignright_triggered()
+{
+    align(this, alignment::Align::Right);
+}

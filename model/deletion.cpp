@@ -1,0 +1,119 @@
+// Locking and deleting elements: the canvas item's context menu acts on its
+// own element, the Lock and Delete actions on the selected deck-1 elements.
+#include "app/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
+
+#include <QTreeWidgetItem>
+
+// An element a command may act on: in the store, not the background, and not
+// an inert block kept from a project file.
+static BasicShapesItem *actionable(MainWindow *w, int index)
+{
+    if (index < 1 || index >= w->properties.size() || w->isplaceholder(index))
+        return nullptr;
+    return w->shapeitem(index);
+}
+
+void MainWindow::itemlock(QString id)
+{
+    const int index = id.toInt();
+    BasicShapesItem *item = actionable(this, index);
+    if (!item)
+        return;
+    if (item->locked) {
+        item->setFlag(QGraphicsItem::ItemIsMovable, true);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->locked = false;
+        properties[index].insert("locked", "0");
+        item->setSelected(true);
+    } else {
+        item->setFlag(QGraphicsItem::ItemIsMovable, false);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        item->locked = true;
+        properties[index].insert("locked", "1");
+        item->setSelected(false);
+    }
+    item->update();
+}
+
+void MainWindow::on_actionLock_triggered()
+{
+    const bool state = ui->actionLock->isChecked();
+    for (int index : get_selected_list()) {
+        BasicShapesItem *item = actionable(this, index);
+        if (!item || properties.at(index).value("deck") == "2")
+            continue;
+        item->locked = state;
+        properties[index].insert("locked", state ? "1" : "0");
+        item->update();
+    }
+}
+
+// Cuts every link between the item and the window, takes it out of view,
+// marks the element deleted and takes it out of the tree and its panel.
+static void deleteElement(MainWindow *w, int index, bool offScene)
+{
+    BasicShapesItem *item = actionable(w, index);
+    if (!item)
+        return;
+    item->setSelected(false);
+    QObject::disconnect(item, SIGNAL(sendpos(QString,float,float,float,float)), w,
+                        SLOT(showtext(QString,float,float,float,float)));
+    QObject::disconnect(item, SIGNAL(delitem(QString)), w, SLOT(deleteitem(QString)));
+    QObject::disconnect(item, SIGNAL(lockitem(QString)), w, SLOT(itemlock(QString)));
+    QObject::disconnect(item, SIGNAL(groupitems(QString)), w, SLOT(itemgroup(QString)));
+    QObject::disconnect(item, SIGNAL(sendsel(QString,bool)), w, SLOT(itemissel(QString,bool)));
+    if (offScene) {
+        if (QGraphicsScene *s = item->scene())
+            s->removeItem(item);
+    } else {
+        item->setVisible(false);
+    }
+    w->properties[index].insert("remove", "1");
+    // A deleted group element lets its members go; nothing could ungroup
+    // them afterwards, and they would stay unselectable.
+    if (w->properties.at(index).value("type") == "complex") {
+        for (int m : w->get_complex_items(index)) {
+            BasicShapesItem *member = actionable(w, m);
+            if (!member)
+                continue;
+            member->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
+                             | QGraphicsItem::ItemSendsGeometryChanges);
+            w->properties[m].insert("complex", "");
+        }
+    }
+    const QString id = QString::number(index);
+    if (QTreeWidgetItem *row = w->finditem(id))
+        row->setHidden(true);
+    w->deleteitemfrompanel(id);
+}
+
+void MainWindow::deleteitem(QString id)
+{
+    const int index = id.toInt();
+    if (!actionable(this, index))
+        return;
+    deleteElement(this, index, true);
+    const int child = get_child(index);
+    if (child >= 1)
+        deleteElement(this, child, true);
+}
+
+void MainWindow::on_action_deleteelement_triggered()
+{
+    const QList<int> list = get_selected_list();
+    for (int index : list) {
+        if (!actionable(this, index))
+            continue;
+        deleteElement(this, index, false);
+        const int child = get_child(index);
+        if (child >= 1)
+            deleteElement(this, child, false);
+    }
+    if (!list.isEmpty())
+        ui->graphicsView->setCursor(Qt::ArrowCursor);
+    unselectall();
+}

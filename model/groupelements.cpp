@@ -1,0 +1,132 @@
+// Group elements: a "complex" element frames several elements, which move and
+// resize with it while they are grouped. The members' places are kept as
+// fractions of the group box in `complexlist`.
+#include "app/mainwindow.h"
+
+#include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
+#include "model/groups.h"
+#include "model/grouping.h"
+#include "model/mapvalues.h"
+#include "model/placement.h"
+
+using mapvalues::real;
+
+static bool isGroupElement(const MainWindow *w, int index)
+{
+    return index >= 1 && index < w->properties.size() && w->shapeitem(index) && !w->isplaceholder(index)
+           && w->properties.at(index).value("type") == "complex";
+}
+
+void MainWindow::itemgroup(QString)
+{
+    on_actionGroupItems_triggered();
+}
+
+void MainWindow::on_actionGroupItems_triggered()
+{
+    QList<int> list = get_selected_list();
+    if (list.size() >= 2) {
+        // Groups among the selection are dissolved first, so groups merge.
+        for (int e : list)
+            ungroupitems(e);
+        list.clear();
+        for (int e : get_selected_list()) {
+            if (!isplaceholder(e) && properties.at(e).value("type") != "complex"
+                && mapvalues::isLive(properties.at(e)))
+                list.append(e);
+        }
+        if (list.size() >= 2)
+            groupitems(list);
+    } else if (list.size() == 1) {
+        ungroupitems(list.first());
+    }
+}
+
+QList<int> MainWindow::get_selected_dims()
+{
+    if (properties.isEmpty())
+        return {};
+    return grouping::selectionBox(properties, get_selected_all_list());
+}
+
+void MainWindow::groupitems(QList<int> complexitems)
+{
+    const QList<int> dims = get_selected_dims();
+    if (dims.size() < 4 || dims.at(2) < 0 || dims.at(3) < 0)
+        return;
+    const grouping::Rect box{float(dims.at(0)), float(dims.at(1)), float(dims.at(2)), float(dims.at(3))};
+    const int g = add_complex(defaultcomplex(), box.x, box.y, box.w, box.h);
+    BasicShapesItem *group = shapeitem(g);
+    if (!group)
+        return;
+    for (int m : complexitems) {
+        BasicShapesItem *item = m >= 1 && m < g ? shapeitem(m) : nullptr;
+        if (!item || isplaceholder(m))
+            continue;
+        complexlist.append(grouping::memberEntry(properties.at(m), m, box, g));
+        item->setSelected(false);
+        item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemSendsGeometryChanges);
+        properties[m].insert("complex", QString::number(g));
+    }
+    scene->addItem(group);
+    group->setSelected(true);
+}
+
+void MainWindow::ungroupitems(int complid)
+{
+    if (!isGroupElement(this, complid))
+        return;
+    const QList<int> members = get_complex_items(complid);
+    if (members.isEmpty())
+        return;
+    BasicShapesItem *group = shapeitem(complid);
+    disconnect(group, SIGNAL(sendpos(QString,float,float,float,float)), this,
+               SLOT(showtext(QString,float,float,float,float)));
+    disconnect(group, SIGNAL(delitem(QString)), this, SLOT(deleteitem(QString)));
+    disconnect(group, SIGNAL(lockitem(QString)), this, SLOT(itemlock(QString)));
+    if (QGraphicsScene *s = group->scene())
+        s->removeItem(group);
+    properties[complid].insert("delete", "1");
+    for (int m : members) {
+        BasicShapesItem *item = shapeitem(m);
+        if (!item || isplaceholder(m))
+            continue;
+        item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
+                       | QGraphicsItem::ItemSendsGeometryChanges);
+        item->setSelected(true);
+        properties[m].insert("complex", "");
+    }
+    group->setSelected(false);
+}
+
+QList<int> MainWindow::get_complex_items(int complid)
+{
+    return grouping::membersOf(properties, complid);
+}
+
+void MainWindow::updatecomplexitem(QList<float> entry, float bx, float by, float bw, float bh)
+{
+    const int m = grouping::memberOf(entry);
+    BasicShapesItem *item = m >= 1 ? shapeitem(m) : nullptr;
+    // A member deleted since grouping stays where it is.
+    if (!item || m >= properties.size() || isplaceholder(m) || !mapvalues::isLive(properties.at(m)))
+        return;
+    const bool equal = grouping::equalSides(properties.at(m).value("type"));
+    const grouping::Rect r = grouping::memberRect(entry, {bx, by, bw, bh}, equal);
+
+    item->resizerect(r.w, r.h);
+    item->setPos(r.x, r.y);
+    item->updatehandles();
+    item->update();
+    updatedata(m, r.x, r.y, r.w, r.h);
+
+    const int child = get_child(m);
+    if (child < 1)
+        return;
+    const QMap<QString, QString> map = properties.at(m);
+    if (groupOf(map) == 0)
+        updatechild(child, m, real(map, "posx"), real(map, "posy"), real(map, "width"), real(map, "height"));
+    else
+        updategroup(groupOf(map));
+}

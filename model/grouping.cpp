@@ -1,0 +1,104 @@
+#include "grouping.h"
+
+#include "model/mapvalues.h"
+
+#include <cmath>
+
+namespace grouping {
+
+using mapvalues::real;
+using mapvalues::whole;
+
+bool equalSides(const QString &type)
+{
+    static const QStringList types = {"knob",   "jog",    "cover",      "roundbutton", "roundmeter",
+                                      "logo",   "eqround", "colorround", "circle"};
+    return types.contains(type);
+}
+
+QList<int> selectionBox(const Maps &maps, const QList<int> &list)
+{
+    int minx = 9999, miny = 9999, maxx = 0, maxy = 0, count = 0;
+    for (int i : list) {
+        if (i < 1 || i >= maps.size())
+            continue;
+        const QMap<QString, QString> &map = maps.at(i);
+        if (map.value("type") == "complex")
+            continue;
+        ++count;
+        const int x = whole(map, "posx");
+        const int y = whole(map, "posy");
+        const int w = whole(map, "width");
+        const int h = whole(map, "height");
+        minx = qMin(minx, x);
+        miny = qMin(miny, y);
+        maxx = qMax(maxx, x + w);
+        maxy = qMax(maxy, y + h);
+    }
+    if (count == 0)
+        return {-1, -1, -1, -1};
+    return {minx, miny, maxx - minx, maxy - miny};
+}
+
+static float fraction(float part, float whole)
+{
+    return whole > 0 ? part / whole : 0.0f;
+}
+
+QList<float> memberEntry(const QMap<QString, QString> &member, int m, const Rect &box, int g)
+{
+    return {float(m),
+            fraction(real(member, "posx") - box.x, box.w),
+            fraction(real(member, "posy") - box.y, box.h),
+            fraction(real(member, "width"), box.w),
+            fraction(real(member, "height"), box.h),
+            float(g)};
+}
+
+static bool finiteEntry(const QList<float> &entry)
+{
+    if (entry.size() < 6)
+        return false;
+    for (float v : entry) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+int memberOf(const QList<float> &entry)
+{
+    return finiteEntry(entry) && entry.at(0) >= 1 && entry.at(0) < 1e9f ? int(entry.at(0)) : -1;
+}
+
+int groupOf(const QList<float> &entry)
+{
+    return finiteEntry(entry) && entry.at(5) >= 1 && entry.at(5) < 1e9f ? int(entry.at(5)) : -1;
+}
+
+Rect memberRect(const QList<float> &entry, const Rect &group, bool equal)
+{
+    Rect r;
+    if (!finiteEntry(entry))
+        return r;
+    r.x = group.x + group.w * entry.at(1);
+    r.y = group.y + group.h * entry.at(2);
+    r.w = group.w * entry.at(3);
+    r.h = equal ? group.w * entry.at(3) : group.h * entry.at(4);
+    return r;
+}
+
+QList<int> membersOf(const Maps &maps, int complid)
+{
+    QList<int> members;
+    if (complid < 1)
+        return members;
+    for (int i = 1; i < complid && i < maps.size(); ++i) {
+        const QString value = maps.at(i).value("complex");
+        if (!value.isEmpty() && whole(value) == complid)
+            members.append(i);
+    }
+    return members;
+}
+
+} // namespace grouping

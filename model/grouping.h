@@ -1,0 +1,45 @@
+#pragma once
+// Group element arithmetic: the selection box a group is built around, each
+// member's place as fractions of that box, and the member's place again when
+// the group element gets a new rectangle. No widgets.
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace grouping {
+
+using Maps = QList<QMap<QString, QString>>;
+
+struct Rect
+{
+    float x = 0;
+    float y = 0;
+    float w = 0;
+    float h = 0;
+};
+
+// Types that keep their height equal to their width when re-placed.
+bool equalSides(const QString &type);
+
+// [x, y, width, height] around the listed elements that are not group
+// elements, in whole numbers; [-1, -1, -1, -1] when there are none.
+QList<int> selectionBox(const Maps &maps, const QList<int> &list);
+
+// The table entry of member m of group element g inside `box`: m, relative x,
+// y, width, height, g. An extent of 0 (or less) gives fractions of 0 on that
+// axis rather than a division by zero.
+QList<float> memberEntry(const QMap<QString, QString> &member, int m, const Rect &box, int g);
+
+// Member index and group element of an entry; -1 for an entry that is not one.
+int memberOf(const QList<float> &entry);
+int groupOf(const QList<float> &entry);
+
+// The member's rectangle inside the group element's new rectangle.
+Rect memberRect(const QList<float> &entry, const Rect &group, bool equal);
+
+// The members of group element `complid`: the elements whose "complex" names
+// it. A member is always built before its group element, so only earlier
+// indices count; a value naming a later index is a leftover from a file.
+QList<int> membersOf(const Maps &maps, int complid);
+
+} // namespace grouping

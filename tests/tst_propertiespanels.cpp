@@ -1,0 +1,906 @@
+// The property panel of every element type: what each type's panel shows,
+// which boxes a deck-2 child may not edit, what the item previews, that a
+// panel never depends on the one shown before it, and that showing an
+// element never changes it.
+#include "testenv.h"
+
+#include "app/mainwindow.h"
+#include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
+#include "properties/panellayouts.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+
+namespace {
+
+using Map = QMap<QString, QString>;
+
+const QStringList facetBoxes{"boxcolors",       "groupBox_text",      "groupBox_action",    "groupbox_icon",
+                             "groupBox_image",  "groupbox_cuemarker", "groupbox_textgroup", "groupbox_eqbass",
+                             "groupbox_eqmirror", "groupbox_jog",     "groupbox_video",     "groupbox_logo",
+                             "orientation"};
+
+// A hand-made element of `type`: deck 1 at 40, 60, 120 by 40, with the
+// values that `extra` adds or replaces.
+Map element(const QString &type, const Map &extra = {})
+{
+    Map m{{"type", type},   {"deck", "1"},    {"group", "0"},       {"posx", "40"},
+          {"posy", "60"},   {"width", "120"}, {"height", "40"},     {"fill", "#ff112233"},
+          {"border", "#ff445566"}, {"fillgrad", "0"}, {"bordergrad", "0"}};
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        m.insert(it.key(), it.value());
+    return m;
+}
+
+// Builds the element through a constructor and puts it on the canvas; the
+// type the panel reads is the map's own.
+int add(MainWindow &w, const Map &map, int parent = 0)
+{
+    const int i = w.add_button(false, map, false, map.value("deck").toInt(), parent);
+    Map &stored = w.properties[i];
+    stored.insert("type", map.value("type"));
+    // A group element has no deck, lock or parent of its own.
+    if (!map.contains("deck"))
+        for (const char *key : {"deck", "locked", "parent"})
+            stored.remove(key);
+    BasicShapesItem *item = w.items.at(i);
+    w.scene->addItem(item);
+    if (parent == 0)
+        item->setPos(map.value("posx").toDouble(), map.value("posy").toDouble());
+    w.updatedata(i, item->x(), item->y(), item->rect.width(), item->rect.height());
+    return i;
+}
+
+// Selects exactly element `i`, which reports as a click makes it.
+void show(MainWindow &w, int i)
+{
+    w.unselectall();
+    BasicShapesItem *item = w.items.at(i);
+    item->setSelected(true);
+    const QPointF at = item->scenePos() + item->rect.topLeft();
+    w.showtext(QString::number(i), at.x(), at.y(), item->rect.width(), item->rect.height());
+}
+
+QString tabs(const QTabWidget *tabs)
+{
+    QStringList list;
+    for (int t = 0; t < tabs->count(); ++t)
+        list << (tabs->isTabEnabled(t) ? tabs->tabText(t) : "(" + tabs->tabText(t) + ")");
+    return list.join(',');
+}
+
+// What the panel shows for `name`: "@colourTabs" and "@actionTabs" the tab
+// captions (disabled ones in brackets), "@lock" the Lock action, "!widget"
+// whether the widget is enabled, "#widget" its rectangle, a plain name the
+// widget's value.
+QString state(MainWindow &w, const QString &name)
+{
+    if (name == "@colourTabs")
+        return tabs(w.ui->tabWidget);
+    if (name == "@actionTabs")
+        return tabs(w.ui->tabWidget_2);
+    if (name == "@lock")
+        return QString(w.ui->actionLock->isEnabled() ? "enabled" : "disabled") + ","
+               + (w.ui->actionLock->isChecked() ? "checked" : "clear");
+    QWidget *target = w.findChild<QWidget *>(name.startsWith('!') || name.startsWith('#') ? name.mid(1) : name);
+    if (!target)
+        return "no widget " + name;
+    if (name.startsWith('!'))
+        return target->isEnabled() ? "1" : "0";
+    if (name.startsWith('#')) {
+        const QRect r = target->geometry();
+        return QString("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    if (auto *spin = qobject_cast<QSpinBox *>(target))
+        return QString::number(spin->value());
+    if (auto *edit = qobject_cast<QLineEdit *>(target))
+        return edit->text();
+    if (auto *label = qobject_cast<QLabel *>(target))
+        return label->text();
+    if (auto *combo = qobject_cast<QComboBox *>(target))
+        return QString::number(combo->currentIndex());
+    if (auto *button = qobject_cast<QAbstractButton *>(target); button && button->isCheckable())
+        return button->isChecked() ? "on" : "off";
+    return QString();
+}
+
+// Whether a widget of the panel can be seen: it and every box up to the panel
+// are shown, and no box cuts it off.
+bool onScreen(QWidget *widget, QWidget *panel)
+{
+    QRect r = widget->rect();
+    for (QWidget *at = widget; at != panel; at = at->parentWidget()) {
+        if (at->isHidden() || !at->parentWidget())
+            return false;
+        r = r.translated(at->pos()) & at->parentWidget()->rect();
+        if (r.isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// Everything the panel shows: each visible control's place, enabled state and value.
+QMap<QString, QString> snapshot(MainWindow &w)
+{
+    QMap<QString, QString> seen;
+    seen.insert("@title", w.ui->groupBox->title());
+    if (onScreen(w.ui->tabWidget, w.ui->groupBox))
+        seen.insert("@colourTabs", state(w, "@colourTabs"));
+    if (onScreen(w.ui->tabWidget_2, w.ui->groupBox))
+        seen.insert("@actionTabs", state(w, "@actionTabs"));
+    seen.insert("@lock", state(w, "@lock"));
+    for (QWidget *child : w.ui->groupBox->findChildren<QWidget *>()) {
+        const QString name = child->objectName();
+        if (name.isEmpty() || name.startsWith("qt_") || !onScreen(child, w.ui->groupBox))
+            continue;
+        seen.insert(name, state(w, "#" + name) + " " + state(w, "!" + name) + " " + state(w, name));
+    }
+    return seen;
+}
+
+QStringList differences(const QMap<QString, QString> &a, const QMap<QString, QString> &b)
+{
+    QStringList out;
+    for (const QString &key : a.keys() + b.keys())
+        if (a.value(key, "(none)") != b.value(key, "(none)") && !out.contains(key))
+            out << key + ": " + a.value(key, "(none)") + " / " + b.value(key, "(none)");
+    return out;
+}
+
+Map withoutGeometry(Map m)
+{
+    for (const char *key : {"posx", "posy", "width", "height"})
+        m.remove(key);
+    return m;
+}
+
+// The offscreen platform remarks on every shown window that it cannot pass
+// size hints on; nothing a test can act on.
+QtMessageHandler previousHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.contains("propagateSizeHints"))
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+class TstPropertiesPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        previousHandler = qInstallMessageHandler(quietHandler);
+        { MainWindow seed; }
+        const QString path = testenv::home().path() + "/Documents/Lumaform/settings.xml";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray xml = f.readAll();
+        f.close();
+        xml.replace("<skinwidth>0</skinwidth>", "<skinwidth>1280</skinwidth>");
+        xml.replace("<skinheight>0</skinheight>", "<skinheight>720</skinheight>");
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(xml);
+    }
+
+    void panelPerType_data()
+    {
+        QTest::addColumn<Map>("map");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("shown");    // the facet boxes shown, and other widgets
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<Map>("values");
+
+        QTest::newRow("button")
+            << element("button", {{"radius", "6"}, {"borderwd", "2"}, {"hasup", "1"}, {"hassel", "0"},
+                                  {"hasover", "1"}, {"hasoversel", "1"}, {"hasicon", "1"}, {"iconsize", "30"}})
+            << "Button Properties"
+            << QStringList{"boxcolors", "groupBox_text", "groupBox_action", "groupbox_icon", "groupBox_8", "showsel",
+                           "item_textcolor_button", "item_selected_textcolor_button", "item_border_radius"}
+            << QStringList{"knob_size", "tabWidget_fader", "knob_border_width", "frommiddle_check_2"}
+            << Map{{"item_height", "40"}, {"item_border_radius", "6"}, {"item_border_width", "2"},
+                   {"showsel", "off"}, {"!groupBox_8", "0"}, {"!groupBox_9", "1"}, {"iconsize_spin", "30"},
+                   {"@colourTabs", "Off,On,Over,On+Over,()"}, {"@actionTabs", "Click,R. Clk,Dbl Clk,Visibility"},
+                   {"#groupBox", "0,10,261,1000"}};
+        QTest::newRow("round button")
+            << element("roundbutton", {{"radius", "6"}}) << "Button Properties"
+            << QStringList{"boxcolors", "groupBox_text", "groupBox_action", "groupbox_icon", "item_border_radius"}
+            << QStringList{}
+            << Map{{"item_height", ""}, {"!item_height", "0"}, {"!label_height", "0"}, {"item_border_radius", ""},
+                   {"!item_border_radius", "0"}, {"!label_radius", "0"}};
+        QTest::newRow("knob")
+            << element("knob", {{"knobsize", "40"}, {"ringsize", "80"}, {"faderwidth", "10"}, {"faderheight", "30"},
+                                {"angle", "200"}, {"borderknob", "2"}, {"borderring", "3"}, {"borderfader", "4"},
+                                {"frommiddle", "1"}, {"click", "k"}, {"rightclick", "r"}, {"doubleclick", "d"},
+                                {"visibility", "v"}})
+            << "Knob Properties"
+            << QStringList{"boxcolors", "groupBox_action", "groupBox_8", "frommiddle_check_2", "knob_size",
+                           "ring_size", "fader_width", "fader_height", "knob_angle", "label_knob_size",
+                           "label_ring_size", "fader_width_label", "label_borderwidth", "label_radius",
+                           "knob_border_width", "label_borderwidth_2", "item_ringborder_width",
+                           "label_ringborderwidth_3", "item_faderborder_width", "label_ringborderwidth_2"}
+            << QStringList{"frommiddle_check", "inverted_check", "item_border_width", "item_border_radius",
+                           "fader_height_label", "knob_angle_label", "meter_width", "tabWidget_fader",
+                           "item_inner_brderwidth", "item_textcolor_button", "showup", "showsel"}
+            << Map{{"item_height", ""}, {"!item_height", "0"}, {"!label_height", "0"}, {"label_radius", "Knob %"},
+                   {"label_borderwidth", "Ring %"}, {"label_knob_size", "Fader W%"}, {"label_ring_size", "Fader H%"},
+                   {"fader_width_label", "Angle"}, {"knob_size", "40"}, {"ring_size", "80"}, {"fader_width", "10"},
+                   {"fader_height", "30"}, {"knob_angle", "180"}, {"knob_border_width", "2"},
+                   {"item_ringborder_width", "3"}, {"item_faderborder_width", "4"}, {"frommiddle_check", "off"},
+                   {"frommiddle_check_2", "on"}, {"@colourTabs", "Knob,Ring,Ring On,Fader,()"},
+                   {"@actionTabs", "Click,R.Clk,Dbl Clk,Visibility"}, {"item_action", "k"},
+                   {"item_action_right", "r"}, {"item_action_double", "d"}, {"item_action_visibility", "v"},
+                   {"#groupBox_3", "10,60,241,170"}, {"#knob_angle", "60,140,51,20"}, {"!groupBox_9", "1"}};
+        QTest::newRow("fader")
+            << element("fader", {{"lines", "12"}, {"faderlinewidth", "50"}, {"faderlineheight", "4"},
+                                 {"faderlinradius", "2"}, {"faderinwidth", "20"}, {"faderinheight", "90"},
+                                 {"faderinradius", "3"}, {"faderfdwidth", "60"}, {"faderfdheight", "14"},
+                                 {"faderfdradius", "5"}, {"innerborderwd", "2"}, {"faderborderwd", "3"},
+                                 {"frommiddle", "2"}, {"orientation", "0"}, {"borderwd", "1"}, {"radius", "6"}})
+            << "Fader Properties"
+            << QStringList{"boxcolors", "groupBox_action", "orientation", "frommiddle_check", "inverted_check",
+                           "tabWidget_fader", "item_inner_brderwidth", "item_border_width", "item_border_radius"}
+            << QStringList{"frommiddle_check_2", "knob_size", "fader_width", "label_knob_size", "knob_border_width",
+                           "item_ringborder_width", "item_faderborder_width", "showup"}
+            << Map{{"item_height", "40"}, {"!item_height", "1"}, {"fader_lines", "12"}, {"fader_line_width", "50"},
+                   {"fader_line_height", "4"}, {"fader_lines_radius", "2"}, {"fader_inner_width", "20"},
+                   {"fader_inner_height", "90"}, {"fader_inner_radius", "3"}, {"fader_fader_width", "60"},
+                   {"fader_fader_height", "14"}, {"fader_fader_radius", "5"}, {"item_inner_brderwidth", "2"},
+                   {"item_fd_faderborder_width", "3"}, {"frommiddle_check", "on"}, {"inverted_check", "off"},
+                   {"orientation", "off"}, {"item_border_width", "1"}, {"item_border_radius", "6"},
+                   {"label_borderwidth", "Border :"}, {"@colourTabs", "Back,Lines,Inner,InnerOn,Fader"},
+                   {"@actionTabs", "Click,R. Clk,Dbl Clk,Visibility"}, {"#groupBox_3", "10,95,241,190"},
+                   {"#tabWidget_fader", "0,110,241,80"}, {"!groupBox_12", "1"}};
+        QTest::newRow("linear visual")
+            << element("meter", {{"margin", "150"}, {"cellheight", "60"}, {"cellsnb", "200"}, {"borderwd", "1"},
+                                 {"cellborderwd", "2"}, {"cellradius", "3"}, {"radius", "4"}, {"orientation", "1"},
+                                 {"click", "level"}, {"visibility", "v"}})
+            << "Meter Properties"
+            << QStringList{"boxcolors", "groupBox_action", "orientation", "meter_width", "meter_height",
+                           "meter_cell_nb", "label_knob_size", "label_ring_size", "fader_width_label",
+                           "knob_border_width", "item_ringborder_width", "label_borderwidth_2",
+                           "label_ringborderwidth_3"}
+            << QStringList{"knob_size", "knob_angle", "meter_width_label", "meter_height_label",
+                           "item_faderborder_width", "item_inner_brderwidth", "frommiddle_check", "inverted_check",
+                           "showup"}
+            << Map{{"meter_width", "100"}, {"meter_height", "60"}, {"meter_cell_nb", "180"},
+                   {"label_knob_size", "Cells %"}, {"label_ring_size", "Cell Size"}, {"fader_width_label", "Cell #"},
+                   {"label_borderwidth", "Cell Radius"}, {"item_border_width", "3"}, {"item_border_radius", "4"},
+                   {"knob_border_width", "1"}, {"item_ringborder_width", "2"}, {"orientation", "on"},
+                   {"@colourTabs", "Back,Cell,Cell On,(),()"}, {"@actionTabs", "Source,(),(),Visibility"},
+                   {"item_action", "level"}, {"item_action_visibility", "v"}, {"#meter_cell_nb", "60,140,51,20"}};
+        QTest::newRow("circular visual")
+            << element("roundmeter", {{"knobsize", "60"}, {"borderwd", "2"}, {"click", "src"}})
+            << "Circular Visual Properties"
+            << QStringList{"boxcolors", "groupBox_action", "knob_size", "label_radius", "label_borderwidth",
+                           "item_border_width"}
+            << QStringList{"item_border_radius", "ring_size", "tabWidget_fader", "showup", "showsel",
+                           "item_inner_brderwidth"}
+            << Map{{"item_height", "40"}, {"!item_height", "0"}, {"!label_height", "0"}, {"label_radius", "Ring %"},
+                   {"knob_size", "60"}, {"item_border_width", "2"}, {"!item_border_width", "1"},
+                   {"label_borderwidth", "Border :"}, {"@colourTabs", "Off,On,(),(),()"},
+                   {"@actionTabs", "Source,(),(),Visibility"}, {"item_action", "src"}};
+        QTest::newRow("square")
+            << element("square", {{"radius", "5"}, {"borderwd", "2"}, {"visibility", "v"}}) << "Shape Properties"
+            << QStringList{"boxcolors", "groupBox_action", "groupBox_7", "item_border_radius", "fillcolor_button"}
+            << QStringList{"showup", "item_textcolor_button", "knob_border_width", "knob_size"}
+            << Map{{"item_border_radius", "5"}, {"!item_border_radius", "1"}, {"item_height", "40"},
+                   {"!item_height", "1"}, {"@colourTabs", "Colors,(),(),(),()"},
+                   {"@actionTabs", "(),(),(),Visibility"}, {"item_action_visibility", "v"}};
+        QTest::newRow("circle")
+            << element("circle", {{"radius", "5"}}) << "Shape Properties"
+            << QStringList{"boxcolors", "groupBox_action", "item_border_radius"} << QStringList{}
+            << Map{{"item_border_radius", ""}, {"!item_border_radius", "0"}, {"!label_radius", "0"},
+                   {"item_height", "40"}, {"!item_height", "1"}};
+        QTest::newRow("text")
+            << element("text", {{"texttext", "Hello"}, {"textaction", "say"}, {"textfont", "Arial"},
+                                {"textsize", "14"}, {"textweight", "50"}, {"textalign", "0"}, {"borderwd", "3"},
+                                {"radius", "4"}, {"click", "c"}, {"visibility", "v"}})
+            << "Textzone Properties"
+            << QStringList{"boxcolors", "groupBox_text", "groupBox_action", "item_textcolor_button",
+                           "item_textcolor", "item_border_width", "item_border_radius"}
+            << QStringList{"fillcolor_button", "item_fillcolor", "bordercolor_button", "knob_border_width",
+                           "item_selected_textcolor_button", "showup"}
+            << Map{{"item_text", "Hello"}, {"item_text_action", "say"}, {"item_textfont", "Arial 14 Normal"},
+                   {"radio_text_center", "on"}, {"item_border_width", ""}, {"!item_border_width", "0"},
+                   {"item_border_radius", ""}, {"!label_radius", "0"}, {"!item_textcolor_button", "1"},
+                   {"!item_textcolor", "0"}, {"#item_textcolor_button", "10,7,60,23"},
+                   {"#groupBox_3", "10,60,241,80"}, {"@colourTabs", "Color,(),(),(),()"},
+                   {"@actionTabs", "Click,(),(),Visibility"}, {"item_action", "c"}};
+        QTest::newRow("text group")
+            << element("textgroup", {{"textgroup1", "A"}, {"textgroup2", "B"}, {"textgroup3", ""},
+                                     {"textgroupaction1", "a1"}, {"textgroupaction2", "a2"},
+                                     {"textgroupaction3", "a3"}, {"textgroupaction4", "a4"}, {"textalign", "2"},
+                                     {"textfont", "Arial"}, {"textsize", "12"}, {"textweight", "75"},
+                                     {"textgroupcolor2", "#ff00ff00"}})
+            << "Text Group Properties" << QStringList{"groupbox_textgroup", "groupBox_action"} << QStringList{}
+            << Map{{"textgroup_text1", "A"}, {"textgroup_text2", "B"}, {"textgroup_text3", ""},
+                   {"textgroup_text4", ""}, {"textgroup_action1", "a1"}, {"textgroup_action2", "a2"},
+                   {"textgroupaction3", "a3"}, {"textgroupaction4", "a4"}, {"textgroup_alignright_radio", "on"},
+                   {"textgroup_fontname", "Arial 12 Bold"}, {"@actionTabs", "Click,(),(),Visibility"},
+                   {"#groupbox_textgroup", "10,145,241,221"}};
+        QTest::newRow("jog")
+            << element("jog", {{"knobsize", "25"}, {"ringsize", "20"}, {"faderwidth", "5"}, {"faderheight", "90"},
+                               {"borderknob", "1"}, {"borderring", "2"}, {"borderfader", "3"},
+                               {"joglogoborderwd", "4"}, {"customlogo", "2"}, {"logoname", "mine.png"},
+                               {"customjoglogo", "1"}, {"joglogoname", "face.png"}, {"rotatelogo", "1"},
+                               {"visibility", "v"}})
+            << "Jog Properties"
+            << QStringList{"boxcolors", "groupBox_action", "groupbox_logo", "groupbox_jog", "knob_size",
+                           "ring_size", "fader_width", "fader_height", "label_knob_size", "label_ring_size",
+                           "label_radius", "label_borderwidth", "knob_border_width", "item_ringborder_width",
+                           "item_faderborder_width"}
+            << QStringList{"item_border_width", "item_border_radius", "knob_angle", "fader_height_label",
+                           "tabWidget_fader", "item_inner_brderwidth", "showup", "showlogo", "item_textcolor_button"}
+            << Map{{"item_height", ""}, {"!item_height", "0"}, {"label_radius", "Logo %"},
+                   {"label_borderwidth", "Ring %"}, {"label_knob_size", "Sticker W%"},
+                   {"label_ring_size", "Sticker H%"}, {"knob_size", "25"}, {"ring_size", "20"}, {"fader_width", "5"},
+                   {"fader_height", "90"}, {"knob_border_width", "1"}, {"item_ringborder_width", "2"},
+                   {"item_faderborder_width", "3"}, {"item_fd_faderborder_width", "4"}, {"logocustom_radio", "on"},
+                   {"!logoload_button", "1"}, {"logoName_label", "mine.png"}, {"jogfill_cover_radio", "on"},
+                   {"!jogfill_image_load", "0"}, {"jogfill_image_label", "Image ..."}, {"!jogrotate_check", "1"},
+                   {"jogrotate_check", "on"}, {"@colourTabs", "Jog,Ring,Ring On,Sticker,Logo"},
+                   {"@actionTabs", "(),(),(),Visibility"}, {"#groupbox_jog", "10,525,241,121"}};
+        QTest::newRow("equalizer")
+            << element("eq", {{"barsnumber", "32"}, {"barswidth", "60"}, {"eqbass", "2"}, {"eqmirror", "0"},
+                              {"visibility", "v"}})
+            << "EQ Properties"
+            << QStringList{"boxcolors", "groupBox_action", "groupbox_eqbass", "groupbox_eqmirror", "knob_size",
+                           "ring_size", "label_radius", "label_borderwidth"}
+            << QStringList{"groupbox_bassround", "fader_width", "label_knob_size", "item_border_width",
+                           "item_border_radius", "item_textcolor_button", "showup"}
+            << Map{{"knob_size", "32"}, {"ring_size", "60"}, {"label_radius", "Bars #"},
+                   {"label_borderwidth", "Bar Width%"}, {"eqbass_middle_radio", "on"}, {"eqmirror_no_radio", "on"},
+                   {"!item_height", "1"}, {"@colourTabs", "Fill,(),(),(),()"},
+                   {"@actionTabs", "(),(),(),Visibility"}, {"item_action_visibility", "v"},
+                   {"#groupBox_3", "10,60,241,105"}, {"#groupbox_eqmirror", "10,351,241,51"}};
+        QTest::newRow("circular equalizer")
+            << element("eqround", {{"barsnumber", "64"}, {"barswidth", "30"}, {"margin", "30"}, {"eqbass", "1"}})
+            << "Round EQ Properties"
+            << QStringList{"boxcolors", "groupBox_action", "groupbox_bassround", "knob_size", "ring_size",
+                           "fader_width", "label_knob_size"}
+            << QStringList{"fader_height", "label_ring_size"}
+            << Map{{"knob_size", "64"}, {"ring_size", "30"}, {"fader_width", "30"}, {"label_knob_size", "Offset%"},
+                   {"eq_bass_bottom_radio", "on"}, {"item_height", "40"}, {"!item_height", "0"},
+                   {"!label_height", "0"}, {"#groupbox_bassround", "10,325,241,51"}};
+        QTest::newRow("song position")
+            << element("songpos", {{"cuehascue", "1"}, {"cuehascuedown", "0"}, {"cuehasline", "0"},
+                                   {"cuemarkersize", "10"}, {"cuemarkerline", "2"}, {"visibility", "v"}})
+            << "Song Progress Properties"
+            << QStringList{"boxcolors", "groupBox_action", "groupbox_cuemarker", "fillcolor_button",
+                           "item_fillcolor"}
+            << QStringList{"label_borderwidth", "item_border_width", "label_radius", "item_border_radius",
+                           "knob_size", "showup", "showsel"}
+            << Map{{"cuemarker_hascue", "on"}, {"cuemarker_hascuedown", "off"}, {"cuemarker_hasline", "off"},
+                   {"cuemarker_size", "10"}, {"cuemarker_line", "2"}, {"@colourTabs", "High,Mid,Low,Played,()"},
+                   {"@actionTabs", "(),(),(),Visibility"}, {"#item_textcolor_button", "10,160,60,23"},
+                   {"#groupbox_cuemarker", "10,265,241,81"}};
+        QTest::newRow("image")
+            << element("image", {{"texttext", "://Resources/pic_icon.png"}, {"aspect", "1"}}) << "Image Properties"
+            << QStringList{"groupBox_image", "groupBox_action"}
+            << QStringList{"label_borderwidth", "item_border_width", "label_radius", "item_border_radius"}
+            << Map{{"ImageName_label", "pic_icon.png"}, {"image_aspect_yes", "on"}, {"!item_height", "1"},
+                   {"!group_combo", "0"}, {"!groupBox_type", "0"}, {"typedeck_radio", "on"},
+                   {"@actionTabs", "(),(),(),Visibility"}, {"#groupBox_image", "10,165,241,71"}};
+        QTest::newRow("cover")
+            << element("cover", {{"click", "artwork"}, {"borderwd", "3"}, {"visibility", "v"}}) << "Cover Properties"
+            << QStringList{"boxcolors", "groupBox_action", "groupBox_7", "label_borderwidth", "item_border_width",
+                           "item_textcolor_button", "fillcolor_button"}
+            << QStringList{"groupBox_8", "showsel", "showup", "label_radius", "item_border_radius"}
+            << Map{{"item_border_width", "3"}, {"@colourTabs", "Unloaded,Loaded,(),(),()"},
+                   {"@actionTabs", "Source,(),(),Visibility"}, {"item_action", "artwork"},
+                   {"#item_textcolor_button", "10,160,60,23"}};
+        QTest::newRow("video")
+            << element("video", {{"aspect", "1"}, {"borderwd", "2"}}) << "Video Properties"
+            << QStringList{"groupbox_video", "boxcolors", "groupBox_action", "label_borderwidth",
+                           "item_border_width", "fillcolor_button"}
+            << QStringList{"label_radius", "item_border_radius", "item_textcolor_button", "knob_border_width"}
+            << Map{{"aspect169_radio", "on"}, {"!item_height", "0"}, {"!label_height", "1"},
+                   {"item_border_width", "2"}, {"label_borderwidth", "Border :"},
+                   {"@colourTabs", "Colors,(),(),(),()"}, {"#groupbox_video", "10,175,241,51"}};
+        QTest::newRow("logo")
+            << element("logo") << "Logo Properties" << QStringList{}
+            << QStringList{"label_borderwidth", "item_border_width", "label_radius", "item_border_radius"}
+            << Map{{"!item_height", "0"}, {"!label_height", "1"}, {"item_height", "40"}, {"!group_combo", "0"},
+                   {"!groupBox_type", "0"}, {"#groupBox_3", "10,60,241,90"}};
+        QTest::newRow("browser")
+            << element("browser", {{"deck", "0"}, {"borderwd", "1"}}) << "Browser Properties"
+            << QStringList{"boxcolors", "groupBox_action", "label_borderwidth", "item_border_width"}
+            << QStringList{"label_radius", "item_border_radius"}
+            << Map{{"globaltype_radio", "on"}, {"!groupBox_3", "1"}, {"!groupBox_type", "0"}, {"!group_combo", "0"},
+                   {"item_border_width", "1"}, {"@colourTabs", "Colors,(),(),(),()"}};
+        QTest::newRow("scratch waveform")
+            << element("scratch", {{"orientation", "1"}}) << "RizazizAzuv Properties"
+            << QStringList{"orientation", "boxcolors", "groupBox_action", "fillcolor_button", "item_fillcolor"}
+            << QStringList{"bordercolor_button", "label_borderwidth", "item_border_width", "label_radius",
+                           "item_border_radius"}
+            << Map{{"orientation", "off"}, {"@colourTabs", "Needle,(),(),(),()"}, {"#groupBox_3", "10,95,241,100"},
+                   {"#groupBox", "0,10,261,850"}};
+        QTest::newRow("colour visual")
+            << element("colorrect", {{"click", "nothing"}, {"visibility", "v"}}) << "Color Visual Properties"
+            << QStringList{"groupBox_action"} << QStringList{"item_border_width", "item_border_radius"}
+            << Map{{"item_action", "nothing"}, {"!item_height", "1"}, {"@actionTabs", "Source,(),(),Visibility"},
+                   {"#groupBox_3", "10,60,241,75"}, {"#groupBox_action", "10,143,241,91"}};
+        QTest::newRow("circular colour visual")
+            << element("colorround", {{"click", "nothing"}}) << "Color Visual Properties"
+            << QStringList{"groupBox_action"} << QStringList{}
+            << Map{{"item_height", "40"}, {"!item_height", "0"}, {"!label_height", "1"}};
+        QTest::newRow("drop zone")
+            << element("dropzone", {{"borderwd", "2"}, {"texttext", "Drop"}}) << "Dropzone Properties"
+            << QStringList{"label_borderwidth", "item_border_width"}
+            << QStringList{"label_radius", "item_border_radius"}
+            << Map{{"item_border_width", "2"}, {"!groupBox_type", "0"}, {"!groupBox_3", "1"},
+                   {"typedeck_radio", "on"}};
+        Map group = element("complex");
+        group.remove("deck");
+        group.remove("group");
+        QTest::newRow("group element")
+            << group << "Group Properties" << QStringList{}
+            << QStringList{"label_borderwidth", "item_border_width", "label_radius", "item_border_radius",
+                           "knob_size"}
+            << Map{{"globaltype_radio", "on"}, {"!group_combo", "0"}, {"!groupBox_type", "0"}, {"item_height", "40"},
+                   {"!item_height", "1"}, {"!label_height", "1"}, {"@lock", "enabled,clear"},
+                   {"#groupBox_3", "10,60,241,90"}};
+    }
+    void panelPerType()
+    {
+        QFETCH(Map, map);
+        QFETCH(QString, title);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        QFETCH(Map, values);
+        MainWindow w;
+        const int i = add(w, map);
+        show(w, i);
+        Ui::MainWindow *ui = w.ui;
+
+        QCOMPARE(ui->groupBox->title(), title);
+        QVERIFY(ui->groupBox->isEnabled());
+        for (QWidget *always : {(QWidget *)ui->group_combo, (QWidget *)ui->groupBox_3, (QWidget *)ui->groupBox_type})
+            QVERIFY2(!always->isHidden(), qPrintable(always->objectName()));
+        for (const QString &box : facetBoxes)
+            QVERIFY2(w.findChild<QWidget *>(box)->isHidden() != shown.contains(box), qPrintable(box));
+        for (const QString &name : shown)
+            QVERIFY2(!w.findChild<QWidget *>(name)->isHidden(), qPrintable(name + " hidden"));
+        for (const QString &name : hidden)
+            QVERIFY2(w.findChild<QWidget *>(name)->isHidden(), qPrintable(name + " shown"));
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            QVERIFY2(state(w, it.key()) == it.value(),
+                     qPrintable(it.key() + ": " + state(w, it.key()) + ", expected " + it.value()));
+
+        // Every fill writes the reported geometry back and shows it.
+        QCOMPARE(w.properties.at(i).value("posx"), QString("40"));
+        QCOMPARE(ui->item_xpos->text(), QString("40"));
+        QCOMPARE(ui->item_width->text(), QString("120"));
+    }
+
+    // A panel shows the same whatever panel was shown before it: after a
+    // deck-2 button whose states are all off, a text, a knob or a fader.
+    void panelIgnoresThePreviousOne_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const QString &type : panel::types())
+            QTest::newRow(qPrintable(type)) << type;
+    }
+    void panelIgnoresThePreviousOne()
+    {
+        QFETCH(QString, type);
+        const Map off{{"hasup", "0"}, {"hassel", "0"}, {"hasover", "0"}, {"hasoversel", "0"}, {"hasicon", "0"}};
+        const auto build = [&](MainWindow &w) {
+            const int button = add(w, element("button", off));
+            Map child = element("button", off);
+            child.insert("deck", "2");
+            add(w, child, button);
+            add(w, element("text", {{"textalign", "1"}}));
+            add(w, element("knob", {{"knobsize", "70"}}));
+            add(w, element("fader", {{"orientation", "0"}, {"inverted", "1"}}));
+            Map m = element(type, {{"click", "c"}, {"visibility", "v"}, {"textalign", "0"}, {"aspect", "0"},
+                                   {"eqbass", "0"}, {"eqmirror", "1"}, {"customlogo", "0"}, {"customjoglogo", "0"}});
+            if (type == "complex")
+                m.remove("deck");
+            return add(w, m);
+        };
+        MainWindow fresh;
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        const int i = build(fresh);
+        show(fresh, i);
+        const QMap<QString, QString> expected = snapshot(fresh);
+
+        for (int before : {2, 3, 4, 5}) {
+            MainWindow w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            build(w);
+            show(w, before);
+            show(w, i);
+            const QStringList diff = differences(expected, snapshot(w));
+            QVERIFY2(diff.isEmpty(), qPrintable(w.properties.at(before).value("type") + " before: "
+                                                 + diff.join("; ")));
+        }
+    }
+
+    // Showing an element never changes it or its deck-2 child, even where a
+    // control cannot show the stored value; showing it again changes nothing.
+    void showingChangesNothing_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const QString &type : panel::types())
+            QTest::newRow(qPrintable(type)) << type;
+    }
+    void showingChangesNothing()
+    {
+        QFETCH(QString, type);
+        MainWindow w;
+        // Values beyond the spin boxes' ranges, a group beyond the combo, texts
+        // and gradients the deck-2 child does not share.
+        const Map beyond{{"knobsize", "150"}, {"ringsize", "-4"},      {"angle", "500"},       {"faderwidth", "300"},
+                         {"faderheight", "x"}, {"margin", "250"},      {"cellheight", "101"},  {"cellsnb", "999"},
+                         {"lines", "999"},    {"faderlinewidth", "500"}, {"faderinradius", "200"},
+                         {"barsnumber", "300"}, {"barswidth", "150"},  {"borderknob", "120"}, {"borderring", "100"},
+                         {"borderfader", "100"}, {"innerborderwd", "100"}, {"faderborderwd", "100"},
+                         {"joglogoborderwd", "100"}, {"iconsize", "150"}, {"group", "3"},
+                         {"texttext", "MINE"}, {"textgroup1", "ONE"}, {"textgroup3", "THREE"},
+                         {"fillgrad", "1"},   {"selfillgrad", "2"},    {"bordergrad", "3"}};
+        const Map childOwn{{"deck", "2"},        {"texttext", "CHILD"}, {"textgroup1", "child one"},
+                           {"knobsize", "20"},   {"angle", "10"},       {"barsnumber", "12"},
+                           {"group", "5"},       {"fillgrad", "0"},     {"bordergrad", "0"}};
+        Map first = element(type, beyond);
+        if (type == "complex")
+            first.remove("deck");
+        const int i = add(w, first);
+        Map second = element(type, beyond);
+        for (auto it = childOwn.cbegin(); it != childOwn.cend(); ++it)
+            second.insert(it.key(), it.value());
+        const int c = add(w, second, i);
+        const Map element = w.properties.at(i);
+        const Map child = w.properties.at(c);
+
+        show(w, i);
+        const Map once = w.properties.at(i);
+        QCOMPARE(withoutGeometry(once), withoutGeometry(element));
+        QCOMPARE(withoutGeometry(w.properties.at(c)), withoutGeometry(child));
+        show(w, i);
+        QCOMPARE(w.properties.at(i), once);
+        QCOMPARE(withoutGeometry(w.properties.at(c)), withoutGeometry(child));
+
+        // The child shown on its own keeps its values too.
+        show(w, c);
+        show(w, c);
+        QCOMPARE(withoutGeometry(w.properties.at(c)), withoutGeometry(child));
+        QCOMPARE(w.properties.at(i), once);
+    }
+
+    // Which boxes a deck-2 child may not edit; the colour section stays editable.
+    void deckTwoLockOut_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("locked");           // disabled for a deck-2 child only
+        QTest::addColumn<QStringList>("alwaysDisabled");
+        QTest::addColumn<QStringList>("alwaysEnabled");
+        const QStringList common{"groupBox_3", "groupBox_type", "group_combo"};
+        QTest::newRow("knob") << "knob" << common + QStringList{"groupBox_action"} << QStringList{}
+                              << QStringList{"boxcolors", "knob_border_width"};
+        QTest::newRow("fader") << "fader" << common + QStringList{"groupBox_action", "orientation"} << QStringList{}
+                               << QStringList{"boxcolors", "inverted_check", "frommiddle_check"};
+        QTest::newRow("linear visual") << "meter" << common + QStringList{"groupBox_action", "orientation"}
+                                       << QStringList{} << QStringList{"boxcolors"};
+        QTest::newRow("circular visual") << "roundmeter" << common + QStringList{"groupBox_action"} << QStringList{}
+                                         << QStringList{"boxcolors"};
+        QTest::newRow("square") << "square" << common + QStringList{"groupBox_action"} << QStringList{}
+                                << QStringList{"boxcolors"};
+        QTest::newRow("text") << "text" << common + QStringList{"groupBox_action"} << QStringList{}
+                              << QStringList{"groupBox_text", "boxcolors"};
+        QTest::newRow("text group") << "textgroup" << common + QStringList{"groupBox_action"} << QStringList{}
+                                    << QStringList{"groupbox_textgroup"};
+        QTest::newRow("jog") << "jog" << common + QStringList{"groupbox_logo", "groupbox_jog", "groupBox_action"}
+                             << QStringList{} << QStringList{"boxcolors"};
+        QTest::newRow("equalizer") << "eq"
+                                   << common + QStringList{"groupbox_eqbass", "groupbox_eqmirror", "groupBox_action"}
+                                   << QStringList{} << QStringList{"boxcolors"};
+        QTest::newRow("circular equalizer") << "eqround" << common + QStringList{"groupbox_bassround", "groupBox_action"}
+                                            << QStringList{} << QStringList{"boxcolors"};
+        QTest::newRow("song position") << "songpos" << common + QStringList{"groupbox_cuemarker", "groupBox_action"} << QStringList{}
+                                       << QStringList{"boxcolors"};
+        QTest::newRow("image") << "image" << QStringList{} << QStringList{"group_combo", "groupBox_type"}
+                               << QStringList{"groupBox_3", "groupBox_action"};
+        QTest::newRow("cover") << "cover" << common + QStringList{"groupBox_action"} << QStringList{} << QStringList{"boxcolors"};
+        QTest::newRow("video") << "video" << common + QStringList{"groupbox_video", "groupBox_action"} << QStringList{}
+                               << QStringList{"boxcolors"};
+        QTest::newRow("logo") << "logo" << QStringList{} << QStringList{"group_combo", "groupBox_type"}
+                              << QStringList{"groupBox_3"};
+        QTest::newRow("browser") << "browser" << QStringList{} << QStringList{"group_combo", "groupBox_type"}
+                                 << QStringList{"groupBox_3", "groupBox_action"};
+        QTest::newRow("scratch waveform") << "scratch" << common + QStringList{"orientation", "groupBox_action"} << QStringList{}
+                                          << QStringList{"boxcolors"};
+        QTest::newRow("colour visual") << "colorrect" << common + QStringList{"groupBox_action"} << QStringList{} << QStringList{};
+        QTest::newRow("drop zone") << "dropzone" << QStringList{"groupBox_3", "group_combo"}
+                                   << QStringList{"groupBox_type"} << QStringList{};
+    }
+    void deckTwoLockOut()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, locked);
+        QFETCH(QStringList, alwaysDisabled);
+        QFETCH(QStringList, alwaysEnabled);
+        MainWindow w;
+        const int i = add(w, element(type));
+        const int c = add(w, element(type, {{"deck", "2"}}), i);
+        const auto enabled = [&](const QString &name) { return w.findChild<QWidget *>(name)->isEnabled(); };
+
+        show(w, c);
+        for (const QString &name : locked)
+            QVERIFY2(!enabled(name), qPrintable(name));
+        for (const QString &name : alwaysDisabled)
+            QVERIFY2(!enabled(name), qPrintable(name));
+        for (const QString &name : alwaysEnabled)
+            QVERIFY2(enabled(name), qPrintable(name));
+        QVERIFY(!w.ui->actionLock->isEnabled());
+        QVERIFY(w.ui->actionLock->isChecked());
+        QVERIFY(w.ui->typedeck_radio->isChecked());
+
+        show(w, i);
+        for (const QString &name : locked + alwaysEnabled)
+            QVERIFY2(enabled(name), qPrintable(name));
+        for (const QString &name : alwaysDisabled)
+            QVERIFY2(!enabled(name), qPrintable(name));
+        QVERIFY(w.ui->actionLock->isEnabled());
+    }
+
+    // The state the item previews after a fill, and the colour tab left open.
+    void previewState_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("open");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("preview");
+        const int kept = 9;   // the item's previous preview state
+        QTest::newRow("knob keeps Fader open") << "knob" << 3 << 3 << 3;
+        QTest::newRow("fader previews its cap") << "fader" << 4 << 4 << 4;
+        QTest::newRow("jog with Sticker open") << "jog" << 3 << 3 << 3;
+        QTest::newRow("linear visual moves off a tab it lacks") << "meter" << 3 << 0 << 0;
+        QTest::newRow("circular visual On") << "roundmeter" << 1 << 1 << 1;
+        QTest::newRow("circular visual Off") << "roundmeter" << 0 << 0 << 0;
+        QTest::newRow("cover Loaded") << "cover" << 1 << 1 << 1;
+        QTest::newRow("cover Unloaded") << "cover" << 0 << 0 << 0;
+        QTest::newRow("video") << "video" << 0 << 0 << 0;
+        QTest::newRow("browser") << "browser" << 0 << 0 << 0;
+        QTest::newRow("equalizer") << "eq" << 0 << 0 << 0;
+        QTest::newRow("circular equalizer off tab 2") << "eqround" << 2 << 0 << 0;
+        QTest::newRow("square on its one tab") << "square" << 0 << 0 << kept;
+        QTest::newRow("square moved off tab 3") << "square" << 3 << 0 << 0;
+        QTest::newRow("song position Low") << "songpos" << 2 << 2 << kept;
+        QTest::newRow("song position off tab 4") << "songpos" << 4 << 0 << 0;
+        QTest::newRow("text off tab 1") << "text" << 1 << 0 << 0;
+        QTest::newRow("image opens tab 0") << "image" << 2 << 0 << 0;
+        QTest::newRow("image with tab 0 open") << "image" << 0 << 0 << kept;
+        QTest::newRow("scratch opens tab 0") << "scratch" << 4 << 0 << 0;
+        QTest::newRow("group element leaves the tabs") << "complex" << 2 << 2 << kept;
+        QTest::newRow("logo leaves the tabs") << "logo" << 3 << 3 << kept;
+        QTest::newRow("colour visual leaves the tabs") << "colorrect" << 1 << 1 << kept;
+        QTest::newRow("drop zone leaves the tabs") << "dropzone" << 4 << 4 << kept;
+    }
+    void previewState()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, open);
+        QFETCH(int, tab);
+        QFETCH(int, preview);
+        MainWindow w;
+        Map m = element(type);
+        if (type == "complex")
+            m.remove("deck");
+        const int i = add(w, m);
+        w.unselectall();
+        for (int t = 0; t < 5; ++t)
+            w.ui->tabWidget->setTabEnabled(t, true);
+        w.ui->tabWidget->setCurrentIndex(open);
+        w.items.at(i)->previewstate = 9;
+        show(w, i);
+        QCOMPARE(w.ui->tabWidget->currentIndex(), tab);
+        QCOMPARE(w.items.at(i)->previewstate, preview);
+    }
+
+    // States that a fill sets only for some values and otherwise leaves as
+    // the previous fill of the same type set them.
+    void followsThePreviousFill_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<Map>("first");
+        QTest::addColumn<Map>("second");
+        QTest::addColumn<Map>("values");
+        QTest::newRow("jog logo back to fill colour")
+            << "jog" << Map{{"customlogo", "2"}, {"logoname", "a.png"}} << Map{{"customlogo", "0"}}
+            << Map{{"logonone_radio", "on"}, {"logoName_label", ""}, {"!logoload_button", "0"},
+                   {"!logoName_label", "0"}};
+        QTest::newRow("jog without choices")
+            << "jog" << Map{{"customlogo", "1"}, {"customjoglogo", "2"}, {"joglogoname", "f.png"}} << Map{}
+            << Map{{"logodefault_radio", "on"}, {"jogfill_image_radio", "on"}, {"jogfill_image_label", "Image ..."},
+                   {"!jogfill_image_load", "0"}, {"!jogrotate_check", "1"}, {"jogrotate_check", "off"}};
+        QTest::newRow("jog picture face")
+            << "jog" << Map{} << Map{{"customjoglogo", "2"}, {"joglogoname", "f.png"}}
+            << Map{{"jogfill_image_label", "f.png"}, {"!jogfill_image_label", "1"}, {"!jogfill_image_load", "1"}};
+        QTest::newRow("video aspect 3 keeps 16:9") << "video" << Map{{"aspect", "1"}} << Map{{"aspect", "3"}}
+                                                   << Map{{"aspect169_radio", "on"}, {"!item_height", "0"}};
+        QTest::newRow("video free aspect") << "video" << Map{{"aspect", "2"}} << Map{{"aspect", "0"}}
+                                           << Map{{"aspectother_radio", "on"}, {"!item_height", "1"}};
+        QTest::newRow("video 4:3") << "video" << Map{{"aspect", "0"}} << Map{{"aspect", "2"}}
+                                   << Map{{"aspect43_radio", "on"}, {"!item_height", "0"}};
+        QTest::newRow("equalizer bass out of range")
+            << "eq" << Map{{"eqbass", "0"}, {"eqmirror", "1"}} << Map{{"eqbass", "7"}}
+            << Map{{"eqbass_left_radio", "on"}, {"eqmirror_yes_radio", "on"}};
+        QTest::newRow("circular equalizer bass 2") << "eqround" << Map{{"eqbass", "1"}} << Map{{"eqbass", "2"}}
+                                                   << Map{{"eq_bass_bottom_radio", "on"}};
+        QTest::newRow("text group alignment 5")
+            << "textgroup" << Map{{"textalign", "1"}} << Map{{"textalign", "5"}}
+            << Map{{"textgroup_alignleft_radio", "on"}};
+        QTest::newRow("text group alignment missing: centre")
+            << "textgroup" << Map{{"textalign", "2"}} << Map{} << Map{{"textgroup_aligncenter_radio", "on"}};
+        QTest::newRow("image without aspect") << "image" << Map{{"aspect", "1"}} << Map{}
+                                              << Map{{"image_aspectno", "on"}, {"ImageName_label", ""}};
+        QTest::newRow("image path ending in a slash")
+            << "image" << Map{{"texttext", "a.png"}} << Map{{"texttext", "pics/"}} << Map{{"ImageName_label", ""}};
+        QTest::newRow("scratch without orientation") << "scratch" << Map{{"orientation", "1"}} << Map{}
+                                                     << Map{{"orientation", "on"}};
+        QTest::newRow("fader orientation word") << "fader" << Map{{"orientation", "0"}}
+                                                << Map{{"orientation", "yes"}, {"frommiddle", "0"}}
+                                                << Map{{"orientation", "on"}, {"frommiddle_check", "off"}};
+        QTest::newRow("knob from the middle 2") << "knob" << Map{{"frommiddle", "1"}} << Map{{"frommiddle", "2"}}
+                                                << Map{{"frommiddle_check_2", "off"}};
+        QTest::newRow("song position without cue flags")
+            << "songpos" << Map{{"cuehascue", "1"}, {"cuehasline", "1"}, {"cuemarkersize", "9"}} << Map{}
+            << Map{{"cuemarker_hascue", "off"}, {"cuemarker_hasline", "off"}, {"cuemarker_size", ""}};
+    }
+    void followsThePreviousFill()
+    {
+        QFETCH(QString, type);
+        QFETCH(Map, first);
+        QFETCH(Map, second);
+        QFETCH(Map, values);
+        MainWindow w;
+        const int a = add(w, element(type, first));
+        Map m = element(type, second);
+        for (const char *key : {"aspect", "eqbass", "eqmirror", "textalign", "customlogo", "customjoglogo",
+                                "orientation", "texttext"})
+            if (!second.contains(key))
+                m.remove(key);
+        const int b = add(w, m);
+        show(w, a);
+        show(w, b);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            QVERIFY2(state(w, it.key()) == it.value(),
+                     qPrintable(it.key() + ": " + state(w, it.key()) + ", expected " + it.value()));
+    }
+
+    // A selected group element fills its panel and stores its rectangle;
+    // inside a multiple selection it has no deck and writes nothing back.
+    void groupElement()
+    {
+        MainWindow w;
+        const int a = add(w, element("button"));
+        const int b = add(w, element("button"));
+        const int g = w.add_complex(w.defaultcomplex(), 100, 200, 300, 80);
+        w.scene->addItem(w.items.at(g));
+        w.complexlist << QList<float>{float(a), 0, 0, 0.5f, 1, float(g)}
+                      << QList<float>{float(b), 0.5f, 0.5f, 0.5f, 0.5f, float(g)};
+        w.unselectall();
+        w.items.at(g)->setSelected(true);
+        w.showtext(QString::number(g), 100, 200, 300, 80);
+        QCOMPARE(w.ui->groupBox->title(), QString("Group Properties"));
+        QCOMPARE(w.properties.at(g).value("posx"), QString("100"));
+        QCOMPARE(w.properties.at(g).value("width"), QString("300"));
+        // Without deck, lock or parent of its own: master, unlocked, and the
+        // deck box and group combo closed to edits.
+        QVERIFY(w.ui->globaltype_radio->isChecked());
+        QCOMPARE(state(w, "@lock"), QString("enabled,clear"));
+        QVERIFY(!w.ui->groupBox_type->isEnabled() && !w.ui->group_combo->isEnabled());
+        QVERIFY(w.ui->groupBox_3->isEnabled() && w.ui->item_height->isEnabled());
+        QVERIFY(w.ui->boxcolors->isHidden());
+
+        w.items.at(a)->setSelected(true);
+        const Map group = w.properties.at(g);
+        const Map member = w.properties.at(b);
+        w.showtext(QString::number(g), 500, 500, 300, 80);
+        QCOMPARE(w.ui->groupBox->title(), QString("Element Properties"));
+        QCOMPARE(w.properties.at(g), group);
+        QCOMPARE(w.properties.at(b), member);
+    }
+
+    // Elements as the palette builds them from their templates: the panel of
+    // the deck-1 element (or the master element), and neither it nor its
+    // deck-2 child changes by being shown, twice.
+    void paletteElements_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<Map>("values");
+        const auto row = [](const char *name, const char *command, const char *title, const Map &values = {}) {
+            QTest::newRow(name) << QString("onnew%1action_triggered").arg(command) << QString(title) << values;
+        };
+        row("button", "button", "Button Properties", {{"@colourTabs", "Off,On,Over,On+Over,()"}});
+        row("round button", "roundbutton", "Button Properties", {{"item_height", ""}, {"!item_height", "0"}});
+        row("knob", "knob", "Knob Properties", {{"item_height", ""}, {"@colourTabs", "Knob,Ring,Ring On,Fader,()"}});
+        row("fader", "fader", "Fader Properties", {{"@colourTabs", "Back,Lines,Inner,InnerOn,Fader"}});
+        row("text", "text", "Textzone Properties",
+            {{"item_textfont", "Arial 14 Normal"}, {"radio_text_center", "on"}, {"!groupBox_text", "1"}});
+        row("text group", "textgroup", "Text Group Properties", {{"textgroup_text3", ""}, {"textgroup_text4", ""}});
+        row("linear visual", "vumeter", "Meter Properties", {{"@actionTabs", "Source,(),(),Visibility"}});
+        row("circular visual", "roundmeter", "Circular Visual Properties",
+            {{"knob_size", "60"}, {"label_radius", "Ring %"}, {"!item_height", "0"}});
+        row("circular colour visual", "colorroundr", "Color Visual Properties",
+            {{"item_action", "nothing"}, {"!item_height", "0"}});
+        row("colour visual", "colorrectr", "Color Visual Properties",
+            {{"item_action", "nothing"}, {"!item_height", "1"}});
+        row("equalizer", "eq", "EQ Properties",
+            {{"knob_size", "32"}, {"ring_size", "60"}, {"eqbass_middle_radio", "on"}, {"eqmirror_no_radio", "on"},
+             {"@colourTabs", "Fill,(),(),(),()"}});
+        row("circular equalizer", "eqround", "Round EQ Properties",
+            {{"knob_size", "64"}, {"ring_size", "30"}, {"fader_width", "30"}, {"eq_bass_bottom_radio", "on"}});
+        row("square", "square", "Shape Properties", {{"!item_border_radius", "1"}});
+        row("circle", "circle", "Shape Properties", {{"item_border_radius", ""}, {"!item_height", "1"}});
+        row("image", "image", "Image Properties");
+        row("cover", "cover", "Cover Properties", {{"@colourTabs", "Unloaded,Loaded,(),(),()"}});
+        row("video", "video", "Video Properties");
+        row("jog", "jog", "Jog Properties",
+            {{"logodefault_radio", "on"}, {"jogfill_none_radio", "on"}, {"!logoload_button", "0"},
+             {"!logoName_label", "0"}, {"logoName_label", ""}, {"!jogfill_image_load", "0"},
+             {"jogfill_image_label", "Image ..."}, {"!jogrotate_check", "0"}, {"jogrotate_check", "off"}});
+        row("song position", "songpos", "Song Progress Properties",
+            {{"cuemarker_hascue", "on"}, {"cuemarker_hascuedown", "off"}, {"cuemarker_hasline", "off"},
+             {"cuemarker_size", "10"}, {"cuemarker_line", "2"}, {"@colourTabs", "High,Mid,Low,Played,()"}});
+        row("scratch waveform", "scratch", "RizazizAzuv Properties");
+        row("browser", "browser", "Browser Properties", {{"!groupBox_type", "0"}, {"!groupBox_3", "1"}});
+        row("logo", "logo", "Logo Properties", {{"!item_height", "0"}});
+        row("drop zone", "dropzone", "Dropzone Properties", {{"typedeck_radio", "on"}, {"!groupBox_type", "0"}});
+    }
+    void paletteElements()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, title);
+        QFETCH(Map, values);
+        MainWindow w;
+        const int first = w.properties.size();
+        QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(command)));
+        QVERIFY(w.properties.size() > first);
+        const QList<Map> built = w.properties.mid(first);
+
+        show(w, first);
+        QCOMPARE(w.ui->groupBox->title(), title);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            QVERIFY2(state(w, it.key()) == it.value(),
+                     qPrintable(it.key() + ": " + state(w, it.key()) + ", expected " + it.value()));
+        const QList<Map> once = w.properties.mid(first);
+        show(w, first);
+        QCOMPARE(w.properties.mid(first), once);
+        for (int i = 0; i < built.size(); ++i)
+            QCOMPARE(withoutGeometry(once.at(i)), withoutGeometry(built.at(i)));
+
+        // A deck-2 child's panel changes nothing either.
+        if (built.size() > 1) {
+            show(w, first + 1);
+            QCOMPARE(w.ui->groupBox->title(), title);
+            QCOMPARE(withoutGeometry(w.properties.at(first + 1)), withoutGeometry(built.at(1)));
+            QCOMPARE(w.properties.at(first), once.at(0));
+        }
+    }
+
+    // A type without a panel leaves the panel as it was and stores nothing.
+    void typeWithoutPanel()
+    {
+        MainWindow w;
+        const int k = add(w, element("knob"));
+        const int r = add(w, element("rhythm"));
+        show(w, r);
+        w.initknob(k, 40, 60, 120, 40);
+        w.showtext(QString::number(r), 300, 300, 50, 50);
+        QCOMPARE(w.ui->groupBox->title(), QString("Knob Properties"));
+        QCOMPARE(w.properties.at(r).value("posx"), QString("40"));
+        QCOMPARE(w.properties.at(r).value("width"), QString("120"));
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstPropertiesPanels)
+#include "tst_propertiespanels.moc"
