@@ -7,7 +7,6 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
-#include "elements/templates.h"
 #include "files/customelementfile.h"
 #include "ui_mainwindow.h"
 
@@ -46,6 +45,23 @@ void withPair(MainWindow &w)
 {
     w.backwidth = 1000;
     w.onnewbuttonaction_triggered();
+}
+
+// The built-in template of a library type for deck 1, deck 2 or master (0).
+Map templateOf(MainWindow &w, const QString &type, const QString &deck)
+{
+    const int side = deck == "1" ? 0 : deck == "2" ? 1 : 2;
+    if (type == "button")
+        return QList<Map>{w.defaultleftbutton(false), w.defaultrightbutton(false), w.defaultmasterbutton(false)}.at(side);
+    if (type == "knob")
+        return QList<Map>{w.defaultleftknob(), w.defaultrightknob(), w.defaultmasterknob()}.at(side);
+    if (type == "fader")
+        return QList<Map>{w.defaultleftfader(), w.defaultrightfader(), w.defaultmasterfader()}.at(side);
+    if (type == "meter")
+        return QList<Map>{w.defaultleftvumeter(), w.defaultrightvumeter(), w.defaultmastervumeter()}.at(side);
+    if (type == "text")
+        return QList<Map>{w.defaultlefttext(), w.defaultrighttext(), w.defaultmastertext()}.at(side);
+    return Map();
 }
 
 bool refused(const ScriptedDialogs &d)
@@ -330,7 +346,7 @@ private slots:
     }
 
     // Every entry of the library menu: the file's content, and what loading
-    // it builds. Types whose constructor is not in yet are refused cleanly.
+    // it builds.
     void library_data()
     {
         QTest::addColumn<QString>("file");
@@ -405,6 +421,9 @@ private slots:
         QFETCH(Map, telling);
         QFETCH(int, keys);
         const QString path = ":/Custom Elements/" + file + ".lfu";
+        MainWindow w;
+        ScriptedDialogs d;
+        withPair(w);
 
         // The file: one element, or a deck-1 element and its locked deck-2
         // child, each with the whole key set of its type.
@@ -428,11 +447,10 @@ private slots:
                 QCOMPARE(m.value(it.key()), it.value());
             if (m.value("hasicon") == "1")
                 QVERIFY(!QImage(m.value("iconfile")).isNull());
-            if (type == "button") {
-                const Map templ = templates::build(templates::buttonFamily(), templates::Side::Left);
-                for (const QString &key : templ.keys())
-                    QVERIFY2(m.contains(key), qPrintable(key));
-            }
+            const Map templ = templateOf(w, type, m.value("deck"));
+            QVERIFY(!templ.isEmpty());
+            for (const QString &key : templ.keys())
+                QVERIFY2(m.contains(key), qPrintable(key));
         }
         // Written as the editor writes it; the single crossfader is closed
         // by "useritem=1" all the same.
@@ -441,17 +459,8 @@ private slots:
             written.replace("useritem=0", "useritem=1");
         QCOMPARE(written, readAll(path));
 
-        MainWindow w;
-        ScriptedDialogs d;
-        withPair(w);
-        const QList<Map> before = w.properties;
+        QVERIFY(w.hasconstructor(type));
         w.loadsmartelement(path);
-        if (!w.hasconstructor(type)) {
-            QVERIFY(refused(d));
-            QCOMPARE(w.properties, before);
-            QCOMPARE(w.items.size(), before.size());
-            return;
-        }
         QVERIFY(d.asked.isEmpty());
         QCOMPARE(w.properties.size(), 3 + blocks);
         const Map &first = w.properties.at(3);
