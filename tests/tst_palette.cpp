@@ -193,8 +193,7 @@ private slots:
     void libraryMenu()
     {
         MainWindow w;
-        // Entries whose element types have no constructor yet are refused
-        // with a message.
+        // Loading an entry must never wait on a real message box.
         ScriptedDialogs dialogs;
         QToolButton *library = ::paletteButtons(w.ui->mainToolBar).last();
         QCOMPARE(library->toolTip(), QString("Add a Skin Element from LF Library"));

@@ -58,7 +58,9 @@ private slots:
         QCOMPARE(w.projectfile, samplePath);
         QCOMPARE(w.properties.size(), 27);
         int pairs = 0;
+        QSet<QString> types;
         for (int i = 1; i < w.properties.size(); ++i) {
+            types.insert(w.properties.at(i).value("type"));
             QVERIFY2(!w.isplaceholder(i), qPrintable(w.properties.at(i).value("type")));
             QVERIFY(w.items.at(i)->isVisible());
             if (w.properties.at(i).value("deck") == "1") {
@@ -67,6 +69,8 @@ private slots:
             }
         }
         QCOMPARE(pairs, 8);
+        QCOMPARE(types, (QSet<QString>{"button", "roundbutton", "roundmeter", "video", "text", "knob", "fader",
+                                       "meter"}));
         QCOMPARE(w.panels.size(), 2);
 
         const QString copy = testenv::home().path() + "/karaoke-again.lfp";
