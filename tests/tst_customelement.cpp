@@ -271,9 +271,14 @@ private slots:
         const Map child = w.properties.at(2);
 
         w.ui->groupBox->setEnabled(true);
+        const QString title = w.windowTitle();
         d.asked.clear();
         d.files << path;
         w.onnewloadcustomaction_triggered();
+        // Loading adds to the project; it is no other project.
+        QCOMPARE(w.windowTitle(), title);
+        QVERIFY(w.projectfile.isEmpty());
+        QVERIFY(!w.ui->actionSave->isEnabled());
         QCOMPARE(d.asked, QStringList{"Select a Custom Skin Element"});
         QVERIFY(!w.ui->groupBox->isEnabled()); // the property area was reset
         QCOMPARE(w.properties.size(), 5);
