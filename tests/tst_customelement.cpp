@@ -61,6 +61,8 @@ Map templateOf(MainWindow &w, const QString &type, const QString &deck)
         return QList<Map>{w.defaultleftvumeter(), w.defaultrightvumeter(), w.defaultmastervumeter()}.at(side);
     if (type == "text")
         return QList<Map>{w.defaultlefttext(), w.defaultrighttext(), w.defaultmastertext()}.at(side);
+    if (type == "textgroup" && side < 2)
+        return QList<Map>{w.defaultlefttextgroup(), w.defaultrighttextgroup()}.at(side);
     return Map();
 }
 
@@ -415,6 +417,10 @@ private slots:
         QTest::newRow("Track's Title text")
             << "info_title" << "text" << 2 << QSize(355, 22)
             << Map{{"click", "scroll"}, {"texttext", "TRACK'S TITLE"}, {"textaction", "get_title"}} << text;
+        // In the resources, though no menu entry offers it.
+        QTest::newRow("Artist - Title text group")
+            << "info_artistft" << "textgroup" << 2 << QSize(80, 20)
+            << Map{{"textgroup1", "ARTIST"}, {"textgroup2", " - "}, {"textgroup3", "TITLE"}} << 20;
     }
 
     void library()
