@@ -1,5 +1,7 @@
 // The element palette (Elements tool bar) and the library menu.
 #include "mainwindow.h"
+
+#include <QHash>
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -187,9 +189,18 @@ QIcon MainWindow::geticon(QString type)
         {"browser", "://Resources/add_browser_icon.png"},
         {"roundmeter", "://Resources/add_fader_icon.png"},
     };
+    // A QIcon made from a file decodes the picture at once; every element's
+    // tree row asks for one, so each picture is decoded once and shared.
+    static QHash<QString, QIcon> made;
+    QString path = "://Resources/add_button_icon.png";
     for (const auto &entry : icons) {
-        if (entry.first == type)
-            return QIcon(entry.second);
+        if (entry.first == type) {
+            path = entry.second;
+            break;
+        }
     }
-    return QIcon("://Resources/add_button_icon.png");
+    auto it = made.constFind(path);
+    if (it == made.constEnd())
+        it = made.insert(path, QIcon(path));
+    return *it;
 }

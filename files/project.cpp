@@ -24,7 +24,7 @@ using Map = QMap<QString, QString>;
 constexpr int placeholderKey = 0x4c46;
 
 // Builds one element through its type's constructor: from a project block
-// (fromfile true; the map still holds "item", which gives the item its id) or
+// (fromfile true; the element takes its index in the store as its id) or
 // from a custom element block (fromfile false; the map holds "useritem").
 using Constructor = int (*)(MainWindow *window, bool fromfile, const Map &map, int deck, int parent);
 
@@ -219,10 +219,9 @@ bool MainWindow::loadproject()
             addplaceholder(block);
             continue;
         }
-        Map map = block;
-        map.insert("item", QString::number(index));
-        make(this, true, map, map.value("deck").toInt(), map.value("parent").toInt());
-        properties.last().remove("item");
+        // The block is handed over as read: the element's id is its index in
+        // the store, which the file's "item" numbering has been checked to match.
+        make(this, true, block, block.value("deck").toInt(), block.value("parent").toInt());
     }
     for (int p = 0; p < project.panels.size(); ++p) {
         const Map &panel = project.panels.at(p);
