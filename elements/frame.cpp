@@ -1,3 +1,4 @@
+#include "model/links.h"
 #include "frame.h"
 
 #include "app/mainwindow.h"
@@ -50,12 +51,7 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     item->setid(id);
     item->setcolor(w.groupcolors.value(group(map)));
 
-    QObject::connect(item, SIGNAL(sendpos(QString,float,float,float,float)), &w,
-                     SLOT(showtext(QString,float,float,float,float)));
-    QObject::connect(item, SIGNAL(delitem(QString)), &w, SLOT(deleteitem(QString)));
-    QObject::connect(item, SIGNAL(lockitem(QString)), &w, SLOT(itemlock(QString)));
-    QObject::connect(item, SIGNAL(groupitems(QString)), &w, SLOT(itemgroup(QString)));
-    QObject::connect(item, SIGNAL(sendsel(QString,bool)), &w, SLOT(itemissel(QString,bool)));
+    links::connect(w, item);
 
     w.addtreeroot(treeName(map, kind, index), id, w.geticon(map.value("type")), deckDescription(map));
 
@@ -92,11 +88,7 @@ int constructGroup(MainWindow &w, const Map &map, float x, float y, float width,
     item->setid(QString::number(index));
     item->setcolor(w.groupcolors.value(group(map)));
 
-    QObject::connect(item, SIGNAL(sendpos(QString,float,float,float,float)), &w,
-                     SLOT(showtext(QString,float,float,float,float)));
-    QObject::connect(item, SIGNAL(delitem(QString)), &w, SLOT(deleteitem(QString)));
-    QObject::connect(item, SIGNAL(lockitem(QString)), &w, SLOT(itemlock(QString)));
-    QObject::connect(item, SIGNAL(groupitems(QString)), &w, SLOT(itemgroup(QString)));
+    links::connect(w, item, false);
 
     item->setX(x);
     item->setY(y);

@@ -1,5 +1,6 @@
 // Locking and deleting elements: the canvas item's context menu acts on its
 // own element, the Lock and Delete actions on the selected deck-1 elements.
+#include "model/links.h"
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -60,12 +61,7 @@ static void deleteElement(MainWindow *w, int index, bool offScene)
     if (!item)
         return;
     item->setSelected(false);
-    QObject::disconnect(item, SIGNAL(sendpos(QString,float,float,float,float)), w,
-                        SLOT(showtext(QString,float,float,float,float)));
-    QObject::disconnect(item, SIGNAL(delitem(QString)), w, SLOT(deleteitem(QString)));
-    QObject::disconnect(item, SIGNAL(lockitem(QString)), w, SLOT(itemlock(QString)));
-    QObject::disconnect(item, SIGNAL(groupitems(QString)), w, SLOT(itemgroup(QString)));
-    QObject::disconnect(item, SIGNAL(sendsel(QString,bool)), w, SLOT(itemissel(QString,bool)));
+    links::disconnect(*w, item);
     if (offScene) {
         if (QGraphicsScene *s = item->scene())
             s->removeItem(item);
