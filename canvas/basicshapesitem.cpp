@@ -187,6 +187,21 @@ static QLinearGradient verticalOver(const QRectF &r)
     return QLinearGradient(r.x() + r.width() / 2, r.y(), r.x() + r.width() / 2, r.y() + r.height());
 }
 
+// Brush and outline for one part that has its own plain-or-vertical-gradient
+// fill and border (the knob's pointer and centre disc).
+static void setPartLook(QPainter *painter, const QRectF &area, const QColor &fill, const QColor &fillend,
+                        int fillgrad, const QColor &border, const QColor &borderend, int bordergrad, int width)
+{
+    QLinearGradient fillg = verticalOver(area);
+    fillg.setColorAt(0, shown(fill));
+    fillg.setColorAt(1, shown(fillend));
+    painter->setBrush(fillgrad == 0 ? QBrush(shown(fill), Qt::SolidPattern) : QBrush(fillg));
+    QLinearGradient lineg = verticalOver(area);
+    lineg.setColorAt(0, shown(border));
+    lineg.setColorAt(1, shown(borderend));
+    setOutline(painter, bordergrad == 0 ? solidPen(border, width) : gradientPen(lineg, width), width);
+}
+
 
 void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
@@ -439,15 +454,8 @@ QPen BasicShapesItem::ringpen(int set) const
 void BasicShapesItem::setpointerlook(QPainter *painter) const
 {
     const QRectF pointer = pg::pointerRect(rect, faderwidth, faderheight);
-    QLinearGradient fillg = verticalOver(pointer);
-    fillg.setColorAt(0, shown(overselfill));
-    fillg.setColorAt(1, shown(overselfillend));
-    painter->setBrush(overselfillgrad == 0 ? QBrush(shown(overselfill), Qt::SolidPattern) : QBrush(fillg));
-    QLinearGradient lineg = verticalOver(pointer);
-    lineg.setColorAt(0, shown(overselborder));
-    lineg.setColorAt(1, shown(overselborderend));
-    setOutline(painter, overselbordergrad == 0 ? solidPen(overselborder, borderfader) : gradientPen(lineg, borderfader),
-               borderfader);
+    setPartLook(painter, pointer, overselfill, overselfillend, overselfillgrad, overselborder, overselborderend,
+                overselbordergrad, borderfader);
 }
 
 void BasicShapesItem::paintKnob(QPainter *painter)
@@ -540,14 +548,8 @@ void BasicShapesItem::paintJog(QPainter *painter)
     painter->drawRect(pg::pointerRect(rect, faderwidth, faderheight));
 
     // Centre disc: the fader set, outlined `angle` pixels wide.
-    QLinearGradient fillg = verticalOver(body);
-    fillg.setColorAt(0, shown(faderfill));
-    fillg.setColorAt(1, shown(faderfillend));
-    painter->setBrush(faderfillgrad == 0 ? QBrush(shown(faderfill), Qt::SolidPattern) : QBrush(fillg));
-    QLinearGradient lineg = verticalOver(body);
-    lineg.setColorAt(0, shown(faderborder));
-    lineg.setColorAt(1, shown(faderborderend));
-    setOutline(painter, faderbordergrad == 0 ? solidPen(faderborder, angle) : gradientPen(lineg, angle), angle);
+    setPartLook(painter, body, faderfill, faderfillend, faderfillgrad, faderborder, faderborderend, faderbordergrad,
+                angle);
     painter->drawEllipse(body);
 
     clippedPicture(picture(texttext), body);
