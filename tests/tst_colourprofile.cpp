@@ -1,6 +1,7 @@
 // Colour profiles: the 34-line file, the Save and Load buttons of the colour
 // section, and what applying a profile changes (the element's map only).
 #include "testenv.h"
+#include "testfiles.h"
 #include "scripteddialogs.h"
 
 #include "app/mainwindow.h"
@@ -15,21 +16,6 @@ using Lines = QList<keyvalue::Line>;
 Q_DECLARE_METATYPE(Lines)
 
 namespace {
-
-QString home() { return testenv::home().path(); }
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // Also records the start folder of each file dialog.
 class FolderDialogs : public ScriptedDialogs

@@ -2,6 +2,7 @@
 // deck-2 child, loading files back next to the existing elements, the
 // ready-made library, and files that must be refused.
 #include "testenv.h"
+#include "testfiles.h"
 #include "scripteddialogs.h"
 
 #include "app/mainwindow.h"
@@ -17,26 +18,6 @@ using Map = QMap<QString, QString>;
 using customelementfile::Block;
 
 namespace {
-
-QString home() { return testenv::home().path(); }
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray crlf(QByteArray lines)
-{
-    return lines.replace('\n', "\r\n");
-}
 
 const QString savedText = "Lumaform|Skin Element has been saved succesfully.";
 

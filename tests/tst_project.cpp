@@ -1,6 +1,7 @@
 // Save, Save As, New and Open in the running window: what reaches the disk,
 // what the user is asked, and that no failure costs the current project.
 #include "testenv.h"
+#include "testfiles.h"
 #include "scripteddialogs.h"
 
 #include "app/mainwindow.h"
@@ -15,26 +16,6 @@ using Map = QMap<QString, QString>;
 Q_DECLARE_METATYPE(QList<Map>)
 
 namespace {
-
-QString home() { return testenv::home().path(); }
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray crlf(QByteArray lines)
-{
-    return lines.replace('\n', "\r\n");
-}
 
 // A project that holds a group element (3) with a member (4), an unknown
 // type (5), a deleted element (6), a hidden deck-2 child (2) and panels,

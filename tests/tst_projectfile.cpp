@@ -1,6 +1,7 @@
 // The project file without the window: exact bytes written, and what the
 // reader accepts, rejects and resets.
 #include "testenv.h"
+#include "testfiles.h"
 
 #include "files/projectfile.h"
 
@@ -23,13 +24,6 @@ Map element(const QString &type, const Map &extra = {})
     for (auto it = extra.begin(); it != extra.end(); ++it)
         m.insert(it.key(), it.value());
     return m;
-}
-
-QByteArray crlf(const QByteArray &lines)
-{
-    QByteArray out = lines;
-    out.replace('\n', "\r\n");
-    return out;
 }
 
 const QByteArray backBlock = "height=1080\nitem=0\n";

@@ -1,6 +1,7 @@
 // The sample project compiled into the resources: written as the editor
 // writes projects, it opens without stand-ins and saves back byte for byte.
 #include "testenv.h"
+#include "testfiles.h"
 #include "scripteddialogs.h"
 
 #include "app/mainwindow.h"
@@ -12,12 +13,6 @@ using Map = QMap<QString, QString>;
 namespace {
 
 const QString samplePath = ":/Resources/project_karaoke.lfp";
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The settings dialog: its form, the settings map in and out, the factory
 // restore and the Options menu command.
 #include "testenv.h"
+#include "testfiles.h"
 
 #include "app/mainwindow.h"
 #include "app/settingsdialog.h"
@@ -17,12 +18,6 @@ using Map = QMap<QString, QString>;
 
 QString work() { return testenv::home().path() + "/Documents/Lumaform"; }
 QString settingsFile() { return work() + "/settings.xml"; }
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 Map factory()
 {
