@@ -19,8 +19,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include "ziputil.h"
 
 namespace {
 
@@ -75,20 +74,6 @@ void add(MainWindow &w, const QMap<QString, QString> &map, int stack)
     item->setZValue(stack);
     w.items.append(item);
     w.scene->addItem(item);
-}
-
-QMap<QString, QByteArray> unzip(const QString &path)
-{
-    QMap<QString, QByteArray> entries;
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip))
-        return entries;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFile file(&zip);
-        if (file.open(QIODevice::ReadOnly))
-            entries.insert(zip.getCurrentFileName(), file.readAll());
-    }
-    return entries;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)

@@ -22,8 +22,7 @@
 #include <QPainter>
 #include <QStatusBar>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include "ziputil.h"
 
 using Map = QMap<QString, QString>;
 using Positions = QList<QPoint>;
@@ -95,21 +94,6 @@ void writeAll(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
-}
-
-// The entries of a zip archive, by name.
-QMap<QString, QByteArray> unzip(const QString &path)
-{
-    QMap<QString, QByteArray> entries;
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip))
-        return entries;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFile file(&zip);
-        if (file.open(QIODevice::ReadOnly))
-            entries.insert(zip.getCurrentFileName(), file.readAll());
-    }
-    return entries;
 }
 
 // A widget of the export dialog, by its object name.

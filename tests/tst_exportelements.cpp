@@ -19,8 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include "ziputil.h"
 
 using Map = QMap<QString, QString>;
 
@@ -103,20 +102,6 @@ const QStringList spriteKeys = {
 QColor pixel(const QImage &image, int x, int y)
 {
     return QColor::fromRgba(image.convertToFormat(QImage::Format_ARGB32).pixel(x, y));
-}
-
-QMap<QString, QByteArray> unzip(const QString &path)
-{
-    QMap<QString, QByteArray> entries;
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip))
-        return entries;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFile file(&zip);
-        if (file.open(QIODevice::ReadOnly))
-            entries.insert(zip.getCurrentFileName(), file.readAll());
-    }
-    return entries;
 }
 
 } // namespace
