@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "ziputil.h"
+#include "exportfixture.h"
 
 namespace {
 
@@ -65,17 +65,6 @@ QMap<QString, QString> button(int deck, int x, int y)
     };
 }
 
-void add(MainWindow &w, const QMap<QString, QString> &map, int stack)
-{
-    QMap<QString, QString> m = map;
-    m.insert("stack", QString::number(stack));
-    w.properties.append(m);
-    auto *item = new BasicShapesItem(QRectF(0, 0, 70, 35), 0, 0, false, ItemValues{});
-    item->setZValue(stack);
-    w.items.append(item);
-    w.scene->addItem(item);
-}
-
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile f(path);
@@ -109,8 +98,8 @@ int main(int argc, char *argv[])
     w.skininfo.insert("skinpreviewpath", ":/Resources/cover_image.png");
     for (int pair = 0; pair < 300; ++pair) {
         const int x = (pair % 12) * 75, y = (pair / 12) * 40;
-        add(w, button(1, x, y), 2 * pair + 1);
-        add(w, button(2, 1920 - 70 - x, y), 2 * pair + 2);
+        addElement(w, button(1, x, y), 2 * pair + 1);
+        addElement(w, button(2, 1920 - 70 - x, y), 2 * pair + 2);
     }
 
     QElapsedTimer timer;

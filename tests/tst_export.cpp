@@ -22,7 +22,7 @@
 #include <QPainter>
 #include <QStatusBar>
 
-#include "ziputil.h"
+#include "exportfixture.h"
 
 using Map = QMap<QString, QString>;
 using Positions = QList<QPoint>;
@@ -50,13 +50,6 @@ Map leftButton(bool round = false)
         {"textsize", "14"}, {"textweight", "75"}, {"texttext", ""}, {"textalign", "0"}, {"textaction", ""},
         {"click", "nothing"}, {"rightclick", ""}, {"doubleclick", ""},
     };
-}
-
-Map with(Map map, const Map &changes)
-{
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-        map.insert(it.key(), it.value());
-    return map;
 }
 
 // A button of the given size whose states are set by a flag string such as "1010".
@@ -110,12 +103,6 @@ QPushButton *button(QObject *d, const char *name) { return part<QPushButton>(d, 
 QComboBox *typeCombo(QObject *d) { return part<QComboBox>(d, "skintype_combo"); }
 QLabel *previewLabel(QObject *d) { return part<QLabel>(d, "preview_name"); }
 
-// The colour of a sheet pixel, un-premultiplied.
-QColor pixel(const QImage &image, int x, int y)
-{
-    return QColor::fromRgba(image.convertToFormat(QImage::Format_ARGB32).pixel(x, y));
-}
-
 } // namespace
 
 class TstExport : public QObject
@@ -128,17 +115,7 @@ class TstExport : public QObject
     QString preview() const { return testenv::home().path() + "/Pictures/preview.png"; }
 
     // Appends an element with its canvas item at stacking value `stack`.
-    static int add(MainWindow &w, Map map, int stack)
-    {
-        map.insert("stack", QString::number(stack));
-        w.properties.append(map);
-        auto *item = new BasicShapesItem(QRectF(0, 0, map.value("width").toDouble(), map.value("height").toDouble()),
-                                         0, 0, false, ItemValues{});
-        item->setZValue(stack);
-        w.items.append(item);
-        w.scene->addItem(item);
-        return w.properties.size() - 1;
-    }
+    static int add(MainWindow &w, const Map &map, int stack) { return addElement(w, map, stack); }
 
     // A 400 x 300 skin with a deck-1 button, a deck-2 round button, a text and
     // a button whose texts are hostile to XML.

@@ -19,20 +19,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ziputil.h"
+#include "exportfixture.h"
 
 using Map = QMap<QString, QString>;
 
 Q_DECLARE_METATYPE(Map)
 
 namespace {
-
-Map with(Map map, const Map &changes)
-{
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-        map.insert(it.key(), it.value());
-    return map;
-}
 
 using templates::Id;
 
@@ -98,30 +91,15 @@ const QStringList spriteKeys = {
     "clipmasky", "clipmaskw", "clipmaskh", "logowidth", "logoheight", "uplogoposx", "uplogoposy", "maskx",
     "masky", "needlex", "needley"};
 
-// The colour of a sheet pixel, un-premultiplied.
-QColor pixel(const QImage &image, int x, int y)
-{
-    return QColor::fromRgba(image.convertToFormat(QImage::Format_ARGB32).pixel(x, y));
-}
-
 } // namespace
 
 class TstExportElements : public QObject
 {
     Q_OBJECT
 
-    static int add(MainWindow &w, Map map, int stack)
+    static int add(MainWindow &w, const Map &map, int stack)
     {
-        map.insert("stack", QString::number(stack));
-        map.insert("delete", "0");
-        map.insert("remove", "0");
-        w.properties.append(map);
-        auto *item = new BasicShapesItem(QRectF(0, 0, map.value("width").toDouble(), map.value("height").toDouble()),
-                                         0, 0, false, ItemValues{});
-        item->setZValue(stack);
-        w.items.append(item);
-        w.scene->addItem(item);
-        return w.properties.size() - 1;
+        return addElement(w, with(map, {{"delete", "0"}, {"remove", "0"}}), stack);
     }
 
 private slots:
