@@ -3,6 +3,7 @@
 // handlers with steps of their own: deck type, aspect ratio, skin fields,
 // pickers, fonts, action editor buttons and gradients.
 #include "testenv.h"
+#include "skinsettings.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -167,20 +168,10 @@ class TstEditing : public QObject
 {
     Q_OBJECT
 
-    QString work() const { return testenv::home().path() + "/Documents/Lumaform"; }
-
 private slots:
     void initTestCase()
     {
-        { MainWindow seed; }
-        QFile f(work() + "/settings.xml");
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QByteArray xml = f.readAll();
-        f.close();
-        xml.replace("<skinwidth>0</skinwidth>", "<skinwidth>1280</skinwidth>");
-        xml.replace("<skinheight>0</skinheight>", "<skinheight>720</skinheight>");
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(xml);
+        seedSkinSize();
     }
 
     // One row per control and element type: the value typed, the key and

@@ -2,6 +2,7 @@
 // geometry write-back, the deck-2 child following) and the geometry and
 // colour edits with their guards.
 #include "testenv.h"
+#include "skinsettings.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -76,8 +77,6 @@ class TstProperties : public QObject
 {
     Q_OBJECT
 
-    QString work() const { return testenv::home().path() + "/Documents/Lumaform"; }
-
     // Elements 1 (deck 1) and 2 (its child), 3 and 4 likewise, 5 a master button.
     std::unique_ptr<MainWindow> pairs()
     {
@@ -107,15 +106,7 @@ class TstProperties : public QObject
 private slots:
     void initTestCase()
     {
-        { MainWindow seed; }
-        QFile f(work() + "/settings.xml");
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QByteArray xml = f.readAll();
-        f.close();
-        xml.replace("<skinwidth>0</skinwidth>", "<skinwidth>1280</skinwidth>");
-        xml.replace("<skinheight>0</skinheight>", "<skinheight>720</skinheight>");
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(xml);
+        seedSkinSize();
     }
 
     void statusAndRoad_data()

@@ -3,6 +3,7 @@
 // panel never depends on the one shown before it, and that showing an
 // element never changes it.
 #include "testenv.h"
+#include "skinsettings.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -174,16 +175,7 @@ private slots:
     void initTestCase()
     {
         previousHandler = qInstallMessageHandler(quietHandler);
-        { MainWindow seed; }
-        const QString path = testenv::home().path() + "/Documents/Lumaform/settings.xml";
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QByteArray xml = f.readAll();
-        f.close();
-        xml.replace("<skinwidth>0</skinwidth>", "<skinwidth>1280</skinwidth>");
-        xml.replace("<skinheight>0</skinheight>", "<skinheight>720</skinheight>");
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(xml);
+        seedSkinSize();
     }
 
     void panelPerType_data()
