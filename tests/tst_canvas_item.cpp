@@ -1,6 +1,7 @@
 // Canvas items on a scene: handle sets, reports, snapping, the context menu,
 // mouse drags and cursors, and the live preview rendered offscreen.
 #include "testenv.h"
+#include "colouredvalues.h"
 
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
@@ -19,39 +20,17 @@ Q_DECLARE_METATYPE(QVector<int>)
 
 namespace {
 
-const QColor sentinel(12, 34, 56);
-
 ItemValues colouredValues(int shapetype)
 {
-    ItemValues v;
-    v.shapetype = shapetype;
-    v.fill = Qt::red;
-    v.fillend = Qt::blue;
-    v.border = Qt::blue;
-    v.borderend = Qt::red;
-    v.selfill = Qt::green;
-    v.selfillend = Qt::magenta;
-    v.selborder = Qt::yellow;
-    v.selborderend = Qt::yellow;
-    v.overfill = Qt::cyan;
+    ItemValues v = colouredBase(shapetype);
     v.overfillend = Qt::cyan;
-    v.overborder = Qt::magenta;
-    v.overborderend = Qt::magenta;
-    v.overselfill = Qt::darkGreen;
     v.overselfillend = Qt::darkGreen;
-    v.overselborder = Qt::darkBlue;
-    v.overselborderend = Qt::darkBlue;
-    v.text = Qt::white;
-    v.seltext = Qt::black;
     v.overtext = Qt::yellow;
     v.overseltext = Qt::gray;
     v.iconcolor = Qt::darkRed;
     v.iconcoloron = Qt::darkCyan;
     v.iconcolorover = Qt::darkMagenta;
     v.iconcoloronover = Qt::darkYellow;
-    v.textfont = QFont("Sans");
-    v.textsize = 40;
-    v.textweight = 75;
     return v;
 }
 

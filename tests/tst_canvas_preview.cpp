@@ -2,6 +2,7 @@
 // equalizers and waveforms: their layouts checked exactly, and a few pixels
 // of each family rendered offscreen.
 #include "testenv.h"
+#include "colouredvalues.h"
 
 #include "canvas/basicshapesitem.h"
 #include "canvas/previewgeometry.h"
@@ -18,37 +19,15 @@ Q_DECLARE_METATYPE(previewgeometry::TrackBrush)
 
 namespace {
 
-const QColor sentinel(12, 34, 56);
-
 ItemValues colouredValues(int shapetype)
 {
-    ItemValues v;
-    v.shapetype = shapetype;
-    v.fill = Qt::red;
-    v.fillend = Qt::blue;
-    v.border = Qt::blue;
-    v.borderend = Qt::red;
-    v.selfill = Qt::green;
-    v.selfillend = Qt::magenta;
-    v.selborder = Qt::yellow;
-    v.selborderend = Qt::yellow;
-    v.overfill = Qt::cyan;
+    ItemValues v = colouredBase(shapetype);
     v.overfillend = Qt::darkCyan;
-    v.overborder = Qt::magenta;
-    v.overborderend = Qt::magenta;
-    v.overselfill = Qt::darkGreen;
     v.overselfillend = Qt::darkRed;
-    v.overselborder = Qt::darkBlue;
-    v.overselborderend = Qt::darkBlue;
     v.faderfill = Qt::white;
     v.faderfillend = Qt::black;
     v.faderborder = Qt::darkYellow;
     v.faderborderend = Qt::darkYellow;
-    v.text = Qt::white;
-    v.seltext = Qt::black;
-    v.textfont = QFont("Sans");
-    v.textsize = 40;
-    v.textweight = 75;
     return v;
 }
 
