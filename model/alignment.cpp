@@ -67,32 +67,30 @@ QList<Move> moves(const Maps &maps, const QList<int> &list, Align align, int ski
         return {};
     const bool single = valid.size() == 1;
 
+    // The span aligned within: the selection's bounds on the moved axis, or
+    // the whole skin for a single element.
+    const bool onY = vertical(align);
+    float lo = 0.0f;
+    float hi = float(onY ? skinHeight : skinWidth);
+    if (!single) {
+        lo = onY ? minimumY(maps, valid) : minimumX(maps, valid);
+        hi = onY ? maximumY(maps, valid) : maximumX(maps, valid);
+    }
+
     // The target: an edge or a centre line.
-    float target = 0;
+    float target = lo;
     switch (align) {
     case Align::Top:
-        target = single ? 0.0f : minimumY(maps, valid);
-        break;
-    case Align::CenterHorizontal: {
-        const float lo = single ? 0.0f : minimumY(maps, valid);
-        const float hi = single ? float(skinHeight) : maximumY(maps, valid);
-        target = lo + (hi - lo) * 0.5f;
-        break;
-    }
-    case Align::Bottom:
-        target = single ? float(skinHeight) : maximumY(maps, valid);
-        break;
     case Align::Left:
-        target = single ? 0.0f : minimumX(maps, valid);
+        target = lo;
         break;
-    case Align::CenterVertical: {
-        const float lo = single ? 0.0f : minimumX(maps, valid);
-        const float hi = single ? float(skinWidth) : maximumX(maps, valid);
+    case Align::CenterHorizontal:
+    case Align::CenterVertical:
         target = lo + (hi - lo) * 0.5f;
         break;
-    }
+    case Align::Bottom:
     case Align::Right:
-        target = single ? float(skinWidth) : maximumX(maps, valid);
+        target = hi;
         break;
     }
 
