@@ -53,6 +53,13 @@ QColor at(const QImage &image, int x, int y)
     return QColor(image.pixel(20 + x, 20 + y));
 }
 
+// Colour at a point of a new item of the given size, rendered alone.
+QColor renderedAt(const ItemValues &v, const QSizeF &size, bool selected, const QPoint &sample)
+{
+    BasicShapesItem item(QRectF(QPointF(0, 0), size), 0, 0, false, v);
+    return at(render(&item, selected), sample.x(), sample.y());
+}
+
 QString solidPicture(QTemporaryDir &dir, const QString &name, const QSize &size, const QColor &colour)
 {
     QImage picture(size, QImage::Format_ARGB32);
@@ -582,10 +589,7 @@ private slots:
             v.customjoglogo = solidPicture(dir, "platter.png", QSize(10, 10), Qt::magenta);
         if (logo)
             v.texttext = solidPicture(dir, "logo.png", QSize(10, 10), Qt::yellow);
-        auto *jog = new BasicShapesItem(QRectF(0, 0, 200, 200), 0, 0, false, v);
-        const QImage image = render(jog, selected);
-        QCOMPARE(at(image, sample.x(), sample.y()), colour);
-        delete jog;
+        QCOMPARE(renderedAt(v, QSizeF(200, 200), selected, sample), colour);
     }
 
     void circularVisualPixels_data()
@@ -616,10 +620,7 @@ private slots:
         v.faderwidth = 50;
         v.faderheight = 40;
         v.previewstate = previewstate;
-        auto *item = new BasicShapesItem(QRectF(0, 0, 200, 200), 0, 0, false, v);
-        const QImage image = render(item, selected);
-        QCOMPARE(at(image, sample.x(), sample.y()), colour);
-        delete item;
+        QCOMPARE(renderedAt(v, QSizeF(200, 200), selected, sample), colour);
     }
 
     void faderPixels_data()
@@ -656,10 +657,7 @@ private slots:
         v.faderfdheight = 10;
         v.frommiddle = frommiddle;
         v.previewstate = previewstate;
-        auto *fader = new BasicShapesItem(QRectF(0, 0, 100, 200), 0, 0, false, v);
-        const QImage image = render(fader, selected);
-        QCOMPARE(at(image, sample.x(), sample.y()), colour);
-        delete fader;
+        QCOMPARE(renderedAt(v, QSizeF(100, 200), selected, sample), colour);
     }
 
     void levelAndEqualizerPixels_data()
@@ -690,10 +688,7 @@ private slots:
         v.faderwidth = shapetype == 22 ? 80 : 50;
         v.faderheight = 50;
         v.previewstate = previewstate;
-        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 200), 0, 0, false, v);
-        const QImage image = render(item, selected);
-        QCOMPARE(at(image, sample.x(), sample.y()), colour);
-        delete item;
+        QCOMPARE(renderedAt(v, QSizeF(100, 200), selected, sample), colour);
     }
 
     void equalizerStaysInsideItsBounds()
