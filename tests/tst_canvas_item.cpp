@@ -81,6 +81,17 @@ class TstCanvasItem : public QObject
             view.resize(1100, 700);
             view.show();
         }
+
+        // A fader-shaped item (type 18) added with its id at a scene position.
+        BasicShapesItem *place(qreal w, qreal h, const QString &id, const QPointF &pos, bool selected)
+        {
+            auto *item = new BasicShapesItem(QRectF(0, 0, w, h), 0, 0, false, colouredValues(18));
+            item->setid(id);
+            scene.addItem(item);
+            item->setPos(pos);
+            item->setSelected(selected);
+            return item;
+        }
     };
 
     static QPointF handleCentre(const BasicShapesItem &item, int code)
@@ -328,10 +339,7 @@ private slots:
     void dragByTheBodyMovesAndReports()
     {
         Canvas c;
-        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(18));
-        item->setid("1");
-        c.scene.addItem(item);
-        item->setPos(100, 100);
+        auto *item = c.place(100, 40, "1", QPointF(100, 100), false);
         QSignalSpy spy(item, &BaseItem::sendpos);
         mouse(c.view, QEvent::MouseButtonPress, QPointF(150, 120), Qt::LeftButton, Qt::LeftButton);
         QVERIFY(item->isSelected());
@@ -427,11 +435,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, reports);
         Canvas c;
-        auto *item = new BasicShapesItem(QRectF(0, 0, 60, 40), 0, 0, false, colouredValues(18));
-        item->setid("3");
-        c.scene.addItem(item);
-        item->setPos(100, 100);
-        item->setSelected(true);
+        auto *item = c.place(60, 40, "3", QPointF(100, 100), true);
         const QPointF from = handleCentre(*item, code);
         mouse(c.view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
         QVERIFY(item->grabbed);
@@ -446,11 +450,7 @@ private slots:
     void resizeRefusedWhileReachingPastTheCanvas()
     {
         Canvas c;
-        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(18));
-        item->setid("3");
-        c.scene.addItem(item);
-        item->setPos(950, 100);
-        item->setSelected(true);
+        auto *item = c.place(100, 40, "3", QPointF(950, 100), true);
         const QPointF from = handleCentre(*item, 4);
         drag(c.view, from, from - QPointF(30, 0));
         QCOMPARE(item->rect.size(), QSizeF(100, 40));
@@ -518,11 +518,7 @@ private slots:
     void pressWithBothButtonsDoesNothing()
     {
         Canvas c;
-        auto *item = new BasicShapesItem(QRectF(0, 0, 60, 40), 0, 0, false, colouredValues(18));
-        item->setid("1");
-        c.scene.addItem(item);
-        item->setPos(100, 100);
-        item->setSelected(true);
+        auto *item = c.place(60, 40, "1", QPointF(100, 100), true);
         QSignalSpy spy(item, &BaseItem::sendpos);
         mouse(c.view, QEvent::MouseButtonPress, handleCentre(*item, 7), Qt::LeftButton,
               Qt::LeftButton | Qt::RightButton);
