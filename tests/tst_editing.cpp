@@ -3,7 +3,7 @@
 // handlers with steps of their own: deck type, aspect ratio, skin fields,
 // pickers, fonts, action editor buttons and gradients.
 #include "testenv.h"
-#include "skinsettings.h"
+#include "editorfixture.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -19,35 +19,6 @@
 namespace {
 
 using Map = QMap<QString, QString>;
-
-Map buttonMap(MainWindow &w, int deck)
-{
-    return deck == 1 ? w.defaultleftbutton(false) : deck == 2 ? w.defaultrightbutton(false)
-                                                              : w.defaultmasterbutton(false);
-}
-
-int addElement(MainWindow &w, Map map, int parent = 0)
-{
-    const QPointF at(map.value("posx").toDouble(), map.value("posy").toDouble());
-    const int i = w.add_button(false, map, false, map.value("deck").toInt(), parent);
-    BasicShapesItem *item = w.items.at(i);
-    w.scene->addItem(item);
-    if (parent == 0)
-        item->setPos(at);
-    w.updatedata(i, item->x(), item->y(), item->rect.width(), item->rect.height());
-    return i;
-}
-
-void select(MainWindow &w, const QList<int> &which)
-{
-    w.unselectall();
-    for (int i : which)
-        w.items.at(i)->setSelected(true);
-    const int r = which.isEmpty() ? 1 : which.last();
-    BasicShapesItem *item = w.items.at(r);
-    const QPointF at = item->scenePos() + item->rect.topLeft();
-    w.showtext(QString::number(r), at.x(), at.y(), item->rect.width(), item->rect.height());
-}
 
 // Elements: 1 a deck-1 element with its child 2, 3 a master element
 // without a child; 1 and 2 get `type`.
@@ -65,15 +36,6 @@ std::unique_ptr<MainWindow> pair(const QString &type = "button")
     w->properties[1].insert("type", type);
     w->properties[2].insert("type", type);
     return w;
-}
-
-QStringList keysChanged(const Map &before, const Map &after)
-{
-    QStringList changed;
-    for (const QString &key : before.keys() + after.keys())
-        if (before.value(key) != after.value(key) && !changed.contains(key))
-            changed << key;
-    return changed;
 }
 
 QList<int> elementsChanged(const QList<Map> &before, const QList<Map> &after)

@@ -2,7 +2,7 @@
 // geometry write-back, the deck-2 child following) and the geometry and
 // colour edits with their guards.
 #include "testenv.h"
-#include "skinsettings.h"
+#include "editorfixture.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -16,53 +16,6 @@
 namespace {
 
 using Map = QMap<QString, QString>;
-
-// The button template of a deck: 1, 2, or 0 for master.
-Map buttonMap(MainWindow &w, int deck, bool round = false)
-{
-    return deck == 1 ? w.defaultleftbutton(round) : deck == 2 ? w.defaultrightbutton(round)
-                                                              : w.defaultmasterbutton(round);
-}
-
-// Builds a button through its constructor and puts it on the canvas at the
-// map's place; the map keeps the item's geometry, as after a placement.
-int addElement(MainWindow &w, Map map, int parent = 0)
-{
-    const QPointF at(map.value("posx").toDouble(), map.value("posy").toDouble());
-    const int i = w.add_button(false, map, map.value("type") == "roundbutton", map.value("deck").toInt(), parent);
-    BasicShapesItem *item = w.items.at(i);
-    w.scene->addItem(item);
-    if (parent == 0)
-        item->setPos(at);
-    w.updatedata(i, item->x(), item->y(), item->rect.width(), item->rect.height());
-    return i;
-}
-
-// The report an item makes of its current rectangle.
-void report(MainWindow &w, int i)
-{
-    BasicShapesItem *item = w.items.at(i);
-    const QPointF at = item->scenePos() + item->rect.topLeft();
-    w.showtext(QString::number(i), at.x(), at.y(), item->rect.width(), item->rect.height());
-}
-
-// Selects exactly `which` and lets the last of them report, as a click does.
-void select(MainWindow &w, const QList<int> &which, int reporter = -1)
-{
-    w.unselectall();
-    for (int i : which)
-        w.items.at(i)->setSelected(true);
-    report(w, reporter >= 0 ? reporter : (which.isEmpty() ? 1 : which.last()));
-}
-
-QStringList keysChanged(const Map &before, const Map &after)
-{
-    QStringList changed;
-    for (const QString &key : before.keys() + after.keys())
-        if (before.value(key) != after.value(key) && !changed.contains(key))
-            changed << key;
-    return changed;
-}
 
 QColor swatchColour(MainWindow &w, const QString &swatch)
 {

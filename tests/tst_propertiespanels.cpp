@@ -3,7 +3,7 @@
 // panel never depends on the one shown before it, and that showing an
 // element never changes it.
 #include "testenv.h"
-#include "skinsettings.h"
+#include "editorfixture.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
