@@ -1,5 +1,6 @@
 // First start, working folders, settings.xml and the main window shell.
 #include "testenv.h"
+#include "testfiles.h"
 
 #include "app/mainwindow.h"
 #include "app/platform.h"
@@ -23,17 +24,6 @@ class TstStartup : public QObject
     QString docs() const { return testenv::home().path() + "/Documents"; }
     QString work() const { return docs() + "/Lumaform"; }
 
-    static QByteArray readAll(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void writeAll(const QString &path, const QByteArray &bytes)
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
     void closeWindow(MainWindow &w)
     {
         QCloseEvent e;
