@@ -40,11 +40,14 @@ QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVe
 
 Map panelFields(const QString &value)
 {
-    const QStringList fields = value.split(',');
+    // The fields are found from both ends: a value with many commas is never
+    // cut into pieces.
+    const int first = value.indexOf(',');
+    const int last = value.lastIndexOf(',');
     Map panel;
-    panel.insert("name", fields.first());
-    panel.insert("visibility", fields.size() > 2 ? fields.mid(1, fields.size() - 2).join(',') : QString());
-    panel.insert("hidden", fields.size() > 1 ? fields.last() : QString());
+    panel.insert("name", first < 0 ? value : value.left(first));
+    panel.insert("visibility", first < last ? value.mid(first + 1, last - first - 1) : QString());
+    panel.insert("hidden", last < 0 ? QString() : value.mid(last + 1));
     return panel;
 }
 
@@ -90,7 +93,8 @@ bool absurdValue(const QString &key, const QString &value)
 }
 
 // True when text names an index in [low, high] as the program writes it.
-static bool namesIndex(const QString &text, int low, int high)
+template <typename Text>
+static bool namesIndex(const Text &text, int low, int high)
 {
     bool ok = false;
     const int n = text.toInt(&ok);
@@ -117,16 +121,28 @@ static void check(Project *project)
         resetIf(map, "group", namesIndex(map.value("group"), 0, groupCount - 1), "0");
         resetIf(map, "panel", namesIndex(map.value("panel"), 0, panelCount), "0");
     }
-    // A member list without its panel is dropped; members must be elements.
+    // A member list without its panel is dropped.
     project->panelitems.resize(panelCount);
-    for (QStringList &members : project->panelitems) {
-        QStringList kept;
-        for (const QString &id : qAsConst(members)) {
-            if (namesIndex(id, 1, count - 1))
-                kept.append(id);
+}
+
+// The members of a "panelitems" value that name elements read so far and
+// are in no panel yet, as the panel tree keeps them. Walked id by id, so a
+// line of millions of commas costs no more than its ids that count.
+static QStringList members(const QStringRef &value, int count, QSet<int> *taken)
+{
+    QStringList kept;
+    for (int start = 0; start < value.size();) {
+        int comma = value.indexOf(QLatin1Char(','), start);
+        if (comma < 0)
+            comma = value.size();
+        const QStringRef id = value.mid(start, comma - start);
+        if (namesIndex(id, 1, count - 1) && !taken->contains(id.toInt())) {
+            taken->insert(id.toInt());
+            kept.append(id.toString());
         }
-        members = kept;
+        start = comma + 1;
     }
+    return kept;
 }
 
 bool read(const QString &text, Project *project, QString *error)
@@ -144,17 +160,36 @@ bool read(const QString &text, Project *project, QString *error)
     };
     QHash<QStringRef, Key> keys;
 
+    QSet<int> taken; // elements that are members of a panel
+    int lines = 0;
+
     keyvalue::scan(text, [&](const QStringRef &key, const QStringRef &value) {
         if (!failure.isEmpty())
             return;
+        if (++lines > maxLines) {
+            failure = QStringLiteral("The file holds more than %1 lines.").arg(maxLines);
+            return;
+        }
         if (key == QLatin1String("paneldata")) {
+            if (result.panels.size() == maxPanels) {
+                failure = QStringLiteral("The file holds more than %1 panels.").arg(maxPanels);
+                return;
+            }
             result.panels.append(panelFields(value.toString()));
         } else if (key == QLatin1String("panelitems")) {
-            memberLines.append(value.isEmpty() ? QStringList() : value.toString().split(','));
+            // A line beyond the last possible panel has no panel to join.
+            if (memberLines.size() < maxPanels)
+                memberLines.append(members(value, result.elements.size(), &taken));
         } else if (key == QLatin1String("item")) {
             const int index = result.elements.size();
+            if (index == maxElements) {
+                failure = QStringLiteral("The file holds more than %1 elements.").arg(maxElements);
+                return;
+            }
             if (value != QString::number(index)) {
-                failure = QStringLiteral("Element %1 is numbered \"%2\".").arg(index).arg(value);
+                // A message shows a few characters of whatever stands there.
+                const QString shown = value.size() > 12 ? value.left(12) + QStringLiteral("...") : value.toString();
+                failure = QStringLiteral("Element %1 is numbered \"%2\".").arg(index).arg(shown);
                 return;
             }
             const bool background = block.value("type") == QLatin1String("back");

@@ -30,6 +30,11 @@ constexpr int groupCount = 7;
 constexpr double numberLimit = 1e6;
 // Larger files are refused rather than read into memory.
 constexpr qint64 maxFileSize = 256 * 1024 * 1024;
+// A file of more elements, panels or lines is refused: building them would
+// take the editor minutes and gigabytes, and no skin needs nearly as many.
+constexpr int maxElements = 100000;
+constexpr int maxPanels = 100000;
+constexpr int maxLines = 5000000;
 
 // The bytes of a project file.
 QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVector<QStringList> &panelitems);
@@ -45,7 +50,8 @@ bool absurdValue(const QString &key, const QString &value);
 
 // Parses and checks project text. On a file the editor cannot use it returns
 // false with a reason in *error; references that name nothing and absurd
-// numbers are reset instead.
+// numbers are reset instead. Panel members must name elements that come
+// before their line, each in one panel only.
 bool read(const QString &text, Project *project, QString *error);
 
 // Reads and checks a project file (bytes decoded as UTF-8, else Windows-1252).

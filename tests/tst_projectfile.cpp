@@ -111,6 +111,8 @@ private slots:
         QTest::newRow("one field") << "Solo" << "Solo" << "" << "";
         QTest::newRow("empty name") << ",true,0" << "" << "true" << "0";
         QTest::newRow("empty condition") << "P,,0" << "P" << "" << "0";
+        QTest::newRow("two fields") << "P,1" << "P" << "" << "1";
+        QTest::newRow("no name, no condition") << ",," << "" << "" << "";
     }
     void panelFieldsKeepCommasOfTheCondition()
     {
@@ -252,16 +254,65 @@ private slots:
         QTEST(p.elements.at(2).value(key), "expected");
     }
 
+    void keepsOnlyMembersThatNameElements_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QVector<QStringList>>("members");
+        const QByteArray elements = "type=a\nitem=1\ntype=b\nitem=2\n";
+        const QByteArray panels = "paneldata=P,true,0\npaneldata=Q,true,0\n";
+        QTest::newRow("ids that name no element")
+            << elements + panels + "panelitems=0,1,3,x,,02,-1,2\npanelitems=\n" << QVector<QStringList>{{"1", "2"}, {}};
+        QTest::newRow("an element in one panel once")
+            << elements + panels + "panelitems=1,1,2\npanelitems=2,1\n" << QVector<QStringList>{{"1", "2"}, {}};
+        QTest::newRow("a line without its panel")
+            << elements + panels + "panelitems=1\npanelitems=\npanelitems=2\n" << QVector<QStringList>{{"1"}, {}};
+        QTest::newRow("ids of elements not read yet")
+            << "type=a\nitem=1\n" + panels + "panelitems=1,2\npanelitems=\ntype=b\nitem=2\n"
+            << QVector<QStringList>{{"1"}, {}};
+    }
     void keepsOnlyMembersThatNameElements()
     {
-        const QByteArray text = "type=a\nitem=1\ntype=b\nitem=2\n"
-                                "paneldata=P,true,0\npaneldata=Q,true,0\n"
-                                "panelitems=0,1,3,x,,02,2\npanelitems=2\npanelitems=1\n";
+        QFETCH(QByteArray, text);
         Project p;
-        QVERIFY(projectfile::read(withBack(text), &p, nullptr));
+        QString error;
+        QVERIFY2(projectfile::read(withBack(text), &p, &error), qPrintable(error));
         QCOMPARE(p.panels.size(), 2);
-        // The third member line has no panel and is ignored.
-        QCOMPARE(p.panelitems, (QVector<QStringList>{{"1", "2"}, {"2"}}));
+        QTEST(p.panelitems, "members");
+    }
+
+    // Files made to exhaust the editor are read in bounded time and memory,
+    // or refused, instead of cut into millions of pieces.
+    void hostileFilesStayBounded_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("reason"); // empty: the file is read
+        QByteArray commas(20000000, ',');
+        QTest::newRow("member line of commas") << "paneldata=P\npanelitems=" + commas + "1\n" << "";
+        QTest::newRow("panel line of commas") << "paneldata=P" + commas + "0\n" << "";
+        QByteArray blocks;
+        for (int i = 1; i <= projectfile::maxElements; ++i)
+            blocks += "item=" + QByteArray::number(i) + "\n";
+        QTest::newRow("too many elements") << blocks << "more than 100000 elements";
+        QTest::newRow("too many panels") << QByteArray("paneldata=\n").repeated(projectfile::maxPanels + 1)
+                                         << "more than 100000 panels";
+        QTest::newRow("too many lines") << QByteArray("k=\n").repeated(projectfile::maxLines) << "more than 5000000 lines";
+        QTest::newRow("long numbering shown short")
+            << "type=a\nitem=" + QByteArray(1000000, '9') + "\n" << "numbered \"999999999999...\"";
+    }
+    void hostileFilesStayBounded()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, reason);
+        Project p;
+        QString error;
+        QCOMPARE(projectfile::read(withBack(text), &p, &error), reason.isEmpty());
+        if (reason.isEmpty()) {
+            QCOMPARE(p.panels.size(), 1);
+            QCOMPARE(p.panels.first().value("name"), QString("P"));
+            QCOMPARE(p.panelitems.size(), 1);
+        } else {
+            QVERIFY2(error.contains(reason), qPrintable(error));
+        }
     }
 
     void membersWithoutTheirLineAreEmpty()
