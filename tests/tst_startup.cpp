@@ -269,6 +269,44 @@ private slots:
         QCOMPARE(w.zoom->inversezoom, 1.0);
     }
 
+    // The wheel zooms only with exactly the required modifiers (none) and
+    // only when it turns vertically; otherwise the view gets the event.
+    void wheelWithoutZoomConditionsPassesThrough_data()
+    {
+        QTest::addColumn<Qt::Key>("held");
+        QTest::addColumn<QPoint>("angle");
+        QTest::newRow("Ctrl held") << Qt::Key_Control << QPoint(0, 120);
+        QTest::newRow("Shift held") << Qt::Key_Shift << QPoint(0, 120);
+        QTest::newRow("sideways wheel") << Qt::Key_unknown << QPoint(120, 60);
+    }
+    void wheelWithoutZoomConditionsPassesThrough()
+    {
+        QFETCH(Qt::Key, held);
+        QFETCH(QPoint, angle);
+        MainWindow w;
+        w.resize(800, 600);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const Qt::KeyboardModifiers mods = held == Qt::Key_Control ? Qt::ControlModifier
+                                           : held == Qt::Key_Shift ? Qt::ShiftModifier
+                                                                   : Qt::NoModifier;
+        // A spontaneous key press is what sets the application's modifier state.
+        if (held != Qt::Key_unknown)
+            QTest::keyPress(&w, held, mods);
+        QCOMPARE(QGuiApplication::keyboardModifiers(), mods);
+        QWidget *viewport = w.ui->graphicsView->viewport();
+        const QPoint at = viewport->rect().center();
+        QWheelEvent e(at, viewport->mapToGlobal(at), QPoint(), angle, Qt::NoButton, mods, Qt::NoScrollPhase,
+                      false);
+        QCoreApplication::sendEvent(viewport, &e);
+        if (held != Qt::Key_unknown)
+            QTest::keyRelease(&w, held, Qt::NoModifier);
+        QCOMPARE(QGuiApplication::keyboardModifiers(), Qt::KeyboardModifiers(Qt::NoModifier));
+        QCOMPARE(w.zoom->totaldelta, 0);
+        QCOMPARE(w.zoom->inversezoom, 1.0);
+        QCOMPARE(w.ui->graphicsView->transform().m11(), 1.0);
+    }
+
     void zoomTargetFollowsOnlyRealMotion()
     {
         QGraphicsView view;
