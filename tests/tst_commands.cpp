@@ -348,19 +348,36 @@ private slots:
         QCOMPARE(t.value(b, "height"), QString::number(bHeight));
     }
 
+    void membersBringTheirChildren_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::newRow("group 0: the member's own child") << "0";
+        QTest::newRow("group 2: every child of the group") << "2";
+    }
     void membersBringTheirChildren()
     {
+        QFETCH(QString, group);
         Window t;
         const int a = t.element(100, 50, 100, 40);
         const int c = t.child(a);
         const int b = t.element(300, 50, 50, 50);
+        // An element outside the group element, in the member's placement group,
+        // whose child has drifted: a member in a group other than 0 re-places it.
+        const int d = t.element(400, 300, 30, 30);
+        const int dc = t.child(d);
+        for (int i : {a, c, d, dc})
+            t.w.properties[i].insert("group", group);
         t.select({a, b});
         t.w.on_actionGroupItems_triggered();
+        t.w.properties[dc].insert("posy", "999");
         for (const QList<float> &entry : QList<QList<float>>(t.w.complexlist))
             t.w.updatecomplexitem(entry, 120, 70, 250, 50);
         QCOMPARE(t.value(a, "posx"), QString("120"));
         QCOMPARE(t.value(c, "posy"), QString("70"));
-        QCOMPARE(t.value(c, "posx"), QString::number(800 - 120 - 100)); // mirrored by group 0
+        if (group == "0")
+            QCOMPARE(t.value(c, "posx"), QString::number(800 - 120 - 100)); // mirrored by group 0
+        else
+            QCOMPARE(t.value(dc, "posy"), QString("300"));
     }
 
     void deletedMemberStaysPut()
