@@ -339,6 +339,25 @@ private slots:
         }
     }
 
+
+    // The round meter's hole: a whole-number diameter (75 × 50 % = 37, not
+    // 37.5) at a real offset (18.75), so its edges fall inside pixels 23 and 60
+    // while pixels 22 and 61 stay fully ringed.
+    void roundMeterHole()
+    {
+        Map ring = with(roundmeter(), {{"width", "75"}, {"height", "75"}, {"knobsize", "50"}, {"borderwd", "0"}});
+        sprite::Sheet sheet(1920, 100, Qt::transparent);
+        sprite::Pictures pictures;
+        sprite::drawroundmeter(ring, sheet, pictures);
+        const QImage image = sheet.image();
+        // The first ring's cell starts at (5, 105); the hole's middle row is 142.
+        QCOMPARE(pixel(image, 22, 142).alpha(), 255);
+        QCOMPARE(pixel(image, 61, 142).alpha(), 255);
+        const int left = pixel(image, 23, 142).alpha(), right = pixel(image, 60, 142).alpha();
+        QVERIFY2(left > 150 && left < 240, qPrintable(QString::number(left)));
+        QVERIFY2(right > 20 && right < 110, qPrintable(QString::number(right)));
+        QCOMPARE(pixel(image, 42, 142).alpha(), 0);
+    }
     // ---- XML blocks --------------------------------------------------
 
     void blocks_data()
