@@ -516,6 +516,31 @@ private slots:
         delete item;
     }
 
+    void coverFill_data()
+    {
+        QTest::addColumn<int>("fillgrad");
+        QTest::addColumn<QPoint>("sample");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("radial, centre") << 2 << QPoint(60, 40) << QColor(Qt::red);
+        QTest::newRow("radial, rim") << 2 << QPoint(1, 40) << QColor(Qt::blue);
+        QTest::newRow("3 is solid") << 3 << QPoint(1, 40) << QColor(Qt::red);
+        QTest::newRow("vertical, bottom") << 1 << QPoint(60, 79) << QColor(Qt::blue);
+    }
+    void coverFill()
+    {
+        // Selected and previewed On, the cover still shows the normal colours.
+        QFETCH(int, fillgrad);
+        QFETCH(QPoint, sample);
+        QFETCH(QColor, colour);
+        ItemValues v = colouredValues(13);
+        v.fillgrad = fillgrad;
+        v.selfillgrad = fillgrad;
+        v.previewstate = 1; // no picture: texttext is empty
+        const QColor c = renderedAt(v, QSizeF(120, 80), true, sample);
+        QVERIFY2(qAbs(c.red() - colour.red()) < 12 && qAbs(c.blue() - colour.blue()) < 12,
+                 qPrintable(c.name()));
+    }
+
     void knobPixels_data()
     {
         QTest::addColumn<bool>("selected");
