@@ -782,6 +782,15 @@ private slots:
                 QVERIFY(c.red() <= sentinel.red() && c.blue() <= sentinel.blue());
             }
         QVERIFY(green > 0);
+
+        // With no colours at all nothing is drawn, not even a dark played part.
+        delete song;
+        v.fill = QColor();
+        song = new BasicShapesItem(QRectF(0, 0, 200, 80), 0, 0, false, v);
+        const QImage blank = render(song);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 200; ++x)
+                QCOMPARE(at(blank, x, y), sentinel);
         delete song;
     }
 
