@@ -70,7 +70,6 @@ bool read(const QString &text, QList<Block> *blocks, QString *error)
     QList<Block> result;
     Block block;
     QString failure;
-    bool childTaken = false; // the latest element already has its child
     keyvalue::scan(text, [&](const QStringRef &key, const QStringRef &value) {
         if (!failure.isEmpty())
             return;
@@ -79,18 +78,9 @@ bool read(const QString &text, QList<Block> *blocks, QString *error)
             return;
         }
         block.marker = value.toString();
-        if (block.isChild()) {
-            if (result.isEmpty()) {
-                failure = QStringLiteral("A deck-2 element comes before its deck-1 element.");
-                return;
-            }
-            if (childTaken) {
-                failure = QStringLiteral("An element has two deck-2 elements.");
-                return;
-            }
-            childTaken = true;
-        } else {
-            childTaken = false;
+        if (block.isChild() && result.isEmpty()) {
+            failure = QStringLiteral("A deck-2 element comes before its deck-1 element.");
+            return;
         }
         if (result.size() == maxBlocks) {
             failure = QStringLiteral("The file holds too many elements.");

@@ -34,8 +34,8 @@ constexpr int maxBlocks = 64;
 QByteArray write(const Map &element, const Map *child);
 
 // Parses and checks custom element text. False with a reason in *error when
-// the text holds no element, a child without an element before it, a second
-// child for one element, or too many blocks. Values that would name parts of
+// the text holds no element, a child without an element before it, or too
+// many blocks. Every child block belongs to the latest element before it. Values that would name parts of
 // another project are reset: a first element's "parent" to "0", "panel" to
 // "0", "complex" to empty, a "group" outside 0 to 6 to "0"; absurd numbers
 // become "0"; "item" lines are dropped. Lines after the last marker belong to

@@ -177,13 +177,13 @@ const QHash<QString, Record> &records()
         // Jog platter and logo: the map keeps the user's pictures whatever
         // the choice, the item draws the chosen one.
         {"jogfill_none_radio",
-         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::textaction), QString())}, "0",
+         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::customjoglogo), QString())}, "0",
           {{"jogrotate_check", Enable::Off}, {"jogfill_image_load", Enable::Off}, {"jogfill_image_label", Enable::Off}}}},
         {"jogfill_cover_radio",
-         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::textaction), "://Resources/cover_image.png")}, "1",
+         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::customjoglogo), "://Resources/cover_image.png")}, "1",
           {{"jogrotate_check", Enable::On}, {"jogfill_image_load", Enable::Off}, {"jogfill_image_label", Enable::Off}}}},
         {"jogfill_image_radio",
-         {guarded, Read::Fixed, {jogOwnPicture("customjoglogo", copy(&I::textaction), "textaction")}, "2",
+         {guarded, Read::Fixed, {jogOwnPicture("customjoglogo", copy(&I::customjoglogo), "textaction")}, "2",
           {{"jogrotate_check", Enable::On}, {"jogfill_image_load", Enable::On}, {"jogfill_image_label", Enable::On}}}},
         {"logonone_radio",
          {guarded, Read::Fixed, {jogPicture("customlogo", copy(&I::texttext), QString())}, "0",

@@ -26,7 +26,10 @@ void skinsize(MainWindow &w, bool width)
     if (target.isEmpty())
         return;
     const QString text = (width ? w.ui->skinwidth_edit : w.ui->skinheight_edit)->text();
-    const double size = panelvalues::fieldNumber(text);
+    // A size past any real skin reads like no number: the whole-pixel size
+    // must fit an int.
+    const double typed = panelvalues::fieldNumber(text);
+    const double size = std::fabs(typed) > mapvalues::Limit ? 0 : typed;
     BasicShapesItem *back = w.items.at(0);
     if (width) {
         w.backwidth = int(std::trunc(size));
@@ -163,7 +166,7 @@ void MainWindow::on_logoload_button_clicked()
 void MainWindow::on_jogfill_image_load_clicked()
 {
     pickpicture(*this, {tr("Select an Image"), false, "textaction", "joglogoname", "jogfill_image_label",
-                        &BasicShapesItem::textaction, true});
+                        &BasicShapesItem::customjoglogo, true});
 }
 
 void MainWindow::on_icon_select_button_clicked()

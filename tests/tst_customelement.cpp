@@ -122,6 +122,10 @@ private slots:
             << QByteArray("type=button\nwidth=1e999\nheight=nan\nradius=-inf\nborderwd=99999999\ntexttext=1e999\nuseritem=0\n")
             << QStringList{"0"}
             << Map{{"width", "0"}, {"height", "0"}, {"radius", "0"}, {"borderwd", "0"}, {"texttext", "1e999"}};
+        // Each child block follows the latest element, however many there are.
+        QTest::newRow("two children for one element")
+            << QByteArray("type=button\nuseritem=1\ntype=button\nuseritem=2\ntype=knob\nuseritem=3\n")
+            << QStringList{"1", "2", "3"} << Map{{"type", "button"}};
         QTest::newRow("empty marker is a child")
             << QByteArray("type=button\nuseritem=0\ntype=button\nuseritem=\n") << QStringList{"0", ""}
             << Map{{"type", "button"}};
@@ -129,9 +133,6 @@ private slots:
         QTest::newRow("empty") << QByteArray() << QStringList() << Map();
         QTest::newRow("no marker") << QByteArray("type=button\nwidth=3\n") << QStringList() << Map();
         QTest::newRow("child first") << QByteArray("type=button\nuseritem=2\n") << QStringList() << Map();
-        QTest::newRow("two children")
-            << QByteArray("type=button\nuseritem=1\ntype=button\nuseritem=2\ntype=button\nuseritem=2\n")
-            << QStringList() << Map();
         QByteArray flood;
         for (int i = 0; i <= customelementfile::maxBlocks; ++i)
             flood += "type=button\nuseritem=0\n";
@@ -318,6 +319,32 @@ private slots:
         QCOMPARE(w.properties.at(4).value("delete"), QString("1"));
         QCOMPARE(w.properties.at(4).value("parent"), QString("3"));
         QVERIFY(d.asked.isEmpty()); // no message on success
+    }
+
+    // Child blocks follow the latest element of the same file, whatever
+    // parent they name and however many there are.
+    void childrenFollowTheirElement()
+    {
+        MainWindow w;
+        ScriptedDialogs d;
+        withPair(w);
+        const QString path = home() + "/files/several.lfu";
+        writeAll(path, "type=button\ndeck=1\nuseritem=1\n"
+                       "type=button\ndeck=2\nparent=1\nuseritem=2\n"
+                       "type=button\ndeck=2\nparent=2\nuseritem=2\n"
+                       "type=knob\ndeck=1\nuseritem=0\n"
+                       "type=knob\ndeck=2\nparent=1\nuseritem=7\n");
+        w.loadsmartelement(path);
+        QVERIFY(d.asked.isEmpty());
+        QCOMPARE(w.properties.size(), 8);
+        const QStringList parents{"0", "3", "3", "0", "6"};
+        for (int i = 0; i < parents.size(); ++i) {
+            QCOMPARE(w.properties.at(3 + i).value("parent"), parents.at(i));
+            QVERIFY(!w.properties.at(3 + i).contains("useritem"));
+        }
+        QCOMPARE(w.get_child(3), 4);
+        QCOMPARE(w.get_child(6), 7);
+        QCOMPARE(w.get_child(1), 2);
     }
 
     void loadCancelled()

@@ -76,7 +76,8 @@ QVariant copyOf(BasicShapesItem *item, const QString &name)
         {"hasicon", [](BasicShapesItem *i) { return QVariant(i->hasicon); }},
         {"texttext", [](BasicShapesItem *i) { return QVariant(i->texttext); }},
         {"textgroup3", [](BasicShapesItem *i) { return QVariant(i->textgroup3); }},
-        {"textaction", [](BasicShapesItem *i) { return QVariant(i->textaction); }},
+        // The jog paints its platter from this copy of "textaction".
+        {"textaction", [](BasicShapesItem *i) { return QVariant(i->customjoglogo); }},
         {"iconfile", [](BasicShapesItem *i) { return QVariant(i->iconfile); }},
     };
     return fields.contains(name) ? fields.value(name)(item) : QVariant();
@@ -511,6 +512,13 @@ private slots:
         QCOMPARE(w->properties.at(0).value("width"), QString("640.7"));
         QCOMPARE(w->properties.at(0).value("height"), QString("abc"));
         QCOMPARE(elementsChanged(before, w->properties), QList<int>{0});
+
+        // A size no skin can have reads as no number.
+        w->ui->skinwidth_edit->setText("1e30");
+        w->on_skinwidth_edit_editingFinished();
+        QCOMPARE(w->backwidth, 0);
+        QCOMPARE(w->items.at(0)->rect.width(), 0.0);
+        QCOMPARE(w->properties.at(0).value("width"), QString("1e30"));
     }
 
     void skinImage()

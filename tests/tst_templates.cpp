@@ -410,6 +410,166 @@ private slots:
         }
     }
 
+    // The deck-1 (or only) map of every family, key by key; the deck-2 and
+    // master maps are pinned above by their differences from it.
+    void builtInMapsInFull_data()
+    {
+        using templates::Id;
+        QTest::addColumn<Id>("id");
+        QTest::addColumn<QStringList>("pairs");
+        QTest::newRow("knob") << Id::LeftKnob << QStringList{
+            "type=knob", "width=50", "height=50", "parent=0", "locked=0", "group=0", "deck=1", "delete=0",
+            "remove=0", "posx=0", "posy=0", "borderwd=1", "radius=0", "frommiddle=0", "angle=145",
+            "knobsize=70", "ringsize=20", "faderwidth=7", "faderheight=70", "borderring=1", "borderknob=1",
+            "borderfader=0", "fillgrad=1", "bordergrad=0", "hasup=1", "selfillgrad=0", "hassel=1",
+            "overfillgrad=0", "hasover=1", "overselfillgrad=0", "hasoversel=1", "fill=#ff464646",
+            "fillend=#ff141414", "border=#ff000000", "borderend=#ff000000", "selfill=#ff282828",
+            "selfillend=#ff282828", "selborder=#ff000000", "selborderend=#ff000000", "overfill=#ff3eabf3",
+            "overfillend=#ff3eabf3", "overborder=#ff000000", "overborderend=#ff000000",
+            "overselfill=#ff3eabf3", "overselfillend=#ff3eabf3", "overselborder=#ff000000",
+            "overselborderend=#ff000000", "textfont=Arial", "textsize=14", "textweight=75", "texttext=",
+            "textalign=0", "textaction=", "click=nothing", "rightclick=", "doubleclick=",
+        };
+        QTest::newRow("linear visual") << Id::LeftVumeter << QStringList{
+            "group=0", "deck=1", "type=meter", "orientation=0", "parent=0", "locked=0", "posx=0", "posy=0",
+            "width=20", "height=100", "borderwd=1", "radius=0", "cellsnb=6", "margin=80", "cellheight=90",
+            "cellradius=1", "cellborderwd=1", "fill=#ff323232", "fillend=#ff323232", "fillgrad=0",
+            "border=#ff000000", "borderend=#ff000000", "bordergrad=0", "hasup=1", "selfill=#ff0a0a0a",
+            "selfillend=#ff0a0a0a", "selfillgrad=0", "selborder=#ff000000", "selborderend=#ff000000",
+            "selbordergrad=0", "hassel=1", "overfill=#ff3eabf3", "overfillend=#ff3eabf3", "overfillgrad=0",
+            "overborder=#ff000000", "overborderend=#ff000000", "overbordergrad=0", "hasover=1",
+            "text=#ffc8c8c8", "textfont=Arial", "textsize=12", "textweight=75", "texttext=", "textalign=0",
+            "click=nothing", "rightclick=", "doubleclick=",
+        };
+        QTest::newRow("fader") << Id::LeftFader << QStringList{
+            "group=0", "deck=1", "type=fader", "orientation=0", "parent=0", "locked=0", "posx=0", "posy=0",
+            "width=30", "height=100", "faderfdwidth=90", "faderfdheight=10", "faderinwidth=15",
+            "faderinheight=90", "faderlinewidth=85", "faderlineheight=10", "borderwd=1", "radius=0",
+            "innerborderwd=1", "faderborderwd=1", "lines=7", "faderlinradius=0", "faderinradius=2",
+            "faderfdradius=2", "fill=#ff323232", "fillend=#ff323232", "fillgrad=0", "border=#ff000000",
+            "borderend=#ff000000", "bordergrad=0", "hasup=1", "selfill=#ffb4b4b4", "selfillend=#ffb4b4b4",
+            "selfillgrad=0", "selborder=#ff000000", "selborderend=#ff000000", "selbordergrad=0", "hassel=1",
+            "overfill=#ff000000", "overfillend=#ff000000", "overfillgrad=0", "overborder=#ff787878",
+            "overborderend=#ff787878", "overbordergrad=0", "hasover=1", "overselfill=#ff3eabf3",
+            "overselfillend=#ff18324a", "overselfillgrad=1", "overselborder=#ff000000",
+            "overselborderend=#ff000000", "overselbordergrad=0", "hasoversel=1", "faderfill=#ff6e6e6e",
+            "faderfillend=#ff0a0a0a", "faderfillgrad=1", "faderborder=#ff000000", "faderborderend=#ff000000",
+            "faderbordergrad=0", "hasfader=1", "text=#ffc8c8c8", "textfont=Arial", "textsize=12",
+            "textweight=75", "texttext=", "textalign=0", "click=nothing", "rightclick=", "doubleclick=",
+        };
+        QTest::newRow("text") << Id::LeftText << QStringList{
+            "type=text", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=80", "height=20",
+            "borderwd=0", "radius=0", "text=#ffffffff", "textfont=Arial", "textsize=14", "textweight=50",
+            "texttext=TEXT", "textalign=0", "textaction=", "click=", "rightclick=", "doubleclick=",
+        };
+        QTest::newRow("text group") << Id::LeftTextGroup << QStringList{
+            "type=textgroup", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "grouptext=1", "width=80",
+            "height=20", "borderwd=0", "radius=0", "textgroupcolor1=#ffffffff", "textgroupcolor2=#ffbebebe",
+            "textgroupcolor3=#ffffffff", "textgroupcolor4=#ffbebebe", "textgroup1=TEXT 1",
+            "textgroup2=TEXT 2", "textgroup3=", "textgroup4=", "text=#ffffffff", "textfont=Arial",
+            "textsize=14", "textweight=50", "texttext=TEXT", "textalign=0", "textaction=", "click=",
+            "rightclick=", "doubleclick=",
+        };
+        QTest::newRow("jog") << Id::LeftJog << QStringList{
+            "customjoglogo=0", "textaction=", "joglogoname=", "texttext=://Resources/tnx_logo_rect.png",
+            "logoname=", "customlogo=1", "type=jog", "width=100", "height=100", "parent=0", "locked=0",
+            "group=0", "deck=1", "posx=0", "posy=0", "borderwd=1", "radius=0", "knobsize=25", "ringsize=20",
+            "faderwidth=5", "faderheight=90", "borderring=1", "borderknob=1", "borderfader=0", "fillgrad=0",
+            "bordergrad=0", "hasup=1", "selfillgrad=0", "hassel=1", "overfillgrad=0", "hasover=1",
+            "overselfillgrad=0", "hasoversel=1", "haslogo=1", "fill=#ff2c2c2c", "fillend=#ff000000",
+            "border=#ff000000", "borderend=#ff000000", "selfill=#ff1e1e1e", "selfillend=#ff1e1e1e",
+            "selborder=#ff000000", "selborderend=#ff000000", "overfill=#ff3eabf3", "overfillend=#ff3eabf3",
+            "overborder=#ff000000", "overborderend=#ff000000", "overselfill=#ff3eabf3",
+            "overselfillend=#ff3eabf3", "overselborder=#ff000000", "overselborderend=#ff000000",
+            "textfont=Arial", "textsize=14", "textweight=75", "click=nothing", "rightclick=", "doubleclick=",
+        };
+        QTest::newRow("circular visual") << Id::LeftRoundMeter << QStringList{
+            "type=roundmeter", "deck=1", "parent=0", "locked=0", "group=0", "delete=0", "remove=0", "posx=0",
+            "posy=0", "width=70", "height=70", "borderwd=1", "knobsize=60", "hasup=1", "hassel=1",
+            "fillgrad=1", "bordergrad=0", "selfillgrad=1", "selbordergrad=0", "fill=#ff464646",
+            "fillend=#ff141414", "border=#ff000000", "borderend=#ff000000", "selfill=#ff3eabf3",
+            "selfillend=#ff18324a", "selborder=#ff000000", "selborderend=#ff000000", "textfont=Arial",
+            "textsize=14", "textweight=75", "texttext=", "textalign=0", "textaction=", "click=nothing",
+            "rightclick=", "doubleclick=",
+        };
+        QTest::newRow("song position") << Id::LeftSongpos << QStringList{
+            "type=songpos", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=300", "height=30",
+            "borderwd=0", "radius=0", "cuehascue=1", "cuehascuedown=0", "cuehasline=0", "cuemarkersize=10",
+            "cuemarkerline=2", "fill=#ff7fc8e9", "selfill=#ff00a5e4", "overfill=#ff00567a",
+            "overselfill=#ff00a5e4",
+        };
+        QTest::newRow("equalizer") << Id::LeftEq << QStringList{
+            "type=eq", "deck=1", "parent=0", "locked=0", "group=0", "posx=0", "posy=0", "width=300",
+            "height=60", "orientation=0", "barsnumber=32", "barswidth=60", "eqbass=2", "eqmirror=0",
+            "fill=#ff3eabf3",
+        };
+        QTest::newRow("round equalizer") << Id::LeftEqRound << QStringList{
+            "type=eqround", "deck=1", "parent=0", "locked=0", "group=0", "posx=0", "posy=0", "width=200",
+            "height=200", "margin=30", "barsnumber=64", "barswidth=30", "eqbass=1", "fill=#ff3eabf3",
+        };
+        QTest::newRow("drop zone") << Id::LeftDropzone << QStringList{
+            "type=dropzone", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=300", "height=200",
+            "borderwd=2", "fillgrad=0", "bordergrad=0", "fill=#5a285078", "border=#ff646464",
+            "text=#ffc8c8c8", "textalign=0", "textfont=Arial", "textsize=20", "texttext=DECK LEFT DROPZONE",
+            "textweight=75",
+        };
+        QTest::newRow("image") << Id::Image << QStringList{
+            "type=image", "deck=0", "parent=0", "group=0", "posx=0", "posy=0", "width=50", "height=50",
+            "texttext=://Resources/pic_icon.png", "aspect=1",
+        };
+        QTest::newRow("cover") << Id::Cover << QStringList{
+            "type=cover", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=80", "height=80",
+            "texttext=://Resources/cover_image.png", "borderwd=2", "radius=0", "fillgrad=0", "bordergrad=0",
+            "fill=#ff000000", "fillend=#ff141414", "border=#ff969696", "borderend=#ff000000",
+        };
+        QTest::newRow("video") << Id::Video << QStringList{
+            "type=video", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=160", "height=90",
+            "texttext=://Resources/video_image.png", "borderwd=2", "radius=0", "aspect=1", "ratio=1",
+            "fillgrad=0", "bordergrad=0", "fill=#ff141414", "fillend=#ff141414", "border=#ff646464",
+            "borderend=#ff000000", "click=nothing", "rightclick=", "doubleclick=",
+        };
+        QTest::newRow("scratch") << Id::Scratch << QStringList{
+            "type=scratch", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=500", "height=40",
+            "texttext=://Resources/rizazizazuv_pic.png", "fill=#ffffffff",
+        };
+        QTest::newRow("browser") << Id::Browser << QStringList{
+            "type=browser", "deck=0", "parent=0", "group=0", "posx=0", "posy=0", "width=300", "height=200",
+            "texttext=://Resources/browser_icon_large.png", "borderwd=2", "fillgrad=0", "fill=#ff141414",
+            "fillend=#ff141414", "border=#ff646464", "borderend=#ff000000",
+        };
+        QTest::newRow("logo") << Id::Logo << QStringList{
+            "type=logo", "deck=0", "parent=0", "group=0", "posx=0", "posy=0", "width=135", "height=33",
+            "texttext=://Resources/tnxlogo.png", "aspect=1",
+        };
+        QTest::newRow("square") << Id::Square << QStringList{
+            "type=square", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=70", "height=70",
+            "borderwd=1", "radius=0", "fillgrad=0", "bordergrad=0", "fill=#ff282828", "fillend=#ff464646",
+            "border=#ff000000", "borderend=#ff000000",
+        };
+        QTest::newRow("circular colour visual") << Id::ColorVisualRound << QStringList{
+            "type=colorround", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=50", "height=50",
+            "fill=#ffffffff", "click=nothing",
+        };
+        QTest::newRow("rectangular colour visual") << Id::ColorVisualRect << QStringList{
+            "type=colorrect", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=50", "height=20",
+            "fill=#ffffffff", "click=nothing",
+        };
+    }
+
+    void builtInMapsInFull()
+    {
+        QFETCH(templates::Id, id);
+        QFETCH(QStringList, pairs);
+        Map expected;
+        for (const QString &pair : pairs) {
+            const int eq = pair.indexOf('=');
+            expected.insert(pair.left(eq), pair.mid(eq + 1));
+        }
+        QCOMPARE(expected.size(), pairs.size());
+        const Map map = templates::builtin(id);
+        QCOMPARE(differences(expected, map), QStringList());
+    }
+
     void groupElementTemplate()
     {
         write("complexdefault.lfd", "fill=red\n");
