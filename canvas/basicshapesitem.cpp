@@ -713,7 +713,8 @@ void BasicShapesItem::paintSongPosition(QPainter *painter)
     }
 
     QColor played = shown(overselfill);
-    played.setAlpha(120);
+    if (overselfill.isValid())
+        played.setAlpha(120);
     painter->setPen(Qt::NoPen);
     painter->setBrush(QBrush(played, Qt::SolidPattern));
     painter->drawRect(pg::songPlayedRect(rect));

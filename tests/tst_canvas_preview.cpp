@@ -516,6 +516,31 @@ private slots:
         delete item;
     }
 
+    void coverFill_data()
+    {
+        QTest::addColumn<int>("fillgrad");
+        QTest::addColumn<QPoint>("sample");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("radial, centre") << 2 << QPoint(60, 40) << QColor(Qt::red);
+        QTest::newRow("radial, rim") << 2 << QPoint(1, 40) << QColor(Qt::blue);
+        QTest::newRow("3 is solid") << 3 << QPoint(1, 40) << QColor(Qt::red);
+        QTest::newRow("vertical, bottom") << 1 << QPoint(60, 79) << QColor(Qt::blue);
+    }
+    void coverFill()
+    {
+        // Selected and previewed On, the cover still shows the normal colours.
+        QFETCH(int, fillgrad);
+        QFETCH(QPoint, sample);
+        QFETCH(QColor, colour);
+        ItemValues v = colouredValues(13);
+        v.fillgrad = fillgrad;
+        v.selfillgrad = fillgrad;
+        v.previewstate = 1; // no picture: texttext is empty
+        const QColor c = renderedAt(v, QSizeF(120, 80), true, sample);
+        QVERIFY2(qAbs(c.red() - colour.red()) < 12 && qAbs(c.blue() - colour.blue()) < 12,
+                 qPrintable(c.name()));
+    }
+
     void knobPixels_data()
     {
         QTest::addColumn<bool>("selected");
@@ -710,6 +735,63 @@ private slots:
         const int top = 100 + int(eq->boundingRect().top());
         QCOMPARE(QColor(image.pixel(45, top + 2)), QColor(Qt::red));
         QCOMPARE(QColor(image.pixel(45, top - 2)), sentinel);
+    }
+
+    void placeholdersStayInTheirSquare_data()
+    {
+        QTest::addColumn<int>("shapetype");
+        QTest::addColumn<QRect>("square");
+        QTest::newRow("video") << 14 << QRect(85, 35, 30, 30);
+        QTest::newRow("browser") << 7 << QRect(90, 40, 20, 20);
+    }
+    void placeholdersStayInTheirSquare()
+    {
+        // The compiled-in placeholder is found, drawn, and clipped to its square.
+        QFETCH(int, shapetype);
+        QFETCH(QRect, square);
+        auto *item = new BasicShapesItem(QRectF(0, 0, 200, 100), 0, 0, false, colouredValues(shapetype));
+        const QImage image = render(item);
+        int inside = 0, outside = 0;
+        for (int y = 1; y < 99; ++y)
+            for (int x = 1; x < 199; ++x) {
+                const bool fill = at(image, x, y) == QColor(Qt::red);
+                if (square.adjusted(-1, -1, 1, 1).contains(x, y))
+                    inside += !fill;
+                else
+                    outside += !fill;
+            }
+        QVERIFY(inside > 0);
+        QCOMPARE(outside, 0);
+        delete item;
+    }
+
+    void songPositionBandTakesItsColour()
+    {
+        // Only the high band, in the fill colour: every pixel drawn is that colour
+        // (or the canvas blended with it), nothing else.
+        ItemValues v = colouredValues(9);
+        v.fill = Qt::green;
+        v.selfill = v.overfill = v.overselfill = QColor();
+        auto *song = new BasicShapesItem(QRectF(0, 0, 200, 80), 0, 0, false, v);
+        const QImage image = render(song);
+        int green = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const QColor c = at(image, x, y);
+                green += c == QColor(Qt::green);
+                QVERIFY(c.red() <= sentinel.red() && c.blue() <= sentinel.blue());
+            }
+        QVERIFY(green > 0);
+
+        // With no colours at all nothing is drawn, not even a dark played part.
+        delete song;
+        v.fill = QColor();
+        song = new BasicShapesItem(QRectF(0, 0, 200, 80), 0, 0, false, v);
+        const QImage blank = render(song);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 200; ++x)
+                QCOMPARE(at(blank, x, y), sentinel);
+        delete song;
     }
 
     void songPositionMarksAndScratchNeedle()
