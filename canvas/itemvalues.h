@@ -21,8 +21,6 @@ struct ItemValues
     int textweight = 0;
     QString texttext;
     QString textgroup1, textgroup2, textgroup3, textgroup4;
-    // A jog's platter picture; empty for none.
-    QString textaction;
     QColor textgroupcolor1, textgroupcolor2, textgroupcolor3, textgroupcolor4;
 
     // Colour sets: normal, sel, over, oversel and fader.
