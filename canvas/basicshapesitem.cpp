@@ -18,7 +18,7 @@ namespace pg = previewgeometry;
 // rather than black.
 static QColor shown(const QColor &c)
 {
-    return c.isValid() ? c : QColor(Qt::transparent);
+    return paintedColour(c);
 }
 
 BasicShapesItem::BasicShapesItem(const QRectF &r, int radiusValue, int borderValue, bool lockedValue,

@@ -88,7 +88,7 @@ bool MainWindow::createpng(QString *error)
 {
     // Video and karaoke skins need no background picture, only a 1-pixel band.
     const int band = skintype <= 0 ? backheight : 1;
-    sprite::Sheet sheet(backwidth, band, QColor(properties.value(0).value("fill")));
+    sprite::Sheet sheet(backwidth, band, paintedColour(QColor(properties.value(0).value("fill"))));
     sprite::Pictures pictures;
     const QList<int> stack = exportlist();
     for (int k = 1; k < stack.size(); ++k) {
