@@ -30,7 +30,7 @@ BasicShapesItem::BasicShapesItem(const QRectF &r, int radiusValue, int borderVal
         rect.setHeight(rect.width());
     radius = radiusValue;
     borderwd = borderValue;
-    locked = lockedValue;
+    setlocked(lockedValue);
     addhandles(handleCodes(shapetype));
 }
 
