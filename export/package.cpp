@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QVector>
 
 #include <cerrno>
 
@@ -52,8 +51,13 @@ QString nameProblem(const QString &name)
         return why + "it must not begin with a dot.";
     if (name.contains(".."))
         return why + "it must not hold \"..\".";
-    const QVector<uint> points = name.toUcs4();
-    for (const uint c : points) {
+    for (int i = 0; i < name.size(); ++i) {
+        uint c = name.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name.at(i), name.at(i + 1));
+            ++i;
+        } else if (QChar::isSurrogate(c))
+            return why + "it must not hold a broken character (a lone surrogate).";
         if (c < 0x80 && QByteArrayLiteral("<>:\"/\\|?*").contains(char(c)))
             return why + QString("it must not hold the character %1 (none of < > : \" / \\ | ? * may appear).")
                              .arg(QChar(c));
@@ -64,8 +68,6 @@ QString nameProblem(const QString &name)
         if (category == QChar::Other_Format)
             return why + "it must not hold the invisible format character " + code
                    + ", which can make a name read as another.";
-        if (category == QChar::Other_Surrogate)
-            return why + "it must not hold a broken character (a lone surrogate).";
     }
     if (name.endsWith('.') || name.endsWith(' '))
         return why + "it must not end with a dot or a space.";

@@ -51,7 +51,10 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, Fallbac
         file.setDirectWriteFallback(fallback == Fallback::Direct);
         errno = 0;
         if (!file.open(QIODevice::WriteOnly)) {
-            why = reason(file, errno, QStringLiteral("the file cannot be opened for writing"));
+            // A file it may not replace is told as "Existing file ... is not
+            // writable"; the system's reason says why.
+            const int code = errno;
+            why = code != 0 ? qt_error_string(code) : reason(file, 0, QStringLiteral("the file cannot be opened"));
         } else if (file.write(bytes) != bytes.size() || !file.flush()) {
             why = reason(file, errno, QStringLiteral("the file could not be written"));
         } else if (file.size() != bytes.size()) {
