@@ -77,7 +77,9 @@ void progress(QStatusBar *bar, const QString &text)
 constexpr qint64 maxPreviewSize = 256 * 1024 * 1024;
 
 // Copies the preview picture into the staging folder through the checked
-// write; the copy is the user's file, whatever the source's permissions.
+// write. Whatever stood at `copy` goes first, so a link there is never
+// written through; the copy is the user's file, whatever the source's
+// permissions (a resource comes read-only).
 bool copyPreview(const QString &source, const QString &copy, QString *error)
 {
     QByteArray bytes;
@@ -85,7 +87,12 @@ bool copyPreview(const QString &source, const QString &copy, QString *error)
         *error = QDir::toNativeSeparators(source) + ": " + *error;
         return false;
     }
-    return savefile::write(copy, bytes, error);
+    QFile::remove(copy);
+    if (!savefile::write(copy, bytes, error))
+        return false;
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                    | QFileDevice::ReadOther);
+    return true;
 }
 
 } // namespace

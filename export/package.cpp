@@ -56,8 +56,9 @@ QString nameProblem(const QString &name)
         if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
             c = QChar::surrogateToUcs4(name.at(i), name.at(i + 1));
             ++i;
-        } else if (QChar::isSurrogate(c))
+        } else if (QChar::isSurrogate(c)) {
             return why + "it must not hold a broken character (a lone surrogate).";
+        }
         if (c < 0x80 && QByteArrayLiteral("<>:\"/\\|?*").contains(char(c)))
             return why + QString("it must not hold the character %1 (none of < > : \" / \\ | ? * may appear).")
                              .arg(QChar(c));
