@@ -90,6 +90,14 @@ bool MainWindow::createpng(QString *error)
     const int band = skintype <= 0 ? backheight : 1;
     sprite::Sheet sheet(backwidth, band, QColor(properties.value(0).value("fill")));
     sprite::Pictures pictures;
+    // The skin depends on the project alone: no picture place of an earlier
+    // export (or from the file) survives for a picture no longer drawn.
+    for (int e = 1; e < properties.size(); ++e) {
+        for (const QString &key : sprite::spriteKeys(properties.at(e).value("type"))) {
+            if (properties.at(e).contains(key))
+                properties[e].remove(key);
+        }
+    }
     const QList<int> stack = exportlist();
     for (int k = 1; k < stack.size(); ++k) {
         const int e = stack.at(k);

@@ -567,12 +567,12 @@ private slots:
                "\t\t\t<size width=\"70\" height=\"35\" />\n"
                "\t\t\t<text size=\"13\" font=\"Arial\" color=\"#ffc8c8c8\" action=\"get_time\" />\n"
                "\t\t</button>\n";
-        QTest::newRow("hostile texts are escaped, scripts trimmed")
+        QTest::newRow("hostile texts are escaped, scripts trimmed, a place that is no number is 0")
             << with(placed, {{"hasup", "0"}, {"hassel", "0"}, {"hasover", "0"}, {"deck", "0"},
                              {"click", "  a \"b\" & <c>\n"}, {"texttext", " x\"<y> "}, {"textsize", "abc"},
                              {"posx", "1\"/><evil"}, {"textfont", "A&B"}})
             << "\t\t<button deck=\"master\" action=\"a &quot;b&quot; &amp; &lt;c&gt;\" >\n"
-               "\t\t\t<pos x=\"1&quot;/&gt;&lt;evil\" y=\"20\" />\n"
+               "\t\t\t<pos x=\"0\" y=\"20\" />\n"
                "\t\t\t<size width=\"70\" height=\"35\" />\n"
                "\t\t\t<text size=\"0\" font=\"A&amp;B\" weight=\"bold\" align=\"center\" color=\"#ffc8c8c8\" "
                "text=\"x&quot;&lt;y&gt;\" />\n"
@@ -619,7 +619,7 @@ private slots:
                " breaklineV=\"960\"  karaoke=\"true\"> ";
         QTest::newRow("width that is no number")
             << 2 << "wide" << false
-            << "<skin name=\"N\" comment=\"K\" author=\"A\"  version=\"8\" nbdecks=\"2\" width=\"wide\" height=\"1080\""
+            << "<skin name=\"N\" comment=\"K\" author=\"A\"  version=\"8\" nbdecks=\"2\" width=\"0\" height=\"1080\""
                " breaklineV=\"0\"  karaoke=\"true\"> ";
     }
 
@@ -945,7 +945,7 @@ private slots:
         QCOMPARE(hostile.attribute("action"), QString("say \"hi\" & <b>\tnow"));
         QCOMPARE(hostile.attribute("visibility"), QString("x > 1 && y"));
         QVERIFY(!hostile.hasAttribute("deck"));
-        QCOMPARE(hostile.firstChildElement("pos").attribute("x"), QString("1\"2"));
+        QCOMPARE(hostile.firstChildElement("pos").attribute("x"), QString("0")); // no number: what the canvas took
         QCOMPARE(hostile.firstChildElement("text").attribute("text"), QString("A\"BC"));
         QCOMPARE(dom.documentElement().attribute("name"), QString("Rock & Roll"));
     }
