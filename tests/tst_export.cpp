@@ -10,6 +10,7 @@
 #include "export/skinxml.h"
 #include "export/spritesheet.h"
 #include "scripteddialogs.h"
+#include "skincheck.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -416,6 +417,12 @@ private slots:
                                                      << 40;
         QTest::newRow("first wider than the row starts a new one")
             << 1920 << 10 << QList<QSize>{{1911, 20}} << Positions{{5, 20}} << 70;
+        QTest::newRow("as wide as the sheet: whole, without its left gutter")
+            << 1920 << 10 << QList<QSize>{{1920, 20}} << Positions{{0, 20}} << 70;
+        QTest::newRow("nearly as wide: the gutter shrinks") << 1920 << 10 << QList<QSize>{{1917, 20}}
+                                                            << Positions{{3, 20}} << 70;
+        QTest::newRow("wider than the sheet: cut on the right") << 1920 << 10 << QList<QSize>{{2000, 20}}
+                                                                << Positions{{5, 20}} << 70;
         QTest::newRow("equal fit stays in the row")
             << 260 << 10 << QList<QSize>{{100, 20}, {130, 20}} << Positions{{5, 15}, {125, 15}} << 40;
         QTest::newRow("one pixel wider breaks the row")
@@ -948,6 +955,8 @@ private slots:
         QCOMPARE(hostile.firstChildElement("pos").attribute("x"), QString("0")); // no number: what the canvas took
         QCOMPARE(hostile.firstChildElement("text").attribute("text"), QString("A\"BC"));
         QCOMPARE(dom.documentElement().attribute("name"), QString("Rock & Roll"));
+        const QStringList problems = skincheck::problems(xml, png);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     void cancelChangesNothing()

@@ -254,6 +254,31 @@ private slots:
         }
     }
 
+    // A box drawn taller than its row keeps its last rows when a shorter
+    // picture follows in the same row.
+    void boxesKeepTheirBottomRows_data()
+    {
+        QTest::addColumn<Map>("element");
+        QTest::newRow("song position") << songpos();
+        QTest::newRow("scratch waveform") << scratch();
+    }
+
+    void boxesKeepTheirBottomRows()
+    {
+        QFETCH(Map, element);
+        sprite::Sheet sheet(1920, 10, Qt::transparent);
+        sprite::Pictures pictures;
+        sprite::rendererFor(element.value("type"))(element, sheet, pictures);
+        sheet.cursor.x += 10;
+        Map shorter = {{"type", "image"}, {"width", "10"}, {"height", "10"}};
+        sprite::drawimage(shorter, sheet, pictures);
+        QCOMPARE(shorter.value("upposy"), QString("15")); // the same row
+        // The white box stands 5 pixels left of and above the mask, 10 pixels taller than the element.
+        const int bottom = element.value("masky").toInt() - 5 + element.value("height").toInt() + 10;
+        QVERIFY2(sheet.height() >= bottom, qPrintable(QString("%1 < %2").arg(sheet.height()).arg(bottom)));
+        QCOMPARE(pixel(sheet.image(), element.value("maskx").toInt(), bottom - 1), QColor(Qt::white));
+    }
+
     // ---- pixels ------------------------------------------------------
 
     void pixels_data()
