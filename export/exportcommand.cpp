@@ -90,13 +90,10 @@ bool MainWindow::createpng(QString *error)
     const int band = skintype <= 0 ? backheight : 1;
     sprite::Sheet sheet(backwidth, band, QColor(properties.value(0).value("fill")));
     sprite::Pictures pictures;
-    // The skin depends on the project alone: no picture place of an earlier
-    // export (or from the file) survives for a picture no longer drawn.
+    // The skin depends on the project alone. Placeholders stay byte for byte.
     for (int e = 1; e < properties.size(); ++e) {
-        for (const QString &key : sprite::spriteKeys(properties.at(e).value("type"))) {
-            if (properties.at(e).contains(key))
-                properties[e].remove(key);
-        }
+        if (!isplaceholder(e))
+            sprite::forgetPlaces(properties[e]);
     }
     const QList<int> stack = exportlist();
     for (int k = 1; k < stack.size(); ++k) {

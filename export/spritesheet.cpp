@@ -242,4 +242,13 @@ QStringList spriteKeys(const QString &type)
     return keys.value(type);
 }
 
+void forgetPlaces(QMap<QString, QString> &element)
+{
+    const QMap<QString, QString> &read = element; // no copy of a map that holds none
+    for (const QString &key : spriteKeys(read.value("type"))) {
+        if (read.contains(key))
+            element.remove(key);
+    }
+}
+
 } // namespace sprite

@@ -104,9 +104,11 @@ using Renderer = void (*)(QMap<QString, QString> &element, Sheet &sheet, Picture
 
 // The renderer of an element type, or nullptr for a type without pictures.
 Renderer rendererFor(const QString &type);
-// Every sprite key the renderer of `type` may write. An export first removes
-// them, so no key of an earlier export (or of a file) outlives the pictures.
+// Every sprite key the renderer of `type` may write.
 QStringList spriteKeys(const QString &type);
+// Removes the element's sprite keys. An export starts with this, so no place
+// of an earlier export (or from a file) outlives a picture no longer drawn.
+void forgetPlaces(QMap<QString, QString> &element);
 
 void drawbutton(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
 void drawroundbutton(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
