@@ -1,11 +1,12 @@
 #include "spritesheet.h"
 
 #include "canvas/pictures.h"
+#include "files/savefile.h"
 #include "model/mapvalues.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <cmath>
 #include <cstring>
 
@@ -148,16 +149,16 @@ bool Sheet::save(const QString &path, QString *error) const
         return fail("the skin has no size");
     // The used rows, read in place rather than copied.
     const QImage sheet(m_image.constBits(), m_width, m_height, m_image.bytesPerLine(), m_image.format());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    QImageWriter writer(&file, "png");
+    // Encoded in memory, then written and checked as every file is.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     writer.setQuality(100);
     if (!writer.write(sheet))
         return fail(writer.errorString());
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    buffer.close();
+    return savefile::write(path, bytes, error);
 }
 
 QImage Pictures::picture(const QString &path)

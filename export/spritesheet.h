@@ -68,8 +68,8 @@ public:
     QImage &canvas() { return m_image; }
     // The sheet as it stands, exactly width() x height().
     QImage image() const;
-    // Writes the sheet as PNG (quality 100) atomically. False with a reason when
-    // the sheet is empty, too large or cannot be written.
+    // Writes the sheet as PNG (quality 100) through the checked write routine.
+    // False with a reason when the sheet is empty, too large or cannot be written.
     bool save(const QString &path, QString *error) const;
 
 private:
