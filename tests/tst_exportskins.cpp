@@ -257,6 +257,7 @@ private slots:
         QTest::newRow("every number negative") << Map{{"*", "-50"}} << QStringList();
         QTest::newRow("every number large") << Map{{"*", "250"}} << QStringList();
         QTest::newRow("every number a fraction") << Map{{"*", "12.5"}} << QStringList();
+        QTest::newRow("every number no number") << Map{{"*", "x"}} << QStringList();
     }
 
     void hostileProjects()
