@@ -2,6 +2,8 @@
 // outlined in each state's colours, with its icon recoloured on top.
 #include "pictureparts.h"
 
+#include "model/mapvalues.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -65,10 +67,10 @@ void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &picture
 {
     // Negative sizes would shrink the sheet under pictures already drawn; a
     // picture larger than any sheet may be makes the sheet fail to save.
-    const int w = qBound(0, e.value("width").toInt(), maxSide);
-    const int h = qBound(0, e.value("height").toInt(), maxSide);
-    const int bw = qMax(0, e.value("borderwd").toInt());
-    const int radius = e.value("radius").toInt();
+    const int w = heldSide(e.value("width"));
+    const int h = heldSide(e.value("height"));
+    const int bw = qMax(0, mapvalues::whole(e.value("borderwd")));
+    const int radius = mapvalues::whole(e.value("radius"));
     const QString fillgrad = e.value("fillgrad");
     const QString bordergrad = e.value("bordergrad");
     const QString iconfile = e.value("iconfile");

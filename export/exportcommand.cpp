@@ -115,6 +115,11 @@ bool MainWindow::createpng(QString *error)
     const int band = skintype <= 0 ? backheight : 1;
     sprite::Sheet sheet(backwidth, band, paintedColour(QColor(properties.value(0).value("fill"))));
     sprite::Pictures pictures;
+    // The skin depends on the project alone. Placeholders stay byte for byte.
+    for (int e = 1; e < properties.size(); ++e) {
+        if (!isplaceholder(e))
+            sprite::forgetPlaces(properties[e]);
+    }
     const QList<int> stack = exportlist();
     for (int k = 1; k < stack.size(); ++k) {
         const int e = stack.at(k);

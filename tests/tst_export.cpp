@@ -10,6 +10,7 @@
 #include "export/skinxml.h"
 #include "export/spritesheet.h"
 #include "scripteddialogs.h"
+#include "skincheck.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -428,6 +429,12 @@ private slots:
                                                      << 40;
         QTest::newRow("first wider than the row starts a new one")
             << 1920 << 10 << QList<QSize>{{1911, 20}} << Positions{{5, 20}} << 70;
+        QTest::newRow("as wide as the sheet: whole, without its left gutter")
+            << 1920 << 10 << QList<QSize>{{1920, 20}} << Positions{{0, 20}} << 70;
+        QTest::newRow("nearly as wide: the gutter shrinks") << 1920 << 10 << QList<QSize>{{1917, 20}}
+                                                            << Positions{{3, 20}} << 70;
+        QTest::newRow("wider than the sheet: cut on the right") << 1920 << 10 << QList<QSize>{{2000, 20}}
+                                                                << Positions{{5, 20}} << 70;
         QTest::newRow("equal fit stays in the row")
             << 260 << 10 << QList<QSize>{{100, 20}, {130, 20}} << Positions{{5, 15}, {125, 15}} << 40;
         QTest::newRow("one pixel wider breaks the row")
@@ -579,12 +586,12 @@ private slots:
                "\t\t\t<size width=\"70\" height=\"35\" />\n"
                "\t\t\t<text size=\"13\" font=\"Arial\" color=\"#ffc8c8c8\" action=\"get_time\" />\n"
                "\t\t</button>\n";
-        QTest::newRow("hostile texts are escaped, scripts trimmed")
+        QTest::newRow("hostile texts are escaped, scripts trimmed, a place that is no number is 0")
             << with(placed, {{"hasup", "0"}, {"hassel", "0"}, {"hasover", "0"}, {"deck", "0"},
                              {"click", "  a \"b\" & <c>\n"}, {"texttext", " x\"<y> "}, {"textsize", "abc"},
                              {"posx", "1\"/><evil"}, {"textfont", "A&B"}})
             << "\t\t<button deck=\"master\" action=\"a &quot;b&quot; &amp; &lt;c&gt;\" >\n"
-               "\t\t\t<pos x=\"1&quot;/&gt;&lt;evil\" y=\"20\" />\n"
+               "\t\t\t<pos x=\"0\" y=\"20\" />\n"
                "\t\t\t<size width=\"70\" height=\"35\" />\n"
                "\t\t\t<text size=\"0\" font=\"A&amp;B\" weight=\"bold\" align=\"center\" color=\"#ffc8c8c8\" "
                "text=\"x&quot;&lt;y&gt;\" />\n"
@@ -631,7 +638,7 @@ private slots:
                " breaklineV=\"960\"  karaoke=\"true\"> ";
         QTest::newRow("width that is no number")
             << 2 << "wide" << false
-            << "<skin name=\"N\" comment=\"K\" author=\"A\"  version=\"8\" nbdecks=\"2\" width=\"wide\" height=\"1080\""
+            << "<skin name=\"N\" comment=\"K\" author=\"A\"  version=\"8\" nbdecks=\"2\" width=\"0\" height=\"1080\""
                " breaklineV=\"0\"  karaoke=\"true\"> ";
     }
 
@@ -981,9 +988,11 @@ private slots:
         QCOMPARE(hostile.attribute("action"), QString("say \"hi\" & <b>\tnow"));
         QCOMPARE(hostile.attribute("visibility"), QString("x > 1 && y"));
         QVERIFY(!hostile.hasAttribute("deck"));
-        QCOMPARE(hostile.firstChildElement("pos").attribute("x"), QString("1\"2"));
+        QCOMPARE(hostile.firstChildElement("pos").attribute("x"), QString("0")); // no number: what the canvas took
         QCOMPARE(hostile.firstChildElement("text").attribute("text"), QString("A\"BC"));
         QCOMPARE(dom.documentElement().attribute("name"), QString("Rock & Roll"));
+        const QStringList problems = skincheck::problems(xml, png);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     void cancelChangesNothing()
