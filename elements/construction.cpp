@@ -104,6 +104,8 @@ const KeyFields &commonKeys()
             {&ItemValues::overbordergrad, "overbordergrad"},
             {&ItemValues::overselfillgrad, "overselfillgrad"},
             {&ItemValues::overselbordergrad, "overselbordergrad"},
+            {&ItemValues::faderfillgrad, "faderfillgrad"},
+            {&ItemValues::faderbordergrad, "faderbordergrad"},
         },
         {},
         {
@@ -127,8 +129,9 @@ const KeyFields &commonKeys()
             {&ItemValues::overselfillend, "overselfillend"},
             {&ItemValues::overselborder, "overselborder"},
             {&ItemValues::overselborderend, "overselborderend"},
-            // Every type reads every colour key, so a colour means the same
-            // on the canvas, in the panel and after Open whatever the type.
+            // Every type reads every colour and gradient key, so a colour
+            // means the same on the canvas, in the panel and after Open
+            // whatever the type.
             {&ItemValues::faderfill, "faderfill"},
             {&ItemValues::faderfillend, "faderfillend"},
             {&ItemValues::faderborder, "faderborder"},
@@ -230,8 +233,6 @@ QVector<Kind> makeKinds()
     Kind &fader = at(Type::Fader, 23, "Fader ");
     fader.keys = {
         {
-            {&ItemValues::faderfillgrad, "faderfillgrad"},
-            {&ItemValues::faderbordergrad, "faderbordergrad"},
             {&ItemValues::borderfader, "faderborderwd"},
             {&ItemValues::angle, "lines"},
             {&ItemValues::faderlinradius, "faderlinradius"},

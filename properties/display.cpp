@@ -68,6 +68,8 @@ ItemValues shownValues(const QMap<QString, QString> &map)
     ItemValues v;
     for (const QString &key : panelvalues::colourKeys())
         v.*panelvalues::colourCopy(key) = panelvalues::colourOf(map.value(key));
+    for (const panel::GradientRow &row : panel::gradientRows())
+        v.*panelvalues::gradientCopy(row.key) = map.value(row.key).toInt();
     v.textalign = map.value("textalign").toInt();
     return v;
 }
@@ -668,12 +670,15 @@ void MainWindow::showdeck1(int ind)
         return;
     const QMap<QString, QString> &map = properties.at(ind);
 
-    // Colours and alignment into the item's copies, read exactly as the
-    // element's constructor reads them: showing an element never changes
-    // how it looks.
+    // Colours, gradients and alignment into the item's copies, read exactly
+    // as the element's constructor reads them: showing an element never
+    // changes how it looks, and a map changed behind the item's back (a
+    // colour profile) shows as it will after Open.
     const ItemValues read = shownValues(map);
     for (const QString &key : colourKeys())
         item->*colourCopy(key) = read.*colourCopy(key);
+    for (const panel::GradientRow &row : panel::gradientRows())
+        item->*gradientCopy(row.key) = read.*gradientCopy(row.key);
     item->textalign = read.textalign;
 
     // Gradients from the item's copies. A code that its combo does not offer

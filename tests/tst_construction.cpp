@@ -342,6 +342,9 @@ private slots:
         QTest::newRow("jog") << Type::Jog << dial
                              << dialValues + QStringList{"texttext=Vol", "textalign=2", "textweight=50",
                                                          "frommiddle=0", "customjoglogo=/fill.png", "shape=12"};
+        // The jog's logo takes the fader colours and gradients, as the panel edits them.
+        QTest::newRow("jog logo") << Type::Jog << Map{{"faderfill", "red"}, {"faderfillgrad", "1"}}
+                                  << QStringList{"faderfill=#ffff0000", "faderfillgrad=1", "faderborder=invalid"};
         QTest::newRow("knob, odd numbers")
             << Type::Knob << Map{{"angle", "270.5"}, {"knobsize", "wide"}, {"frommiddle", "true"}}
             << QStringList{"angle=0", "knobsize=0", "frommiddle=0"};
