@@ -7,12 +7,8 @@
 
 int main(int argc, char *argv[])
 {
-    bench::isolate();
-    QApplication app(argc, argv);
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
-    bench::seedSettings();
-    bench::Dialogs answers;
+    bench::Start start(argc, argv);
+    bench::Dialogs &answers = start.answers;
 
     std::vector<std::unique_ptr<MainWindow>> windows;
     QVector<bench::Timed> deletes, drags;

@@ -4,19 +4,16 @@
 #include "benchproject.h"
 
 #include "export/package.h"
+#include "files/savefile.h"
 #include "exportfixture.h"
 
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
 int main(int argc, char *argv[])
 {
-    bench::isolate();
-    QApplication app(argc, argv);
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
-    bench::seedSettings();
-    bench::Dialogs answers;
+    bench::Start start(argc, argv);
+    bench::Dialogs &answers = start.answers;
 
     QVector<bench::Figure> ours, floor;
     for (int n : bench::sizes()) {
@@ -42,15 +39,18 @@ int main(int argc, char *argv[])
         for (auto it = entries.begin(); it != entries.end(); ++it) {
             files << dir + "/" + it.key();
             QString error;
-            if (it.key() != "skin.png" && !keyvalue::writeFile(files.last(), it.value(), &error))
+            if (it.key() != "skin.png" && !savefile::write(files.last(), it.value(), &error))
                 return 1;
         }
+        // Encoded in memory and written through the same write routine.
         auto floorOnce = [&] {
-            QSaveFile png(dir + "/skin.png");
-            QImageWriter writer(&png, "png");
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "png");
             writer.setQuality(100);
             QString error;
-            if (!png.open(QIODevice::WriteOnly) || !writer.write(sheet) || !png.commit()
+            if (!writer.write(sheet) || !savefile::write(dir + "/skin.png", bytes, &error)
                 || !package::writeArchive(dir + "/floor.zip", files, &error)) {
                 std::fprintf(stderr, "floor failed: %s\n", qPrintable(error));
                 std::exit(1);

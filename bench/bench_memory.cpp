@@ -10,9 +10,8 @@
 namespace {
 
 // In the child: the growth in bytes for n elements.
-qint64 measure(int n, bool shown)
+qint64 measure(bench::Dialogs &answers, int n, bool shown)
 {
-    bench::Dialogs answers;
     const QString path = bench::mixedProject(n);
     MainWindow w;
     if (shown) {
@@ -45,15 +44,10 @@ double perElement(const QString &program, int n, bool shown)
 
 int main(int argc, char *argv[])
 {
-    bench::isolate();
-    QApplication app(argc, argv);
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
-    bench::seedSettings();
-
-    const QStringList args = app.arguments();
+    bench::Start start(argc, argv);
+    const QStringList args = start.app.arguments();
     if (args.size() == 4 && args.at(1) == "--child") {
-        std::printf("%lld\n", measure(args.at(2).toInt(), args.at(3) == "shown"));
+        std::printf("%lld\n", measure(start.answers, args.at(2).toInt(), args.at(3) == "shown"));
         return 0;
     }
 
@@ -64,7 +58,7 @@ int main(int argc, char *argv[])
 
     QVector<bench::Figure> shown, hidden;
     for (int n : bench::sizes()) {
-        const QString program = app.applicationFilePath();
+        const QString program = start.app.applicationFilePath();
         const QVector<bench::Figure> f = bench::alternate({
             [&] { return perElement(program, n, true); },
             [&] { return perElement(program, n, false); },

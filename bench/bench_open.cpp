@@ -6,12 +6,8 @@
 
 int main(int argc, char *argv[])
 {
-    bench::isolate();
-    QApplication app(argc, argv);
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
-    bench::seedSettings();
-    bench::Dialogs answers;
+    bench::Start start(argc, argv);
+    bench::Dialogs &answers = start.answers;
 
     QVector<bench::Figure> ours, floor;
     for (int n : bench::sizes()) {

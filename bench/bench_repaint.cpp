@@ -57,12 +57,8 @@ double floorPaint(const QVector<QRectF> &rects, QImage &image)
 
 int main(int argc, char *argv[])
 {
-    bench::isolate();
-    QApplication app(argc, argv);
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
-    bench::seedSettings();
-    bench::Dialogs answers;
+    bench::Start start(argc, argv);
+    bench::Dialogs &answers = start.answers;
 
     QVector<bench::Figure> ours, floor;
     QImage a = canvas(), b = canvas();

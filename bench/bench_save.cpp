@@ -1,17 +1,13 @@
 // Save of a mixed project against its floor: writing the same bytes through
-// the same write routine (same flush and commit). Before each Save one
+// the same write routine (same flush, checks and commit). Before each Save one
 // element is moved, as a user edits between saves; the first Save after
 // Open is shown on its own.
 #include "benchproject.h"
 
 int main(int argc, char *argv[])
 {
-    bench::isolate();
-    QApplication app(argc, argv);
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
-    bench::seedSettings();
-    bench::Dialogs answers;
+    bench::Start start(argc, argv);
+    bench::Dialogs &answers = start.answers;
     const QString dir = testenv::home().path();
 
     QVector<bench::Figure> ours, floor;
@@ -40,7 +36,7 @@ int main(int argc, char *argv[])
             },
             [&] {
                 QString error;
-                return bench::millis([&] { keyvalue::writeFile(raw, bytes, &error); });
+                return bench::millis([&] { savefile::write(raw, bytes, &error); });
             },
         }, bench::quickRepetitions);
         ours.append(fig.at(0));

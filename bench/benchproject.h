@@ -13,6 +13,7 @@
 #include "canvas/editorscene.h"
 #include "files/keyvalue.h"
 #include "files/projectfile.h"
+#include "files/savefile.h"
 #include "ui_mainwindow.h"
 
 #include <QDialog>
@@ -71,15 +72,7 @@ private:
     dialogs::Backend *previous;
 };
 
-// Points HOME and the XDG folders into a temporary folder and gives the
-// editor a 1920 x 1080 skin there. Call before creating the application.
-inline void isolate()
-{
-    testenv::isolate();
-}
-
-// Call once the application exists: seeds the settings of the first start
-// with the bench's skin size.
+// The settings of the first start, with the bench's skin size.
 inline void seedSettings()
 {
     { MainWindow seed; }
@@ -93,6 +86,27 @@ inline void seedSettings()
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(xml);
 }
+
+// What every benchmark starts with: HOME and the XDG folders in a temporary
+// folder, the application, a 1920 x 1080 skin in the settings, and dialogs
+// that answer at once.
+class Start
+{
+public:
+    Start(int &argc, char **argv) : isolated((testenv::isolate(), true)), app(argc, argv)
+    {
+        app.setOrganizationName("TURNIX");
+        app.setApplicationName("Lumaform");
+        seedSettings();
+    }
+
+private:
+    bool isolated;
+
+public:
+    QApplication app;
+    Dialogs answers;
+};
 
 // Every palette command that adds an element, in the palette's order.
 inline const QVector<void (MainWindow::*)()> &paletteCommands()
@@ -197,7 +211,7 @@ inline QString mixedProject(int n)
         std::exit(1);
     }
     const QByteArray bytes = projectfile::write(project.elements.mid(0, n + 1), {}, {});
-    if (!keyvalue::writeFile(path, bytes, &error)) {
+    if (!savefile::write(path, bytes, &error)) {
         std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(error));
         std::exit(1);
     }
