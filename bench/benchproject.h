@@ -25,6 +25,8 @@
 #include <QQueue>
 #include <QScrollBar>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 #include <unistd.h>
 
 namespace bench {
@@ -287,6 +289,33 @@ inline QList<int> deckOneElements(const MainWindow &w, int count)
     }
     return list;
 }
+
+// A shown window holding the mixed project of each size, for measures that
+// compare the same step across sizes.
+class EverySize
+{
+public:
+    explicit EverySize(Dialogs &answers)
+    {
+        for (int n : sizes()) {
+            windows.emplace_back(new MainWindow);
+            open(*windows.back(), answers, mixedProject(n));
+            show(*windows.back());
+        }
+    }
+
+    // One timed step per size: step(window, k), where k counts that
+    // window's runs.
+    QVector<Timed> steps(const std::function<double(MainWindow &, int)> &step)
+    {
+        QVector<Timed> list;
+        for (const auto &w : windows)
+            list.append([step, window = w.get(), k = 0]() mutable { return step(*window, k++); });
+        return list;
+    }
+
+    std::vector<std::unique_ptr<MainWindow>> windows;
+};
 
 // Resident memory of this process in bytes.
 inline qint64 residentBytes()
