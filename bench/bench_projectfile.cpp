@@ -7,6 +7,7 @@
 
 #include "app/mainwindow.h"
 #include "files/keyvalue.h"
+#include "files/savefile.h"
 #include "files/projectfile.h"
 
 #include <QElapsedTimer>
@@ -99,7 +100,7 @@ int main(int argc, char *argv[])
     const QString dir = testenv::home().path();
     const QString file = dir + "/bench.lfp";
     QString error;
-    if (!keyvalue::writeFile(file, bytes, &error)) {
+    if (!savefile::write(file, bytes, &error)) {
         std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(file), qPrintable(error));
         return 1;
     }
@@ -115,7 +116,7 @@ int main(int argc, char *argv[])
         dialogs.files << file;
         window.loadproject();
     });
-    const double write = best(runs, [&] { keyvalue::writeFile(dir + "/raw.lfp", bytes, &error); });
+    const double write = best(runs, [&] { savefile::write(dir + "/raw.lfp", bytes, &error); });
     const double save = best(runs, [&] { window.saveproject(dir + "/saved.lfp"); });
 
     std::printf("project of %d elements, %lld bytes, best of %d runs\n", count, qint64(bytes.size()), runs);

@@ -4,6 +4,7 @@
 // element never changes it.
 #include "testenv.h"
 #include "editorfixture.h"
+#include "itemfields.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -12,6 +13,7 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QPainter>
 
 namespace {
 
@@ -877,6 +879,116 @@ private slots:
             QCOMPARE(withoutGeometry(w.properties.at(first + 1)), withoutGeometry(built.at(1)));
             QCOMPARE(w.properties.at(first), once.at(0));
         }
+    }
+
+    // Selecting an element never changes how it looks: each palette pair
+    // renders the same pixels and keeps its item values and maps after it and
+    // its deck-2 child were each selected and left for another element.
+    void selectingChangesNoLook_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *name : {"button", "roundbutton", "knob", "fader", "text", "textgroup", "vumeter",
+                                 "roundmeter", "colorroundr", "colorrectr", "eq", "eqround", "square", "circle",
+                                 "image", "cover", "video", "jog", "songpos", "scratch", "browser", "logo",
+                                 "dropzone"})
+            QTest::newRow(name) << QString("onnew%1action_triggered").arg(name);
+    }
+    void selectingChangesNoLook()
+    {
+        QFETCH(QString, command);
+        MainWindow w;
+        w.onnewknobaction_triggered();
+        const int other = 1;
+        const int first = w.properties.size();
+        QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(command)));
+        const QList<int> made = first + 1 < w.properties.size() ? QList<int>{first, first + 1} : QList<int>{first};
+        w.unselectall();
+
+        struct Look
+        {
+            QImage pixels;
+            QList<QStringList> fields;
+            QList<Map> maps;
+        };
+        auto look = [&]() {
+            Look l;
+            l.pixels = QImage(w.scene->sceneRect().size().toSize(), QImage::Format_ARGB32);
+            l.pixels.fill(Qt::transparent);
+            QPainter painter(&l.pixels);
+            w.scene->render(&painter, QRectF(l.pixels.rect()), w.scene->sceneRect());
+            for (int i : made)
+                l.fields << itemFields(*w.items.at(i));
+            l.maps = w.properties;
+            return l;
+        };
+        const Look before = look();
+        for (int i : made) {
+            for (int target : {i, other}) {
+                w.unselectall();
+                w.items.at(target)->setSelected(true);
+                QVERIFY(w.items.at(target)->isSelected());
+            }
+        }
+        QCOMPARE(w.ui->groupBox->title(), QString("Knob Properties"));
+        w.unselectall();
+        const Look after = look();
+        for (int k = 0; k < made.size(); ++k)
+            QCOMPARE(after.fields.at(k), before.fields.at(k));
+        QCOMPARE(after.maps, before.maps);
+        QVERIFY(after.pixels == before.pixels);
+    }
+
+    // A gradient code that its combo does not offer draws as none, so the
+    // panel shows "None" with the end colour off, and leaves the map alone.
+    void gradientOutsideTheChoices_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("combos");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("shown");
+        const QStringList borders{"border_gradience", "selborder_gradience", "overborder_gradience",
+                                  "overselborder_gradience"};
+        const QStringList borderEnds{"bordercolorend_button", "selected_bordercolorend_button",
+                                     "over_bordercolorend_button", "oversel_bordercolorend_button"};
+        QTest::newRow("knob border, radial") << "knob" << "bordergrad" << "3" << QStringList{"border_gradience"}
+                                             << QStringList{"bordercolorend_button"} << 0;
+        QTest::newRow("knob border, negative") << "knob" << "bordergrad" << "-1" << QStringList{"border_gradience"}
+                                               << QStringList{"bordercolorend_button"} << 0;
+        QTest::newRow("knob border, horizontal") << "knob" << "bordergrad" << "2"
+                                                 << QStringList{"border_gradience"}
+                                                 << QStringList{"bordercolorend_button"} << 2;
+        QTest::newRow("knob ring fill, beyond radial") << "knob" << "selfillgrad" << "4"
+                                                       << QStringList{"selfill_gradience"}
+                                                       << QStringList{"selected_fillcolorend_button"} << 0;
+        QTest::newRow("knob fill, radial") << "knob" << "fillgrad" << "3" << QStringList{"fill_gradience"}
+                                           << QStringList{"fillcolorend_button"} << 3;
+        QTest::newRow("button border, radial") << "button" << "bordergrad" << "3" << borders << borderEnds << 0;
+        QTest::newRow("fader handle border") << "fader" << "faderbordergrad" << "7"
+                                             << QStringList{"fd_border_gradience"}
+                                             << QStringList{"fd_bordercolorend_button"} << 0;
+    }
+    void gradientOutsideTheChoices()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QStringList, combos);
+        QFETCH(QStringList, buttons);
+        QFETCH(int, shown);
+        MainWindow w;
+        // Another element first, so every control starts from another state.
+        show(w, add(w, element("knob", {{"fillgrad", "2"}, {"bordergrad", "1"}, {"selfillgrad", "1"},
+                                        {"selbordergrad", "1"}, {"faderbordergrad", "1"}})));
+        const int i = add(w, element(type, {{key, value}}));
+        const Map stored = w.properties.at(i);
+        show(w, i);
+        for (const QString &combo : combos)
+            QCOMPARE(state(w, combo), QString::number(shown));
+        for (const QString &button : buttons)
+            QCOMPARE(state(w, "!" + button), QString(shown > 0 ? "1" : "0"));
+        QCOMPARE(w.properties.at(i), stored);
     }
 
     // A type without a panel leaves the panel as it was and stores nothing.
