@@ -113,7 +113,7 @@ bool MainWindow::createpng(QString *error)
 {
     // Video and karaoke skins need no background picture, only a 1-pixel band.
     const int band = skintype <= 0 ? backheight : 1;
-    sprite::Sheet sheet(backwidth, band, QColor(properties.value(0).value("fill")));
+    sprite::Sheet sheet(backwidth, band, paintedColour(QColor(properties.value(0).value("fill"))));
     sprite::Pictures pictures;
     // The skin depends on the project alone. Placeholders stay byte for byte.
     for (int e = 1; e < properties.size(); ++e) {

@@ -3,6 +3,7 @@
 // outside input, and the brushes and pens of their shapes.
 #include "spritesheet.h"
 
+#include "canvas/itemvalues.h"
 #include "model/mapvalues.h"
 
 #include <QBrush>
@@ -84,9 +85,10 @@ inline QPen pen(bool gradient, const QGradient &geometry, const QColor &first, c
     return pen(brush(gradient, geometry, first, end), width);
 }
 
-inline QColor colour(const Element &e, const char *key)
+// A missing or unreadable colour paints nothing, as on the canvas.
+inline QColor colour(const Element &e, const QString &key)
 {
-    return QColor(e.value(key));
+    return paintedColour(QColor(e.value(key)));
 }
 
 // The pictures of knobs, jogs and round meters are squares as wide as the

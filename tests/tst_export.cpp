@@ -314,6 +314,10 @@ private slots:
         QTest::newRow("selected state uses its own colour")
             << with(sized(40, 20, "0100"), {{"fillgrad", "0"}, {"selfill", "#ff00ff00"}, {"borderwd", "0"}})
             << QPoint(20, 10) << QColor(Qt::green);
+        // A colour the map lacks is no colour, as on the canvas: nothing is painted.
+        Map noFill = solid;
+        noFill.remove("fill");
+        QTest::newRow("missing fill paints nothing") << noFill << QPoint(20, 10) << QColor(Qt::transparent);
         QTest::newRow("missing icon file draws the button alone")
             << with(solid, {{"hasicon", "1"}, {"iconfile", "/nonexistent/icon.png"}, {"iconsize", "50"}})
             << QPoint(20, 10) << QColor(Qt::red);
@@ -381,6 +385,14 @@ private slots:
         QCOMPARE(pixel(img, at.x() + 24, at.y() + 14).rgba(), QColor(Qt::magenta).rgba());
         QCOMPARE(pixel(img, at.x() + 25, at.y() + 15).rgba(), QColor(Qt::red).rgba());
         QCOMPARE(pixel(img, at.x() + 14, at.y() + 10).rgba(), QColor(Qt::red).rgba());
+
+        // Without a colour for its state the icon shows nothing, as on the canvas.
+        sheet.cursor.x += 50;
+        b.remove("iconcolor");
+        sprite::drawbutton(b, sheet, pictures);
+        const QPoint blank = written(b).first();
+        QVERIFY(blank != at);
+        QCOMPARE(pixel(sheet.image(), blank.x() + 20, blank.y() + 10).rgba(), QColor(Qt::red).rgba());
     }
 
     void sheetBandAndLimits()

@@ -307,6 +307,9 @@ private slots:
         QTest::newRow("jog centre cap") << with(jog(), {{"customlogo", "0"}})
                                         << QList<QPoint>{{275, 155}, {240, 115}}
                                         << QStringList{"#ff464646", ""};
+        Map capless = with(jog(), {{"customlogo", "0"}});
+        capless.remove("faderfill");
+        QTest::newRow("jog centre cap without a colour") << capless << QList<QPoint>{{275, 155}} << QStringList{""};
         QTest::newRow("song position") << with(songpos(), {{"cuehasline", "1"}, {"cuehascuedown", "1"}})
                                        << QList<QPoint>{{15, 112}, {7, 140}, {14, 130}, {18, 139}, {26, 110}}
                                        << QStringList{"#ff000000", "#ffffffff", "#ff000000", "#ff000000", ""};
