@@ -140,8 +140,10 @@ bool MainWindow::createxml(QString *error)
     skin.info = skininfo;
     skin.hasPreview = QFileInfo(skininfo.value("skinpreviewpath")).isFile();
     skin.type = skintype;
-    skin.width = ui->skinwidth_edit->text();
-    skin.height = ui->skinheight_edit->text();
+    // The size the canvas and the sheet took, not the panel's text read anew:
+    // the two readings part in the last digits of a long fraction.
+    skin.width = QString::number(backwidth);
+    skin.height = QString::number(backheight);
     skin.backwidth = backwidth;
     const QByteArray bytes = skinxml::document(skin, properties, panels, exportlist(), [this](int panel) {
         QStringList members = getpanelstacklist(panel);

@@ -104,7 +104,7 @@ struct Skin
     QMap<QString, QString> info; // skinname, skincomment, skinauthor, skinpreviewname
     bool hasPreview = false;     // a preview file exists
     int type = 0;                // 0 skin, 1 video skin, 2 karaoke skin
-    QString width, height;       // as typed in the skin panel
+    QString width, height;       // the skin's size
     int backwidth = 0;
 };
 

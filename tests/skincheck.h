@@ -91,6 +91,9 @@ inline QStringList problems(const QByteArray &xml, const QImage &png)
         return {"skin.png is no picture"};
     if (dom.documentElement().tagName() != "skin")
         found << "the root element is not <skin>";
+    // The sheet is as wide as the skin it was drawn for.
+    if (dom.documentElement().attribute("width") != QString::number(png.width()))
+        found << QString("the skin is %1 wide, skin.png %2").arg(dom.documentElement().attribute("width")).arg(png.width());
 
     QList<QDomElement> pending = {dom.documentElement()};
     while (!pending.isEmpty()) {

@@ -1126,13 +1126,17 @@ private slots:
     // outside it.
     void stagingNeverFollowsLinks_data()
     {
-        QTest::addColumn<QString>("staged");   // "link" to the outside folder, "file", or "links inside"
+        QTest::addColumn<QString>("staged");   // "link" to the outside folder, "file", "links inside", or
+                                               // "link while asking": linked while the dialog is open
         QTest::addColumn<bool>("accept");      // the export dialog accepted or cancelled
         QTest::addColumn<QString>("told");     // what the export says last
         const QString refused = "Lumaform|The skin cannot be exported: ";
         QTest::newRow("staging folder linked, export cancelled") << "link" << false << refused;
         QTest::newRow("staging folder linked, export completed") << "link" << true << refused;
         QTest::newRow("a file in its place") << "file" << true << refused;
+        QTest::newRow("staging folder linked while the dialog is open")
+            << "link while asking" << true
+            << "Lumaform|The skin was not created: preparing the staging folder failed (";
         QTest::newRow("links inside, export completed") << "links inside" << true << "Lumaform|Skin is created";
         QTest::newRow("links inside, export cancelled") << "links inside" << false << "Lumaform - Export";
     }
@@ -1165,11 +1169,19 @@ private slots:
             QVERIFY(QFile::link(outside + "/skin.xml", staging() + "/skin.xml"));
         }
         script.execs << (accept ? fill("Linked") : [](QDialog *) { return int(QDialog::Rejected); });
+        if (staged == "link while asking") {
+            const auto accepted = script.execs.takeLast();
+            script.execs << [this, accepted, outside](QDialog *d) {
+                if (!QDir(staging()).removeRecursively() || !QFile::link(outside, staging()))
+                    return int(QDialog::Rejected);
+                return accepted(d);
+            };
+        }
         w.on_actionExport_triggered();
 
         QCOMPARE(script.asked.last().left(told.size()), told);
         if (staged != "links inside")
-            QVERIFY2(script.asked.last().contains(staged == "link" ? "symbolic link" : "not a folder"),
+            QVERIFY2(script.asked.last().contains(staged == "file" ? "not a folder" : "symbolic link"),
                      qPrintable(script.asked.last()));
         QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList(theirs.keys()));
         for (auto it = theirs.begin(); it != theirs.end(); ++it)

@@ -5,6 +5,7 @@
 #include "testenv.h"
 
 #include "app/mainwindow.h"
+#include "canvas/basicshapesitem.h"
 #include "files/projectfile.h"
 #include "scripteddialogs.h"
 #include "skincheck.h"
@@ -291,6 +292,41 @@ private slots:
         openProject(w, script, elements);
         QCOMPARE(w.properties.size(), elements.size());
         check(exportSkin(w, script));
+    }
+
+    // The skin's size in skin.xml is the size the canvas and the sheet took
+    // from the project, however the background's numbers are written.
+    void skinSizeAsTheCanvasTookIt_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("fractions") << "640.7" << "360.2";
+        QTest::newRow("more digits than the canvas keeps") << "1000.9999999" << "719.99999999";
+        QTest::newRow("signs and blanks") << "+800" << " 600 ";
+    }
+
+    void skinSizeAsTheCanvasTookIt()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QList<Map> elements;
+        {
+            MainWindow made;
+            run(made, "onnewbuttonaction_triggered");
+            elements = made.properties;
+        }
+        elements[0].insert("width", width);
+        elements[0].insert("height", height);
+        ScriptedDialogs script;
+        MainWindow w;
+        openProject(w, script, elements);
+        const QRectF canvas = w.shapeitem(0)->rect;
+        const QMap<QString, QByteArray> package = exportSkin(w, script);
+        check(package);
+        QDomDocument dom;
+        QVERIFY(dom.setContent(package.value("skin.xml")));
+        QCOMPARE(dom.documentElement().attribute("width"), QString::number(int(canvas.width())));
+        QCOMPARE(dom.documentElement().attribute("height"), QString::number(int(canvas.height())));
     }
 
     // ---- the skin depends on the project alone --------------------------
