@@ -396,7 +396,7 @@ void imageRatio(BasicShapesItem &item, const Map &map)
 {
     // Only a picture with a width has a proportion; without one the handle
     // keeps the element's own proportion (a square when it has none).
-    const QImage picture = pictures::load(map.value("texttext"));
+    const QImage picture = pictures::shared(map.value("texttext"));
     if (picture.width() > 0)
         item.setratio(float(double(picture.height()) / picture.width()));
     else if (item.rect.width() > 0 && item.rect.height() > 0)

@@ -422,6 +422,38 @@ private slots:
         cache.image(dir.path());
         QCOMPARE(cache.loads(), 4);
     }
+
+    void picturesAreSharedBetweenItems()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath("a.png");
+        QImage image(8, 8, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(a));
+
+        // Every item showing the same picture, or the same recoloured
+        // picture, holds the same pixels rather than a copy of its own.
+        pictures::Cache first, second;
+        QCOMPARE(first.image(a).constBits(), second.image(a).constBits());
+        QCOMPARE(first.recolouredImage(a, Qt::green).constBits(), second.recolouredImage(a, Qt::green).constBits());
+        QVERIFY(first.recolouredImage(a, Qt::blue).constBits() != second.recolouredImage(a, Qt::green).constBits());
+        QCOMPARE(first.recolouredImage(a, Qt::blue).pixel(0, 0), QColor(Qt::blue).rgb());
+        QCOMPARE(pictures::sharedPixmap(a).cacheKey(), pictures::sharedPixmap(a).cacheKey());
+        const QString resource = ":/Resources/cover_image.png";
+        QCOMPARE(pictures::shared(resource).constBits(), pictures::shared(resource).constBits());
+
+        // A file changed on disk is read again by the next item that asks;
+        // an item keeps what it has until its path changes.
+        QImage changed(9, 9, QImage::Format_ARGB32);
+        changed.fill(Qt::blue);
+        QVERIFY(changed.save(a));
+        pictures::Cache third;
+        QCOMPARE(third.image(a).pixel(0, 0), QColor(Qt::blue).rgb());
+        QCOMPARE(third.recolouredImage(a, Qt::green).size(), QSize(9, 9));
+        QCOMPARE(first.image(a).pixel(0, 0), QColor(Qt::red).rgb());
+        QVERIFY(pictures::shared(dir.filePath("missing.png")).isNull());
+        QVERIFY(pictures::sharedPixmap(dir.filePath("missing.png")).isNull());
+    }
 };
 
 LUMAFORM_TEST_MAIN(TstCanvasGeometry)
