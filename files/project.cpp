@@ -86,7 +86,7 @@ QString withSuffix(const QString &path, const QString &suffix)
 
 bool MainWindow::saveproject(QString path)
 {
-    const QByteArray bytes = projectfile::write(properties, panels, panelitems);
+    const QByteArray bytes = projectwriter.write(properties, panels, panelitems);
     QString error;
     if (!savefile::write(path, bytes, &error)) {
         dialogs::warning(this, "Lumaform",
@@ -144,6 +144,7 @@ void MainWindow::clearproject()
     panelitems.clear();
     panels.clear();
     complexlist.clear();
+    projectwriter.clear();
     qDeleteAll(former);
 }
 

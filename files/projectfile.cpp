@@ -18,24 +18,56 @@ static bool structural(const QString &key)
     return key == QLatin1String("item") || key == QLatin1String("paneldata") || key == QLatin1String("panelitems");
 }
 
+// An element's lines, without the "item" line that closes its block.
+static QByteArray elementLines(const Map &map)
+{
+    keyvalue::LineWriter out(map.size() * 32);
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (!structural(it.key()))
+            out.add(it.key(), it.value());
+    }
+    return out.take();
+}
+
 QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVector<QStringList> &panelitems)
 {
-    keyvalue::LineWriter out(elements.size() * 1024);
+    return Writer().write(elements, panels, panelitems);
+}
+
+QByteArray Writer::write(const QList<Map> &elements, const QList<Map> &panels,
+                         const QVector<QStringList> &panelitems)
+{
+    blocks.resize(elements.size());
+    int size = 0;
     for (int index = 0; index < elements.size(); ++index) {
         const Map &map = elements.at(index);
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-            if (!structural(it.key()))
-                out.add(it.key(), it.value());
+        Block &block = blocks[index];
+        if (!block.map.isSharedWith(map)) {
+            block.map = map;
+            block.lines = elementLines(map);
+            block.lines.squeeze();
         }
-        out.add(QStringLiteral("item"), QString::number(index));
+        size += block.lines.size() + 16;
     }
+    keyvalue::LineWriter tail;
     for (const Map &panel : panels) {
-        out.add(QStringLiteral("paneldata"),
-                panel.value("name") + ',' + panel.value("visibility") + ',' + panel.value("hidden"));
+        tail.add(QStringLiteral("paneldata"),
+                 panel.value("name") + ',' + panel.value("visibility") + ',' + panel.value("hidden"));
     }
     for (const QStringList &members : panelitems)
-        out.add(QStringLiteral("panelitems"), members.join(','));
-    return out.take();
+        tail.add(QStringLiteral("panelitems"), members.join(','));
+    const QByteArray panelLines = tail.take();
+
+    QByteArray out;
+    out.reserve(size + panelLines.size());
+    for (int index = 0; index < elements.size(); ++index) {
+        out += blocks.at(index).lines;
+        out += "item=";
+        out += QByteArray::number(index);
+        out += "\r\n";
+    }
+    out += panelLines;
+    return out;
 }
 
 Map panelFields(const QString &value)
