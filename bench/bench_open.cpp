@@ -14,8 +14,13 @@ int main(int argc, char *argv[])
         const QString path = bench::mixedProject(n);
         MainWindow w;
         bench::open(w, answers, path);
+        QCoreApplication::processEvents();
         const QVector<bench::Figure> f = bench::alternate({
-            [&] { return bench::millis([&] { bench::open(w, answers, path); }); },
+            [&] {
+                const double t = bench::millis([&] { bench::open(w, answers, path); });
+                QCoreApplication::processEvents(); // what follows an Open before the next one
+                return t;
+            },
             [&] {
                 return bench::millis([&] {
                     QList<keyvalue::Line> lines;
