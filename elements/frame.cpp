@@ -30,7 +30,7 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     const Prepared p = prepare(map, kind, fromfile, deck, parent, w.properties);
     w.properties.append(map);
 
-    const QRectF rect(0, 0, real(map.value("width")), real(map.value("height")));
+    const QRectF rect(0, 0, geometry(map.value("width")), geometry(map.value("height")));
     auto *item = new BasicShapesItem(rect, radius(map, kind), borderWidth(map, kind), p.locked,
                                      itemValues(map, kind));
     w.items.append(item);
@@ -56,8 +56,8 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     w.addtreeroot(treeName(map, kind, index), id, w.geticon(map.value("type")), deckDescription(map));
 
     if (p.mode == Mode::File) {
-        item->setX(real(map.value("posx")));
-        item->setY(real(map.value("posy")));
+        item->setX(geometry(map.value("posx")));
+        item->setY(geometry(map.value("posy")));
     } else if (p.parent > 0) {
         w.updatepos(index);
     } else {

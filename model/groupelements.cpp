@@ -115,8 +115,9 @@ void MainWindow::updatecomplexitem(QList<float> entry, float bx, float by, float
     const bool equal = grouping::equalSides(properties.at(m).value("type"));
     const grouping::Rect r = grouping::memberRect(entry, {bx, by, bw, bh}, equal);
 
-    item->resizerect(r.w, r.h);
-    item->setPos(r.x, r.y);
+    // The member takes the whole pixels its map records.
+    item->resizerect(placement::pixel(r.w), placement::pixel(r.h));
+    item->setPos(placement::pixel(r.x), placement::pixel(r.y));
     item->updatehandles();
     item->update();
     updatedata(m, r.x, r.y, r.w, r.h);

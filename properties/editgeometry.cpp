@@ -5,6 +5,7 @@
 #include "canvas/basicshapesitem.h"
 #include "properties/editframework.h"
 #include "model/mapvalues.h"
+#include "model/placement.h"
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
 
@@ -30,9 +31,11 @@ const QHash<QString, edit::Rule> &geometryRules()
     return rules;
 }
 
+// Types whose canvas item is always as high as wide: their width edit sets
+// both sides and their height edit does nothing.
 bool squareType(const QString &type)
 {
-    return type == "knob" || type == "roundbutton";
+    return type == "knob" || type == "roundbutton" || type == "circle";
 }
 
 } // namespace
@@ -53,11 +56,12 @@ void MainWindow::on_item_xpos_editingFinished()
     if (target.isEmpty())
         return;
     const int i = target.first();
-    const float x = float(panelvalues::fieldNumber(ui->item_xpos->text()));
+    const float typed = float(panelvalues::fieldNumber(ui->item_xpos->text()));
+    const float x = float(placement::pixel(typed));
 
     // The move reports and refills the panel; the typed value is stored after it.
     items.at(i)->setX(x);
-    properties[i].insert("posx", panelvalues::plainNumber(x));
+    properties[i].insert("posx", panelvalues::plainNumber(typed));
 
     if (target.size() > 1) {
         const QMap<QString, QString> map = properties.at(i);
@@ -79,10 +83,11 @@ void MainWindow::on_item_ypos_editingFinished()
     if (target.isEmpty())
         return;
     const int i = target.first();
-    const float y = float(panelvalues::fieldNumber(ui->item_ypos->text()));
+    const float typed = float(panelvalues::fieldNumber(ui->item_ypos->text()));
+    const float y = float(placement::pixel(typed));
 
     items.at(i)->setY(y);
-    properties[i].insert("posy", panelvalues::plainNumber(y));
+    properties[i].insert("posy", panelvalues::plainNumber(typed));
 
     const QMap<QString, QString> map = properties.at(i);
     if (map.value("type") == "complex")
@@ -96,7 +101,8 @@ void MainWindow::on_item_width_editingFinished()
         return;
     const int i = target.first();
     const QString text = ui->item_width->text();
-    const float w = float(panelvalues::fieldNumber(text));
+    const float typed = float(panelvalues::fieldNumber(text));
+    const float w = float(placement::pixel(typed));
     const QString type = properties.at(i).value("type");
 
     if (squareType(type)) {
@@ -108,8 +114,8 @@ void MainWindow::on_item_width_editingFinished()
         }
     } else if (type == "logo") {
         // A logo keeps its quarter height; it has no deck-2 child.
-        const QString height = panelvalues::plainNumber(w * 0.25);
-        edit::resize(items.at(i), w, w * 0.25);
+        const QString height = panelvalues::plainNumber(typed * 0.25);
+        edit::resize(items.at(i), w, placement::pixel(typed * 0.25));
         items.at(i)->updatehandles();
         properties[i].insert("width", text);
         properties[i].insert("height", height);
@@ -135,9 +141,9 @@ void MainWindow::on_item_height_editingFinished()
     const int i = target.first();
     const QString type = properties.at(i).value("type");
     if (squareType(type))
-        return;   // their height follows their width
+        return;
     const QString text = ui->item_height->text();
-    const float h = float(panelvalues::fieldNumber(text));
+    const float h = float(placement::pixel(panelvalues::fieldNumber(text)));
 
     for (int t : target) {
         edit::resize(items.at(t), items.at(t)->rect.width(), h);

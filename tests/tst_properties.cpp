@@ -276,9 +276,11 @@ private slots:
         w->ui->item_xpos->setText("100.5");
         w->on_item_xpos_editingFinished();
         QCOMPARE(w->properties.at(1).value("posx"), QString("100.5"));
-        QCOMPARE(w->items.at(1)->x(), 100.5);
-        QCOMPARE(w->ui->item_xpos->text(), QString("101"));   // the move's report refilled the panel
-        QCOMPARE(w->items.at(2)->x(), w->backwidth - 100.5 - 70);
+        // The item takes whole pixels, as the move's report, which refilled
+        // the panel, records them.
+        QCOMPARE(w->items.at(1)->x(), 101.0);
+        QCOMPARE(w->ui->item_xpos->text(), QString("101"));
+        QCOMPARE(w->items.at(2)->x(), std::ceil(w->backwidth - 100.5 - 70));
 
         w->ui->item_width->setText("88");
         w->on_item_width_editingFinished();
