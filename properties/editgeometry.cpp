@@ -50,6 +50,14 @@ static void placeMembers(MainWindow &w, int group, float x, float y, float width
     }
 }
 
+// What "posx" or "posy" keeps after a typed move: the typed number when the
+// item took it (in whole pixels), otherwise the place the grid or the canvas
+// edge gave the item, so that Open puts the element where the canvas shows it.
+static QString typedPlace(float typed, double taken)
+{
+    return panelvalues::plainNumber(placement::pixel(typed) == taken ? double(typed) : taken);
+}
+
 void MainWindow::on_item_xpos_editingFinished()
 {
     const QList<int> target = edit::targets(*this, geometryRules().value("item_xpos"));
@@ -57,11 +65,11 @@ void MainWindow::on_item_xpos_editingFinished()
         return;
     const int i = target.first();
     const float typed = float(panelvalues::fieldNumber(ui->item_xpos->text()));
-    const float x = float(placement::pixel(typed));
 
     // The move reports and refills the panel; the typed value is stored after it.
-    items.at(i)->setX(x);
-    properties[i].insert("posx", panelvalues::plainNumber(typed));
+    items.at(i)->setX(placement::pixel(typed));
+    const float x = float(items.at(i)->x());
+    properties[i].insert("posx", typedPlace(typed, x));
 
     if (target.size() > 1) {
         const QMap<QString, QString> map = properties.at(i);
@@ -84,10 +92,10 @@ void MainWindow::on_item_ypos_editingFinished()
         return;
     const int i = target.first();
     const float typed = float(panelvalues::fieldNumber(ui->item_ypos->text()));
-    const float y = float(placement::pixel(typed));
 
-    items.at(i)->setY(y);
-    properties[i].insert("posy", panelvalues::plainNumber(typed));
+    items.at(i)->setY(placement::pixel(typed));
+    const float y = float(items.at(i)->y());
+    properties[i].insert("posy", typedPlace(typed, y));
 
     const QMap<QString, QString> map = properties.at(i);
     if (map.value("type") == "complex")
