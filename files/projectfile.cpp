@@ -208,6 +208,18 @@ bool read(const QString &text, Project *project, QString *error)
         bool numeric;
     };
     QHash<QStringRef, Key> keys;
+    // Short values (numbers, colours, flags) repeat across blocks too: one
+    // copy of each, which also makes the project quicker to free.
+    QHash<QStringRef, QString> values;
+    auto shared = [&values](const QStringRef &value) {
+        if (value.size() > 16)
+            return value.toString();
+        auto it = values.constFind(value);
+        if (it == values.constEnd())
+            it = values.insert(value, value.toString());
+        return *it;
+    };
+    const QString zero = QStringLiteral("0");
 
     QSet<int> taken; // elements that are members of a panel
     int lines = 0;
@@ -258,10 +270,10 @@ bool read(const QString &text, Project *project, QString *error)
                 const QString text = key.toString();
                 known = keys.insert(key, Key{text, numericKeys().contains(text)});
             }
-            const QString stored = known->numeric && absurd(value) ? QStringLiteral("0") : value.toString();
             // Keys come sorted from the writer, so the end is the right place
             // in nearly every case; a repeated key still replaces the value.
-            block.insert(block.constEnd(), known->text, stored);
+            block.insert(block.constEnd(), known->text,
+                         known->numeric && absurd(value) ? zero : shared(value));
         }
     });
     if (!failure.isEmpty()) {
