@@ -133,15 +133,28 @@ bool isGroup(const Map &element)
 template <typename Text>
 static bool namesIndex(const Text &text, int low, int high)
 {
+    // Written as QString::number writes it: an optional minus, then digits
+    // without a leading zero.
+    const int sign = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int digits = text.size() - sign;
+    if (digits < 1 || (digits > 1 && text.at(sign) == QLatin1Char('0')) || text == QLatin1String("-0"))
+        return false;
+    for (int i = sign; i < text.size(); ++i) {
+        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
+            return false;
+    }
     bool ok = false;
     const int n = text.toInt(&ok);
-    return ok && n >= low && n <= high && text == QString::number(n);
+    return ok && n >= low && n <= high;
 }
 
-static void resetIf(Map &map, const QString &key, bool valid, const QString &reset)
+// Resets a value that is there, not empty and not valid (`valid` is asked
+// only then).
+template <typename Valid>
+static void resetIf(Map &map, const QString &key, Valid valid, const QString &reset)
 {
     auto it = map.find(key);
-    if (it != map.end() && !it.value().isEmpty() && !valid)
+    if (it != map.end() && !it.value().isEmpty() && !valid(it.value()))
         it.value() = reset;
 }
 
@@ -162,13 +175,17 @@ static void check(Project *project)
 {
     const int count = project->elements.size();
     const int panelCount = project->panels.size();
+    static const QString parentKey = QStringLiteral("parent"), complexKey = QStringLiteral("complex"),
+                         groupKey = QStringLiteral("group"), panelKey = QStringLiteral("panel"),
+                         zero = QStringLiteral("0");
     for (int index = 0; index < count; ++index) {
         Map &map = project->elements[index];
-        const QString parent = map.value("parent");
-        resetIf(map, "parent", namesIndex(parent, 0, count - 1) && parent.toInt() != index, "0");
-        resetIf(map, "complex", namesItsGroup(project->elements, index), QString());
-        resetIf(map, "group", namesIndex(map.value("group"), 0, groupCount - 1), "0");
-        resetIf(map, "panel", namesIndex(map.value("panel"), 0, panelCount), "0");
+        resetIf(map, parentKey,
+                [&](const QString &parent) { return namesIndex(parent, 0, count - 1) && parent.toInt() != index; },
+                zero);
+        resetIf(map, complexKey, [&](const QString &) { return namesItsGroup(project->elements, index); }, QString());
+        resetIf(map, groupKey, [](const QString &group) { return namesIndex(group, 0, groupCount - 1); }, zero);
+        resetIf(map, panelKey, [&](const QString &panel) { return namesIndex(panel, 0, panelCount); }, zero);
     }
     // A member list without its panel is dropped.
     project->panelitems.resize(panelCount);
