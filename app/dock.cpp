@@ -28,6 +28,10 @@ void MainWindow::initdock()
     itemtree->header()->setMinimumSectionSize(22);
     itemtree->setColumnWidth(2, 22);
     itemtree->hideColumn(1);
+    // Every row is one line; one height for all lets the view find a row
+    // without measuring each row above it (selecting a row would otherwise
+    // cost the whole tree).
+    itemtree->setUniformRowHeights(true);
     connect(itemtree, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(itemIsClicked(QTreeWidgetItem*,int)));
     connect(itemtree, SIGNAL(itemChanged(QTreeWidgetItem*,int)), this, SLOT(itemIsToggle(QTreeWidgetItem*,int)));
     connect(itemtree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), this,

@@ -15,6 +15,36 @@
 using mapvalues::real;
 using mapvalues::whole;
 
+// ---- bookkeeping -------------------------------------------------------------
+
+StoreIndex &MainWindow::storeindex()
+{
+    // The lists only grow, but for a project being cleared: what was appended
+    // since the last look is taken in here, and lists emptied or replaced
+    // behind the bookkeeping's back are read again whole.
+    const int n = int(qMin(items.size(), properties.size()));
+    const int known = bookkeeping.size();
+    if (known > n
+        || (known > 0 && (items.at(known - 1)->watcher != &bookkeeping || items.at(known - 1)->watchedindex != known - 1)))
+        bookkeeping.clear();
+    for (int i = bookkeeping.size(); i < n; ++i) {
+        BasicShapesItem *item = items.at(i);
+        bookkeeping.append(placement::parentOf(properties, i), groupOf(properties.at(i)), item->zValue(),
+                           item->isSelected(), static_cast<const BaseItem *>(item));
+        item->watcher = &bookkeeping;
+        item->watchedindex = i;
+    }
+    return bookkeeping;
+}
+
+void MainWindow::setgroup(int index, const QString &group)
+{
+    if (index < 0 || index >= properties.size())
+        return;
+    properties[index].insert("group", group);
+    storeindex().setGroup(index, groupOf(properties.at(index)));
+}
+
 // ---- selection -------------------------------------------------------------
 
 void MainWindow::sceneispressed(bool pressed)
@@ -24,27 +54,18 @@ void MainWindow::sceneispressed(bool pressed)
 
 void MainWindow::unselectall()
 {
-    for (int i = 1; i < items.size(); ++i)
+    for (int i : storeindex().selected())
         items.at(i)->setSelected(false);
 }
 
 bool MainWindow::any_selected()
 {
-    for (const BasicShapesItem *item : qAsConst(items)) {
-        if (item->isSelected())
-            return true;
-    }
-    return false;
+    return storeindex().anySelected();
 }
 
 QList<int> MainWindow::get_selected_all_list()
 {
-    QList<int> list;
-    for (int i = 1; i < items.size(); ++i) {
-        if (items.at(i)->isSelected())
-            list.append(i);
-    }
-    return list;
+    return storeindex().selected();
 }
 
 int MainWindow::get_selected(int)
@@ -55,9 +76,10 @@ int MainWindow::get_selected(int)
 
 QList<int> MainWindow::get_selected_list()
 {
+    const StoreIndex &index = storeindex();
     QList<int> list;
-    for (int i : get_selected_all_list()) {
-        if (placement::parentOf(properties, i) == 0)
+    for (int i : index.selected()) {
+        if (index.parentOf(i) == 0)
             list.append(i);
     }
     return list;
@@ -65,9 +87,10 @@ QList<int> MainWindow::get_selected_list()
 
 QList<int> MainWindow::get_selected_children_list()
 {
+    const StoreIndex &index = storeindex();
     QList<int> list;
-    for (int i : get_selected_all_list()) {
-        if (placement::parentOf(properties, i) > 0)
+    for (int i : index.selected()) {
+        if (index.parentOf(i) > 0)
             list.append(i);
     }
     return list;
@@ -93,12 +116,12 @@ int MainWindow::selitems_number(QList<int> list)
 
 int MainWindow::get_child(int index)
 {
-    return placement::childOf(properties, index);
+    return storeindex().childOf(index);
 }
 
 QList<int> MainWindow::get_children_list(int index)
 {
-    return placement::childrenOf(properties, index);
+    return storeindex().childrenOf(index);
 }
 
 void MainWindow::updateparent(int ind, float bx, float by, float, float)
@@ -168,7 +191,8 @@ void MainWindow::updatechild(int child, int parent, float x, float y, float w, f
     const int g = groupOf(properties.at(parent));
     float nx;
     if (g != 0)
-        nx = placement::groupX(skin, placement::groupBox(properties, g), x, w, boxClone, groupmodes.at(g) != 0);
+        nx = placement::groupX(skin, placement::groupBox(properties, g, storeindex().groupMembers(g)), x, w,
+                               boxClone, groupmodes.at(g) != 0);
     else
         nx = placement::singleX(skin, x, w, boxClone);
 
@@ -189,13 +213,15 @@ QList<int> MainWindow::get_group_dims(int group)
 {
     if (properties.isEmpty())
         return {};
-    const placement::Box box = placement::groupBox(properties, group);
+    const placement::Box box = placement::groupBox(properties, group, storeindex().groupMembers(group));
     return {box.left, box.top, box.right, box.bottom};
 }
 
 void MainWindow::updategroup(int group)
 {
-    for (int i = 1; i < properties.size(); ++i) {
+    for (int i : storeindex().groupMembers(group)) {
+        if (i < 1 || i >= properties.size())
+            continue;
         const QMap<QString, QString> &map = properties.at(i);
         if (whole(map, "deck") != 2 || groupOf(map) != group)
             continue;
@@ -219,7 +245,7 @@ void MainWindow::on_group_combo_currentIndexChanged(int index)
     for (int i : {currentitem, child}) {
         if (BasicShapesItem *item = i >= 1 ? shapeitem(i) : nullptr) {
             item->setcolor(groupcolors.at(index));
-            properties[i].insert("group", QString::number(index));
+            setgroup(i, QString::number(index));
         }
     }
 }
@@ -254,10 +280,7 @@ void MainWindow::on_selectgroup_button_clicked()
 
 double MainWindow::maxzvalue()
 {
-    double m = 0.0;
-    for (const BasicShapesItem *item : qAsConst(items))
-        m = qMax(m, item->zValue());
-    return m;
+    return storeindex().topLevel(0.0);
 }
 
 double MainWindow::minzvalue(int nothis)
