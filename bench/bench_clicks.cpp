@@ -114,10 +114,12 @@ struct Project
             (w.*commands[c % commandCount])();
         build = t.nsecsElapsed() / 1e6;
         w.unselectall();
-        // Spread over a canvas that grows with the project, so that about as
+        // Spread over a skin that grows with the project, so that about as
         // many elements lie under the pointer and in view at every size.
         const int columns = int(std::ceil(std::sqrt(double(w.items.size()))));
-        w.scene->setSceneRect(0, 0, columns * cell + 1000, columns * cell + 1000);
+        const int side = columns * cell + 1000;
+        w.scene->setSceneRect(0, 0, side, side);
+        w.backwidth = side;
         for (int i = 1; i < w.items.size(); ++i) {
             w.items.at(i)->setPos(1000 + (i % columns) * cell, 1000 + (i / columns) * cell);
             const QMap<QString, QString> &map = w.properties.at(i);
@@ -159,8 +161,8 @@ int main(int argc, char *argv[])
             sizes.append(QByteArray(argv[a]).toInt());
     }
     const int runs = 9;
-    const QStringList names{"select one element (click)", "one drag step", "delete one element",
-                            "add one element (palette)"};
+    const QStringList names{"select one element (click)", "one drag step", "drag step, two selected",
+                            "delete one element", "add one element (palette)"};
     QVector<QVector<double>> medians(names.size());
 
     std::printf("%-28s %6s %10s %8s\n", "measure", "n", "median ms", "spread");
@@ -191,6 +193,22 @@ int main(int argc, char *argv[])
                     send(p.viewport(), QEvent::MouseButtonRelease, at + QPoint(7, 5), Qt::NoButton);
                 p.w.unselectall();
                 at = p.centre(p.target(r));
+                send(p.viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
+                send(p.viewport(), QEvent::MouseMove, at + QPoint(2, 2), Qt::LeftButton);
+            },
+            [&](int) { send(p.viewport(), QEvent::MouseMove, at + QPoint(7, 5), Qt::LeftButton); }));
+        send(p.viewport(), QEvent::MouseButtonRelease, at + QPoint(7, 5), Qt::NoButton);
+
+        // The same with a second element selected, which moves along.
+        row << stats(timed(
+            runs,
+            [&](int r) {
+                if (r > 0)
+                    send(p.viewport(), QEvent::MouseButtonRelease, at + QPoint(7, 5), Qt::NoButton);
+                p.w.unselectall();
+                p.w.items.at(p.target(r + 1))->setSelected(true);
+                at = p.centre(p.target(r));
+                p.w.items.at(p.target(r))->setSelected(true);
                 send(p.viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
                 send(p.viewport(), QEvent::MouseMove, at + QPoint(2, 2), Qt::LeftButton);
             },

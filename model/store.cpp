@@ -9,6 +9,7 @@
 #include "model/mapvalues.h"
 #include "model/placement.h"
 #include "model/stacking.h"
+#include "canvas/itemgeometry.h"
 
 #include <QComboBox>
 
@@ -191,7 +192,7 @@ void MainWindow::updatechild(int child, int parent, float x, float y, float w, f
     const int g = groupOf(properties.at(parent));
     float nx;
     if (g != 0)
-        nx = placement::groupX(skin, placement::groupBox(properties, g, storeindex().groupMembers(g)), x, w,
+        nx = placement::groupX(skin, placement::groupBox(properties, g, storeindex().groupElements(g)), x, w,
                                boxClone, groupmodes.at(g) != 0);
     else
         nx = placement::singleX(skin, x, w, boxClone);
@@ -213,23 +214,72 @@ QList<int> MainWindow::get_group_dims(int group)
 {
     if (properties.isEmpty())
         return {};
-    const placement::Box box = placement::groupBox(properties, group, storeindex().groupMembers(group));
+    const placement::Box box = placement::groupBox(properties, group, storeindex().groupElements(group));
     return {box.left, box.top, box.right, box.bottom};
+}
+
+// True when placing child i again from deck-1 element p would give it just
+// what it has: both maps unwritten since it was last placed, the same skin
+// width, group 0 mode and handle size, and the item where it was left.
+static bool inPlace(const MainWindow *w, const StoreIndex::Placed &placed, int i, int p, int handles)
+{
+    if (!placed.valid || placed.skin != w->backwidth || placed.mode != w->groupmodes.value(0)
+        || placed.handles != handles || !placed.element.isSharedWith(w->properties.at(p))
+        || !placed.child.isSharedWith(w->properties.at(i)))
+        return false;
+    const BasicShapesItem *item = w->shapeitem(i);
+    return item && item->pos() == placed.pos && item->rect.size() == placed.size;
+}
+
+// Notes what child i was just placed from, when placing it again from the
+// same would change nothing: its deck-1 element is in group 0 (so no other
+// element's map counts) and the item and its map hold exactly what
+// updatechild puts there.
+static void notePlaced(MainWindow *w, int i, int p, int handles)
+{
+    StoreIndex::Placed placed;
+    const BasicShapesItem *item = w->shapeitem(i);
+    const QMap<QString, QString> &map = w->properties.at(i);
+    const QMap<QString, QString> &pmap = w->properties.at(p);
+    if (item && w->groupmodes.size() >= GroupCount && groupOf(pmap) == 0) {
+        const float y = real(pmap, "posy");
+        const float width = real(map, "width");
+        const float height = real(map, "height");
+        const float nx = placement::singleX(float(w->backwidth), real(pmap, "posx"), width, w->groupmodes.at(0) != 0);
+        placed.valid = item->pos() == QPointF(nx, y) && item->rect.size() == QSizeF(width, height)
+                       && map.value("posx") == placement::geometryText(nx)
+                       && map.value("posy") == placement::geometryText(y)
+                       && map.value("width") == placement::geometryText(real(pmap, "width"))
+                       && map.value("height") == placement::geometryText(real(pmap, "height"));
+    }
+    if (placed.valid) {
+        placed.element = pmap;
+        placed.child = map;
+        placed.skin = w->backwidth;
+        placed.mode = w->groupmodes.at(0);
+        placed.handles = handles;
+        placed.pos = item->pos();
+        placed.size = item->rect.size();
+    }
+    w->storeindex().setPlaced(i, placed);
 }
 
 void MainWindow::updategroup(int group)
 {
-    for (int i : storeindex().groupMembers(group)) {
-        if (i < 1 || i >= properties.size())
+    // Every child of the group is placed again; one already where this would
+    // put it is passed over, so that a group of thousands costs little.
+    const int handles = itemgeometry::handleSize();
+    const StoreIndex &index = storeindex();
+    for (int i : index.groupChildren(group)) {
+        const int p = index.parentOf(i);
+        if (i >= properties.size() || p < 1 || inPlace(this, index.placed(i), i, p, handles))
             continue;
         const QMap<QString, QString> &map = properties.at(i);
         if (whole(map, "deck") != 2 || groupOf(map) != group)
             continue;
-        const int p = placement::parentOf(properties, i);
-        if (p < 1)
-            continue;
         const QMap<QString, QString> &pmap = properties.at(p);
         updatechild(i, p, real(pmap, "posx"), real(pmap, "posy"), real(map, "width"), real(map, "height"));
+        notePlaced(this, i, p, handles);
     }
 }
 

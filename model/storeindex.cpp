@@ -2,6 +2,7 @@
 
 #include "model/groups.h"
 
+#include <algorithm>
 #include <cmath>
 
 void StoreIndex::clear()
@@ -19,11 +20,15 @@ void StoreIndex::append(int parent, int group, double level, bool selected, cons
     e.owner = owner;
     elements.push_back(e);
     children.emplace_back();
+    placements.emplace_back();
     if (i > 0)
         children[std::size_t(e.parent)].push_back(i);
-    if (groups.empty())
+    if (groups.empty()) {
         groups.resize(GroupCount);
-    groups[std::size_t(e.group)].insert(i);
+        childGroups.resize(GroupCount);
+    }
+    if (i > 0)
+        members(i)[std::size_t(e.group)].push_back(i);
     if (!std::isnan(level))
         levels.insert(level);
     setSelected(i, selected, owner);
@@ -62,6 +67,11 @@ QList<int> StoreIndex::childrenOf(int index) const
     return list;
 }
 
+std::vector<std::vector<int>> &StoreIndex::members(int i)
+{
+    return elements[std::size_t(i)].parent > 0 ? childGroups : groups;
+}
+
 void StoreIndex::setGroup(int i, int group)
 {
     if (i < 0 || i >= size())
@@ -69,9 +79,13 @@ void StoreIndex::setGroup(int i, int group)
     if (group < 0 || group >= GroupCount)
         group = 0;
     Element &e = elements[std::size_t(i)];
-    groups[std::size_t(e.group)].erase(i);
+    if (i > 0 && group != e.group) {
+        std::vector<int> &from = members(i)[std::size_t(e.group)];
+        from.erase(std::lower_bound(from.begin(), from.end(), i));
+        std::vector<int> &to = members(i)[std::size_t(group)];
+        to.insert(std::lower_bound(to.begin(), to.end(), i), i);
+    }
     e.group = group;
-    groups[std::size_t(group)].insert(i);
 }
 
 int StoreIndex::groupOf(int i) const
@@ -79,14 +93,37 @@ int StoreIndex::groupOf(int i) const
     return i >= 0 && i < size() ? elements[std::size_t(i)].group : 0;
 }
 
-QList<int> StoreIndex::groupMembers(int group) const
+static QList<int> listed(const std::vector<std::vector<int>> &sets, int group)
 {
     QList<int> list;
-    if (group < 0 || group >= int(groups.size()))
+    if (group < 0 || group >= int(sets.size()))
         return list;
-    for (int i : groups[std::size_t(group)])
+    list.reserve(int(sets[std::size_t(group)].size()));
+    for (int i : sets[std::size_t(group)])
         list.append(i);
     return list;
+}
+
+QList<int> StoreIndex::groupElements(int group) const
+{
+    return listed(groups, group);
+}
+
+QList<int> StoreIndex::groupChildren(int group) const
+{
+    return listed(childGroups, group);
+}
+
+void StoreIndex::setPlaced(int i, const Placed &placed)
+{
+    if (i >= 0 && i < size())
+        placements[std::size_t(i)] = placed;
+}
+
+const StoreIndex::Placed &StoreIndex::placed(int i) const
+{
+    static const Placed none;
+    return i >= 0 && i < size() ? placements[std::size_t(i)] : none;
 }
 
 void StoreIndex::count(int i, int step)

@@ -7,6 +7,10 @@
 // widgets: the store feeds it and reads it; elements are store indices.
 #include <QHash>
 #include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
 #include <QVector>
 
 #include <set>
@@ -31,11 +35,32 @@ public:
     int childOf(int index) const;
     QList<int> childrenOf(int index) const;
 
-    // The element's placement group as groupOf reads it; the members of a
-    // group (deck-1 elements and children alike), ascending.
+    // The element's placement group as groupOf reads it. The members of a
+    // group from 1, ascending: those without a deck-1 element, and the deck-2
+    // children (by their own group).
     void setGroup(int i, int group);
     int groupOf(int i) const;
-    QList<int> groupMembers(int group) const;
+    QList<int> groupElements(int group) const;
+    QList<int> groupChildren(int group) const;
+
+    // What deck-2 child i was last placed from, taken right after placing
+    // it: its deck-1 element's map and its own (shallow copies, so a map
+    // written since no longer shares its data), the skin width, the group 0
+    // mode, the handle size and where the item ended up. Placing it again
+    // from all the same gives what it already has.
+    struct Placed
+    {
+        bool valid = false;
+        QMap<QString, QString> element;
+        QMap<QString, QString> child;
+        int skin = 0;
+        int mode = 0;
+        int handles = 0;
+        QPointF pos;
+        QSizeF size;
+    };
+    void setPlaced(int i, const Placed &placed);
+    const Placed &placed(int i) const;
 
     // Selection, as the owner's item reports it.
     void setSelected(int i, bool selected, const void *owner);
@@ -70,11 +95,16 @@ private:
     };
 
     bool owns(int i, const void *owner) const;
+    std::vector<std::vector<int>> &members(int i);
     void count(int i, int step);
 
     std::vector<Element> elements;
     std::vector<std::vector<int>> children; // by deck-1 element, ascending
-    std::vector<std::set<int>> groups;      // by group number
+    // By group number, ascending: elements without a deck-1 element, and
+    // deck-2 children.
+    std::vector<std::vector<int>> groups;
+    std::vector<std::vector<int>> childGroups;
+    std::vector<Placed> placements;
     std::set<int> selection;
     int deck1Selected = 0;
     int childrenSelected = 0;
