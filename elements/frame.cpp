@@ -34,6 +34,8 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     auto *item = new BasicShapesItem(rect, radius(map, kind), borderWidth(map, kind), p.locked,
                                      itemValues(map, kind));
     w.items.append(item);
+    // Taken into the bookkeeping at once, so that Open pays for it and not the first click.
+    w.storeindex();
 
     // A deck-2 child shares the stacking value of its deck-1 element; a new
     // element goes on top. A loaded element keeps its file's "stack" text.
@@ -81,6 +83,8 @@ int constructGroup(MainWindow &w, const Map &map, float x, float y, float width,
     auto *item = new BasicShapesItem(QRectF(0, 0, width, height), radius(map, kind), borderWidth(map, kind), false,
                                      values);
     w.items.append(item);
+    // Taken into the bookkeeping at once, so that Open pays for it and not the first click.
+    w.storeindex();
 
     const double z = w.maxzvalue() + 1;
     w.properties[index].insert("stack", QString::number(z, 'g', 6));

@@ -104,6 +104,8 @@ QTreeWidgetItem *MainWindow::addtreeroot(QString name, QString id, QIcon icon, Q
     auto *row = new QTreeWidgetItem;
     fillRow(row, name, id, icon, description);
     itemtree->addTopLevelItem(row);
+    // Taken into the row index at once, so that Open pays for it and not the first click.
+    syncRows(this);
 
     // Each flag change reports column 0, so the row's name lands in the map as "itemname".
     row->setFlags(row->flags() | Qt::ItemIsEditable);
