@@ -9,6 +9,7 @@
 #include "model/mapvalues.h"
 #include "model/placement.h"
 #include "model/stacking.h"
+#include "model/typednumbers.h"
 #include "canvas/itemgeometry.h"
 
 #include <QComboBox>
@@ -132,7 +133,7 @@ void MainWindow::updateparent(int ind, float bx, float by, float, float)
         return;
     properties[ind].insert("posx", placement::geometryText(bx));
     properties[ind].insert("posy", placement::geometryText(by));
-    item->setPos(bx, by);
+    item->setPos(placement::pixel(bx), placement::pixel(by));
     item->updatehandles();
 }
 
@@ -155,7 +156,7 @@ void MainWindow::updatepos(int i)
         return;
     const QMap<QString, QString> parent = properties.at(p);
     const double x = placement::firstX(backwidth, whole(parent, "posx"), whole(parent, "width"), groupmodes.at(0) != 0);
-    const float py = real(parent, "posy");
+    const double py = placement::pixel(real(parent, "posy"));
     item->setPos(x, py);
 
     QMap<QString, QString> &map = properties[i];
@@ -164,20 +165,53 @@ void MainWindow::updatepos(int i)
     // child never gains a key its type does not use.
     if (type == "fader" && parent.contains("borderwd")) {
         map.insert("borderwd", parent.value("borderwd"));
-        item->borderwd = int(real(parent, "borderwd"));
+        item->borderwd = int(typednumbers::read(parent, "borderwd"));
     }
     if (type == "meter" && parent.contains("cellradius")) {
         map.insert("cellradius", parent.value("cellradius"));
-        item->ringsize = real(parent, "cellradius");
+        item->ringsize = typednumbers::read(parent, "cellradius");
     }
     if (type != "knob" && parent.contains("radius")) {
         map.insert("radius", parent.value("radius"));
-        item->radius = int(real(parent, "radius"));
+        item->radius = int(typednumbers::read(parent, "radius"));
     }
     item->updatehandles();
     map.insert("posx", placement::numberText(x));
     map.insert("posy", placement::numberText(py));
 }
+
+namespace {
+
+// Where updatechild puts a child: the item's place and size, and the four
+// geometry texts of its map.
+struct ChildPlace
+{
+    QPointF pos;
+    QSizeF size;
+    QString posx, posy, width, height;
+};
+
+ChildPlace childPlace(MainWindow *w, int parent, float x, float y, float wd, float h)
+{
+    const float skin = float(w->backwidth);
+    const bool boxClone = w->groupmodes.at(0) != 0;
+    const int g = groupOf(w->properties.at(parent));
+    float nx;
+    if (g != 0)
+        nx = placement::groupX(skin, placement::groupBox(w->properties, g, w->storeindex().groupElements(g)), x, wd,
+                               boxClone, w->groupmodes.at(g) != 0);
+    else
+        nx = placement::singleX(skin, x, wd, boxClone);
+    const QMap<QString, QString> &pmap = w->properties.at(parent);
+    return {QPointF(placement::pixel(nx), placement::pixel(y)),
+            QSizeF(placement::pixel(wd), placement::pixel(h)),
+            placement::geometryText(nx),
+            placement::geometryText(real(pmap, "posy")),
+            placement::geometryText(real(pmap, "width")),
+            placement::geometryText(real(pmap, "height"))};
+}
+
+} // namespace
 
 void MainWindow::updatechild(int child, int parent, float x, float y, float w, float h)
 {
@@ -187,25 +221,14 @@ void MainWindow::updatechild(int child, int parent, float x, float y, float w, f
     BasicShapesItem *item = shapeitem(child);
     if (!item || placement::parentOf(properties, child) != parent)
         return;
-    const float skin = float(backwidth);
-    const bool boxClone = groupmodes.at(0) != 0;
-    const int g = groupOf(properties.at(parent));
-    float nx;
-    if (g != 0)
-        nx = placement::groupX(skin, placement::groupBox(properties, g, storeindex().groupElements(g)), x, w,
-                               boxClone, groupmodes.at(g) != 0);
-    else
-        nx = placement::singleX(skin, x, w, boxClone);
-
-    item->setPos(nx, y);
-    item->rect.setWidth(w);
-    item->rect.setHeight(h);
-    const QMap<QString, QString> pmap = properties.at(parent);
+    const ChildPlace place = childPlace(this, parent, x, y, w, h);
+    item->setPos(place.pos);
+    item->resizerect(place.size.width(), place.size.height());
     QMap<QString, QString> &map = properties[child];
-    map.insert("posx", placement::geometryText(nx));
-    map.insert("posy", placement::geometryText(real(pmap, "posy")));
-    map.insert("width", placement::geometryText(real(pmap, "width")));
-    map.insert("height", placement::geometryText(real(pmap, "height")));
+    map.insert("posx", place.posx);
+    map.insert("posy", place.posy);
+    map.insert("width", place.width);
+    map.insert("height", place.height);
     item->updatehandles();
     item->update();
 }
@@ -234,7 +257,7 @@ static bool inPlace(const MainWindow *w, const StoreIndex::Placed &placed, int i
 // Notes what child i was just placed from, when placing it again from the
 // same would change nothing: its deck-1 element is in group 0 (so no other
 // element's map counts) and the item and its map hold exactly what
-// updatechild puts there.
+// updatechild would put there now.
 static void notePlaced(MainWindow *w, int i, int p, int handles)
 {
     StoreIndex::Placed placed;
@@ -242,15 +265,11 @@ static void notePlaced(MainWindow *w, int i, int p, int handles)
     const QMap<QString, QString> &map = w->properties.at(i);
     const QMap<QString, QString> &pmap = w->properties.at(p);
     if (item && w->groupmodes.size() >= GroupCount && groupOf(pmap) == 0) {
-        const float y = real(pmap, "posy");
-        const float width = real(map, "width");
-        const float height = real(map, "height");
-        const float nx = placement::singleX(float(w->backwidth), real(pmap, "posx"), width, w->groupmodes.at(0) != 0);
-        placed.valid = item->pos() == QPointF(nx, y) && item->rect.size() == QSizeF(width, height)
-                       && map.value("posx") == placement::geometryText(nx)
-                       && map.value("posy") == placement::geometryText(y)
-                       && map.value("width") == placement::geometryText(real(pmap, "width"))
-                       && map.value("height") == placement::geometryText(real(pmap, "height"));
+        const ChildPlace place =
+            childPlace(w, p, real(pmap, "posx"), real(pmap, "posy"), real(map, "width"), real(map, "height"));
+        placed.valid = item->pos() == place.pos && item->rect.size() == place.size
+                       && map.value("posx") == place.posx && map.value("posy") == place.posy
+                       && map.value("width") == place.width && map.value("height") == place.height;
     }
     if (placed.valid) {
         placed.element = pmap;
