@@ -136,10 +136,13 @@ void MainWindow::clearproject()
     // are cut off from the window and destroyed rather than left in the scene.
     const QList<BasicShapesItem *> former = items;
     items.clear();
-    // Silenced rather than unlinked one by one: nothing they would report
-    // on their way out may reach the window.
-    for (BasicShapesItem *item : former)
+    bookkeeping.clear();
+    // Silenced and cut off from the bookkeeping rather than unlinked one by
+    // one: nothing they would report on their way out may reach the window.
+    for (BasicShapesItem *item : former) {
         item->blockSignals(true);
+        item->watcher = nullptr;
+    }
     itemtree->clear();
     paneltree->clear();
     properties.clear();
