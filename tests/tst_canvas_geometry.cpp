@@ -11,6 +11,15 @@ using namespace itemgeometry;
 
 Q_DECLARE_METATYPE(QVector<int>)
 
+// Writes a picture of one colour into `dir`; its path.
+static QString solidPicture(const QTemporaryDir &dir, const QString &name, int side, const QColor &colour)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(colour);
+    const QString path = dir.filePath(name);
+    return image.save(path) ? path : QString();
+}
+
 class TstCanvasGeometry : public QObject
 {
     Q_OBJECT
@@ -380,10 +389,7 @@ private slots:
     void picturesOnlyFromResourcesAndRegularFiles()
     {
         QTemporaryDir dir;
-        const QString file = dir.filePath("icon.png");
-        QImage image(4, 4, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        QVERIFY(image.save(file));
+        const QString file = solidPicture(dir, "icon.png", 4, Qt::red);
 
         QVERIFY(!pictures::load(file).isNull());
         QVERIFY(!pictures::load(":/Resources/cover_image.png").isNull());
@@ -399,12 +405,7 @@ private slots:
     void pictureCacheDecodesOncePerPath()
     {
         QTemporaryDir dir;
-        const QString a = dir.filePath("a.png"), b = dir.filePath("b.png");
-        QImage image(2, 2, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        QVERIFY(image.save(a));
-        image.fill(Qt::blue);
-        QVERIFY(image.save(b));
+        const QString a = solidPicture(dir, "a.png", 2, Qt::red), b = solidPicture(dir, "b.png", 2, Qt::blue);
 
         pictures::Cache cache;
         QCOMPARE(cache.image(a).pixel(0, 0), QColor(Qt::red).rgb());
@@ -426,10 +427,7 @@ private slots:
     void picturesAreSharedBetweenItems()
     {
         QTemporaryDir dir;
-        const QString a = dir.filePath("a.png");
-        QImage image(8, 8, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        QVERIFY(image.save(a));
+        const QString a = solidPicture(dir, "a.png", 8, Qt::red);
 
         // Every item showing the same picture, or the same recoloured
         // picture, holds the same pixels rather than a copy of its own.
@@ -444,9 +442,7 @@ private slots:
 
         // A file changed on disk is read again by the next item that asks;
         // an item keeps what it has until its path changes.
-        QImage changed(9, 9, QImage::Format_ARGB32);
-        changed.fill(Qt::blue);
-        QVERIFY(changed.save(a));
+        QCOMPARE(solidPicture(dir, "a.png", 9, Qt::blue), a);
         pictures::Cache third;
         QCOMPARE(third.image(a).pixel(0, 0), QColor(Qt::blue).rgb());
         QCOMPARE(third.recolouredImage(a, Qt::green).size(), QSize(9, 9));
