@@ -34,13 +34,10 @@ BasicShapesItem::BasicShapesItem(const QRectF &r, int radiusValue, int borderVal
     addhandles(handleCodes(shapetype));
 }
 
-BasicShapesItem::~BasicShapesItem()
-{
-    if (QGraphicsScene *s = scene()) {
-        s->removeItem(this);
-        s->update();
-    }
-}
+// The scene lets go of an item being destroyed by itself, without calling
+// it back, and purges many such items from its index at once; taking it
+// out here first would cost a notification and an index search per item.
+BasicShapesItem::~BasicShapesItem() = default;
 
 QRectF BasicShapesItem::boundingRect() const
 {
