@@ -113,8 +113,8 @@ QTreeWidgetItem *MainWindow::addtreeroot(QString name, QString id, QIcon icon, Q
     // Taken into the row index at once, so that Open pays for it and not the first click.
     syncRows(this);
 
-    // The change of column 0 is reported as a flag change in the tree
-    // reports it, so the row's name lands in the map as "itemname".
+    // Reported as the tree reports a flag change (column 0), so the row's
+    // name lands in the map as "itemname".
     emit itemtree->itemChanged(row, 0);
     row->setHidden(markedDeleted(this, id));
     return row;
