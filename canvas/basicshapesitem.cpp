@@ -7,8 +7,10 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 
 using namespace itemgeometry;
@@ -203,21 +205,195 @@ static void setPartLook(QPainter *painter, const QRectF &area, const QColor &fil
 }
 
 
-void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+// Types whose body takes the displayed set's fill and border before their
+// own drawing.
+static bool paintsBody(int shapetype)
+{
+    switch (shapetype) {
+    case 7: case 11: case 13: case 14: case 16: case 18: case 20: case 21: case 24: case 25:
+        return true;
+    default:
+        return false;
+    }
+}
+
+static bool showsOwnText(int shapetype)
+{
+    return shapetype == 3 || shapetype == 10 || shapetype == 16 || shapetype == 18;
+}
+
+// Types whose preview costs many times a plain shape of their size (rings,
+// bars, cells, clipped or scaled pictures) and shows no text, which would be
+// drawn differently into a transparent picture on some screens.
+static bool paintsThroughCache(int shapetype)
+{
+    switch (shapetype) {
+    case 2: case 4: case 7: case 8: case 9: case 11: case 12: case 13: case 14: case 19: case 22: case 23:
+        return true;
+    default:
+        return false;
+    }
+}
+
+static void applyTextFont(QFont &font, int textsize, int textweight)
+{
+    // Values come from files: keep them inside what QFont accepts. Only a
+    // real change is written, so that a font shared with the painted look
+    // is not copied at every paint.
+    if (textsize > 0 && font.pixelSize() != qMin(textsize, 4096))
+        font.setPixelSize(qMin(textsize, 4096));
+    const int weight = qBound(0, textweight, 99);
+    if (font.weight() != weight)
+        font.setWeight(weight);
+}
+
+static bool pixelCacheOn = true;
+
+void BasicShapesItem::setPixelCacheEnabled(bool on)
+{
+    pixelCacheOn = on;
+}
+
+bool BasicShapesItem::pixelCacheEnabled()
+{
+    return pixelCacheOn;
+}
+
+bool BasicShapesItem::lookChanged() const
+{
+    return !paintedValid || rect != painted.rect || radius != painted.radius || borderwd != painted.borderwd
+           || isSelected() != painted.selected || gridvisible != painted.gridvisible || gridsize != painted.gridsize
+           || previewFields(*this) != previewFields(painted.values);
+}
+
+// Decoded pictures from files enter the pixel key by identity: the values
+// name only their path. Resource pictures never change behind a path.
+QByteArray BasicShapesItem::pictureIdentity()
+{
+    QByteArray identity;
+    auto add = [&identity](const QString &path, const QImage &image) {
+        if (!path.startsWith(QLatin1Char(':')))
+            identity += QByteArray::number(image.cacheKey()) + ' ';
+    };
+    if (shapetype == 12) {
+        add(customjoglogo, plattercache.image(customjoglogo));
+        add(texttext, picture(texttext));
+    } else if (shapetype == 13 && previewstate == 1) {
+        add(texttext, picture(texttext));
+    }
+    return identity;
+}
+
+void BasicShapesItem::refreshLook()
 {
     rect = normalised(rect);
+    if (showsOwnText(shapetype))
+        applyTextFont(textfont, textsize, textweight);
+    if (!lookChanged())
+        return;
+    painted = ItemLook{*this, rect, radius, borderwd, isSelected(), gridvisible, gridsize};
+    paintedValid = true;
+
+    shownState = displayedState(painted.selected, previewstate);
+    const StateColours set = statecolours(shownState);
+    if (paintsBody(shapetype)) {
+        bodyBrush = fillBrush(set, fillgrad, rect);
+        bodyPen = borderPen(set, bordergrad, qMax(0, borderwd), rect);
+    }
+    buttonPath = QPainterPath();
+    if (shapetype == 16 || shapetype == 18) {
+        const QRectF inset = insetRect(rect, borderwd);
+        if (shapetype == 16)
+            buttonPath.addEllipse(inset);
+        else
+            buttonPath.addRoundedRect(inset, radius, radius, Qt::AbsoluteSize);
+    }
+    textPen = QPen(shown(shapetype == 3 ? text : textcolour(shownState)));
+
+    pixelKey.clear();
+    transformKey.clear();
+    insertedKey.clear();
+    cachePressed = false;
+    if (paintsThroughCache(shapetype))
+        pixelKey = QStringLiteral("lumaform-look:") + QString::fromLatin1(lookDigest(painted, pictureIdentity()).toHex());
+}
+
+void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    refreshLook();
+    if (!paintCached(painter))
+        paintLook(painter);
+    BaseItem::paint(painter, option, widget);
+    // Painting never asks for another paint, and never moves the handles:
+    // whoever writes an item's fields asks for its repaint (see edit::targets),
+    // and whoever changes `rect` places the handles.
+}
+
+bool BasicShapesItem::paintCached(QPainter *painter)
+{
+    if (!pixelCacheOn || pixelKey.isEmpty() || cachePressed)
+        return false;
+    // Only where a picture blitted at whole device pixels gives what direct
+    // drawing gives: a raster device at ratio 1, no turn or shear, full
+    // opacity, plain blending.
+    const QTransform t = painter->worldTransform();
+    const QPaintEngine *engine = painter->paintEngine();
+    if (t.type() > QTransform::TxScale || painter->opacity() != 1.0
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver || !engine
+        || engine->type() != QPaintEngine::Raster || painter->device()->devicePixelRatioF() != 1.0)
+        return false;
+    const QRect pixels = t.mapRect(boundingRect()).toAlignedRect();
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    if (pixels.isEmpty() || bytes > qint64(QPixmapCache::cacheLimit()) * 1024 / 8)
+        return false;
+
+    // The picture holds the item drawn with the painter's transform moved
+    // by whole pixels, so it is the same for every item of this look whose
+    // transform has the same scale and the same fractions.
+    const QTransform local = t * QTransform::fromTranslate(-pixels.x(), -pixels.y());
+    if (transformKey.isEmpty() || local != keyTransform) {
+        keyTransform = local;
+        transformKey = pixelKey + QLatin1Char(':') + QString::number(local.m11(), 'g', 17) + QLatin1Char(',')
+                       + QString::number(local.m22(), 'g', 17) + QLatin1Char(',')
+                       + QString::number(local.dx(), 'g', 17) + QLatin1Char(',')
+                       + QString::number(local.dy(), 'g', 17);
+    }
+    QPixmap pixmap;
+    if (!QPixmapCache::find(transformKey, &pixmap)) {
+        if (insertedKey == transformKey) {
+            // Dropped while still shown: the cache is too small for the
+            // canvas, and drawing into it again would only cost more.
+            cachePressed = true;
+            return false;
+        }
+        pixmap = QPixmap(pixels.size());
+        pixmap.fill(Qt::transparent);
+        QPainter inner(&pixmap);
+        inner.setRenderHints(painter->renderHints());
+        inner.setPen(painter->pen());
+        inner.setBrush(painter->brush());
+        inner.setBrushOrigin(painter->brushOrigin());
+        inner.setFont(painter->font());
+        inner.setTransform(local);
+        paintLook(&inner);
+        inner.end();
+        QPixmapCache::insert(transformKey, pixmap);
+        insertedKey = transformKey;
+    }
+    painter->save();
+    painter->resetTransform();
+    painter->drawPixmap(pixels.topLeft(), pixmap);
+    painter->restore();
+    return true;
+}
+
+void BasicShapesItem::paintLook(QPainter *painter)
+{
     painter->setRenderHint(QPainter::Antialiasing);
 
-    const int state = displayedState(isSelected(), previewstate);
-    switch (shapetype) {
-    case 7: case 11: case 13: case 14: case 16: case 18: case 20: case 21: case 24: case 25: {
-        const StateColours set = statecolours(state);
-        painter->setBrush(fillBrush(set, fillgrad, rect));
-        painter->setPen(borderPen(set, bordergrad, qMax(0, borderwd), rect));
-        break;
-    }
-    default:
-        break;
+    if (paintsBody(shapetype)) {
+        painter->setBrush(bodyBrush);
+        painter->setPen(bodyPen);
     }
     if (borderwd <= 0)
         painter->setPen(Qt::NoPen);
@@ -238,7 +414,7 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     }
     case 2: paintRoundEqualizer(painter); break;
     case 3:
-        painter->setPen(QPen(shown(text)));
+        painter->setPen(textPen);
         painter->setBrush(Qt::NoBrush);
         paintText(painter);
         break;
@@ -260,8 +436,8 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         painter->drawRect(insetRect(rect, borderwd));
         paintPlaceholder(painter, QStringLiteral("://Resources/video_icon_large.png"), pg::videoPlaceholder(rect));
         break;
-    case 16: paintButton(painter, state, true); break;
-    case 18: paintButton(painter, state, false); break;
+    case 16:
+    case 18: paintButton(painter); break;
     case 19: paintKnob(painter); break;
     case 21: paintBackground(painter); break;
     case 22: paintLevel(painter); break;
@@ -270,11 +446,6 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     case 25: painter->drawRoundedRect(insetRect(rect, borderwd), radius, radius, Qt::AbsoluteSize); break;
     default: break;
     }
-
-    BaseItem::paint(painter, option, widget);
-    // Painting never asks for another paint, and never moves the handles:
-    // whoever writes an item's fields asks for its repaint (see edit::targets),
-    // and whoever changes `rect` places the handles.
 }
 
 const QImage &BasicShapesItem::picture(const QString &path)
@@ -286,33 +457,17 @@ const QImage &BasicShapesItem::picture(const QString &path)
     return image;
 }
 
-void BasicShapesItem::paintButton(QPainter *painter, int state, bool round)
+void BasicShapesItem::paintButton(QPainter *painter)
 {
-    QPainterPath path;
-    const QRectF inset = insetRect(rect, borderwd);
-    if (round)
-        path.addEllipse(inset);
-    else
-        path.addRoundedRect(inset, radius, radius, Qt::AbsoluteSize);
-    painter->drawPath(path);
-
-    painter->setPen(QPen(shown(textcolour(state))));
+    painter->drawPath(buttonPath);
+    painter->setPen(textPen);
     paintText(painter);
     if (hasicon && !iconfile.isEmpty())
         paintIcon(painter);
 }
 
-static void applyTextFont(QFont &font, int textsize, int textweight)
-{
-    // Values come from files: keep them inside what QFont accepts.
-    if (textsize > 0)
-        font.setPixelSize(qMin(textsize, 4096));
-    font.setWeight(qBound(0, textweight, 99));
-}
-
 void BasicShapesItem::paintText(QPainter *painter)
 {
-    applyTextFont(textfont, textsize, textweight);
     painter->setFont(textfont);
     painter->drawText(rect, int(textAlignment(textalign)), texttext);
 }
@@ -331,7 +486,6 @@ void BasicShapesItem::paintIcon(QPainter *painter)
 
 void BasicShapesItem::paintTextGroup(QPainter *painter)
 {
-    applyTextFont(textfont, textsize, textweight);
     painter->setFont(textfont);
     const QFontMetrics metrics = painter->fontMetrics();
     const int baseline = pg::textGroupBaseline(rect, textfont.pixelSize());

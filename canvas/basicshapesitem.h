@@ -2,8 +2,14 @@
 // The canvas item of every element: typed copies of the element's values
 // (ItemValues) and the live preview drawn from them.
 #include "baseitem.h"
+#include "itemlook.h"
 #include "itemvalues.h"
 #include "pictures.h"
+
+#include <QBrush>
+#include <QPainterPath>
+#include <QPen>
+#include <QTransform>
 
 class BasicShapesItem : public BaseItem, public ItemValues
 {
@@ -40,10 +46,40 @@ public:
     pictures::Cache placeholdercache;
     pictures::Cache bandcache[3];
 
+    // Whether the costly previews are drawn once per look and zoom into a
+    // picture shared by every item of that look (on unless turned off).
+    static void setPixelCacheEnabled(bool on);
+    static bool pixelCacheEnabled();
+
 private:
+    // The look last painted and what was derived from it: the displayed
+    // state, the body's brush and outline, the button's outline path and
+    // text pen, and the shared pixel cache key (empty for types drawn
+    // directly). Rebuilt at paint time whenever the look differs, whoever
+    // changed the values.
+    ItemLook painted;
+    bool paintedValid = false;
+    int shownState = 0;
+    QBrush bodyBrush;
+    QPen bodyPen;
+    QPainterPath buttonPath;
+    QPen textPen;
+    QString pixelKey;
+    // The key last used with its painter transform, and whether the shared
+    // cache dropped this item's pixels while it still showed them.
+    QTransform keyTransform;
+    QString transformKey;
+    QString insertedKey;
+    bool cachePressed = false;
+
+    bool lookChanged() const;
+    void refreshLook();
+    QByteArray pictureIdentity();
+    void paintLook(QPainter *painter);
+    bool paintCached(QPainter *painter);
     const QImage &picture(const QString &path);
     void paintBackground(QPainter *painter);
-    void paintButton(QPainter *painter, int state, bool round);
+    void paintButton(QPainter *painter);
     void paintText(QPainter *painter);
     void paintIcon(QPainter *painter);
     void paintTextGroup(QPainter *painter);
