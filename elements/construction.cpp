@@ -5,9 +5,11 @@
 #include "model/groups.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
+#include "model/typednumbers.h"
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <cmath>
 
 namespace construction {
@@ -33,6 +35,8 @@ void readKeys(ItemValues &v, const Map &map, const KeyFields &keys)
         v.*f.member = whole(map.value(f.key));
     for (const Field<int> &f : keys.switches)
         v.*f.member = flag(map.value(f.key)) ? 1 : 0;
+    for (const Field<double> &f : keys.typed)
+        v.*f.member = typednumbers::read(map, f.key);
 }
 
 void applyText(ItemValues &v, const Kind &kind)
@@ -103,6 +107,8 @@ const KeyFields &commonKeys()
             {&ItemValues::overbordergrad, "overbordergrad"},
             {&ItemValues::overselfillgrad, "overselfillgrad"},
             {&ItemValues::overselbordergrad, "overselbordergrad"},
+            {&ItemValues::faderfillgrad, "faderfillgrad"},
+            {&ItemValues::faderbordergrad, "faderbordergrad"},
         },
         {},
         {
@@ -126,6 +132,21 @@ const KeyFields &commonKeys()
             {&ItemValues::overselfillend, "overselfillend"},
             {&ItemValues::overselborder, "overselborder"},
             {&ItemValues::overselborderend, "overselborderend"},
+            // Every type reads every colour and gradient key, so a colour
+            // means the same on the canvas, in the panel and after Open
+            // whatever the type.
+            {&ItemValues::faderfill, "faderfill"},
+            {&ItemValues::faderfillend, "faderfillend"},
+            {&ItemValues::faderborder, "faderborder"},
+            {&ItemValues::faderborderend, "faderborderend"},
+            {&ItemValues::iconcolor, "iconcolor"},
+            {&ItemValues::iconcoloron, "iconcoloron"},
+            {&ItemValues::iconcolorover, "iconcolorover"},
+            {&ItemValues::iconcoloronover, "iconcoloronover"},
+            {&ItemValues::textgroupcolor1, "textgroupcolor1"},
+            {&ItemValues::textgroupcolor2, "textgroupcolor2"},
+            {&ItemValues::textgroupcolor3, "textgroupcolor3"},
+            {&ItemValues::textgroupcolor4, "textgroupcolor4"},
         },
         {},
         {
@@ -138,12 +159,7 @@ const KeyFields &commonKeys()
 const KeyFields buttonKeys = {
     {{&ItemValues::iconsize, "iconsize"}},
     {},
-    {
-        {&ItemValues::iconcolor, "iconcolor"},
-        {&ItemValues::iconcoloron, "iconcoloron"},
-        {&ItemValues::iconcolorover, "iconcolorover"},
-        {&ItemValues::iconcoloronover, "iconcoloronover"},
-    },
+    {},
     {{&ItemValues::hasicon, "hasicon"}},
     {{&ItemValues::iconfile, "iconfile"}},
 };
@@ -200,12 +216,6 @@ QVector<Kind> makeKinds()
         {&ItemValues::textgroup3, "textgroup3"},
         {&ItemValues::textgroup4, "textgroup4"},
     };
-    textgroup.keys.colours = {
-        {&ItemValues::textgroupcolor1, "textgroupcolor1"},
-        {&ItemValues::textgroupcolor2, "textgroupcolor2"},
-        {&ItemValues::textgroupcolor3, "textgroupcolor3"},
-        {&ItemValues::textgroupcolor4, "textgroupcolor4"},
-    };
 
     Kind &knob = at(Type::Knob, 19, "Knob ");
     knob.keys = dialKeys;
@@ -215,9 +225,19 @@ QVector<Kind> makeKinds()
     knob.text = TextLook::Fixed;
     knob.fixedtext = {QColor(Qt::white), 12, 0, false};
 
+    // A jog's centre cap is outlined "joglogoborderwd" wide; its pictures
+    // follow the panel's choices.
     Kind &jog = at(Type::Jog, 12, "Jog ");
     jog.keys = dialKeys;
-    jog.keys.texts = {{&ItemValues::customjoglogo, "textaction"}};
+    jog.keys.ints = {
+        {&ItemValues::borderring, "borderring"},
+        {&ItemValues::borderfader, "borderfader"},
+        {&ItemValues::angle, "joglogoborderwd"},
+    };
+    jog.values = [](ItemValues &v, const Map &map) {
+        v.customjoglogo = jogPlatter(map);
+        v.texttext = jogLogo(map);
+    };
     jog.radiuskey = nullptr;
     jog.borderkey = "borderknob";
     jog.text = TextLook::Fixed;
@@ -226,8 +246,6 @@ QVector<Kind> makeKinds()
     Kind &fader = at(Type::Fader, 23, "Fader ");
     fader.keys = {
         {
-            {&ItemValues::faderfillgrad, "faderfillgrad"},
-            {&ItemValues::faderbordergrad, "faderbordergrad"},
             {&ItemValues::borderfader, "faderborderwd"},
             {&ItemValues::angle, "lines"},
             {&ItemValues::faderlinradius, "faderlinradius"},
@@ -243,12 +261,7 @@ QVector<Kind> makeKinds()
             {&ItemValues::faderwidth, "faderlinewidth"},
             {&ItemValues::faderheight, "faderlineheight"},
         },
-        {
-            {&ItemValues::faderfill, "faderfill"},
-            {&ItemValues::faderfillend, "faderfillend"},
-            {&ItemValues::faderborder, "faderborder"},
-            {&ItemValues::faderborderend, "faderborderend"},
-        },
+        {},
         {{&ItemValues::frommiddle, "frommiddle"}},
         {},
         {},
@@ -263,15 +276,13 @@ QVector<Kind> makeKinds()
             {&ItemValues::borderring, "cellborderwd"},
             {&ItemValues::angle, "cellsnb"},
         },
-        {
-            {&ItemValues::faderheight, "cellheight"},
-            {&ItemValues::ringsize, "cellradius"},
-        },
+        {{&ItemValues::faderheight, "cellheight"}},
         {},
         {},
         {},
         {{&ItemValues::faderwidth, "margin"}},
         {orientation},
+        {{&ItemValues::ringsize, "cellradius"}},
     };
     meter.text = TextLook::Fixed;
     meter.fixedtext = white;
@@ -287,7 +298,7 @@ QVector<Kind> makeKinds()
     kinds[int(Type::EqRound)].keys.wholes = {{&ItemValues::faderheight, "margin"}};
 
     Kind &songpos = at(Type::Songpos, 9, "Songpos ");
-    songpos.keys.wholes = {
+    songpos.keys.typed = {
         {&ItemValues::faderwidth, "cuemarkerline"},
         {&ItemValues::ringsize, "cuemarkersize"},
     };
@@ -327,6 +338,11 @@ double real(const QString &text)
     if (!ok || !std::isfinite(v) || std::fabs(v) > Limit)
         return 0;
     return v;
+}
+
+double geometry(const QString &text)
+{
+    return placement::pixel(real(text));
 }
 
 int whole(const QString &text)
@@ -372,12 +388,35 @@ const Kind &kind(Type type)
 
 int radius(const Map &map, const Kind &kind)
 {
-    return kind.radiuskey ? whole(map.value(kind.radiuskey)) : 0;
+    return kind.radiuskey ? int(typednumbers::read(map, kind.radiuskey)) : 0;
 }
 
 int borderWidth(const Map &map, const Kind &kind)
 {
-    return kind.borderkey ? whole(map.value(kind.borderkey)) : 0;
+    return kind.borderkey ? int(typednumbers::read(map, kind.borderkey)) : 0;
+}
+
+// The picture a choice key selects: 0 none, 1 the built-in one, anything
+// else the element's own.
+static QString chosenPicture(const Map &map, const QString &choiceKey, const QString &builtIn,
+                             const QString &ownKey)
+{
+    const QString choice = map.value(choiceKey);
+    if (choice == QLatin1String("0"))
+        return QString();
+    if (choice == QLatin1String("1"))
+        return builtIn;
+    return map.value(ownKey);
+}
+
+QString jogPlatter(const Map &map)
+{
+    return chosenPicture(map, "customjoglogo", "://Resources/cover_image.png", "textaction");
+}
+
+QString jogLogo(const Map &map)
+{
+    return chosenPicture(map, "customlogo", "://Resources/tnx_logo_rect.png", "texttext");
 }
 
 void videoRatio(BasicShapesItem &item, const Map &map)
@@ -417,6 +456,27 @@ const Kind &groupKind()
 {
     static const Kind kind = {"complex", 18, QString(), buttonKeys};
     return kind;
+}
+
+const Kind *kindOf(const QString &type)
+{
+    static const QHash<QString, Type> types = {
+        {"text", Type::Text},         {"textgroup", Type::TextGroup},   {"knob", Type::Knob},
+        {"jog", Type::Jog},           {"fader", Type::Fader},           {"meter", Type::Meter},
+        {"eq", Type::Eq},             {"eqround", Type::EqRound},       {"songpos", Type::Songpos},
+        {"scratch", Type::Scratch},   {"cover", Type::Cover},           {"video", Type::Video},
+        {"image", Type::Image},       {"browser", Type::Browser},       {"logo", Type::Logo},
+        {"dropzone", Type::Dropzone}, {"square", Type::Square},         {"circle", Type::Circle},
+        {"colorround", Type::ColorRound}, {"colorrect", Type::ColorRect},
+    };
+    if (type == QLatin1String("button") || type == QLatin1String("roundbutton"))
+        return &buttonKind(type == QLatin1String("roundbutton"));
+    if (type == QLatin1String("roundmeter"))
+        return &roundVisualKind();
+    if (type == QLatin1String("complex"))
+        return &groupKind();
+    const auto it = types.constFind(type);
+    return it == types.constEnd() ? nullptr : &kind(*it);
 }
 
 Mode modeFor(bool fromfile, const Map &map)
@@ -481,16 +541,13 @@ Prepared prepare(Map &map, const Kind &kind, bool fromfile, int deck, int parent
 ItemValues itemValues(const Map &map, const Kind &kind)
 {
     ItemValues v;
-    const QColor black(Qt::black);
-    for (QColor *c : {&v.faderfill, &v.faderfillend, &v.faderborder, &v.faderborderend, &v.textgroupcolor1,
-                      &v.textgroupcolor2, &v.textgroupcolor3, &v.textgroupcolor4, &v.iconcolor, &v.iconcoloron,
-                      &v.iconcolorover, &v.iconcoloronover})
-        *c = black;
     v.textfont = font(map.value("textfont"));
     readKeys(v, map, commonKeys());
     applyText(v, kind);
     applyStates(v, kind);
     readKeys(v, map, kind.keys);
+    if (kind.values)
+        kind.values(v, map);
     v.shapetype = kind.shape;
     return v;
 }

@@ -113,8 +113,13 @@ bool MainWindow::createpng(QString *error)
 {
     // Video and karaoke skins need no background picture, only a 1-pixel band.
     const int band = skintype <= 0 ? backheight : 1;
-    sprite::Sheet sheet(backwidth, band, QColor(properties.value(0).value("fill")));
+    sprite::Sheet sheet(backwidth, band, paintedColour(QColor(properties.value(0).value("fill"))));
     sprite::Pictures pictures;
+    // The skin depends on the project alone. Placeholders stay byte for byte.
+    for (int e = 1; e < properties.size(); ++e) {
+        if (!isplaceholder(e))
+            sprite::forgetPlaces(properties[e]);
+    }
     const QList<int> stack = exportlist();
     for (int k = 1; k < stack.size(); ++k) {
         const int e = stack.at(k);
@@ -135,8 +140,10 @@ bool MainWindow::createxml(QString *error)
     skin.info = skininfo;
     skin.hasPreview = QFileInfo(skininfo.value("skinpreviewpath")).isFile();
     skin.type = skintype;
-    skin.width = ui->skinwidth_edit->text();
-    skin.height = ui->skinheight_edit->text();
+    // The size the canvas and the sheet took, not the panel's text read anew:
+    // the two readings part in the last digits of a long fraction.
+    skin.width = QString::number(backwidth);
+    skin.height = QString::number(backheight);
     skin.backwidth = backwidth;
     const QByteArray bytes = skinxml::document(skin, properties, panels, exportlist(), [this](int panel) {
         QStringList members = getpanelstacklist(panel);

@@ -93,10 +93,15 @@ float groupX(float skinWidth, const Box &box, float x, float w, bool boxClone, b
     return clone ? g + (x - left) : g + width - w - (x - left);
 }
 
-QString geometryText(double v)
+double pixel(double v)
 {
     // Adding 0 turns a ceiling of -0 into 0, so nothing ever reads "-0".
-    return QString::number(std::ceil(v) + 0.0, 'g', 6);
+    return std::isfinite(v) ? std::ceil(v) + 0.0 : v;
+}
+
+QString geometryText(double v)
+{
+    return QString::number(pixel(v), 'g', 6);
 }
 
 QString numberText(double v)

@@ -9,6 +9,7 @@
 #include "model/mapvalues.h"
 #include "model/placement.h"
 #include "model/stacking.h"
+#include "model/typednumbers.h"
 
 #include <QComboBox>
 
@@ -108,7 +109,7 @@ void MainWindow::updateparent(int ind, float bx, float by, float, float)
         return;
     properties[ind].insert("posx", placement::geometryText(bx));
     properties[ind].insert("posy", placement::geometryText(by));
-    item->setPos(bx, by);
+    item->setPos(placement::pixel(bx), placement::pixel(by));
     item->updatehandles();
 }
 
@@ -131,7 +132,7 @@ void MainWindow::updatepos(int i)
         return;
     const QMap<QString, QString> parent = properties.at(p);
     const double x = placement::firstX(backwidth, whole(parent, "posx"), whole(parent, "width"), groupmodes.at(0) != 0);
-    const float py = real(parent, "posy");
+    const double py = placement::pixel(real(parent, "posy"));
     item->setPos(x, py);
 
     QMap<QString, QString> &map = properties[i];
@@ -140,15 +141,15 @@ void MainWindow::updatepos(int i)
     // child never gains a key its type does not use.
     if (type == "fader" && parent.contains("borderwd")) {
         map.insert("borderwd", parent.value("borderwd"));
-        item->borderwd = int(real(parent, "borderwd"));
+        item->borderwd = int(typednumbers::read(parent, "borderwd"));
     }
     if (type == "meter" && parent.contains("cellradius")) {
         map.insert("cellradius", parent.value("cellradius"));
-        item->ringsize = real(parent, "cellradius");
+        item->ringsize = typednumbers::read(parent, "cellradius");
     }
     if (type != "knob" && parent.contains("radius")) {
         map.insert("radius", parent.value("radius"));
-        item->radius = int(real(parent, "radius"));
+        item->radius = int(typednumbers::read(parent, "radius"));
     }
     item->updatehandles();
     map.insert("posx", placement::numberText(x));
@@ -172,9 +173,8 @@ void MainWindow::updatechild(int child, int parent, float x, float y, float w, f
     else
         nx = placement::singleX(skin, x, w, boxClone);
 
-    item->setPos(nx, y);
-    item->rect.setWidth(w);
-    item->rect.setHeight(h);
+    item->setPos(placement::pixel(nx), placement::pixel(y));
+    item->resizerect(placement::pixel(w), placement::pixel(h));
     const QMap<QString, QString> pmap = properties.at(parent);
     QMap<QString, QString> &map = properties[child];
     map.insert("posx", placement::geometryText(nx));
@@ -243,9 +243,11 @@ void MainWindow::on_comboBox_currentIndexChanged(int index)
 void MainWindow::on_selectgroup_button_clicked()
 {
     unselectall();
+    // Only live elements: a deleted element or a dissolved group element is
+    // no longer on the canvas.
     for (int i = 1; i < items.size() && i < properties.size(); ++i) {
         const QMap<QString, QString> &map = properties.at(i);
-        if (whole(map, "deck") < 2 && groupOf(map) == selectedgroup && map.value("remove") != "1")
+        if (whole(map, "deck") < 2 && groupOf(map) == selectedgroup && mapvalues::isLive(map))
             items.at(i)->setSelected(true);
     }
 }
