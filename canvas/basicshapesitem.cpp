@@ -36,6 +36,29 @@ BasicShapesItem::BasicShapesItem(const QRectF &r, int radiusValue, int borderVal
     addhandles(handleCodes(shapetype));
 }
 
+// The look last painted and what was derived from it: the displayed state,
+// the body's brush and outline, the button's outline path and text pen,
+// and the shared pixel cache key (empty for types drawn directly). Rebuilt
+// at paint time whenever the look differs, whoever changed the values.
+struct BasicShapesItem::Painted
+{
+    ItemLook look;
+    int state = 0;
+    QBrush bodyBrush;
+    QPen bodyPen;
+    QPainterPath buttonPath;
+    QPen textPen;
+    QString pixelKey;
+    // The key last used with its painter's transform and hints, the key
+    // this item last drew into the cache, and whether the cache dropped
+    // the item's pixels while it still showed them.
+    QTransform keyTransform;
+    int keyHints = 0;
+    QString transformKey;
+    QString insertedKey;
+    bool pressed = false;
+};
+
 BasicShapesItem::~BasicShapesItem()
 {
     if (QGraphicsScene *s = scene()) {
@@ -261,25 +284,46 @@ bool BasicShapesItem::pixelCacheEnabled()
 
 bool BasicShapesItem::lookChanged() const
 {
-    return !paintedValid || rect != painted.rect || radius != painted.radius || borderwd != painted.borderwd
-           || isSelected() != painted.selected || gridvisible != painted.gridvisible || gridsize != painted.gridsize
-           || previewFields(*this) != previewFields(painted.values);
+    if (!painted)
+        return true;
+    const ItemLook &l = painted->look;
+    return rect != l.rect || radius != l.radius || borderwd != l.borderwd || isSelected() != l.selected
+           || gridvisible != l.gridvisible || gridsize != l.gridsize || previewFields(*this) != previewFields(l.values);
 }
 
-// Decoded pictures from files enter the pixel key by identity: the values
-// name only their path. Resource pictures never change behind a path.
-QByteArray BasicShapesItem::pictureIdentity()
+// Decodes the pictures the preview shows, as its painting would, so that an
+// item drawn from a shared picture still holds its own (`pixmap`). Those
+// read from files enter the pixel key by identity, since the values name
+// only their path; resource pictures never change behind a path.
+QByteArray BasicShapesItem::loadPictures()
 {
     QByteArray identity;
     auto add = [&identity](const QString &path, const QImage &image) {
         if (!path.startsWith(QLatin1Char(':')))
             identity += QByteArray::number(image.cacheKey()) + ' ';
     };
-    if (shapetype == 12) {
-        add(customjoglogo, plattercache.image(customjoglogo));
+    switch (shapetype) {
+    case 6: case 20:
+        picture(texttext);
+        break;
+    case 8:
+        picture(pg::scratchPicture(orientation));
+        break;
+    case 12:
         add(texttext, picture(texttext));
-    } else if (shapetype == 13 && previewstate == 1) {
-        add(texttext, picture(texttext));
+        if (!customjoglogo.startsWith(QLatin1Char(':')))
+            add(customjoglogo, plattercache.image(customjoglogo));
+        break;
+    case 13:
+        if (previewstate == 1)
+            add(texttext, picture(texttext));
+        break;
+    case 21:
+        if (frommiddle)
+            picture(texttext);
+        break;
+    default:
+        break;
     }
     return identity;
 }
@@ -291,36 +335,40 @@ void BasicShapesItem::refreshLook()
         applyTextFont(textfont, textsize, textweight);
     if (!lookChanged())
         return;
-    painted = ItemLook{*this, rect, radius, borderwd, isSelected(), gridvisible, gridsize};
-    paintedValid = true;
-
-    shownState = displayedState(painted.selected, previewstate);
-    const StateColours set = statecolours(shownState);
+    if (!painted)
+        painted = std::make_unique<Painted>();
+    Painted &p = *painted;
+    p.look = ItemLook{*this, rect, radius, borderwd, isSelected(), gridvisible, gridsize};
+    p.state = displayedState(p.look.selected, previewstate);
+    const StateColours set = statecolours(p.state);
     if (paintsBody(shapetype)) {
-        bodyBrush = fillBrush(set, fillgrad, rect);
-        bodyPen = borderPen(set, bordergrad, qMax(0, borderwd), rect);
+        p.bodyBrush = fillBrush(set, fillgrad, rect);
+        p.bodyPen = borderPen(set, bordergrad, qMax(0, borderwd), rect);
     }
-    buttonPath = QPainterPath();
+    p.buttonPath = QPainterPath();
     if (shapetype == 16 || shapetype == 18) {
         const QRectF inset = insetRect(rect, borderwd);
         if (shapetype == 16)
-            buttonPath.addEllipse(inset);
+            p.buttonPath.addEllipse(inset);
         else
-            buttonPath.addRoundedRect(inset, radius, radius, Qt::AbsoluteSize);
+            p.buttonPath.addRoundedRect(inset, radius, radius, Qt::AbsoluteSize);
     }
-    textPen = QPen(shown(shapetype == 3 ? text : textcolour(shownState)));
+    p.textPen = QPen(shown(shapetype == 3 ? text : textcolour(p.state)));
 
-    pixelKey.clear();
-    transformKey.clear();
-    insertedKey.clear();
-    cachePressed = false;
+    p.transformKey.clear();
+    p.insertedKey.clear();
+    p.pressed = false;
+    const QByteArray pictureKeys = loadPictures();
+    p.pixelKey.clear();
     if (paintsThroughCache(shapetype))
-        pixelKey = QStringLiteral("lumaform-look:") + QString::fromLatin1(lookDigest(painted, pictureIdentity()).toHex());
+        p.pixelKey = QStringLiteral("lumaform-look:") + QString::fromLatin1(lookDigest(p.look, pictureKeys).toHex());
 }
 
 void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     refreshLook();
+    // Set before the choice below: the handles drawn last take it too.
+    painter->setRenderHint(QPainter::Antialiasing);
     if (!paintCached(painter))
         paintLook(painter);
     BaseItem::paint(painter, option, widget);
@@ -331,7 +379,8 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
 
 bool BasicShapesItem::paintCached(QPainter *painter)
 {
-    if (!pixelCacheOn || pixelKey.isEmpty() || cachePressed)
+    Painted &p = *painted;
+    if (!pixelCacheOn || p.pixelKey.isEmpty() || p.pressed)
         return false;
     // Only where a picture blitted at whole device pixels gives what direct
     // drawing gives: a raster device at ratio 1, no turn or shear, full
@@ -348,22 +397,26 @@ bool BasicShapesItem::paintCached(QPainter *painter)
         return false;
 
     // The picture holds the item drawn with the painter's transform moved
-    // by whole pixels, so it is the same for every item of this look whose
-    // transform has the same scale and the same fractions.
+    // by whole pixels, so it serves every item of this look whose painter
+    // has the same scale, fractions, area and hints.
     const QTransform local = t * QTransform::fromTranslate(-pixels.x(), -pixels.y());
-    if (transformKey.isEmpty() || local != keyTransform) {
-        keyTransform = local;
-        transformKey = pixelKey + QLatin1Char(':') + QString::number(local.m11(), 'g', 17) + QLatin1Char(',')
-                       + QString::number(local.m22(), 'g', 17) + QLatin1Char(',')
-                       + QString::number(local.dx(), 'g', 17) + QLatin1Char(',')
-                       + QString::number(local.dy(), 'g', 17);
+    const int hints = int(painter->renderHints());
+    if (p.transformKey.isEmpty() || local != p.keyTransform || hints != p.keyHints) {
+        p.keyTransform = local;
+        p.keyHints = hints;
+        p.transformKey = p.pixelKey + QLatin1Char(':') + QString::number(local.m11(), 'g', 17) + QLatin1Char(',')
+                         + QString::number(local.m22(), 'g', 17) + QLatin1Char(',')
+                         + QString::number(local.dx(), 'g', 17) + QLatin1Char(',')
+                         + QString::number(local.dy(), 'g', 17) + QLatin1Char(',') + QString::number(pixels.width())
+                         + QLatin1Char('x') + QString::number(pixels.height()) + QLatin1Char(',')
+                         + QString::number(hints);
     }
     QPixmap pixmap;
-    if (!QPixmapCache::find(transformKey, &pixmap)) {
-        if (insertedKey == transformKey) {
+    if (!QPixmapCache::find(p.transformKey, &pixmap)) {
+        if (p.insertedKey == p.transformKey) {
             // Dropped while still shown: the cache is too small for the
             // canvas, and drawing into it again would only cost more.
-            cachePressed = true;
+            p.pressed = true;
             return false;
         }
         pixmap = QPixmap(pixels.size());
@@ -377,8 +430,8 @@ bool BasicShapesItem::paintCached(QPainter *painter)
         inner.setTransform(local);
         paintLook(&inner);
         inner.end();
-        QPixmapCache::insert(transformKey, pixmap);
-        insertedKey = transformKey;
+        QPixmapCache::insert(p.transformKey, pixmap);
+        p.insertedKey = p.transformKey;
     }
     painter->save();
     painter->resetTransform();
@@ -391,9 +444,10 @@ void BasicShapesItem::paintLook(QPainter *painter)
 {
     painter->setRenderHint(QPainter::Antialiasing);
 
+    const Painted &p = *painted;
     if (paintsBody(shapetype)) {
-        painter->setBrush(bodyBrush);
-        painter->setPen(bodyPen);
+        painter->setBrush(p.bodyBrush);
+        painter->setPen(p.bodyPen);
     }
     if (borderwd <= 0)
         painter->setPen(Qt::NoPen);
@@ -414,7 +468,7 @@ void BasicShapesItem::paintLook(QPainter *painter)
     }
     case 2: paintRoundEqualizer(painter); break;
     case 3:
-        painter->setPen(textPen);
+        painter->setPen(p.textPen);
         painter->setBrush(Qt::NoBrush);
         paintText(painter);
         break;
@@ -459,8 +513,8 @@ const QImage &BasicShapesItem::picture(const QString &path)
 
 void BasicShapesItem::paintButton(QPainter *painter)
 {
-    painter->drawPath(buttonPath);
-    painter->setPen(textPen);
+    painter->drawPath(painted->buttonPath);
+    painter->setPen(painted->textPen);
     paintText(painter);
     if (hasicon && !iconfile.isEmpty())
         paintIcon(painter);

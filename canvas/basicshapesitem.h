@@ -6,10 +6,7 @@
 #include "itemvalues.h"
 #include "pictures.h"
 
-#include <QBrush>
-#include <QPainterPath>
-#include <QPen>
-#include <QTransform>
+#include <memory>
 
 class BasicShapesItem : public BaseItem, public ItemValues
 {
@@ -52,29 +49,14 @@ public:
     static bool pixelCacheEnabled();
 
 private:
-    // The look last painted and what was derived from it: the displayed
-    // state, the body's brush and outline, the button's outline path and
-    // text pen, and the shared pixel cache key (empty for types drawn
-    // directly). Rebuilt at paint time whenever the look differs, whoever
-    // changed the values.
-    ItemLook painted;
-    bool paintedValid = false;
-    int shownState = 0;
-    QBrush bodyBrush;
-    QPen bodyPen;
-    QPainterPath buttonPath;
-    QPen textPen;
-    QString pixelKey;
-    // The key last used with its painter transform, and whether the shared
-    // cache dropped this item's pixels while it still showed them.
-    QTransform keyTransform;
-    QString transformKey;
-    QString insertedKey;
-    bool cachePressed = false;
+    // The look last painted and what was derived from it (see the source);
+    // made at the first paint, so that items never shown carry none of it.
+    struct Painted;
+    std::unique_ptr<Painted> painted;
 
     bool lookChanged() const;
     void refreshLook();
-    QByteArray pictureIdentity();
+    QByteArray loadPictures();
     void paintLook(QPainter *painter);
     bool paintCached(QPainter *painter);
     const QImage &picture(const QString &path);
