@@ -202,8 +202,10 @@ void MainWindow::updategroup(int group)
         const int p = placement::parentOf(properties, i);
         if (p < 1)
             continue;
+        // The child takes its deck-1 element's size, on the canvas as in its
+        // map, so what the canvas shows is what Open rebuilds.
         const QMap<QString, QString> &pmap = properties.at(p);
-        updatechild(i, p, real(pmap, "posx"), real(pmap, "posy"), real(map, "width"), real(map, "height"));
+        updatechild(i, p, real(pmap, "posx"), real(pmap, "posy"), real(pmap, "width"), real(pmap, "height"));
     }
 }
 
