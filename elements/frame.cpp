@@ -34,6 +34,8 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     auto *item = new BasicShapesItem(rect, radius(map, kind), borderWidth(map, kind), p.locked,
                                      itemValues(map, kind));
     w.items.append(item);
+    // Taken into the bookkeeping at once, so that Open pays for it and not the first click.
+    w.storeindex();
 
     // A deck-2 child shares the stacking value of its deck-1 element; a new
     // element goes on top. A loaded element keeps its file's "stack" text.
@@ -85,6 +87,8 @@ int buildGroup(MainWindow &w, const Map &map, const QRectF &box, bool saved)
     auto *item = new BasicShapesItem(QRectF(QPointF(0, 0), box.size()), radius(map, kind), borderWidth(map, kind),
                                      saved && flag(map.value("locked")), values);
     w.items.append(item);
+    // Taken into the bookkeeping at once, so that Open pays for it and not the first click.
+    w.storeindex();
 
     double z = real(map.value("stack"));
     if (!saved) {

@@ -136,8 +136,10 @@ void MainWindow::clearproject()
     // are cut off from the window and destroyed rather than left in the scene.
     const QList<BasicShapesItem *> former = items;
     items.clear();
+    bookkeeping.clear();
     for (BasicShapesItem *item : former) {
         disconnect(item, nullptr, this, nullptr);
+        item->watcher = nullptr;
         item->hide();
     }
     itemtree->clear();
