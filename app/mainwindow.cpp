@@ -93,6 +93,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The items may outlive the window; they must not report to its bookkeeping.
+    for (BasicShapesItem *item : qAsConst(items))
+        item->watcher = nullptr;
     delete ui;
 }
 

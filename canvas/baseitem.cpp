@@ -2,6 +2,7 @@
 
 #include "itemgeometry.h"
 #include "resizehandle.h"
+#include "model/storeindex.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -138,6 +139,11 @@ QVariant BaseItem::itemChange(GraphicsItemChange change, const QVariant &value)
     // An item off the canvas (deleted or a dissolved group) cannot be selected.
     if (change == ItemSelectedChange && value.toBool() && !scene())
         return QVariant(false);
+    // The bookkeeping hears first, so the report below already counts this change.
+    if (watcher && change == ItemSelectedHasChanged)
+        watcher->setSelected(watchedindex, value.toBool(), this);
+    else if (watcher && change == ItemZValueHasChanged)
+        watcher->setLevel(watchedindex, value.toDouble(), this);
     const bool tracked = change == ItemPositionChange || change == ItemPositionHasChanged
                          || change == ItemSelectedHasChanged;
     QGraphicsScene *s = scene();

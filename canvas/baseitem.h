@@ -14,6 +14,7 @@
 
 struct ResizeHandle;
 class QMenu;
+class StoreIndex;
 
 class BaseItem : public QObject, public QGraphicsItem
 {
@@ -45,6 +46,10 @@ public:
     ResizeHandle *grabbed = nullptr;
     // False for the background: it never moves and never updates handles.
     bool active = true;
+    // The store's bookkeeping, told of this item's selection and stacking
+    // level as element `watchedindex`; none when nullptr.
+    StoreIndex *watcher = nullptr;
+    int watchedindex = -1;
 
     void setid(const QString &text) { id = text; }
     QString getid() const { return id; }

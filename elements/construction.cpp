@@ -5,6 +5,7 @@
 #include "model/groups.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
+#include "model/typednumbers.h"
 
 #include <QColor>
 #include <QFont>
@@ -34,6 +35,8 @@ void readKeys(ItemValues &v, const Map &map, const KeyFields &keys)
         v.*f.member = whole(map.value(f.key));
     for (const Field<int> &f : keys.switches)
         v.*f.member = flag(map.value(f.key)) ? 1 : 0;
+    for (const Field<double> &f : keys.typed)
+        v.*f.member = typednumbers::read(map, f.key);
 }
 
 void applyText(ItemValues &v, const Kind &kind)
@@ -222,9 +225,19 @@ QVector<Kind> makeKinds()
     knob.text = TextLook::Fixed;
     knob.fixedtext = {QColor(Qt::white), 12, 0, false};
 
+    // A jog's centre cap is outlined "joglogoborderwd" wide; its pictures
+    // follow the panel's choices.
     Kind &jog = at(Type::Jog, 12, "Jog ");
     jog.keys = dialKeys;
-    jog.keys.texts = {{&ItemValues::customjoglogo, "textaction"}};
+    jog.keys.ints = {
+        {&ItemValues::borderring, "borderring"},
+        {&ItemValues::borderfader, "borderfader"},
+        {&ItemValues::angle, "joglogoborderwd"},
+    };
+    jog.values = [](ItemValues &v, const Map &map) {
+        v.customjoglogo = jogPlatter(map);
+        v.texttext = jogLogo(map);
+    };
     jog.radiuskey = nullptr;
     jog.borderkey = "borderknob";
     jog.text = TextLook::Fixed;
@@ -263,15 +276,13 @@ QVector<Kind> makeKinds()
             {&ItemValues::borderring, "cellborderwd"},
             {&ItemValues::angle, "cellsnb"},
         },
-        {
-            {&ItemValues::faderheight, "cellheight"},
-            {&ItemValues::ringsize, "cellradius"},
-        },
+        {{&ItemValues::faderheight, "cellheight"}},
         {},
         {},
         {},
         {{&ItemValues::faderwidth, "margin"}},
         {orientation},
+        {{&ItemValues::ringsize, "cellradius"}},
     };
     meter.text = TextLook::Fixed;
     meter.fixedtext = white;
@@ -287,7 +298,7 @@ QVector<Kind> makeKinds()
     kinds[int(Type::EqRound)].keys.wholes = {{&ItemValues::faderheight, "margin"}};
 
     Kind &songpos = at(Type::Songpos, 9, "Songpos ");
-    songpos.keys.wholes = {
+    songpos.keys.typed = {
         {&ItemValues::faderwidth, "cuemarkerline"},
         {&ItemValues::ringsize, "cuemarkersize"},
     };
@@ -327,6 +338,11 @@ double real(const QString &text)
     if (!ok || !std::isfinite(v) || std::fabs(v) > Limit)
         return 0;
     return v;
+}
+
+double geometry(const QString &text)
+{
+    return placement::pixel(real(text));
 }
 
 int whole(const QString &text)
@@ -372,12 +388,35 @@ const Kind &kind(Type type)
 
 int radius(const Map &map, const Kind &kind)
 {
-    return kind.radiuskey ? whole(map.value(kind.radiuskey)) : 0;
+    return kind.radiuskey ? int(typednumbers::read(map, kind.radiuskey)) : 0;
 }
 
 int borderWidth(const Map &map, const Kind &kind)
 {
-    return kind.borderkey ? whole(map.value(kind.borderkey)) : 0;
+    return kind.borderkey ? int(typednumbers::read(map, kind.borderkey)) : 0;
+}
+
+// The picture a choice key selects: 0 none, 1 the built-in one, anything
+// else the element's own.
+static QString chosenPicture(const Map &map, const QString &choiceKey, const QString &builtIn,
+                             const QString &ownKey)
+{
+    const QString choice = map.value(choiceKey);
+    if (choice == QLatin1String("0"))
+        return QString();
+    if (choice == QLatin1String("1"))
+        return builtIn;
+    return map.value(ownKey);
+}
+
+QString jogPlatter(const Map &map)
+{
+    return chosenPicture(map, "customjoglogo", "://Resources/cover_image.png", "textaction");
+}
+
+QString jogLogo(const Map &map)
+{
+    return chosenPicture(map, "customlogo", "://Resources/tnx_logo_rect.png", "texttext");
 }
 
 void videoRatio(BasicShapesItem &item, const Map &map)
@@ -507,6 +546,8 @@ ItemValues itemValues(const Map &map, const Kind &kind)
     applyText(v, kind);
     applyStates(v, kind);
     readKeys(v, map, kind.keys);
+    if (kind.values)
+        kind.values(v, map);
     v.shapetype = kind.shape;
     return v;
 }

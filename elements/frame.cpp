@@ -30,10 +30,12 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     const Prepared p = prepare(map, kind, fromfile, deck, parent, w.properties);
     w.properties.append(map);
 
-    const QRectF rect(0, 0, real(map.value("width")), real(map.value("height")));
+    const QRectF rect(0, 0, geometry(map.value("width")), geometry(map.value("height")));
     auto *item = new BasicShapesItem(rect, radius(map, kind), borderWidth(map, kind), p.locked,
                                      itemValues(map, kind));
     w.items.append(item);
+    // Taken into the bookkeeping at once, so that Open pays for it and not the first click.
+    w.storeindex();
 
     // A deck-2 child shares the stacking value of its deck-1 element; a new
     // element goes on top. A loaded element keeps its file's "stack" text.
@@ -56,8 +58,8 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     w.addtreeroot(treeName(map, kind, index), id, w.geticon(map.value("type")), deckDescription(map));
 
     if (p.mode == Mode::File) {
-        item->setX(real(map.value("posx")));
-        item->setY(real(map.value("posy")));
+        item->setX(geometry(map.value("posx")));
+        item->setY(geometry(map.value("posy")));
     } else if (p.parent > 0) {
         w.updatepos(index);
     } else {
@@ -70,7 +72,11 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     return index;
 }
 
-int constructGroup(MainWindow &w, const Map &map, float x, float y, float width, float height)
+namespace {
+
+// A group element over `box`; a new one goes on top, a saved one keeps its
+// stacking value.
+int buildGroup(MainWindow &w, const Map &map, const QRectF &box, bool saved)
 {
     const int index = w.properties.size();
     w.properties.append(map);
@@ -78,22 +84,41 @@ int constructGroup(MainWindow &w, const Map &map, float x, float y, float width,
     const Kind &kind = groupKind();
     ItemValues values = itemValues(map, kind);
     values.hasicon = whole(map.value("hasicon")) != 0;
-    auto *item = new BasicShapesItem(QRectF(0, 0, width, height), radius(map, kind), borderWidth(map, kind), false,
-                                     values);
+    auto *item = new BasicShapesItem(QRectF(QPointF(0, 0), box.size()), radius(map, kind), borderWidth(map, kind),
+                                     false, values);
     w.items.append(item);
+    // Taken into the bookkeeping at once, so that Open pays for it and not the first click.
+    w.storeindex();
 
-    const double z = w.maxzvalue() + 1;
-    w.properties[index].insert("stack", QString::number(z, 'g', 6));
+    double z = real(map.value("stack"));
+    if (!saved) {
+        z = w.maxzvalue() + 1;
+        w.properties[index].insert("stack", QString::number(z, 'g', 6));
+    }
     item->setZValue(z);
     item->setid(QString::number(index));
     item->setcolor(w.groupcolors.value(group(map)));
 
     links::connect(w, item, false);
 
-    item->setX(x);
-    item->setY(y);
+    item->setX(box.x());
+    item->setY(box.y());
     item->grouped = true;
     return index;
+}
+
+} // namespace
+
+int constructGroup(MainWindow &w, const Map &map, float x, float y, float width, float height)
+{
+    return buildGroup(w, map, QRectF(x, y, width, height), false);
+}
+
+int constructSavedGroup(MainWindow &w, const Map &map)
+{
+    const QRectF box(geometry(map.value("posx")), geometry(map.value("posy")), geometry(map.value("width")),
+                     geometry(map.value("height")));
+    return buildGroup(w, map, box, true);
 }
 
 } // namespace construction

@@ -6,6 +6,7 @@
 #include "app/dialogs.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/frame.h"
 #include "files/savefile.h"
 #include "files/projectfile.h"
 
@@ -29,8 +30,8 @@ constexpr int placeholderKey = 0x4c46;
 using Constructor = int (*)(MainWindow *window, bool fromfile, const Map &map, int deck, int parent);
 
 // Types without an entry here are kept as placeholders so that no later
-// element changes index; "complex" never gets one, since the group member
-// list is not stored in the file.
+// element changes index. Group elements ("complex") are built apart: they
+// come only from project files, never from custom element files.
 const QHash<QString, Constructor> &constructors()
 {
     static const QHash<QString, Constructor> table = {
@@ -134,8 +135,10 @@ void MainWindow::clearproject()
     // are cut off from the window and destroyed rather than left in the scene.
     const QList<BasicShapesItem *> former = items;
     items.clear();
+    bookkeeping.clear();
     for (BasicShapesItem *item : former) {
         disconnect(item, nullptr, this, nullptr);
+        item->watcher = nullptr;
         item->hide();
     }
     itemtree->clear();
@@ -212,8 +215,13 @@ bool MainWindow::loadproject()
 
     clearproject();
     addbackground(project.elements.first());
+    QList<int> groups;
     for (int index = 1; index < project.elements.size(); ++index) {
         const Map &block = project.elements.at(index);
+        if (projectfile::isGroup(block)) {
+            groups << construction::constructSavedGroup(*this, block);
+            continue;
+        }
         const Constructor make = constructors().value(block.value("type"));
         if (!make) {
             addplaceholder(block);
@@ -223,6 +231,9 @@ bool MainWindow::loadproject()
         // the store, which the file's "item" numbering has been checked to match.
         make(this, true, block, block.value("deck").toInt(), block.value("parent").toInt());
     }
+    // Every member comes before its group element, so all are built by now.
+    for (int g : qAsConst(groups))
+        restoregroup(g);
     for (int p = 0; p < project.panels.size(); ++p) {
         const Map &panel = project.panels.at(p);
         QTreeWidgetItem *row = addpanel(panel.value("name"), panel.value("visibility"), panel.value("hidden"));

@@ -92,6 +92,11 @@ bool absurdValue(const QString &key, const QString &value)
     return numericKeys().contains(key) && absurd(QStringRef(&value));
 }
 
+bool isGroup(const Map &element)
+{
+    return element.value("type") == QLatin1String("complex");
+}
+
 // True when text names an index in [low, high] as the program writes it.
 template <typename Text>
 static bool namesIndex(const Text &text, int low, int high)
@@ -108,6 +113,19 @@ static void resetIf(Map &map, const QString &key, bool valid, const QString &res
         it.value() = reset;
 }
 
+// Whether element `index` may be a member of the group element its "complex"
+// names: a live group element built after it, as grouping makes them. A
+// group element is never a member itself.
+static bool namesItsGroup(const QList<Map> &elements, int index)
+{
+    const QString complex = elements.at(index).value("complex");
+    if (!namesIndex(complex, index + 1, elements.size() - 1) || isGroup(elements.at(index)))
+        return false;
+    const Map &group = elements.at(complex.toInt());
+    return isGroup(group) && group.value("delete") != QLatin1String("1")
+           && group.value("remove") != QLatin1String("1");
+}
+
 static void check(Project *project)
 {
     const int count = project->elements.size();
@@ -116,8 +134,7 @@ static void check(Project *project)
         Map &map = project->elements[index];
         const QString parent = map.value("parent");
         resetIf(map, "parent", namesIndex(parent, 0, count - 1) && parent.toInt() != index, "0");
-        const QString complex = map.value("complex");
-        resetIf(map, "complex", namesIndex(complex, 0, count - 1) && complex.toInt() != index, QString());
+        resetIf(map, "complex", namesItsGroup(project->elements, index), QString());
         resetIf(map, "group", namesIndex(map.value("group"), 0, groupCount - 1), "0");
         resetIf(map, "panel", namesIndex(map.value("panel"), 0, panelCount), "0");
     }

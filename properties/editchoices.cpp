@@ -6,6 +6,7 @@
 #include "canvas/editorscene.h"
 #include "canvas/pictures.h"
 #include "model/mapvalues.h"
+#include "model/placement.h"
 #include "properties/editrecords.h"
 #include "properties/panellayouts.h"
 #include "properties/panelvalues.h"
@@ -71,7 +72,7 @@ void keepratio(MainWindow &w, const QList<int> &target, const QString &aspect, d
     for (int t : target) {
         BasicShapesItem *item = w.items.at(t);
         w.properties[t].insert("aspect", aspect);
-        edit::resize(item, item->rect.width(), h);
+        edit::resize(item, item->rect.width(), placement::pixel(h));
         item->setratio(ratio);
         item->setratiomode(mode);
         item->updatehandles();

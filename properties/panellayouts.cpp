@@ -290,6 +290,8 @@ Layout shape(bool circle)
         {"groupBox_action", QRect(10, 406, 260, 91)},
     };
     if (circle) {
+        // As high as wide, and no corner radius.
+        l.height = Height::Empty;
         l.disabled = QStringList{"item_border_radius", "label_radius"};
         l.fields = {{"item_border_radius", ""}};
     }

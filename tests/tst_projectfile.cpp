@@ -128,8 +128,8 @@ private slots:
         Project p;
         p.elements = {back(), element("button", {{"click", "a=b"}, {"panel", "1"}}),
                       element("button", {{"deck", "2"}, {"parent", "1"}, {"panel", "1"}}),
+                      element("knob", {{"complex", "4"}, {"remove", "1"}, {"itemname", QString::fromUtf8("\xe2\x82\xac")}}),
                       Map{{"type", "complex"}, {"fill", "#00000000"}},
-                      element("knob", {{"complex", "3"}, {"remove", "1"}, {"itemname", QString::fromUtf8("\xe2\x82\xac")}}),
                       element("text", {{"texttext", QString(20000, 'x') + QString::fromUtf8("\xf0\x9f\x8e\xb5")}})};
         p.panels = {Map{{"name", "P"}, {"visibility", "x, y"}, {"hidden", "0"}},
                     Map{{"name", "Q"}, {"visibility", "true"}, {"hidden", "1"}}};
@@ -226,6 +226,7 @@ private slots:
         QTest::newRow("complex kept") << "complex" << "3" << "3";
         QTest::newRow("complex beyond the store") << "complex" << "40" << "";
         QTest::newRow("complex itself") << "complex" << "2" << "";
+        QTest::newRow("complex an earlier element") << "complex" << "1" << "";
         QTest::newRow("group kept") << "group" << "6" << "6";
         QTest::newRow("group beyond the groups") << "group" << "7" << "0";
         QTest::newRow("group negative") << "group" << "-3" << "0";
@@ -247,11 +248,39 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, stored);
         const QByteArray text = "type=a\nitem=1\ntype=b\n" + key.toUtf8() + "=" + stored.toUtf8()
-                                + "\nitem=2\ntype=c\nitem=3\npaneldata=P,true,0\n";
+                                + "\nitem=2\ntype=complex\nitem=3\npaneldata=P,true,0\n";
         Project p;
         QString error;
         QVERIFY2(projectfile::read(withBack(text), &p, &error), qPrintable(error));
         QTEST(p.elements.at(2).value(key), "expected");
+    }
+
+    // A member names a live group element built after it, as grouping makes
+    // them; anything else would bind it to nothing that could let it go.
+    void groupMembersNameALiveLaterGroup_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("complex");
+        QTest::addColumn<QByteArray>("groupMark");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("member of a later group") << "knob" << "3" << QByteArray() << "3";
+        QTest::newRow("member of a group shown again") << "knob" << "3" << QByteArray("delete=0\n") << "3";
+        QTest::newRow("member of a plain element") << "knob" << "2" << QByteArray() << "";
+        QTest::newRow("member of a removed group") << "knob" << "3" << QByteArray("remove=1\n") << "";
+        QTest::newRow("member of a dissolved group") << "knob" << "3" << QByteArray("delete=1\n") << "";
+        QTest::newRow("group inside a group") << "complex" << "3" << QByteArray() << "";
+    }
+    void groupMembersNameALiveLaterGroup()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, complex);
+        QFETCH(QByteArray, groupMark);
+        const QByteArray text = "type=" + type.toUtf8() + "\ncomplex=" + complex.toUtf8()
+                                + "\nitem=1\ntype=knob\nitem=2\ntype=complex\n" + groupMark + "item=3\n";
+        Project p;
+        QString error;
+        QVERIFY2(projectfile::read(withBack(text), &p, &error), qPrintable(error));
+        QTEST(p.elements.at(1).value("complex"), "expected");
     }
 
     void keepsOnlyMembersThatNameElements_data()
