@@ -14,6 +14,9 @@
 
 #include <QComboBox>
 
+#include <array>
+#include <optional>
+
 using mapvalues::real;
 using mapvalues::whole;
 
@@ -191,15 +194,27 @@ struct ChildPlace
     QString posx, posy, width, height;
 };
 
-ChildPlace childPlace(MainWindow *w, int parent, float x, float y, float wd, float h)
+// The box of numbered group g, from `boxes` when it holds it already.
+using Boxes = std::array<std::optional<placement::Box>, GroupCount>;
+
+placement::Box boxOf(MainWindow *w, int g, Boxes *boxes)
+{
+    if (boxes && (*boxes)[std::size_t(g)])
+        return *(*boxes)[std::size_t(g)];
+    const placement::Box box = placement::groupBox(w->properties, g, w->storeindex().groupElements(g));
+    if (boxes)
+        (*boxes)[std::size_t(g)] = box;
+    return box;
+}
+
+ChildPlace childPlace(MainWindow *w, int parent, float x, float y, float wd, float h, Boxes *boxes = nullptr)
 {
     const float skin = float(w->backwidth);
     const bool boxClone = w->groupmodes.at(0) != 0;
     const int g = groupOf(w->properties.at(parent));
     float nx;
     if (g != 0)
-        nx = placement::groupX(skin, placement::groupBox(w->properties, g, w->storeindex().groupElements(g)), x, wd,
-                               boxClone, w->groupmodes.at(g) != 0);
+        nx = placement::groupX(skin, boxOf(w, g, boxes), x, wd, boxClone, w->groupmodes.at(g) != 0);
     else
         nx = placement::singleX(skin, x, wd, boxClone);
     const QMap<QString, QString> &pmap = w->properties.at(parent);
@@ -211,26 +226,32 @@ ChildPlace childPlace(MainWindow *w, int parent, float x, float y, float wd, flo
             placement::geometryText(real(pmap, "height"))};
 }
 
-} // namespace
-
-void MainWindow::updatechild(int child, int parent, float x, float y, float w, float h)
+// updatechild, with the group boxes found so far.
+void placeChild(MainWindow *w, int child, int parent, float x, float y, float wd, float h, Boxes *boxes)
 {
-    if (child < 1 || parent < 1 || groupmodes.size() < GroupCount)
+    if (child < 1 || parent < 1 || w->groupmodes.size() < GroupCount)
         return;
     // Only a real pair is placed: the child must belong to this parent.
-    BasicShapesItem *item = shapeitem(child);
-    if (!item || placement::parentOf(properties, child) != parent)
+    BasicShapesItem *item = w->shapeitem(child);
+    if (!item || placement::parentOf(w->properties, child) != parent)
         return;
-    const ChildPlace place = childPlace(this, parent, x, y, w, h);
+    const ChildPlace place = childPlace(w, parent, x, y, wd, h, boxes);
     item->setPos(place.pos);
     item->resizerect(place.size.width(), place.size.height());
-    QMap<QString, QString> &map = properties[child];
+    QMap<QString, QString> &map = w->properties[child];
     map.insert("posx", place.posx);
     map.insert("posy", place.posy);
     map.insert("width", place.width);
     map.insert("height", place.height);
     item->updatehandles();
     item->update();
+}
+
+} // namespace
+
+void MainWindow::updatechild(int child, int parent, float x, float y, float w, float h)
+{
+    placeChild(this, child, parent, x, y, w, h, nullptr);
 }
 
 QList<int> MainWindow::get_group_dims(int group)
@@ -289,6 +310,8 @@ void MainWindow::updategroup(int group)
     // put it is passed over, so that a group of thousands costs little.
     const int handles = itemgeometry::handleSize();
     const StoreIndex &index = storeindex();
+    // Placing children changes no deck-1 element, so each group box is found once.
+    Boxes boxes;
     for (int i : index.groupChildren(group)) {
         const int p = index.parentOf(i);
         if (i >= properties.size() || p < 1 || inPlace(this, index.placed(i), i, p, handles))
@@ -297,7 +320,7 @@ void MainWindow::updategroup(int group)
         if (whole(map, "deck") != 2 || groupOf(map) != group)
             continue;
         const QMap<QString, QString> &pmap = properties.at(p);
-        updatechild(i, p, real(pmap, "posx"), real(pmap, "posy"), real(map, "width"), real(map, "height"));
+        placeChild(this, i, p, real(pmap, "posx"), real(pmap, "posy"), real(map, "width"), real(map, "height"), &boxes);
         notePlaced(this, i, p, handles);
     }
 }
