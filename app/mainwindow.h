@@ -3,6 +3,8 @@
 // form, the canvas scene and the dock; its slots are spread over the source
 // folders by subsystem (app/, canvas/, model/, elements/, properties/,
 // files/, export/).
+#include "files/projectfile.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QList>
@@ -585,6 +587,8 @@ public slots:
 public:
     // export/exportcommand.cpp
     bool exporting = false; // an export is running: no command may start another
+    // files/project.cpp: keeps what the last Save wrote of each element.
+    projectfile::Writer projectwriter;
 
 private:
     StoreIndex bookkeeping; // read through storeindex()

@@ -37,7 +37,11 @@ public:
     int ratiomode = 0;
     float ratio = 0;
     QColor handlecolor;
+    // The handles, made when the item is first selected or pressed (most
+    // items of a large project never are); their codes are known from the
+    // start.
     QList<ResizeHandle *> handles;
+    QVector<int> handlecodes;
     QPointF scenepos;
     double pressright = 0;
     double pressbottom = 0;
@@ -71,13 +75,16 @@ public:
     // grown part paints and takes clicks. The item neither moves nor reports.
     void resizerect(double width, double height);
 
-    // Handle sets; each creates its handles for the current rectangle.
+    // Handle sets; each adds its handles, made for the rectangle of the
+    // moment once needed (at once when the item is selected).
     void addhandlesall();
     void addhandlessquare();
     void addhandlesratio();
     void addhandleshoriz();
     void addhandlesfree();
     void addhandles(const QVector<int> &codes);
+    // Makes the handles not made yet.
+    void makehandles();
 
     // The item id read as an element index; 0 (the background) when not a number.
     int index() const { return id.toInt(nullptr, 10); }

@@ -205,6 +205,39 @@ private slots:
         QCOMPARE(readAll(home() + "/second.lfp"), groupProject);
     }
 
+    void everySaveWritesTheStoreAsItIsNow()
+    {
+        // Save keeps what it wrote of each element; what it writes after
+        // edits, a New or an Open is still exactly the store's bytes.
+        MainWindow w;
+        ScriptedDialogs d;
+        w.onnewbuttonaction_triggered();
+        w.onnewknobaction_triggered();
+        const QString path = home() + "/kept.lfp";
+        auto saved = [&] {
+            QVERIFY(w.saveproject(path));
+            QCOMPARE(readAll(path), projectfile::write(w.properties, w.panels, w.panelitems));
+        };
+        saved();
+        w.updatedata(1, 40, 50, 90, 45);
+        w.items.at(3)->setSelected(true);
+        w.properties[3].insert("angle", "200");
+        saved();
+        w.onnewfaderaction_triggered();
+        w.on_action_deleteelement_triggered();
+        saved();
+        const QByteArray before = readAll(path);
+        d.execs << [](QDialog *) { return int(QMessageBox::No); };
+        w.on_actionNew_triggered();
+        saved();
+        QVERIFY(readAll(path) != before);
+        writeAll(home() + "/other.lfp", groupProject);
+        d.files << home() + "/other.lfp";
+        w.on_actionOpen_triggered();
+        saved();
+        QCOMPARE(readAll(path), groupProject);
+    }
+
     void projectMadeInTheEditorSurvivesSaveNewOpen()
     {
         MainWindow w;
