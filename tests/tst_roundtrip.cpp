@@ -7,11 +7,13 @@
 #include "scripteddialogs.h"
 #include "testfiles.h"
 
+#include "canvas/resizehandle.h"
 #include "properties/actioneditor.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -363,6 +365,58 @@ private slots:
 
         MainWindow fresh;
         saveAndOpen(w, d, fresh, folder.path() + "/arranged.lfp");
+        compareWindows(w, fresh, "after Open");
+    }
+
+    // Dragged or resized with the mouse in a zoomed view, where the mouse
+    // moves by fractions of a pixel, an element and its deck-2 child look
+    // the same after Open.
+    void mouseEditsInAZoomedViewSurviveSaveAndOpen_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("handle"); // -1: the element itself
+        for (double zoom : {1.5, 0.8})
+            for (int handle : {-1, 7})
+                QTest::addRow("zoom %g, %s", zoom, handle < 0 ? "moved" : "resized") << zoom << handle;
+    }
+    void mouseEditsInAZoomedViewSurviveSaveAndOpen()
+    {
+        QFETCH(double, zoom);
+        QFETCH(int, handle);
+        QTemporaryDir folder;
+        ScriptedDialogs d;
+        MainWindow w;
+        w.resize(1400, 900);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.gridsnap = false;
+        w.onnewbuttonaction_triggered();
+        typeGeometry(w, 1, w.ui->item_xpos, "100");
+        typeGeometry(w, 1, w.ui->item_ypos, "100");
+        BasicShapesItem *item = w.items.at(1);
+        QPointF grab = item->pos() + QPointF(10, 10);
+        for (const ResizeHandle *h : qAsConst(item->handles))
+            if (h->code == handle)
+                grab = item->mapToScene(h->rect.center());
+
+        QGraphicsView *view = w.ui->graphicsView;
+        view->setTransform(QTransform::fromScale(zoom, zoom));
+        view->centerOn(item);
+        const QPoint from = view->mapFromScene(grab);
+        QVERIFY(view->viewport()->rect().contains(from + QPoint(35, 25)));
+        auto mouse = [view](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &event);
+        };
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 5; ++i)
+            mouse(QEvent::MouseMove, from + QPoint(7, 5) * i, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, from + QPoint(35, 25), Qt::LeftButton, Qt::NoButton);
+        QVERIFY(item->pos() != QPointF(100, 100) || item->rect.size() != QSizeF(70, 35));
+        w.unselectall();
+
+        MainWindow fresh;
+        saveAndOpen(w, d, fresh, folder.path() + "/zoomed.lfp");
         compareWindows(w, fresh, "after Open");
     }
 
