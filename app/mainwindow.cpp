@@ -64,7 +64,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->graphicsView->setDragMode(QGraphicsView::RubberBandDrag);
     ui->graphicsView->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    scene = new EditorScene(skinwidth, skinheight);
+    scene = new EditorScene(skinwidth, skinheight, this);
     ui->graphicsView->setScene(scene);
     connect(scene, SIGNAL(sendscenepress(bool)), this, SLOT(sceneispressed(bool)));
     zoom = new Graphics_view_zoom(ui->graphicsView);
@@ -91,6 +91,14 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The scene deletes the items on the canvas; deleted elements, dissolved
+    // groups and elements never placed are in no scene and are ours to delete.
+    for (BasicShapesItem *item : qAsConst(items)) {
+        if (!item->scene()) {
+            disconnect(item, nullptr, this, nullptr);
+            delete item;
+        }
+    }
     delete ui;
 }
 
