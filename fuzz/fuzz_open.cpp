@@ -1,13 +1,13 @@
 // The Open path: one offscreen editor window opens each input as a project
 // file through the file dialog, builds its elements and paints the canvas.
 #include "fuzzsupport.h"
+#include "testenv.h"
 
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "canvas/editorscene.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 
@@ -44,19 +44,9 @@ MainWindow *window = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    // The editor writes its working folders under Documents: keep them in
-    // the scratch folder, never in the user's home.
-    const QByteArray home = fuzz::scratch().path().toUtf8();
-    qputenv("HOME", home);
-    qputenv("XDG_CONFIG_HOME", home + "/.config");
-    qputenv("XDG_DATA_HOME", home + "/.local/share");
-    qputenv("XDG_CACHE_HOME", home + "/.cache");
-    qputenv("XDG_DOCUMENTS_DIR", home + "/Documents");
-    qputenv("XDG_PICTURES_DIR", home + "/Pictures");
-    qputenv("XDG_RUNTIME_DIR", home + "/runtime");
-    QDir().mkpath(fuzz::scratch().filePath("runtime"));
-    QFile::setPermissions(fuzz::scratch().filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The editor writes its working folders under Documents: the tests'
+    // isolation keeps them in a temporary home, never in the user's.
+    testenv::isolate();
     auto *app = new QApplication(*argc, *argv);
     app->setOrganizationName("TURNIX");
     app->setApplicationName("Lumaform");
