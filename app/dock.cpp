@@ -28,6 +28,10 @@ void MainWindow::initdock()
     itemtree->header()->setMinimumSectionSize(22);
     itemtree->setColumnWidth(2, 22);
     itemtree->hideColumn(1);
+    // Names take the width that the icon and deck columns leave.
+    itemtree->header()->setStretchLastSection(false);
+    itemtree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    itemtree->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     connect(itemtree, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(itemIsClicked(QTreeWidgetItem*,int)));
     connect(itemtree, SIGNAL(itemChanged(QTreeWidgetItem*,int)), this, SLOT(itemIsToggle(QTreeWidgetItem*,int)));
     connect(itemtree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), this,
@@ -55,6 +59,10 @@ void MainWindow::initdock()
     connect(paneltree, SIGNAL(itemChanged(QTreeWidgetItem*,int)), this, SLOT(panelIsToggle(QTreeWidgetItem*,int)));
 
     buttonbox->setLayout(grid);
+    // The buttons use the dock's own margins, so a larger font widens the
+    // dock later and leaves the skin panel its room.
+    const QMargins margins = grid->contentsMargins();
+    grid->setContentsMargins(0, margins.top(), 0, margins.bottom());
     buttonbox->setMinimumHeight(90);
     buttonbox->setMaximumHeight(90);
     splitter->addWidget(itemtree);

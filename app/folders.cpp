@@ -3,6 +3,10 @@
 #include "ui_mainwindow.h"
 #include "workfolders.h"
 
+#include "dialogs.h"
+
+#include <QDir>
+
 static workfolders::Paths pathsOf(const MainWindow &w)
 {
     workfolders::Paths p;
@@ -19,9 +23,9 @@ void MainWindow::createfolders()
     workfolders::createFolders(pathsOf(*this));
 }
 
-void MainWindow::emptydir(QString path)
+QString MainWindow::emptydir(QString path)
 {
-    workfolders::emptyDir(path);
+    return workfolders::emptyDir(path);
 }
 
 void MainWindow::loadsettings()
@@ -31,7 +35,14 @@ void MainWindow::loadsettings()
 
 bool MainWindow::savesettings()
 {
-    return workfolders::writeSettings(workpath + "/settings.xml", settings);
+    const QString file = workpath + "/settings.xml";
+    QString error;
+    if (workfolders::writeSettings(file, settings, &error))
+        return true;
+    if (!error.isEmpty())
+        dialogs::warning(this, "Lumaform",
+                         tr("The settings could not be saved to \"%1\":\n%2").arg(QDir::toNativeSeparators(file), error));
+    return false;
 }
 
 void MainWindow::on_pushButton_clicked()

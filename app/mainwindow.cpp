@@ -4,6 +4,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "canvas/graphics_view_zoom.h"
+#include "compacttabs.h"
 #include "platform.h"
 #include "workfolders.h"
 
@@ -27,6 +28,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui = new Ui::MainWindow;
     ui->setupUi(this);
+    compacttabs::apply(ui->groupBox);
     setWindowTitle(appname + " - New Project");
     initdock();
     createfolders();

@@ -90,7 +90,7 @@ public slots:
 
     // app/folders.cpp
     void createfolders();
-    void emptydir(QString path);
+    QString emptydir(QString path);
     void loadsettings();
     bool savesettings();
     void on_pushButton_clicked();

@@ -5,11 +5,11 @@
 #include "mainwindow.h"
 #include "platform.h"
 #include "workfolders.h"
+#include "files/savefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPalette>
-#include <QSaveFile>
 
 namespace {
 
@@ -44,13 +44,8 @@ bool restoreFactory(const QString &file, QString *error)
     }
     const QByteArray bytes = factory.readAll();
 
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        if (error)
-            *error = out.errorString();
-        out.cancelWriting();
+    if (!savefile::write(file, bytes, error, savefile::Fallback::Direct))
         return false;
-    }
     // The user's own copy: writable by the owner, by nobody else.
     QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
                                     | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
@@ -190,4 +185,7 @@ void MainWindow::on_actionSettings_triggered()
     // The dialog edits twelve keys; the preview keys and any keys of the
     // user's own stay, or the close would empty them in settings.xml.
     settings.insert(dialog.getsettings());
+    // Written at once, so a failure is told while the user still knows what
+    // was saved; the close writes the same map again.
+    savesettings();
 }

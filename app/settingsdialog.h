@@ -40,8 +40,8 @@ public slots:
 
 namespace settingsfile {
 
-// Replaces `file` by the compiled-in factory settings.xml in one atomic write,
-// so a failure leaves the old file as it was. `error` says why it failed.
+// Replaces `file` by the compiled-in factory settings.xml through the checked
+// write routine, so a failure leaves the old file as it was. `error` says why.
 bool restoreFactory(const QString &file, QString *error = nullptr);
 
 } // namespace settingsfile

@@ -1,10 +1,14 @@
 #include "workfolders.h"
 
+#include "files/savefile.h"
+
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QTextStream>
+
+#include <cerrno>
 
 namespace workfolders {
 
@@ -62,18 +66,41 @@ void createFolders(const Paths &paths)
     }
 }
 
-void emptyDir(const QString &path)
+QString folderProblem(const QString &path)
 {
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QString("%1 is a symbolic link, not a folder of its own: the editor works only in a real folder "
+                       "there. Remove the link and try again.")
+            .arg(QDir::toNativeSeparators(path));
+    if (info.exists() && !info.isDir())
+        return QString("%1 is not a folder. Remove or rename it and try again.").arg(QDir::toNativeSeparators(path));
+    return QString();
+}
+
+QString emptyDir(const QString &path)
+{
+    const QString problem = folderProblem(path);
+    if (!problem.isEmpty())
+        return problem;
     QDir dir(path);
     if (!dir.exists()) {
-        QDir().mkdir(path);
-        return;
+        errno = 0;
+        if (!QDir().mkdir(path))
+            return QString("The folder %1 cannot be created (%2).")
+                .arg(QDir::toNativeSeparators(path), qt_error_string(errno));
+        return QString();
     }
+    // Entries are removed by name inside the real folder: a link among them
+    // goes as a link, and whatever it points at stays.
     dir.setNameFilters({"*.*"});
-    dir.setFilter(QDir::Files);
-    const QStringList files = dir.entryList();
-    for (const QString &file : files)
-        dir.remove(file);
+    dir.setFilter(QDir::Files | QDir::System);
+    const QFileInfoList entries = dir.entryInfoList();
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink() || entry.isFile())
+            dir.remove(entry.fileName());
+    }
+    return QString();
 }
 
 static QDomElement settingsElement(const QDomDocument &doc)
@@ -96,7 +123,7 @@ bool readSettings(const QString &file, QMap<QString, QString> &settings)
     return true;
 }
 
-bool writeSettings(const QString &file, const QMap<QString, QString> &settings)
+bool writeSettings(const QString &file, const QMap<QString, QString> &settings, QString *error)
 {
     QFile in(file);
     if (!in.exists() || !in.open(QIODevice::ReadOnly))
@@ -114,14 +141,14 @@ bool writeSettings(const QString &file, const QMap<QString, QString> &settings)
         n.firstChild().setNodeValue(value);
     }
 
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream stream(&out);
-    stream.setCodec("UTF-8");
-    doc.save(stream, 4, QDomNode::EncodingFromTextStream);
-    stream.flush();
-    return out.commit();
+    QByteArray bytes;
+    {
+        QTextStream stream(&bytes);
+        stream.setCodec("UTF-8");
+        doc.save(stream, 4, QDomNode::EncodingFromTextStream);
+    }
+    // The file may be writable in a folder that is not.
+    return savefile::write(file, bytes, error, savefile::Fallback::Direct);
 }
 
 int skinDimension(const QString &setting, int screen, int fallback, bool *replaced)

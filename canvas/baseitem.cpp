@@ -124,8 +124,20 @@ void BaseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     }
 }
 
+void BaseItem::setlocked(bool on)
+{
+    locked = on;
+    setFlag(QGraphicsItem::ItemIsMovable, !on);
+}
+
 QVariant BaseItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    // Whoever sets the flags, a locked item never becomes movable.
+    if (change == ItemFlagsChange && locked)
+        return QVariant(value.toUInt() & ~quint32(ItemIsMovable));
+    // An item off the canvas (deleted or a dissolved group) cannot be selected.
+    if (change == ItemSelectedChange && value.toBool() && !scene())
+        return QVariant(false);
     const bool tracked = change == ItemPositionChange || change == ItemPositionHasChanged
                          || change == ItemSelectedHasChanged;
     QGraphicsScene *s = scene();

@@ -55,6 +55,9 @@ public:
     void setratio(float r) { ratio = r; }
     void setratiomode(int mode) { ratiomode = mode; }
     void setcolor(const QColor &c) { handlecolor = c; }
+    // Locks or unlocks the item. A locked item is not movable, so it stays
+    // put also when it is dragged along with other selected items.
+    void setlocked(bool on);
 
     // Places every handle around the current rectangle. The main window calls
     // it whenever it changes `rect`.

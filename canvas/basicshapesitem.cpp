@@ -18,7 +18,7 @@ namespace pg = previewgeometry;
 // rather than black.
 static QColor shown(const QColor &c)
 {
-    return c.isValid() ? c : QColor(Qt::transparent);
+    return paintedColour(c);
 }
 
 BasicShapesItem::BasicShapesItem(const QRectF &r, int radiusValue, int borderValue, bool lockedValue,
@@ -30,7 +30,7 @@ BasicShapesItem::BasicShapesItem(const QRectF &r, int radiusValue, int borderVal
         rect.setHeight(rect.width());
     radius = radiusValue;
     borderwd = borderValue;
-    locked = lockedValue;
+    setlocked(lockedValue);
     addhandles(handleCodes(shapetype));
 }
 

@@ -13,3 +13,8 @@ int shapeCodeForType(const QString &type)
     };
     return codes.value(type, 17);
 }
+
+QColor paintedColour(const QColor &colour)
+{
+    return colour.isValid() ? colour : QColor(Qt::transparent);
+}

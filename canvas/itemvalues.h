@@ -66,3 +66,9 @@ struct ItemValues
 
 // Shape code of an element type ("button" -> 18, ...); 17 for an unknown type.
 int shapeCodeForType(const QString &type);
+
+// A colour key that a map lacks, or whose text names no colour, means no
+// colour wherever it is used: the item keeps an invalid colour and every
+// painter (canvas, the panel's swatches, the exported pictures) paints it
+// as nothing.
+QColor paintedColour(const QColor &colour);

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <cmath>
 
 namespace construction {
@@ -103,6 +104,8 @@ const KeyFields &commonKeys()
             {&ItemValues::overbordergrad, "overbordergrad"},
             {&ItemValues::overselfillgrad, "overselfillgrad"},
             {&ItemValues::overselbordergrad, "overselbordergrad"},
+            {&ItemValues::faderfillgrad, "faderfillgrad"},
+            {&ItemValues::faderbordergrad, "faderbordergrad"},
         },
         {},
         {
@@ -126,6 +129,21 @@ const KeyFields &commonKeys()
             {&ItemValues::overselfillend, "overselfillend"},
             {&ItemValues::overselborder, "overselborder"},
             {&ItemValues::overselborderend, "overselborderend"},
+            // Every type reads every colour and gradient key, so a colour
+            // means the same on the canvas, in the panel and after Open
+            // whatever the type.
+            {&ItemValues::faderfill, "faderfill"},
+            {&ItemValues::faderfillend, "faderfillend"},
+            {&ItemValues::faderborder, "faderborder"},
+            {&ItemValues::faderborderend, "faderborderend"},
+            {&ItemValues::iconcolor, "iconcolor"},
+            {&ItemValues::iconcoloron, "iconcoloron"},
+            {&ItemValues::iconcolorover, "iconcolorover"},
+            {&ItemValues::iconcoloronover, "iconcoloronover"},
+            {&ItemValues::textgroupcolor1, "textgroupcolor1"},
+            {&ItemValues::textgroupcolor2, "textgroupcolor2"},
+            {&ItemValues::textgroupcolor3, "textgroupcolor3"},
+            {&ItemValues::textgroupcolor4, "textgroupcolor4"},
         },
         {},
         {
@@ -138,12 +156,7 @@ const KeyFields &commonKeys()
 const KeyFields buttonKeys = {
     {{&ItemValues::iconsize, "iconsize"}},
     {},
-    {
-        {&ItemValues::iconcolor, "iconcolor"},
-        {&ItemValues::iconcoloron, "iconcoloron"},
-        {&ItemValues::iconcolorover, "iconcolorover"},
-        {&ItemValues::iconcoloronover, "iconcoloronover"},
-    },
+    {},
     {{&ItemValues::hasicon, "hasicon"}},
     {{&ItemValues::iconfile, "iconfile"}},
 };
@@ -200,12 +213,6 @@ QVector<Kind> makeKinds()
         {&ItemValues::textgroup3, "textgroup3"},
         {&ItemValues::textgroup4, "textgroup4"},
     };
-    textgroup.keys.colours = {
-        {&ItemValues::textgroupcolor1, "textgroupcolor1"},
-        {&ItemValues::textgroupcolor2, "textgroupcolor2"},
-        {&ItemValues::textgroupcolor3, "textgroupcolor3"},
-        {&ItemValues::textgroupcolor4, "textgroupcolor4"},
-    };
 
     Kind &knob = at(Type::Knob, 19, "Knob ");
     knob.keys = dialKeys;
@@ -226,8 +233,6 @@ QVector<Kind> makeKinds()
     Kind &fader = at(Type::Fader, 23, "Fader ");
     fader.keys = {
         {
-            {&ItemValues::faderfillgrad, "faderfillgrad"},
-            {&ItemValues::faderbordergrad, "faderbordergrad"},
             {&ItemValues::borderfader, "faderborderwd"},
             {&ItemValues::angle, "lines"},
             {&ItemValues::faderlinradius, "faderlinradius"},
@@ -243,12 +248,7 @@ QVector<Kind> makeKinds()
             {&ItemValues::faderwidth, "faderlinewidth"},
             {&ItemValues::faderheight, "faderlineheight"},
         },
-        {
-            {&ItemValues::faderfill, "faderfill"},
-            {&ItemValues::faderfillend, "faderfillend"},
-            {&ItemValues::faderborder, "faderborder"},
-            {&ItemValues::faderborderend, "faderborderend"},
-        },
+        {},
         {{&ItemValues::frommiddle, "frommiddle"}},
         {},
         {},
@@ -419,6 +419,27 @@ const Kind &groupKind()
     return kind;
 }
 
+const Kind *kindOf(const QString &type)
+{
+    static const QHash<QString, Type> types = {
+        {"text", Type::Text},         {"textgroup", Type::TextGroup},   {"knob", Type::Knob},
+        {"jog", Type::Jog},           {"fader", Type::Fader},           {"meter", Type::Meter},
+        {"eq", Type::Eq},             {"eqround", Type::EqRound},       {"songpos", Type::Songpos},
+        {"scratch", Type::Scratch},   {"cover", Type::Cover},           {"video", Type::Video},
+        {"image", Type::Image},       {"browser", Type::Browser},       {"logo", Type::Logo},
+        {"dropzone", Type::Dropzone}, {"square", Type::Square},         {"circle", Type::Circle},
+        {"colorround", Type::ColorRound}, {"colorrect", Type::ColorRect},
+    };
+    if (type == QLatin1String("button") || type == QLatin1String("roundbutton"))
+        return &buttonKind(type == QLatin1String("roundbutton"));
+    if (type == QLatin1String("roundmeter"))
+        return &roundVisualKind();
+    if (type == QLatin1String("complex"))
+        return &groupKind();
+    const auto it = types.constFind(type);
+    return it == types.constEnd() ? nullptr : &kind(*it);
+}
+
 Mode modeFor(bool fromfile, const Map &map)
 {
     if (fromfile)
@@ -481,11 +502,6 @@ Prepared prepare(Map &map, const Kind &kind, bool fromfile, int deck, int parent
 ItemValues itemValues(const Map &map, const Kind &kind)
 {
     ItemValues v;
-    const QColor black(Qt::black);
-    for (QColor *c : {&v.faderfill, &v.faderfillend, &v.faderborder, &v.faderborderend, &v.textgroupcolor1,
-                      &v.textgroupcolor2, &v.textgroupcolor3, &v.textgroupcolor4, &v.iconcolor, &v.iconcoloron,
-                      &v.iconcolorover, &v.iconcoloronover})
-        *c = black;
     v.textfont = font(map.value("textfont"));
     readKeys(v, map, commonKeys());
     applyText(v, kind);

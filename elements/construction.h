@@ -95,6 +95,10 @@ enum class Type {
 };
 const Kind &kind(Type type);
 
+// The record that builds elements of `type` ("button", "roundmeter",
+// "complex", ...); nullptr for the background and unknown types.
+const Kind *kindOf(const QString &type);
+
 // The item's corner radius and border width as the kind reads them.
 int radius(const Map &map, const Kind &kind);
 int borderWidth(const Map &map, const Kind &kind);

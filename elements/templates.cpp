@@ -1,6 +1,7 @@
 #include "templates.h"
 
 #include "files/keyvalue.h"
+#include "files/projectfile.h"
 
 #include <QColor>
 #include <QFile>
@@ -53,8 +54,9 @@ bool readFile(const QString &path, Map *map)
     const QByteArray bytes = file.read(MaxTemplateSize + 1);
     if (bytes.size() > MaxTemplateSize)
         return false;
+    // Numbers no skin can hold read "0", as in a project file.
     for (const keyvalue::Line &line : keyvalue::parse(keyvalue::decode(bytes)))
-        map->insert(line.first, line.second);
+        map->insert(line.first, projectfile::absurdValue(line.first, line.second) ? QStringLiteral("0") : line.second);
     // A block copied from a project file ends with its "item" line; a custom
     // element's "useritem" would switch the constructor to loading a custom
     // element; group and panel indices point into some other project.

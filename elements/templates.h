@@ -36,7 +36,8 @@ Map build(const Family &family, Side side);
 // Reads a user template file. Lines without "=" are skipped, a value keeps
 // everything after the first "=", and keys that only make sense inside a
 // project or custom element file ("item", "useritem", "complex", "panel") are
-// dropped; "remove" and "delete" read "0", so no new element starts deleted.
+// dropped; "remove" and "delete" read "0", so no new element starts deleted;
+// a number that is not finite or absurdly large reads "0", as in a project.
 // False when the file is not a regular, readable file of sane size.
 bool readFile(const QString &path, Map *map);
 

@@ -1,6 +1,8 @@
 // State pictures of buttons and round buttons: the button's shape filled and
 // outlined in each state's colours, with its icon recoloured on top.
-#include "spritesheet.h"
+#include "pictureparts.h"
+
+#include "model/mapvalues.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -65,10 +67,10 @@ void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &picture
 {
     // Negative sizes would shrink the sheet under pictures already drawn; a
     // picture larger than any sheet may be makes the sheet fail to save.
-    const int w = qBound(0, e.value("width").toInt(), maxSide);
-    const int h = qBound(0, e.value("height").toInt(), maxSide);
-    const int bw = qMax(0, e.value("borderwd").toInt());
-    const int radius = e.value("radius").toInt();
+    const int w = heldSide(e.value("width"));
+    const int h = heldSide(e.value("height"));
+    const int bw = qMax(0, mapvalues::whole(e.value("borderwd")));
+    const int radius = mapvalues::whole(e.value("radius"));
     const QString fillgrad = e.value("fillgrad");
     const QString bordergrad = e.value("bordergrad");
     const QString iconfile = e.value("iconfile");
@@ -92,20 +94,21 @@ void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &picture
 
         QPainter p(&sheet.canvas());
         p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(fillBrush(fillgrad, picture, QColor(e.value(s.fill)), QColor(e.value(s.fillend))));
-        p.setPen(outlinePen(bordergrad, picture, QColor(e.value(s.border)), QColor(e.value(s.borderend)), bw));
+        p.setBrush(fillBrush(fillgrad, picture, parts::colour(e, s.fill), parts::colour(e, s.fillend)));
+        p.setPen(outlinePen(bordergrad, picture, parts::colour(e, s.border), parts::colour(e, s.borderend), bw));
         if (round)
             p.drawEllipse(QRect(at.x() + inner, at.y() + inner, w - bw, w - bw));
         else
             p.drawRoundedRect(QRect(at.x() + inner, at.y() + inner, w - bw, h - bw), radius, radius,
                               Qt::AbsoluteSize);
 
-        if (icon) {
+        // An icon without a colour of its state shows nothing, as on the canvas.
+        if (icon && QColor(e.value(s.icon)).isValid()) {
             const double side = qMin(w, h) * iconsize / 100.0;
             // Edges and side rounded each on their own.
             const QRect target(qRound(at.x() + w / 2.0 - side / 2), qRound(at.y() + h / 2.0 - side / 2),
                                qRound(side), qRound(side));
-            const QImage image = pictures.recoloured(iconfile, QColor(e.value(s.icon)));
+            const QImage image = pictures.recoloured(iconfile, parts::colour(e, s.icon));
             if (!image.isNull())
                 p.drawImage(target, image);
         }

@@ -2,6 +2,8 @@
 // pictures in skin.png and one text line per state.
 #include "skinxml.h"
 
+#include "spritesheet.h"
+
 namespace skinxml {
 
 namespace {
@@ -45,7 +47,7 @@ void xmlexportbutton(const Element &e, Writer &out)
     out.line(head + ">");
 
     out.line(posLine(e));
-    out.line(sizeLine(e));
+    out.line(sizeLine(sprite::heldSide(e.value("width")), sprite::heldSide(e.value("height"))));
     for (const StateLine &s : stateLines) {
         if (e.value(s.flag) == "1")
             out.line(spriteLine(s.tag, e, s.xkey, s.ykey));

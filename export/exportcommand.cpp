@@ -5,7 +5,10 @@
 #include "ui_mainwindow.h"
 
 #include "app/dialogs.h"
+#include "app/workfolders.h"
 #include "canvas/basicshapesitem.h"
+#include "files/keyvalue.h"
+#include "files/savefile.h"
 #include "package.h"
 #include "savew.h"
 #include "skinxml.h"
@@ -13,11 +16,11 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -70,6 +73,28 @@ void progress(QStatusBar *bar, const QString &text)
     QCoreApplication::processEvents();
 }
 
+// A preview picture larger than this is no preview.
+constexpr qint64 maxPreviewSize = 256 * 1024 * 1024;
+
+// Copies the preview picture into the staging folder through the checked
+// write. Whatever stood at `copy` goes first, so a link there is never
+// written through; the copy is the user's file, whatever the source's
+// permissions (a resource comes read-only).
+bool copyPreview(const QString &source, const QString &copy, QString *error)
+{
+    QByteArray bytes;
+    if (!keyvalue::readBytes(source, &bytes, error, maxPreviewSize)) {
+        *error = QDir::toNativeSeparators(source) + ": " + *error;
+        return false;
+    }
+    QFile::remove(copy);
+    if (!savefile::write(copy, bytes, error))
+        return false;
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                    | QFileDevice::ReadOther);
+    return true;
+}
+
 } // namespace
 
 // The elements that reach the skin, in stacking order. Blocks that were kept
@@ -88,8 +113,13 @@ bool MainWindow::createpng(QString *error)
 {
     // Video and karaoke skins need no background picture, only a 1-pixel band.
     const int band = skintype <= 0 ? backheight : 1;
-    sprite::Sheet sheet(backwidth, band, QColor(properties.value(0).value("fill")));
+    sprite::Sheet sheet(backwidth, band, paintedColour(QColor(properties.value(0).value("fill"))));
     sprite::Pictures pictures;
+    // The skin depends on the project alone. Placeholders stay byte for byte.
+    for (int e = 1; e < properties.size(); ++e) {
+        if (!isplaceholder(e))
+            sprite::forgetPlaces(properties[e]);
+    }
     const QList<int> stack = exportlist();
     for (int k = 1; k < stack.size(); ++k) {
         const int e = stack.at(k);
@@ -110,8 +140,10 @@ bool MainWindow::createxml(QString *error)
     skin.info = skininfo;
     skin.hasPreview = QFileInfo(skininfo.value("skinpreviewpath")).isFile();
     skin.type = skintype;
-    skin.width = ui->skinwidth_edit->text();
-    skin.height = ui->skinheight_edit->text();
+    // The size the canvas and the sheet took, not the panel's text read anew:
+    // the two readings part in the last digits of a long fraction.
+    skin.width = QString::number(backwidth);
+    skin.height = QString::number(backheight);
     skin.backwidth = backwidth;
     const QByteArray bytes = skinxml::document(skin, properties, panels, exportlist(), [this](int panel) {
         QStringList members = getpanelstacklist(panel);
@@ -124,12 +156,7 @@ bool MainWindow::createxml(QString *error)
         const BasicShapesItem *item = shapeitem(index);
         return item ? item->textsize : -1;
     });
-    QSaveFile file(workpath + "/toexport/skin.xml");
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+    return savefile::write(workpath + "/toexport/skin.xml", bytes, error);
 }
 
 void MainWindow::on_actionExport_triggered()
@@ -143,8 +170,14 @@ void MainWindow::on_actionExport_triggered()
         ~Running() { flag = false; }
     } running{exporting};
 
+    // The staging folder is emptied before anything else; a link or a file in
+    // its place is refused, so nothing outside it is ever removed.
     const QString staging = workpath + "/toexport";
-    emptydir(staging);
+    const QString unusable = emptydir(staging);
+    if (!unusable.isEmpty()) {
+        dialogs::warning(this, "Lumaform", "The skin cannot be exported: " + unusable);
+        return;
+    }
 
     savew dialog;
     dialog.setvalues(skintype, skininfo.value("skinname"), skininfo.value("skincomment"),
@@ -191,33 +224,30 @@ void MainWindow::on_actionExport_triggered()
     CommandLock lock(this);
     QString failed;
     QString error;
-    QStringList files = {staging + "/skin.png", staging + "/skin.xml"};
-    if (!createpng(&error)) {
-        failed = "saving skin.png";
+    const QString png = staging + "/skin.png";
+    const QString xml = staging + "/skin.xml";
+    QStringList files = {png, xml};
+    // The folder may have been swapped for a link while the dialog was open.
+    error = workfolders::folderProblem(staging);
+    if (!error.isEmpty()) {
+        failed = "preparing the staging folder";
+    } else if (!createpng(&error)) {
+        failed = "saving " + QDir::toNativeSeparators(png);
     } else {
         progress(statusBar(), "Done with png");
         if (!createxml(&error)) {
-            failed = "writing skin.xml";
+            failed = "writing " + QDir::toNativeSeparators(xml);
         } else {
             progress(statusBar(), overwrite ? "Done with XML" : "Done with xml");
             if (QFileInfo(previewpath).isFile()) {
                 const QString copy = staging + "/" + skininfo.value("skinpreviewname");
-                if (QFileInfo(copy).absoluteFilePath() != QFileInfo(previewpath).absoluteFilePath()) {
-                    QFile::remove(copy);
-                    QFile source(previewpath);
-                    if (!source.copy(copy)) {
-                        failed = "copying the preview picture";
-                        error = source.errorString();
-                    } else {
-                        // A copy of a resource comes read-only; the package's entry is the user's file.
-                        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                        | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-                    }
-                }
+                if (QFileInfo(copy).absoluteFilePath() != QFileInfo(previewpath).absoluteFilePath()
+                    && !copyPreview(previewpath, copy, &error))
+                    failed = "copying the preview picture to " + QDir::toNativeSeparators(copy);
                 files << copy;
             }
             if (failed.isEmpty() && !package::writeArchive(zip, files, &error))
-                failed = "writing the archive " + zip;
+                failed = "writing the archive " + QDir::toNativeSeparators(zip);
         }
     }
 

@@ -58,10 +58,12 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
     const int row = squareRow(w, side(e, "height"));
     const QString innerDisc = e.value("customjoglogo");
     const QString logo = e.value("customlogo");
-    const double ringsize = real(e, "ringsize");
-    const int ringwhole = integer(e, "ringsize");
-    const double knobsize = real(e, "knobsize");
-    const int logoside = int(qint64(w) * integer(e, "knobsize") / 100);
+    // The clip mask is a sprite reference and the logo's side a size: the
+    // ring stays inside the wheel and no logo is of negative size.
+    const double ringsize = share(e, "ringsize");
+    const int ringwhole = int(share(e, "ringsize"));
+    const double knobsize = qMax(0.0, real(e, "knobsize"));
+    const int logoside = int(qint64(w) * qMax(0, integer(e, "knobsize")) / 100);
 
     const int cells = logo == "1" ? 5 : 6;
     sheet.grow(cells * (w + 10), row);

@@ -19,8 +19,10 @@ void drawmeter(Element &e, Sheet &sheet, Pictures &)
     double cells = real(e, "cellsnb");
     if (cells > 10000)
         cells = 0; // no file may hang the export; the editor offers up to 180
-    const double margin = real(e, "margin");
-    const double cellheight = real(e, "cellheight");
+    // The cell column is a sprite reference: percentages beyond 0..100 would
+    // put it outside the strip.
+    const double margin = share(e, "margin");
+    const double cellheight = share(e, "cellheight");
     const double radius = real(e, "cellradius");
     const int borderwd = outline(e, "cellborderwd");
 
@@ -33,8 +35,11 @@ void drawmeter(Element &e, Sheet &sheet, Pictures &)
     const double pitch = any ? (along - 2 * inset) / cells : 0;
     const double halfgap = any ? (1 - cellheight / 100) * along / cells / 2 : 0;
     const double length = pitch - 2 * halfgap;
-    // No cells: an empty column.
-    const double column = any ? (cells - 1) * pitch + halfgap + length : 0;
+    // No cells: an empty column. A strip too short for its cross inset has an
+    // empty column where the strip ends.
+    const double column = any ? qMax(0.0, (cells - 1) * pitch + halfgap + length) : 0;
+    const double start = qMin(inset, along);
+    const double dx = vertical ? inset : start, dy = vertical ? start : inset;
 
     sheet.grow(2 * w + 20, h);
 
@@ -76,13 +81,13 @@ void drawmeter(Element &e, Sheet &sheet, Pictures &)
         p.end();
 
         if (s == 0) {
-            e.insert("meterposx", ceilText(real(e, "posx") + inset));
-            e.insert("meterposy", ceilText(real(e, "posy") + inset));
+            e.insert("meterposx", ceilText(real(e, "posx") + dx));
+            e.insert("meterposy", ceilText(real(e, "posy") + dy));
             e.insert("meterwidth", ceilText(vertical ? thick : column));
             e.insert("meterheight", ceilText(vertical ? column : thick));
         }
-        e.insert(strip.xkey, ceilText(x + inset));
-        e.insert(strip.ykey, ceilText(y + inset));
+        e.insert(strip.xkey, ceilText(x + dx));
+        e.insert(strip.ykey, ceilText(y + dy));
         sheet.advance(w + 10);
     }
 }

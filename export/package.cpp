@@ -1,9 +1,13 @@
 #include "package.h"
 
+#include "files/savefile.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -21,16 +25,58 @@ QString packagePath(const QString &folder, const QString &name)
     return folder + "/" + name + ".zip";
 }
 
+// Names Windows keeps for its devices, whatever extension follows.
+static bool deviceName(const QString &name)
+{
+    static const QStringList fixed = {"CON", "PRN", "AUX", "NUL"};
+    const QString stem = name.section('.', 0, 0).trimmed().toUpper();
+    if (fixed.contains(stem))
+        return true;
+    if (stem.size() != 4 || !(stem.startsWith("COM") || stem.startsWith("LPT")))
+        return false;
+    const QChar digit = stem.at(3);
+    // COM1 to COM9, and the superscript ones Windows also reserves.
+    return (digit >= '1' && digit <= '9') || digit == QChar(0x00B9) || digit == QChar(0x00B2)
+           || digit == QChar(0x00B3);
+}
+
 QString nameProblem(const QString &name)
 {
-    bool bad = name.isEmpty() || name.startsWith('.') || name.contains('/') || name.contains('\\')
-               || name.contains("..");
-    for (const QChar c : name)
-        bad = bad || c.category() == QChar::Other_Control;
-    if (!bad)
-        return QString();
-    return "The skin name becomes the name of the skin's file: it must not be empty, begin with a dot, "
-           "or hold \"/\", \"\\\", \"..\" or a control character.";
+    const QString why = "The skin name becomes the name of the skin's file, also on Windows: ";
+    if (name.isEmpty())
+        return why + "it must not be empty.";
+    if (name.count(' ') == name.size())
+        return why + "it must not be only spaces.";
+    if (name.startsWith('.'))
+        return why + "it must not begin with a dot.";
+    if (name.contains(".."))
+        return why + "it must not hold \"..\".";
+    for (int i = 0; i < name.size(); ++i) {
+        uint c = name.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name.at(i), name.at(i + 1));
+            ++i;
+        } else if (QChar::isSurrogate(c)) {
+            return why + "it must not hold a broken character (a lone surrogate).";
+        }
+        if (c < 0x80 && QByteArrayLiteral("<>:\"/\\|?*").contains(char(c)))
+            return why + QString("it must not hold the character %1 (none of < > : \" / \\ | ? * may appear).")
+                             .arg(QChar(c));
+        const QChar::Category category = QChar::category(c);
+        const QString code = "U+" + QString::number(c, 16).toUpper().rightJustified(4, '0');
+        if (category == QChar::Other_Control)
+            return why + "it must not hold a control character (" + code + ").";
+        if (category == QChar::Other_Format)
+            return why + "it must not hold the invisible format character " + code
+                   + ", which can make a name read as another.";
+    }
+    if (name.endsWith('.') || name.endsWith(' '))
+        return why + "it must not end with a dot or a space.";
+    if (deviceName(name))
+        return why + QString("\"%1\" is the name of a Windows device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to "
+                             "LPT9), with or without an extension.")
+                         .arg(name.section('.', 0, 0).trimmed());
+    return QString();
 }
 
 QString previewProblem(const QString &path)
@@ -79,37 +125,34 @@ bool writeArchive(const QString &zipPath, const QStringList &files, QString *err
 {
     QString why;
     const QString folder = QFileInfo(zipPath).absolutePath();
+    errno = 0;
     if (!QDir().mkpath(folder)) {
-        why = "cannot create the folder " + folder;
+        const int code = errno;
+        why = QFileInfo(folder).exists() ? QDir::toNativeSeparators(folder) + " is not a folder"
+                                         : "cannot create the folder " + QDir::toNativeSeparators(folder) + " ("
+                                               + qt_error_string(code) + ")";
     } else {
-        // QSaveFile keeps the old package until the new one is complete.
-        QSaveFile file(zipPath);
-        if (!file.open(QIODevice::WriteOnly)) {
-            why = zipPath + ": " + file.errorString();
-        } else {
-            QuaZip zip(&file);
-            zip.setAutoClose(false);
-            zip.setUtf8Enabled(true);
-            bool ok = zip.open(QuaZip::mdCreate);
+        // Built in memory, then written and checked as every file is: the
+        // old package stays until the new one is complete on disk.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QuaZip zip(&buffer);
+        zip.setUtf8Enabled(true);
+        bool ok = zip.open(QuaZip::mdCreate);
+        if (!ok)
+            why = QString("zip error %1").arg(zip.getZipError());
+        for (const QString &path : files) {
             if (!ok)
-                why = QString("zip error %1").arg(zip.getZipError());
-            for (const QString &path : files) {
-                if (!ok)
-                    break;
-                ok = addEntry(zip, path, &why);
-            }
-            zip.close();
-            if (ok && zip.getZipError() != 0) {
-                ok = false;
-                why = QString("zip error %1").arg(zip.getZipError());
-            }
-            if (ok && !file.commit()) {
-                ok = false;
-                why = zipPath + ": " + file.errorString();
-            }
-            if (ok)
-                return true;
+                break;
+            ok = addEntry(zip, path, &why);
         }
+        zip.close();
+        if (ok && zip.getZipError() != 0) {
+            ok = false;
+            why = QString("zip error %1").arg(zip.getZipError());
+        }
+        if (ok && savefile::write(zipPath, bytes, &why))
+            return true;
     }
     if (error)
         *error = why;

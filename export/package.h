@@ -12,8 +12,12 @@ QString skinsFolder(const QString &documents, int skintype);
 // <folder>/<name>.zip
 QString packagePath(const QString &folder, const QString &name);
 
-// Why `name` cannot name a package file (empty when it can): it must not be
-// empty, start with a dot, or hold a path separator, ".." or a control character.
+// Why `name` cannot name a package file (empty when it can), naming the rule
+// it breaks. The package goes to Windows too, so the name must be a valid
+// Windows file name that reads as what it is: not empty or only spaces, not
+// beginning with a dot, without "..", any of < > : " / \ | ? *, control or
+// invisible format characters, not ending with a dot or a space, and no device
+// name (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, with or without extension).
 QString nameProblem(const QString &name);
 // Why the preview picture at `path` cannot go into the package: its file name
 // would replace skin.png or skin.xml.
@@ -22,8 +26,8 @@ QString previewProblem(const QString &path);
 bool liesIn(const QString &file, const QString &folder);
 
 // Writes a zip archive at `zip` holding exactly `files`, each under its own file
-// name. The archive is written under a temporary name in the same folder and
-// replaces `zip` only once complete; the folder is created when missing.
+// name, through the checked write routine: it replaces `zip` only once complete
+// on disk. The folder is created when missing.
 bool writeArchive(const QString &zip, const QStringList &files, QString *error);
 
 } // namespace package

@@ -3,6 +3,9 @@
 // outside input, and the brushes and pens of their shapes.
 #include "spritesheet.h"
 
+#include "canvas/itemvalues.h"
+#include "model/mapvalues.h"
+
 #include <QBrush>
 #include <QGradient>
 #include <QPen>
@@ -16,22 +19,27 @@ using Element = QMap<QString, QString>;
 // A real value; 0 when it is no number, not finite or absurdly large.
 inline double real(const Element &e, const char *key)
 {
-    const double v = e.value(key).toDouble();
-    return std::isfinite(v) && std::abs(v) <= 1e6 ? v : 0;
+    return sprite::real(e.value(key));
 }
 
-// A whole number; 0 when it is not one or lies beyond any sheet.
+// A whole number, any fraction cut off; 0 when it is no number or lies beyond any sheet.
 inline int integer(const Element &e, const char *key)
 {
-    bool ok = false;
-    const int v = e.value(key).toInt(&ok);
-    return ok && std::abs(v) <= maxSide ? v : 0;
+    const int v = mapvalues::whole(e.value(key));
+    return std::abs(v) <= maxSide ? v : 0;
 }
 
 // A picture side: never negative, so no picture shrinks the sheet under others.
 inline int side(const Element &e, const char *key)
 {
-    return qMax(0, integer(e, key));
+    return sprite::side(e.value(key));
+}
+
+// A percentage of a picture's side held to 0..100, for the parts whose place
+// is a sprite reference: they stay inside their own cell.
+inline double share(const Element &e, const char *key)
+{
+    return qBound(0.0, real(e, key), 100.0);
 }
 
 // Outline widths: 0 (and anything below) draws no outline at all.
@@ -77,9 +85,10 @@ inline QPen pen(bool gradient, const QGradient &geometry, const QColor &first, c
     return pen(brush(gradient, geometry, first, end), width);
 }
 
-inline QColor colour(const Element &e, const char *key)
+// A missing or unreadable colour paints nothing, as on the canvas.
+inline QColor colour(const Element &e, const QString &key)
 {
-    return QColor(e.value(key));
+    return paintedColour(QColor(e.value(key)));
 }
 
 // The pictures of knobs, jogs and round meters are squares as wide as the

@@ -12,7 +12,7 @@ QString borderAndFill(const Element &e)
 {
     QString pieces;
     if (whole(e, "borderwd") > 0)
-        pieces += " " + attr("border", e.value("borderwd")) + " " + attr("border_color", e.value("border"));
+        pieces += " border=\"" + plain(whole(e, "borderwd")) + "\" " + attr("border_color", e.value("border"));
     if (e.value("fillgrad") == "0")
         pieces += " " + attr("color", e.value("fill"));
     return pieces;
@@ -35,8 +35,11 @@ struct Inset
 
 Inset inset(const Element &e)
 {
-    const int b = whole(e, "borderwd");
-    return {whole(e, "posx") + b, whole(e, "posy") + b, whole(e, "width") - 2 * b, whole(e, "height") - 2 * b};
+    // A border below 0 is none; a border wider than half the element leaves
+    // nothing inside it.
+    const int b = qMax(0, whole(e, "borderwd"));
+    return {whole(e, "posx") + b, whole(e, "posy") + b, qMax(0, whole(e, "width") - 2 * b),
+            qMax(0, whole(e, "height") - 2 * b)};
 }
 
 QString posLine(const Inset &r)
@@ -87,7 +90,7 @@ void backgroundSquare(const Element &e, const QString &visibility, Writer &out)
 
 void xmlexportsquare(const Element &e, Writer &out)
 {
-    shape(e, "square", " " + attr("radius", e.value("radius")), out);
+    shape(e, "square", " radius=\"" + plain(qMax(0, whole(e, "radius"))) + "\"", out);
 }
 
 void xmlexportcircle(const Element &e, Writer &out)
@@ -126,7 +129,7 @@ void xmlexportvideo(const Element &e, Writer &out)
     out.line(tabs(2) + "</video>");
 
     out.line(tabs(2) + "<button " + d->action + d->dblclick + d->rightclick + " >");
-    out.line(tabs(3) + "<pos " + attr("x", e.value("posx")) + QString(" y=\"%1\" />").arg(whole(e, "posy")));
+    out.line(tabs(3) + "<pos x=\"" + number(e, "posx") + QString("\" y=\"%1\" />").arg(whole(e, "posy")));
     out.line(skinxml::sizeLine(e));
     out.line(tabs(2) + "</button>");
 }
@@ -175,8 +178,9 @@ namespace {
 // The attributes both equalizers share, up to the colour.
 QString eqHead(const Element &e, const QString &type, const QString &offset)
 {
-    return "<equalizer type=\"" + type + "\"" + deckAttr(e.value("deck")) + " " + attr("nb", e.value("barsnumber"))
-           + offset + " " + attr("color", e.value("fill")) + " width=\"" + escape(e.value("barswidth")) + "%\"";
+    return "<equalizer type=\"" + type + "\"" + deckAttr(e.value("deck")) + " nb=\""
+           + plain(qMax(0, whole(e, "barsnumber"))) + "\"" + offset + " " + attr("color", e.value("fill"))
+           + " width=\"" + size(e, "barswidth") + "%\"";
 }
 
 } // namespace
@@ -197,7 +201,7 @@ void xmlexporteq(const Element &e, Writer &out)
 
 void xmlexporteqround(const Element &e, Writer &out)
 {
-    QString head = eqHead(e, "circle", " offset=\"" + escape(e.value("margin")) + "%\"");
+    QString head = eqHead(e, "circle", " offset=\"" + number(e, "margin") + "%\"");
     const QString bass = e.value("eqbass");
     if (bass == "0")
         head += " bass=\"top\"";

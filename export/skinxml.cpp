@@ -1,5 +1,8 @@
 #include "skinxml.h"
 
+#include "model/mapvalues.h"
+#include "spritesheet.h"
+
 #include <QHash>
 
 #include <cmath>
@@ -68,19 +71,46 @@ QString deckAttr(const QString &deck)
     return QStringLiteral(" deck=\"master\"");
 }
 
+QString plain(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+QString number(const Element &e, const QString &key)
+{
+    return plain(mapvalues::number(e.value(key)));
+}
+
+QString size(const Element &e, const QString &key)
+{
+    return plain(qMax(0.0, mapvalues::number(e.value(key))));
+}
+
 QString posLine(const Element &e)
 {
-    return tabs(3) + "<pos " + attr("x", e.value("posx")) + " " + attr("y", e.value("posy")) + " />";
+    return tabs(3) + "<pos x=\"" + number(e, "posx") + "\" y=\"" + number(e, "posy") + "\" />";
 }
 
 QString sizeLine(const Element &e)
 {
-    return tabs(3) + "<size " + attr("width", e.value("width")) + " " + attr("height", e.value("height")) + " />";
+    return tabs(3) + "<size width=\"" + size(e, "width") + "\" height=\"" + size(e, "height") + "\" />";
+}
+
+QString sizeLine(int width, int height)
+{
+    return tabs(3) + QString("<size width=\"%1\" height=\"%2\" />").arg(width).arg(height);
 }
 
 QString spriteLine(const QString &tag, const Element &e, const QString &xkey, const QString &ykey)
 {
-    return tabs(3) + "<" + tag + " " + attr("x", e.value(xkey)) + " " + attr("y", e.value(ykey)) + " />";
+    return tabs(3) + "<" + tag + " x=\"" + number(e, xkey) + "\" y=\"" + number(e, ykey) + "\" />";
 }
 
 QString visibilityAttr(const Element &e)
@@ -100,18 +130,15 @@ QString scriptAttr(const QString &name, const QString &value)
 
 QString roundedSize(const QString &value)
 {
-    const double size = value.toDouble();
-    if (!std::isfinite(size) || std::abs(size) > 1e9)
-        return QStringLiteral("0");
-    return QString::number(qint64(std::floor(size + 0.5)));
+    const double size = mapvalues::number(value);
+    return QString::number(qMax(qint64(0), qint64(std::floor(size + 0.5))));
 }
 
 int whole(const Element &e, const QString &key)
 {
-    bool ok = false;
-    const int value = e.value(key).toInt(&ok);
+    const int value = mapvalues::whole(e.value(key));
     // Anything beyond a million pixels is no skin geometry; the sums stay in range.
-    return ok && std::abs(value) <= 1000000 ? value : 0;
+    return std::abs(value) <= 1000000 ? value : 0;
 }
 
 ElementWriter writerFor(const QString &type)
@@ -149,7 +176,7 @@ void xmlexportimage(const Element &e, Writer &out)
         head += " visibility=\"" + xmlparse(e.value("visibility")) + "\"";
     out.line(head + ">");
     out.line(posLine(e));
-    out.line(sizeLine(e));
+    out.line(sizeLine(sprite::heldSide(e.value("width")), sprite::heldSide(e.value("height"))));
     out.line(spriteLine("off", e, "upposx", "upposy"));
     out.line(tabs(2) + "</visual>");
 }
@@ -161,8 +188,11 @@ QString rootLine(const Skin &skin)
     line += " " + attr("author", skin.info.value("skinauthor")) + " ";
     if (skin.hasPreview)
         line += attr("preview", skin.info.value("skinpreviewname"));
-    line += " version=\"8\" nbdecks=\"2\" " + attr("width", skin.width) + " " + attr("height", skin.height);
-    const int half = skin.width.toInt() / 2;
+    // The skin's size as the sheet and the canvas took it from the skin panel.
+    const int width = qMax(0, mapvalues::whole(skin.width));
+    const int height = qMax(0, mapvalues::whole(skin.height));
+    line += QString(" version=\"8\" nbdecks=\"2\" width=\"%1\" height=\"%2\"").arg(width).arg(height);
+    const int half = width / 2;
     if (skin.type == 1)
         line += QString(" breaklineV=\"%1\" breaklineV2=\"%2\"").arg(half - 10).arg(half + 10);
     else if (skin.type == 2)

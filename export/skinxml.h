@@ -26,17 +26,26 @@ QString tabs(int count);
 QString attr(const QString &name, const QString &value);
 // ` deck="left"`, ` deck="right"`, nothing for "-1", ` deck="master"` otherwise.
 QString deckAttr(const QString &deck);
+// Numbers are written as the canvas and the sprite sheet used them: a plain
+// decimal (no exponent, at most six decimals, never "-0"), 0 for a value that
+// is no number, and a size never below 0.
+QString plain(double value);
+QString number(const Element &e, const QString &key);
+QString size(const Element &e, const QString &key);
 // Three-tab child lines: <pos>, <size> and a sprite line such as <up x=".." y=".." />.
 QString posLine(const Element &e);
 QString sizeLine(const Element &e);
+// The size of an element drawn into the sprite sheet: the sides the sheet drew.
+QString sizeLine(int width, int height);
 QString spriteLine(const QString &tag, const Element &e, const QString &xkey, const QString &ykey);
 // ` visibility="..."` (leading blank) when "visibility" is not empty as stored.
 QString visibilityAttr(const Element &e);
 // name="script" followed by a blank, only when the script holds more than white space.
 QString scriptAttr(const QString &name, const QString &value);
-// A stored size to the nearest whole number, halves upward; 0 when it is no number.
+// A stored size to the nearest whole number, halves upward; 0 when it is no
+// number or below 0.
 QString roundedSize(const QString &value);
-// A stored number read as a whole number: 0 when it is not one or lies beyond any skin.
+// A stored number cut to a whole number: 0 when it is none or lies beyond any skin.
 int whole(const Element &e, const QString &key);
 
 // The document text; the head lines end in CR LF, all others in LF.
@@ -95,7 +104,7 @@ struct Skin
     QMap<QString, QString> info; // skinname, skincomment, skinauthor, skinpreviewname
     bool hasPreview = false;     // a preview file exists
     int type = 0;                // 0 skin, 1 video skin, 2 karaoke skin
-    QString width, height;       // as typed in the skin panel
+    QString width, height;       // the skin's size
     int backwidth = 0;
 };
 

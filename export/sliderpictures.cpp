@@ -177,8 +177,9 @@ void drawslider(Element &e, Sheet &sheet, Pictures &)
             e.insert(k == 0 ? "slideroffposx" : "slideronposx", number(at.x()));
             e.insert(k == 0 ? "slideroffposy" : "slideronposy", number(at.y()));
         } else {
-            const double fw = w * real(e, "faderfdwidth") / 100;
-            const double fh = h * real(e, "faderfdheight") / 100;
+            // The handle's rectangle is its sprite reference: it stays in its cell.
+            const double fw = w * share(e, "faderfdwidth") / 100;
+            const double fh = h * share(e, "faderfdheight") / 100;
             const QRectF r(x + (w - fw) / 2, y + (h - fh) / 2, fw, fh);
             const int fdradius = integer(e, "faderfdradius");
             paint(p, e, handle, QLinearGradient(r.x(), r.y(), r.x(), r.y() + fh));

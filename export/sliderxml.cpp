@@ -2,6 +2,8 @@
 // pictures and children.
 #include "skinxml.h"
 
+#include "spritesheet.h"
+
 namespace skinxml {
 
 namespace {
@@ -25,14 +27,13 @@ void xmlexportslider(const Element &e, Writer &out)
              + (horizontal ? "horizontal" : "vertical") + "\"  " + actions(e) + direction + " " + visibilityAttr(e)
              + ">");
     out.line(posLine(e));
-    out.line(sizeLine(e));
+    out.line(sizeLine(sprite::side(e.value("width")), sprite::side(e.value("height"))));
     out.line(spriteLine("off", e, "slideroffposx", "slideroffposy"));
     out.line(spriteLine("on", e, "slideronposx", "slideronposy"));
     out.line(tabs(3) + "<fader>");
-    out.line(tabs(4) + "<size " + attr("width", e.value("sliderfaderwidth")) + " "
-             + attr("height", e.value("sliderfaderheight")) + " />");
-    out.line(tabs(4) + "<pos " + attr("x", e.value("sliderfaderposx")) + " " + attr("y", e.value("sliderfaderposy"))
-             + " />");
+    out.line(tabs(4) + "<size width=\"" + size(e, "sliderfaderwidth") + "\" height=\"" + size(e, "sliderfaderheight")
+             + "\" />");
+    out.line(tabs(1) + spriteLine("pos", e, "sliderfaderposx", "sliderfaderposy"));
     out.line(tabs(3) + "</fader>");
     out.line(tabs(2) + "</slider>");
 }
@@ -42,20 +43,32 @@ void xmlexportknob(const Element &e, Writer &out)
     out.line(tabs(2) + "<slider" + deckAttr(e.value("deck")) + " orientation=\"round\" " + actions(e) + " "
              + visibilityAttr(e) + ">");
     out.line(posLine(e));
-    out.line(sizeLine(e));
-    // The body picture serves as off, on and mouse mask alike.
-    out.line(spriteLine("off", e, "upposx", "upposy"));
-    out.line(spriteLine("on", e, "upposx", "upposy"));
-    out.line(spriteLine("mousemask", e, "upposx", "upposy"));
-    const QString angle = escape(e.value("angle"));
-    out.line(tabs(3) + "<fader anglemin=\"-" + angle + "\" anglemax=\"+" + angle + "\" >");
-    out.line(tabs(1) + sizeLine(e));
-    out.line(tabs(4) + "<pos " + attr("x", e.value("faderposx")) + " " + attr("y", e.value("faderposy")) + " />");
+    const QString size = sizeLine(sprite::side(e.value("width")), sprite::side(e.value("height")));
+    out.line(size);
+    // Only the pictures this export drew are named. The body picture serves
+    // as off, on and mouse mask alike.
+    const bool body = e.value("hasup") == "1", off = e.value("hassel") == "1", on = e.value("hasover") == "1";
+    if (body) {
+        out.line(spriteLine("off", e, "upposx", "upposy"));
+        out.line(spriteLine("on", e, "upposx", "upposy"));
+        out.line(spriteLine("mousemask", e, "upposx", "upposy"));
+    }
+    // The range the ring was drawn with, the signs in front.
+    const double angle = sprite::real(e.value("angle"));
+    out.line(tabs(3) + "<fader anglemin=\"" + plain(-angle) + "\" anglemax=\"" + (angle >= 0 ? "+" : "") + plain(angle)
+             + "\" >");
+    out.line(tabs(1) + size);
+    if (e.value("hasoversel") == "1")
+        out.line(tabs(1) + spriteLine("pos", e, "faderposx", "faderposy"));
     out.line(tabs(3) + "</fader>");
-    out.line(tabs(3) + "<fill>");
-    out.line(tabs(1) + spriteLine("off", e, "filloffposx", "filloffposy"));
-    out.line(tabs(1) + spriteLine("on", e, "fillonposx", "fillonposy"));
-    out.line(tabs(3) + "</fill>");
+    if (off || on) {
+        out.line(tabs(3) + "<fill>");
+        if (off)
+            out.line(tabs(1) + spriteLine("off", e, "filloffposx", "filloffposy"));
+        if (on)
+            out.line(tabs(1) + spriteLine("on", e, "fillonposx", "fillonposy"));
+        out.line(tabs(3) + "</fill>");
+    }
     out.line(tabs(2) + "</slider>");
 }
 

@@ -1,13 +1,33 @@
 #include "spritesheet.h"
 
 #include "canvas/pictures.h"
+#include "files/savefile.h"
+#include "model/mapvalues.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
+#include <cmath>
 #include <cstring>
 
 namespace sprite {
+
+int side(const QString &text)
+{
+    const int v = mapvalues::whole(text);
+    return v >= 0 && v <= maxSide ? v : 0;
+}
+
+int heldSide(const QString &text)
+{
+    return qBound(0, mapvalues::whole(text), maxSide);
+}
+
+double real(const QString &text)
+{
+    const double v = mapvalues::number(text);
+    return std::abs(v) <= 1e6 ? v : 0;
+}
 
 int grownHeight(const Cursor &c, int blockWidth, int pictureHeight, int sheetWidth)
 {
@@ -75,7 +95,14 @@ void Sheet::setHeight(int height)
 
 void Sheet::grow(int blockWidth, int pictureHeight)
 {
-    setHeight(grownHeight(cursor, blockWidth, pictureHeight, m_width));
+    growTo(grownHeight(cursor, blockWidth, pictureHeight, m_width));
+}
+
+void Sheet::growTo(int height)
+{
+    // The growth rules count rows, not what was drawn into them: a box drawn
+    // taller than its row must not lose its bottom to the next element.
+    setHeight(qMax(height, m_drawn));
 }
 
 QPoint Sheet::place(int cellWidth, int pictureHeight, int drawnHeight)
@@ -92,7 +119,12 @@ QPoint Sheet::place(int cellWidth, int pictureHeight, int drawnHeight)
     const int bottom = cursor.y + inset + qMax(pictureHeight, drawnHeight);
     if (bottom > m_height)
         setHeight(bottom);
-    return QPoint(cursor.x + inset, cursor.y + inset);
+    m_drawn = qMax(m_drawn, bottom);
+    int x = cursor.x + inset;
+    const int pictureWidth = cellWidth - 2 * inset;
+    if (x + pictureWidth > m_width && pictureWidth <= m_width)
+        x = m_width - pictureWidth;
+    return QPoint(x, cursor.y + inset);
 }
 
 QImage Sheet::image() const
@@ -117,16 +149,16 @@ bool Sheet::save(const QString &path, QString *error) const
         return fail("the skin has no size");
     // The used rows, read in place rather than copied.
     const QImage sheet(m_image.constBits(), m_width, m_height, m_image.bytesPerLine(), m_image.format());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    QImageWriter writer(&file, "png");
+    // Encoded in memory, then written and checked as every file is.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     writer.setQuality(100);
     if (!writer.write(sheet))
         return fail(writer.errorString());
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    buffer.close();
+    return savefile::write(path, bytes, error);
 }
 
 QImage Pictures::picture(const QString &path)
@@ -153,8 +185,8 @@ QImage Pictures::recoloured(const QString &path, const QColor &colour)
 
 void drawimage(QMap<QString, QString> &e, Sheet &sheet, Pictures &pictures)
 {
-    const int w = qBound(0, e.value("width").toInt(), maxSide);
-    const int h = qBound(0, e.value("height").toInt(), maxSide);
+    const int w = heldSide(e.value("width"));
+    const int h = heldSide(e.value("height"));
     sheet.grow(w + 10, h);
     const QPoint at = sheet.place(w + 10, h);
     // The whole picture stretched to the element's size, whatever its aspect;
@@ -185,6 +217,39 @@ Renderer rendererFor(const QString &type)
         {"roundmeter", drawroundmeter},
     };
     return renderers.value(type, nullptr);
+}
+
+QStringList spriteKeys(const QString &type)
+{
+    static const QStringList button = {"upposx", "upposy", "selposx", "selposy",
+                                       "overposx", "overposy", "overselposx", "overselposy"};
+    static const QHash<QString, QStringList> keys = {
+        {"button", button},
+        {"roundbutton", button},
+        {"image", {"upposx", "upposy"}},
+        {"knob", {"upposx", "upposy", "filloffposx", "filloffposy", "fillonposx", "fillonposy", "faderposx",
+                  "faderposy"}},
+        {"fader", {"slideroffposx", "slideroffposy", "slideronposx", "slideronposy", "sliderfaderposx",
+                   "sliderfaderposy", "sliderfaderwidth", "sliderfaderheight"}},
+        {"meter", {"meterposx", "meterposy", "meterwidth", "meterheight", "meteroffposx", "meteroffposy",
+                   "meteronposx", "meteronposy"}},
+        {"roundmeter", {"upposx", "upposy", "selposx", "selposy"}},
+        {"jog", {"upposx", "upposy", "clipmaskx", "clipmasky", "clipmaskw", "clipmaskh", "logowidth", "logoheight",
+                 "uplogoposx", "uplogoposy", "filloffposx", "filloffposy", "fillonposx", "fillonposy", "faderposx",
+                 "faderposy"}},
+        {"songpos", {"maskx", "masky"}},
+        {"scratch", {"maskx", "masky", "needlex", "needley"}},
+    };
+    return keys.value(type);
+}
+
+void forgetPlaces(QMap<QString, QString> &element)
+{
+    const QMap<QString, QString> &read = element; // no copy of a map that holds none
+    for (const QString &key : spriteKeys(read.value("type"))) {
+        if (read.contains(key))
+            element.remove(key);
+    }
 }
 
 } // namespace sprite

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 namespace sprite {
 
@@ -18,6 +19,16 @@ namespace sprite {
 constexpr int inset = 5;
 // Neither side of the sheet may exceed this; a taller sheet is refused.
 constexpr int maxSide = 32767;
+
+// How the sheet reads a picture's side from an element's map, shared with the
+// skin.xml writers so the document names the size that was drawn: the value
+// read as a number and cut to a whole one, never below 0. side() reads 0 for
+// anything beyond a sheet; heldSide() holds it to maxSide, so that the save
+// then reports the sheet as too large.
+int side(const QString &text);
+int heldSide(const QString &text);
+// Any other measure: 0 when it is no number, not finite or absurdly large.
+double real(const QString &text);
 
 struct Cursor
 {
@@ -44,10 +55,11 @@ public:
     // Grows (or trims) the sheet to grownHeight() for the coming block.
     void grow(int blockWidth, int pictureHeight);
     // Grows (or trims) the sheet to `height`, for blocks with growth rules of their own.
-    void growTo(int height) { setHeight(height); }
+    void growTo(int height);
     // Row break for one cell `cellWidth` wide; returns the picture's top-left
     // pixel. Grows the sheet further when a picture would fall below it; a
     // picture drawn taller than the row reserves gives its own `drawnHeight`.
+    // A picture as wide as the sheet gives up its left gutter, so it is whole.
     QPoint place(int cellWidth, int pictureHeight, int drawnHeight = -1);
     void advance(int cellWidth) { cursor.x += cellWidth; }
 
@@ -56,8 +68,8 @@ public:
     QImage &canvas() { return m_image; }
     // The sheet as it stands, exactly width() x height().
     QImage image() const;
-    // Writes the sheet as PNG (quality 100) atomically. False with a reason when
-    // the sheet is empty, too large or cannot be written.
+    // Writes the sheet as PNG (quality 100) through the checked write routine.
+    // False with a reason when the sheet is empty, too large or cannot be written.
     bool save(const QString &path, QString *error) const;
 
 private:
@@ -66,6 +78,7 @@ private:
     QImage m_image; // allocated rows may exceed m_height, so growth stays cheap
     int m_width = 0;
     int m_height = 0;
+    int m_drawn = 0; // bottom of the lowest picture placed: growth never trims above it
     bool m_tooLarge = false;
 };
 
@@ -91,6 +104,11 @@ using Renderer = void (*)(QMap<QString, QString> &element, Sheet &sheet, Picture
 
 // The renderer of an element type, or nullptr for a type without pictures.
 Renderer rendererFor(const QString &type);
+// Every sprite key the renderer of `type` may write.
+QStringList spriteKeys(const QString &type);
+// Removes the element's sprite keys. An export starts with this, so no place
+// of an earlier export (or from a file) outlives a picture no longer drawn.
+void forgetPlaces(QMap<QString, QString> &element);
 
 void drawbutton(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);
 void drawroundbutton(QMap<QString, QString> &element, Sheet &sheet, Pictures &pictures);

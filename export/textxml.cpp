@@ -35,7 +35,7 @@ QString content(const QString &text, const QString &action)
 void xmlexporttextzone(const Element &e, Writer &out)
 {
     // The size the canvas shows; it follows "textsize" read as a whole number.
-    const int size = out.itemTextSize >= 0 ? out.itemTextSize : whole(e, "textsize");
+    const int size = qMax(0, out.itemTextSize >= 0 ? out.itemTextSize : whole(e, "textsize"));
     out.line(tabs(2) + "<textzone" + deckAttr(e.value("deck")) + " " + scriptAttr("action", e.value("click")) + " "
              + visibilityAttr(e) + ">");
     out.line(posLine(e));

@@ -4,6 +4,7 @@
 
 #include "app/dialogs.h"
 #include "files/keyvalue.h"
+#include "files/savefile.h"
 #include "files/profilefile.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ void MainWindow::on_saveprofile_clicked()
     if (path.isEmpty())
         return;
     QString error;
-    if (!keyvalue::writeFile(path, profilefile::write(map), &error)) {
+    if (!savefile::write(path, profilefile::write(map), &error)) {
         dialogs::warning(this, "Lumaform",
                          tr("The colour profile could not be saved to \"%1\":\n%2").arg(shown(path), error));
         return;

@@ -7,7 +7,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "files/customelementfile.h"
-#include "files/keyvalue.h"
+#include "files/savefile.h"
 
 #include <QDir>
 
@@ -42,7 +42,7 @@ void MainWindow::saveelement(int ind)
     const QByteArray bytes =
         customelementfile::write(properties.at(ind), haschild ? &properties.at(child) : nullptr);
     QString error;
-    if (!keyvalue::writeFile(path, bytes, &error)) {
+    if (!savefile::write(path, bytes, &error)) {
         dialogs::warning(this, "Lumaform",
                          tr("The element could not be saved to \"%1\":\n%2").arg(shown(path), error));
         return;

@@ -83,7 +83,4 @@ private:
     int used = 0;
 };
 
-// Writes bytes atomically; on failure returns false and sets *error.
-bool writeFile(const QString &path, const QByteArray &bytes, QString *error);
-
 } // namespace keyvalue

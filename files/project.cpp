@@ -6,7 +6,7 @@
 #include "app/dialogs.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
-#include "files/keyvalue.h"
+#include "files/savefile.h"
 #include "files/projectfile.h"
 
 #include <QCheckBox>
@@ -88,7 +88,7 @@ bool MainWindow::saveproject(QString path)
 {
     const QByteArray bytes = projectfile::write(properties, panels, panelitems);
     QString error;
-    if (!keyvalue::writeFile(path, bytes, &error)) {
+    if (!savefile::write(path, bytes, &error)) {
         dialogs::warning(this, "Lumaform",
                          tr("The project could not be saved to \"%1\":\n%2").arg(shown(path), error));
         return false;

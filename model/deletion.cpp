@@ -25,15 +25,13 @@ void MainWindow::itemlock(QString id)
     if (!item)
         return;
     if (item->locked) {
-        item->setFlag(QGraphicsItem::ItemIsMovable, true);
         item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        item->locked = false;
+        item->setlocked(false);
         properties[index].insert("locked", "0");
         item->setSelected(true);
     } else {
-        item->setFlag(QGraphicsItem::ItemIsMovable, false);
         item->setFlag(QGraphicsItem::ItemIsSelectable, false);
-        item->locked = true;
+        item->setlocked(true);
         properties[index].insert("locked", "1");
         item->setSelected(false);
     }
@@ -47,7 +45,7 @@ void MainWindow::on_actionLock_triggered()
         BasicShapesItem *item = actionable(this, index);
         if (!item || properties.at(index).value("deck") == "2")
             continue;
-        item->locked = state;
+        item->setlocked(state);
         properties[index].insert("locked", state ? "1" : "0");
         item->update();
     }

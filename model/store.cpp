@@ -243,9 +243,11 @@ void MainWindow::on_comboBox_currentIndexChanged(int index)
 void MainWindow::on_selectgroup_button_clicked()
 {
     unselectall();
+    // Only live elements: a deleted element or a dissolved group element is
+    // no longer on the canvas.
     for (int i = 1; i < items.size() && i < properties.size(); ++i) {
         const QMap<QString, QString> &map = properties.at(i);
-        if (whole(map, "deck") < 2 && groupOf(map) == selectedgroup && map.value("remove") != "1")
+        if (whole(map, "deck") < 2 && groupOf(map) == selectedgroup && mapvalues::isLive(map))
             items.at(i)->setSelected(true);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "elements/construction.h"
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
 
@@ -57,6 +58,20 @@ const QHash<QString, DispatchRow> &dispatch()
         {"roundbutton", {&MainWindow::initbutton, false}},
     };
     return rows;
+}
+
+// The colour and alignment copies an element's constructor gives its item.
+ItemValues shownValues(const QMap<QString, QString> &map)
+{
+    if (const construction::Kind *kind = construction::kindOf(map.value("type")))
+        return construction::itemValues(map, *kind);
+    ItemValues v;
+    for (const QString &key : panelvalues::colourKeys())
+        v.*panelvalues::colourCopy(key) = panelvalues::colourOf(map.value(key));
+    for (const panel::GradientRow &row : panel::gradientRows())
+        v.*panelvalues::gradientCopy(row.key) = map.value(row.key).toInt();
+    v.textalign = map.value("textalign").toInt();
+    return v;
 }
 
 QString selectionMessage(int n)
@@ -655,31 +670,34 @@ void MainWindow::showdeck1(int ind)
         return;
     const QMap<QString, QString> &map = properties.at(ind);
 
-    // Colours and alignment into the item's copies.
-    const QStringList &keys = colourKeys();
-    for (int i = 0; i < 24; ++i)
-        item->*colourCopy(keys.at(i)) = colourOf(map.value(keys.at(i)));
-    item->textalign = map.value("textalign").toInt();
-    for (int i = 24; i < keys.size(); ++i)
-        item->*colourCopy(keys.at(i)) = colourOf(map.value(keys.at(i)));
+    // Colours, gradients and alignment into the item's copies, read exactly
+    // as the element's constructor reads them: showing an element never
+    // changes how it looks, and a map changed behind the item's back (a
+    // colour profile) shows as it will after Open.
+    const ItemValues read = shownValues(map);
+    for (const QString &key : colourKeys())
+        item->*colourCopy(key) = read.*colourCopy(key);
+    for (const panel::GradientRow &row : panel::gradientRows())
+        item->*gradientCopy(row.key) = read.*gradientCopy(row.key);
+    item->textalign = read.textalign;
 
-    // Gradients: combos from the item's copies, end buttons from the map.
+    // Gradients from the item's copies. A code that its combo does not offer
+    // draws as none, so it shows as "None" with its end colour off.
     const bool perState = panel::perStateGradients(map.value("type"));
     for (const panel::GradientRow &row : panel::gradientRows()) {
-        const QString key = perState ? row.key : row.sharedKey;
-        if (auto *combo = qobject_cast<QComboBox *>(panelfill::widget(*this, row.combo)))
-            combo->setCurrentIndex(item->*gradientCopy(key));
-    }
-    for (const panel::GradientRow &row : panel::gradientRows()) {
-        const QString key = perState ? row.key : row.sharedKey;
+        const int code = item->*gradientCopy(perState ? row.key : row.sharedKey);
+        auto *combo = qobject_cast<QComboBox *>(panelfill::widget(*this, row.combo));
+        const int shown = combo && code >= 0 && code < combo->count() ? code : 0;
+        if (combo)
+            combo->setCurrentIndex(shown);
         if (QWidget *button = panelfill::widget(*this, row.endButton))
-            button->setEnabled(map.value(key).toInt() > 0);
+            button->setEnabled(shown > 0);
     }
 
-    // Swatches.
+    // Swatches; a missing colour shows as none.
     for (const panel::Swatch &swatch : panel::swatches()) {
         QPalette palette = QApplication::palette();
-        palette.setBrush(QPalette::All, QPalette::Base, QBrush(colourOf(map.value(swatch.key))));
+        palette.setBrush(QPalette::All, QPalette::Base, QBrush(paintedColour(colourOf(map.value(swatch.key)))));
         if (QWidget *field = panelfill::widget(*this, swatch.widget))
             field->setPalette(palette);
     }

@@ -66,13 +66,13 @@ QStringList ringWidth() { return colourRows().mid(22, 2); }
 QStringList faderWidth() { return colourRows().mid(24, 2); }
 QStringList innerWidth() { return colourRows().mid(26, 2); }
 
-const QRect panelRect(0, 10, 261, 850);
-const QRect rowBoxRect(0, 20, 241, 191);
-const QRect faderTabsRect(0, 110, 241, 80);
+const QRect panelRect(0, 10, 280, 850);
+const QRect rowBoxRect(0, 20, 260, 191);
+const QRect faderTabsRect(0, 110, 260, 80);
 // Spin box places in the geometry box: rows 3 and 4, left and right, and row 5 left.
-const QRect row3Left(60, 80, 51, 20), row3Right(180, 80, 51, 20);
-const QRect row4Left(60, 109, 51, 20), row4Right(180, 109, 51, 20);
-const QRect row5Left(60, 140, 51, 20);
+const QRect row3Left(72, 80, 51, 20), row3Right(198, 80, 51, 20);
+const QRect row4Left(72, 109, 51, 20), row4Right(198, 109, 51, 20);
+const QRect row5Left(72, 140, 51, 20);
 
 const QVector<bool> onlyFirstTab{true, false, false, false, false};
 QStringList onlyFirstCaption(const QString &caption) { return {caption, "", "", "", ""}; }
@@ -105,15 +105,15 @@ Layout button(bool round)
     l.deck2Locked = QStringList{"groupbox_icon", "groupBox_3", "groupBox_type", "groupBox_action", "groupBox_text",
                                 "group_combo"};
     l.places = {
-        {"groupBox", QRect(0, 10, 261, 1000)},
-        {"groupBox_3", QRect(10, 60, 241, 110)},
-        {"boxcolors", QRect(10, 175, 241, 281)},
-        {"tabWidget", QRect(2, 40, 237, 240)},
-        {"groupBox_7", QRect(0, 20, 233, 191)},
-        {"groupBox_text", QRect(10, 461, 241, 161)},
-        {"groupBox_action", QRect(10, 627, 241, 91)},
-        {"groupbox_icon", QRect(10, 723, 241, 141)},
-        {"item_textcolor_button", QRect(10, 160, 60, 23)},
+        {"groupBox", QRect(0, 10, 280, 1000)},
+        {"groupBox_3", QRect(10, 60, 260, 110)},
+        {"boxcolors", QRect(10, 175, 260, 281)},
+        {"tabWidget", QRect(2, 40, 256, 240)},
+        {"groupBox_7", QRect(0, 20, 252, 191)},
+        {"groupBox_text", QRect(10, 461, 260, 161)},
+        {"groupBox_action", QRect(10, 627, 260, 91)},
+        {"groupbox_icon", QRect(10, 723, 260, 141)},
+        {"item_textcolor_button", QRect(10, 160, 66, 23)},
         {"item_textcolor", QRect(80, 160, 45, 23)},
     };
     if (round) {
@@ -139,12 +139,12 @@ Layout knob()
     l.extrasShown = QStringList{"frommiddle_check_2"};
     l.deck2Locked = QStringList{"groupbox_icon", "groupBox_3", "groupBox_type", "groupBox_action", "group_combo"};
     l.places = {
-        {"groupBox", QRect(0, 10, 261, 900)},
-        {"groupBox_3", QRect(10, 60, 241, 170)},
-        {"boxcolors", QRect(10, 235, 241, 241)},
-        {"tabWidget", QRect(2, 40, 237, 200)},
-        {"groupBox_7", QRect(0, 20, 233, 170)},
-        {"groupBox_action", QRect(10, 481, 241, 91)},
+        {"groupBox", QRect(0, 10, 280, 900)},
+        {"groupBox_3", QRect(10, 60, 260, 170)},
+        {"boxcolors", QRect(10, 235, 260, 241)},
+        {"tabWidget", QRect(2, 40, 256, 200)},
+        {"groupBox_7", QRect(0, 20, 252, 170)},
+        {"groupBox_action", QRect(10, 481, 260, 91)},
         {"knob_size", row3Left},
         {"ring_size", row3Right},
         {"fader_width", row4Left},
@@ -181,12 +181,12 @@ Layout fader()
     l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "groupBox_action", "group_combo", "orientation"};
     l.places = {
         {"groupBox", panelRect},
-        {"groupBox_3", QRect(10, 95, 241, 190)},
+        {"groupBox_3", QRect(10, 95, 260, 190)},
         {"tabWidget_fader", faderTabsRect},
-        {"boxcolors", QRect(10, 294, 241, 236)},
-        {"tabWidget", QRect(2, 40, 237, 201)},
+        {"boxcolors", QRect(10, 294, 260, 236)},
+        {"tabWidget", QRect(2, 40, 256, 201)},
         {"groupBox_7", rowBoxRect},
-        {"groupBox_action", QRect(10, 535, 241, 91)},
+        {"groupBox_action", QRect(10, 535, 260, 91)},
     };
     l.sizeShown = QStringList{"tabWidget_fader"};
     l.spins = {{"fader_lines", "lines"},
@@ -218,11 +218,11 @@ Layout meter()
     l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "groupBox_action", "group_combo", "orientation"};
     l.places = {
         {"groupBox", panelRect},
-        {"groupBox_3", QRect(10, 95, 241, 166)},
-        {"boxcolors", QRect(10, 267, 241, 276)},
-        {"tabWidget", QRect(2, 40, 237, 241)},
+        {"groupBox_3", QRect(10, 95, 260, 166)},
+        {"boxcolors", QRect(10, 267, 260, 276)},
+        {"tabWidget", QRect(2, 40, 256, 241)},
         {"groupBox_7", rowBoxRect},
-        {"groupBox_action", QRect(10, 550, 241, 91)},
+        {"groupBox_action", QRect(10, 550, 260, 91)},
         {"meter_width", row4Left},
         {"meter_height", row4Right},
         {"meter_cell_nb", row5Left},
@@ -255,11 +255,11 @@ Layout roundMeter()
     l.deck2Locked = QStringList{"groupbox_icon", "groupBox_3", "groupBox_type", "groupBox_action", "group_combo"};
     l.places = {
         {"groupBox", panelRect},
-        {"groupBox_3", QRect(10, 60, 241, 107)},
-        {"boxcolors", QRect(10, 170, 241, 206)},
-        {"tabWidget", QRect(2, 40, 237, 241)},
+        {"groupBox_3", QRect(10, 60, 260, 107)},
+        {"boxcolors", QRect(10, 170, 260, 206)},
+        {"tabWidget", QRect(2, 40, 256, 241)},
         {"groupBox_7", rowBoxRect},
-        {"groupBox_action", QRect(10, 388, 241, 91)},
+        {"groupBox_action", QRect(10, 388, 260, 91)},
         {"knob_size", row3Left},
     };
     l.height = Height::Disabled;
@@ -283,11 +283,11 @@ Layout shape(bool circle)
     l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "group_combo", "groupBox_action"};
     l.places = {
         {"groupBox", panelRect},
-        {"groupBox_3", QRect(10, 60, 241, 110)},
-        {"boxcolors", QRect(10, 175, 241, 221)},
-        {"tabWidget", QRect(2, 40, 237, 181)},
+        {"groupBox_3", QRect(10, 60, 260, 110)},
+        {"boxcolors", QRect(10, 175, 260, 221)},
+        {"tabWidget", QRect(2, 40, 256, 181)},
         {"groupBox_7", rowBoxRect},
-        {"groupBox_action", QRect(10, 406, 241, 91)},
+        {"groupBox_action", QRect(10, 406, 260, 91)},
     };
     if (circle) {
         l.disabled = QStringList{"item_border_radius", "label_radius"};
@@ -311,15 +311,15 @@ Layout text(bool group)
                     : QStringList{"boxcolors", "groupBox_text", "groupBox_action"};
     l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "groupBox_action", "group_combo"};
     l.alwaysEnabled = QStringList{textBox, "groupBox_7"};
-    l.places = {{"groupBox", panelRect}, {"groupBox_3", QRect(10, 60, 241, 80)}};
+    l.places = {{"groupBox", panelRect}, {"groupBox_3", QRect(10, 60, 260, 80)}};
     if (group) {
-        l.places << Place{"groupBox_7", QRect(0, 20, 241, 75)} << Place{"groupbox_textgroup", QRect(10, 145, 241, 221)}
-                 << Place{"groupBox_action", QRect(10, 371, 241, 91)};
+        l.places << Place{"groupBox_7", QRect(0, 20, 260, 75)} << Place{"groupbox_textgroup", QRect(10, 145, 260, 221)}
+                 << Place{"groupBox_action", QRect(10, 371, 260, 91)};
     } else {
-        l.places << Place{"boxcolors", QRect(10, 145, 241, 118)} << Place{"tabWidget", QRect(2, 40, 237, 77)}
-                 << Place{"groupBox_7", QRect(0, 20, 235, 75)} << Place{"groupBox_text", QRect(10, 268, 241, 161)}
-                 << Place{"groupBox_action", QRect(10, 434, 241, 91)}
-                 << Place{"item_textcolor_button", QRect(10, 7, 60, 23)}
+        l.places << Place{"boxcolors", QRect(10, 145, 260, 121)} << Place{"tabWidget", QRect(2, 40, 256, 80)}
+                 << Place{"groupBox_7", QRect(0, 20, 254, 75)} << Place{"groupBox_text", QRect(10, 268, 260, 161)}
+                 << Place{"groupBox_action", QRect(10, 434, 260, 91)}
+                 << Place{"item_textcolor_button", QRect(10, 7, 66, 23)}
                  << Place{"item_textcolor", QRect(80, 7, 45, 23)};
         l.colourTabs = onlyFirstTab;
         l.colourCaptions = onlyFirstCaption("Color");
@@ -342,14 +342,14 @@ Layout jog()
                                 "groupbox_logo", "groupbox_jog",  "groupBox_action"};
     l.places = {
         {"groupBox", panelRect},
-        {"groupBox_3", QRect(10, 60, 241, 140)},
+        {"groupBox_3", QRect(10, 60, 260, 140)},
         {"tabWidget_fader", faderTabsRect},
-        {"boxcolors", QRect(10, 200, 241, 236)},
-        {"tabWidget", QRect(2, 40, 237, 241)},
+        {"boxcolors", QRect(10, 200, 260, 236)},
+        {"tabWidget", QRect(2, 40, 256, 241)},
         {"groupBox_7", rowBoxRect},
-        {"groupbox_logo", QRect(10, 443, 241, 71)},
-        {"groupbox_jog", QRect(10, 525, 241, 121)},
-        {"groupBox_action", QRect(10, 656, 241, 91)},
+        {"groupbox_logo", QRect(10, 443, 260, 71)},
+        {"groupbox_jog", QRect(10, 525, 260, 121)},
+        {"groupBox_action", QRect(10, 656, 260, 91)},
         {"knob_size", row3Left},
         {"ring_size", row3Right},
         {"fader_width", row4Left},
@@ -392,21 +392,21 @@ Layout equalizer(bool round)
     l.deck2Locked << (round ? QStringList{"groupbox_bassround"} : QStringList{"groupbox_eqmirror", "groupbox_eqbass"});
     l.places = {
         {"groupBox", panelRect},
-        {"groupBox_3", QRect(10, 60, 241, round ? 140 : 105)},
+        {"groupBox_3", QRect(10, 60, 260, round ? 140 : 105)},
         {"tabWidget_fader", faderTabsRect},
-        {"boxcolors", QRect(10, round ? 200 : 165, 241, 113)},
-        {"tabWidget", QRect(2, 40, 237, 241)},
+        {"boxcolors", QRect(10, round ? 200 : 165, 260, 116)},
+        {"tabWidget", QRect(2, 40, 256, 241)},
         {"groupBox_7", rowBoxRect},
         {"knob_size", row3Left},
         {"ring_size", row3Right},
     };
     if (round)
-        l.places << Place{"groupbox_bassround", QRect(10, 325, 241, 51)} << Place{"fader_width", row4Left}
-                 << Place{"groupBox_action", QRect(10, 387, 241, 91)};
+        l.places << Place{"groupbox_bassround", QRect(10, 325, 260, 51)} << Place{"fader_width", row4Left}
+                 << Place{"groupBox_action", QRect(10, 387, 260, 91)};
     else
-        l.places << Place{"groupbox_eqbass", QRect(10, 290, 241, 51)}
-                 << Place{"groupbox_eqmirror", QRect(10, 351, 241, 51)}
-                 << Place{"groupBox_action", QRect(10, 412, 241, 91)};
+        l.places << Place{"groupbox_eqbass", QRect(10, 290, 260, 51)}
+                 << Place{"groupbox_eqmirror", QRect(10, 351, 260, 51)}
+                 << Place{"groupBox_action", QRect(10, 412, 260, 91)};
     l.height = round ? Height::Disabled : Height::Shown;
     l.rowHidden = QStringList{"item_border_width", "item_border_radius"};
     l.captions = {{"label_radius", "Bars #"}, {"label_borderwidth", "Bar Width%"}};
@@ -434,14 +434,14 @@ Layout songPosition()
     l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "group_combo", "groupbox_cuemarker", "groupBox_action"};
     l.places = {
         {"groupBox", panelRect},
-        {"groupBox_3", QRect(10, 60, 241, 80)},
-        {"boxcolors", QRect(10, 145, 241, 130)},
-        {"tabWidget", QRect(2, 40, 237, 77)},
+        {"groupBox_3", QRect(10, 60, 260, 80)},
+        {"boxcolors", QRect(10, 145, 260, 130)},
+        {"tabWidget", QRect(2, 40, 256, 80)},
         {"groupBox_7", rowBoxRect},
-        {"item_textcolor_button", QRect(10, 160, 60, 23)},
+        {"item_textcolor_button", QRect(10, 160, 66, 23)},
         {"item_textcolor", QRect(80, 160, 45, 23)},
-        {"groupbox_cuemarker", QRect(10, 265, 241, 81)},
-        {"groupBox_action", QRect(10, 356, 241, 91)},
+        {"groupbox_cuemarker", QRect(10, 265, 260, 81)},
+        {"groupBox_action", QRect(10, 356, 260, 91)},
     };
     l.rowHidden = borderRow();
     l.colourTabs = {true, true, true, true, false};
@@ -456,7 +456,7 @@ Layout picture(const QString &title, int geometryHeight)
 {
     Layout l;
     l.title = title;
-    l.places = {{"groupBox", panelRect}, {"groupBox_3", QRect(10, 60, 241, geometryHeight)}};
+    l.places = {{"groupBox", panelRect}, {"groupBox_3", QRect(10, 60, 260, geometryHeight)}};
     l.rowHidden = borderRow();
     return l;
 }
@@ -468,7 +468,7 @@ Layout image()
     // The deck of an image is fixed; a deck-2 image is edited like a deck-1 one.
     l.alwaysDisabled = QStringList{"group_combo", "groupBox_type"};
     l.alwaysEnabled = QStringList{"groupBox_3", "groupBox_action"};
-    l.places << Place{"groupBox_image", QRect(10, 165, 241, 71)} << Place{"groupBox_action", QRect(10, 246, 241, 91)};
+    l.places << Place{"groupBox_image", QRect(10, 165, 260, 71)} << Place{"groupBox_action", QRect(10, 246, 260, 91)};
     visibilityOnly(l);
     l.preview = Preview::TabZero;
     return l;
@@ -480,9 +480,9 @@ Layout cover()
     l.shown = QStringList{"boxcolors", "groupBox_action"};
     l.selRowBox = false;
     l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "group_combo", "groupBox_action"};
-    l.places << Place{"boxcolors", QRect(10, 175, 241, 208)} << Place{"tabWidget", QRect(2, 40, 237, 181)}
-             << Place{"groupBox_7", rowBoxRect} << Place{"groupBox_action", QRect(10, 395, 241, 91)}
-             << Place{"item_textcolor_button", QRect(10, 160, 60, 23)}
+    l.places << Place{"boxcolors", QRect(10, 175, 260, 208)} << Place{"tabWidget", QRect(2, 40, 256, 181)}
+             << Place{"groupBox_7", rowBoxRect} << Place{"groupBox_action", QRect(10, 395, 260, 91)}
+             << Place{"item_textcolor_button", QRect(10, 160, 66, 23)}
              << Place{"item_textcolor", QRect(80, 160, 45, 23)};
     l.rowHidden = QStringList{"label_radius", "item_border_radius"};
     l.colourTabs = {true, true, false, false, false};
@@ -498,9 +498,9 @@ Layout video()
     Layout l = picture("Video Properties", 110);
     l.shown = QStringList{"groupbox_video", "boxcolors", "groupBox_action"};
     l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "group_combo", "groupbox_video", "groupBox_action"};
-    l.places << Place{"groupbox_video", QRect(10, 175, 241, 51)} << Place{"boxcolors", QRect(10, 241, 241, 221)}
-             << Place{"tabWidget", QRect(2, 40, 237, 181)} << Place{"groupBox_7", rowBoxRect}
-             << Place{"groupBox_action", QRect(10, 472, 241, 91)};
+    l.places << Place{"groupbox_video", QRect(10, 175, 260, 51)} << Place{"boxcolors", QRect(10, 241, 260, 221)}
+             << Place{"tabWidget", QRect(2, 40, 256, 181)} << Place{"groupBox_7", rowBoxRect}
+             << Place{"groupBox_action", QRect(10, 472, 260, 91)};
     l.height = Height::FieldKept;
     l.rowHidden = QStringList{"label_radius", "item_border_radius"};
     l.colourTabs = onlyFirstTab;
@@ -527,8 +527,8 @@ Layout browser()
     l.shown = QStringList{"boxcolors", "groupBox_action"};
     l.alwaysDisabled = QStringList{"group_combo", "groupBox_type"};
     l.alwaysEnabled = QStringList{"groupBox_3", "groupBox_action"};
-    l.places << Place{"boxcolors", QRect(10, 175, 241, 221)} << Place{"tabWidget", QRect(2, 40, 237, 181)}
-             << Place{"groupBox_7", rowBoxRect} << Place{"groupBox_action", QRect(10, 406, 241, 91)};
+    l.places << Place{"boxcolors", QRect(10, 175, 260, 221)} << Place{"tabWidget", QRect(2, 40, 256, 181)}
+             << Place{"groupBox_7", rowBoxRect} << Place{"groupBox_action", QRect(10, 406, 260, 91)};
     l.rowHidden = QStringList{"label_radius", "item_border_radius"};
     l.colourTabs = onlyFirstTab;
     l.colourCaptions = onlyFirstCaption("Colors");
@@ -545,12 +545,12 @@ Layout scratch()
     l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "group_combo", "orientation", "groupBox_action"};
     l.places = {
         {"groupBox", panelRect},
-        {"groupBox_3", QRect(10, 95, 241, 100)},
-        {"orientation", QRect(180, 70, 70, 17)},
-        {"boxcolors", QRect(10, 180, 241, 130)},
-        {"tabWidget", QRect(2, 40, 237, 77)},
+        {"groupBox_3", QRect(10, 95, 260, 100)},
+        {"orientation", QRect(180, 70, 86, 17)},
+        {"boxcolors", QRect(10, 180, 260, 130)},
+        {"tabWidget", QRect(2, 40, 256, 80)},
         {"groupBox_7", rowBoxRect},
-        {"groupBox_action", QRect(10, 320, 241, 91)},
+        {"groupBox_action", QRect(10, 320, 260, 91)},
     };
     l.colourTabs = onlyFirstTab;
     l.colourCaptions = onlyFirstCaption("Needle");
@@ -569,8 +569,8 @@ Layout colourVisual(bool round)
     l.shown = QStringList{"groupBox_action"};
     l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "group_combo", "groupBox_action"};
     l.places = {{"groupBox", panelRect},
-                {"groupBox_3", QRect(10, 60, 241, 75)},
-                {"groupBox_action", QRect(10, 143, 241, 91)}};
+                {"groupBox_3", QRect(10, 60, 260, 75)},
+                {"groupBox_action", QRect(10, 143, 260, 91)}};
     l.height = round ? Height::FieldDisabled : Height::Shown;
     l.rowHidden = borderRow();
     l.disabled = QStringList{"item_border_radius"};
@@ -587,8 +587,8 @@ Layout dropZone()
     l.alwaysDisabled = QStringList{"groupBox_type"};
     // Tall enough to show the border width row.
     l.places = {{"groupBox", panelRect},
-                {"groupBox_3", QRect(10, 60, 241, 110)},
-                {"tabWidget", QRect(2, 40, 237, 181)},
+                {"groupBox_3", QRect(10, 60, 260, 110)},
+                {"tabWidget", QRect(2, 40, 256, 181)},
                 {"groupBox_7", rowBoxRect}};
     l.rowHidden = QStringList{"label_radius", "item_border_radius"};
     l.colours = false;
@@ -602,7 +602,7 @@ Layout group()
     // A group element has no deck and no numbered group of its own.
     l.alwaysDisabled = QStringList{"group_combo", "groupBox_type"};
     l.alwaysEnabled = QStringList{"groupBox_3"};
-    l.places = {{"groupBox", panelRect}, {"groupBox_3", QRect(10, 60, 241, 90)}};
+    l.places = {{"groupBox", panelRect}, {"groupBox_3", QRect(10, 60, 260, 90)}};
     l.rowHidden = borderRow();
     l.colours = false;
     return l;

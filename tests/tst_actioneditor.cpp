@@ -57,8 +57,8 @@ private slots:
     void catalogue()
     {
         const ActionCatalogue c = readcatalogue(":/Resources/English.xml");
-        QCOMPARE(c.rows.size(), 632);
-        QCOMPARE(c.categories.size(), 36);
+        QCOMPARE(c.rows.size(), 654);
+        QCOMPARE(c.categories.size(), 37);
         QSet<QString> names;
         QStringList seenCategories;
         const QRegularExpression valid("^[a-z0-9_]{2,34}$");

@@ -163,9 +163,10 @@ private slots:
         // Only the map: the item, and the deck-2 child, keep what they had.
         QCOMPARE(w.items.at(3)->fill, shownFill);
         QCOMPARE(w.properties.at(4), child);
-        // The item shows the new colours once the panel is filled for it.
+        // The item shows the new colours and gradients once the panel is filled for it.
         w.showtext("3", 0, 0, 70, 35);
         QCOMPARE(w.items.at(3)->fill, QColor("#ff102030"));
+        QCOMPARE(w.items.at(3)->overselfillgrad, 3);
     }
 
     // Nothing selected: the background is the element, and its type folder

@@ -10,6 +10,7 @@
 #include "ui_mainwindow.h"
 
 #include <QGraphicsView>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -206,6 +207,57 @@ private slots:
         // Still selectable and selected.
         QCOMPARE(t.w.get_selected_list(), QList<int>({a, m}));
         QVERIFY(t.item(a)->flags() & QGraphicsItem::ItemIsSelectable);
+    }
+
+    // Dragged with the mouse, an element locked by the Lock action stays where
+    // it is, whether another selected element or the locked one is grabbed;
+    // the other selected element moves.
+    void lockedElementsStayPut_data()
+    {
+        QTest::addColumn<bool>("grabLocked");
+        QTest::newRow("another selected element dragged") << false;
+        QTest::newRow("the locked element dragged") << true;
+    }
+    void lockedElementsStayPut()
+    {
+        QFETCH(bool, grabLocked);
+        Window t;
+        t.w.show();
+        QGraphicsView *view = t.w.ui->graphicsView;
+        view->centerOn(0, 0);
+        const int a = t.element(20, 20, 60, 30);
+        const int c = t.child(a);
+        const int b = t.element(120, 20, 60, 30);
+        t.select({a});
+        t.w.ui->actionLock->setChecked(true);
+        t.w.on_actionLock_triggered();
+        t.select({a, b});
+        const Map locked = t.w.properties.at(a);
+        const Map child = t.w.properties.at(c);
+
+        const QPointF from = grabLocked ? QPointF(50, 35) : QPointF(150, 35);
+        QVERIFY(view->viewport()->rect().contains(view->mapFromScene(from + QPointF(40, 20))));
+        auto mouse = [view](QEvent::Type type, const QPointF &at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            const QPoint p = view->mapFromScene(at);
+            QMouseEvent event(type, p, view->viewport()->mapToGlobal(p), button, buttons, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &event);
+        };
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 4; ++i)
+            mouse(QEvent::MouseMove, from + QPointF(10, 5) * i, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, from + QPointF(40, 20), Qt::LeftButton, Qt::NoButton);
+
+        QCOMPARE(t.item(a)->pos(), QPointF(20, 20));
+        QCOMPARE(t.w.properties.at(a), locked);
+        QCOMPARE(t.w.properties.at(c), child);
+        QCOMPARE(t.item(b)->pos(), grabLocked ? QPointF(120, 20) : QPointF(160, 40));
+        if (!grabLocked)
+            QCOMPARE(t.value(b, "posx"), QString("160"));
+        // Unlocked again, it follows the mouse as before.
+        t.select({a});
+        t.w.ui->actionLock->setChecked(false);
+        t.w.on_actionLock_triggered();
+        QVERIFY(t.item(a)->flags() & QGraphicsItem::ItemIsMovable);
     }
 
     // ---- delete ---------------------------------------------------------------
@@ -453,6 +505,36 @@ private slots:
             t.item(m)->setSelected(true);
             QVERIFY(t.item(m)->isSelected());
         }
+    }
+
+    // "Select" a group selects only live elements on the canvas: not a
+    // dissolved group element, nor one deleted from its context menu; a Delete
+    // that follows marks only what the user sees selected.
+    void selectGroupOnlyOnTheCanvas()
+    {
+        Window t;
+        const int a = t.element(100, 50, 100, 40);
+        const int b = t.element(300, 50, 50, 50);
+        const int r = t.element(500, 50, 50, 50);
+        t.item(r)->deleteitem(true);
+        t.select({a, b});
+        t.w.on_actionGroupItems_triggered();
+        const int g = t.w.properties.size() - 1;
+        t.w.on_actionGroupItems_triggered(); // dissolves it again
+        QCOMPARE(t.value(g, "delete"), QString("1"));
+
+        t.w.ui->group_select_combo->setCurrentIndex(0);
+        QTest::mouseClick(t.w.ui->selectgroup_button, Qt::LeftButton);
+        QCOMPARE(t.selected(), QList<int>({a, b}));
+        QVERIFY(t.w.ui->statusBar->currentMessage().startsWith("2 items selected"));
+        t.w.on_action_deleteelement_triggered();
+        QCOMPARE(t.value(a, "remove"), QString("1"));
+        QCOMPARE(t.value(b, "remove"), QString("1"));
+        QVERIFY(t.value(g, "remove").isEmpty());
+        // Nothing off the canvas takes a selection, whoever asks.
+        t.item(g)->setSelected(true);
+        t.item(r)->setSelected(true);
+        QVERIFY(t.selected().isEmpty());
     }
 
     void groupNeedsTwoElements()

@@ -238,9 +238,9 @@ private slots:
         QCOMPARE(v.iconcolor, QColor(Qt::red));
         QCOMPARE(v.iconcoloron, QColor()); // a button reads its icon colours from the map
         QCOMPARE(v.shapetype, 18);
-        // Values no button key feeds keep their fixed sources.
-        QCOMPARE(v.faderfill, QColor(Qt::black));
-        QCOMPARE(v.textgroupcolor4, QColor(Qt::black));
+        // A colour key the map lacks is no colour, whichever type reads it.
+        QVERIFY(!v.faderfill.isValid());
+        QVERIFY(!v.textgroupcolor4.isValid());
         QCOMPARE(v.knobsize, 0.0);
         QCOMPARE(v.previewstate, 0);
     }
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(v.knobsize, 60.0);
         QCOMPARE(v.shapetype, 4);
         QVERIFY(!v.hasicon);
-        QCOMPARE(v.iconcolor, QColor(Qt::black));
+        QCOMPARE(v.iconcolor, QColor(Qt::red)); // read like every colour key, though never drawn
         QCOMPARE(construction::itemValues({}, construction::roundVisualKind()).knobsize, 0.0);
     }
 
@@ -342,6 +342,9 @@ private slots:
         QTest::newRow("jog") << Type::Jog << dial
                              << dialValues + QStringList{"texttext=Vol", "textalign=2", "textweight=50",
                                                          "frommiddle=0", "customjoglogo=/fill.png", "shape=12"};
+        // The jog's logo takes the fader colours and gradients, as the panel edits them.
+        QTest::newRow("jog logo") << Type::Jog << Map{{"faderfill", "red"}, {"faderfillgrad", "1"}}
+                                  << QStringList{"faderfill=#ffff0000", "faderfillgrad=1", "faderborder=invalid"};
         QTest::newRow("knob, odd numbers")
             << Type::Knob << Map{{"angle", "270.5"}, {"knobsize", "wide"}, {"frommiddle", "true"}}
             << QStringList{"angle=0", "knobsize=0", "frommiddle=0"};
@@ -401,7 +404,7 @@ private slots:
             << QStringList{"fill=" + clear,     "fillend=" + clear,       "border=" + clear,
                            "selfill=" + clear,  "overselfill=" + clear,   "overselborderend=" + clear,
                            "fillgrad=0",        "selbordergrad=0",        "text=#ff3eabf3",
-                           "seltext=#ff3eabf3", "overseltext=#ff3eabf3",  "faderfill=#ff000000",
+                           "seltext=#ff3eabf3", "overseltext=#ff3eabf3",  "faderfill=invalid",
                            "texttext=TEXT",     "shape=3"};
         QTest::newRow("text group")
             << Type::TextGroup
@@ -418,8 +421,8 @@ private slots:
         const Map plain = {{"fill", "#ffffffff"}, {"radius", "5"}, {"borderwd", "2"}, {"hasicon", "1"},
                            {"angle", "3"},        {"frommiddle", "1"}, {"orientation", "1"}};
         const QStringList common = {"fill=#ffffffff", "border=invalid", "text=invalid", "borderwd=2",
-                                    "hasicon=0",      "iconcolor=#ff000000", "angle=0", "frommiddle=0",
-                                    "orientation=0",  "textgroupcolor1=#ff000000"};
+                                    "hasicon=0",      "iconcolor=invalid", "angle=0", "frommiddle=0",
+                                    "orientation=0",  "textgroupcolor1=invalid"};
         const QList<std::tuple<const char *, Type, int, int>> plainTypes = {
             std::make_tuple("cover", Type::Cover, 13, 5),          std::make_tuple("video", Type::Video, 14, 0),
             std::make_tuple("image", Type::Image, 20, 0),          std::make_tuple("browser", Type::Browser, 7, 5),

@@ -182,7 +182,7 @@ private slots:
         MainWindow w;
         ScriptedDialogs d;
         withPair(w);
-        w.add_button(false, w.defaultmasterbutton(true), true, 0, 0);
+        w.scene->addItem(w.items.at(w.add_button(false, w.defaultmasterbutton(true), true, 0, 0)));
         if (selected)
             w.items.at(selected)->setSelected(true);
         // Maps of known content; a hidden child is saved all the same.

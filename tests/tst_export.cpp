@@ -10,6 +10,7 @@
 #include "export/skinxml.h"
 #include "export/spritesheet.h"
 #include "scripteddialogs.h"
+#include "skincheck.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -313,6 +314,10 @@ private slots:
         QTest::newRow("selected state uses its own colour")
             << with(sized(40, 20, "0100"), {{"fillgrad", "0"}, {"selfill", "#ff00ff00"}, {"borderwd", "0"}})
             << QPoint(20, 10) << QColor(Qt::green);
+        // A colour the map lacks is no colour, as on the canvas: nothing is painted.
+        Map noFill = solid;
+        noFill.remove("fill");
+        QTest::newRow("missing fill paints nothing") << noFill << QPoint(20, 10) << QColor(Qt::transparent);
         QTest::newRow("missing icon file draws the button alone")
             << with(solid, {{"hasicon", "1"}, {"iconfile", "/nonexistent/icon.png"}, {"iconsize", "50"}})
             << QPoint(20, 10) << QColor(Qt::red);
@@ -380,6 +385,14 @@ private slots:
         QCOMPARE(pixel(img, at.x() + 24, at.y() + 14).rgba(), QColor(Qt::magenta).rgba());
         QCOMPARE(pixel(img, at.x() + 25, at.y() + 15).rgba(), QColor(Qt::red).rgba());
         QCOMPARE(pixel(img, at.x() + 14, at.y() + 10).rgba(), QColor(Qt::red).rgba());
+
+        // Without a colour for its state the icon shows nothing, as on the canvas.
+        sheet.cursor.x += 50;
+        b.remove("iconcolor");
+        sprite::drawbutton(b, sheet, pictures);
+        const QPoint blank = written(b).first();
+        QVERIFY(blank != at);
+        QCOMPARE(pixel(sheet.image(), blank.x() + 20, blank.y() + 10).rgba(), QColor(Qt::red).rgba());
     }
 
     void sheetBandAndLimits()
@@ -416,6 +429,12 @@ private slots:
                                                      << 40;
         QTest::newRow("first wider than the row starts a new one")
             << 1920 << 10 << QList<QSize>{{1911, 20}} << Positions{{5, 20}} << 70;
+        QTest::newRow("as wide as the sheet: whole, without its left gutter")
+            << 1920 << 10 << QList<QSize>{{1920, 20}} << Positions{{0, 20}} << 70;
+        QTest::newRow("nearly as wide: the gutter shrinks") << 1920 << 10 << QList<QSize>{{1917, 20}}
+                                                            << Positions{{3, 20}} << 70;
+        QTest::newRow("wider than the sheet: cut on the right") << 1920 << 10 << QList<QSize>{{2000, 20}}
+                                                                << Positions{{5, 20}} << 70;
         QTest::newRow("equal fit stays in the row")
             << 260 << 10 << QList<QSize>{{100, 20}, {130, 20}} << Positions{{5, 15}, {125, 15}} << 40;
         QTest::newRow("one pixel wider breaks the row")
@@ -567,12 +586,12 @@ private slots:
                "\t\t\t<size width=\"70\" height=\"35\" />\n"
                "\t\t\t<text size=\"13\" font=\"Arial\" color=\"#ffc8c8c8\" action=\"get_time\" />\n"
                "\t\t</button>\n";
-        QTest::newRow("hostile texts are escaped, scripts trimmed")
+        QTest::newRow("hostile texts are escaped, scripts trimmed, a place that is no number is 0")
             << with(placed, {{"hasup", "0"}, {"hassel", "0"}, {"hasover", "0"}, {"deck", "0"},
                              {"click", "  a \"b\" & <c>\n"}, {"texttext", " x\"<y> "}, {"textsize", "abc"},
                              {"posx", "1\"/><evil"}, {"textfont", "A&B"}})
             << "\t\t<button deck=\"master\" action=\"a &quot;b&quot; &amp; &lt;c&gt;\" >\n"
-               "\t\t\t<pos x=\"1&quot;/&gt;&lt;evil\" y=\"20\" />\n"
+               "\t\t\t<pos x=\"0\" y=\"20\" />\n"
                "\t\t\t<size width=\"70\" height=\"35\" />\n"
                "\t\t\t<text size=\"0\" font=\"A&amp;B\" weight=\"bold\" align=\"center\" color=\"#ffc8c8c8\" "
                "text=\"x&quot;&lt;y&gt;\" />\n"
@@ -619,7 +638,7 @@ private slots:
                " breaklineV=\"960\"  karaoke=\"true\"> ";
         QTest::newRow("width that is no number")
             << 2 << "wide" << false
-            << "<skin name=\"N\" comment=\"K\" author=\"A\"  version=\"8\" nbdecks=\"2\" width=\"wide\" height=\"1080\""
+            << "<skin name=\"N\" comment=\"K\" author=\"A\"  version=\"8\" nbdecks=\"2\" width=\"0\" height=\"1080\""
                " breaklineV=\"0\"  karaoke=\"true\"> ";
     }
 
@@ -784,23 +803,47 @@ private slots:
     void skinNames_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("plain") << "My Skin" << true;
-        QTest::newRow("dots inside") << "v1.2 final" << true;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("slash") << "a/b" << false;
-        QTest::newRow("backslash") << "a\\b" << false;
-        QTest::newRow("parent") << "..x" << false;
-        QTest::newRow("dot dot inside") << "a..b" << false;
-        QTest::newRow("leading dot") << ".hidden" << false;
-        QTest::newRow("control character") << "a\tb" << false;
+        QTest::addColumn<QString>("rule"); // a piece of the reason given; empty when the name is accepted
+        QTest::newRow("plain") << "My Skin" << "";
+        QTest::newRow("dots inside") << "v1.2 final" << "";
+        QTest::newRow("digits and spaces") << "My Skin 2" << "";
+        QTest::newRow("non-ASCII letters") << QString::fromUtf8("Ünïcode-ök") << "";
+        QTest::newRow("one dot") << "a.b" << "";
+        QTest::newRow("device name inside a longer one") << "CONSOLE" << "";
+        QTest::newRow("COM0 is no device") << "COM0" << "";
+        QTest::newRow("empty") << "" << "empty";
+        QTest::newRow("slash") << "a/b" << "character /";
+        QTest::newRow("backslash") << "a\\b" << "character \\";
+        QTest::newRow("parent") << "..x" << "begin with a dot";
+        QTest::newRow("dot dot inside") << "a..b" << "\"..\"";
+        QTest::newRow("leading dot") << ".hidden" << "begin with a dot";
+        QTest::newRow("control character") << "a\tb" << "control character (U+0009)";
+        QTest::newRow("delete character") << QString("a") + QChar(0x7f) << "control character (U+007F)";
+        for (const char c : QByteArray("<>:\"|?*"))
+            QTest::newRow(qPrintable(QString("character ") + c)) << QString("my") + c + "skin"
+                                                                  << QString("character ") + c;
+        QTest::newRow("right-to-left override") << QString("name") + QChar(0x202E) + "gnp.exe" << "U+202E";
+        QTest::newRow("zero-width space") << QString("my") + QChar(0x200B) + "skin" << "U+200B";
+        QTest::newRow("format character past the first plane")
+            << QString("tag") + QString::fromUcs4(U"\U000E0041") << "U+E0041";
+        QTest::newRow("lone surrogate") << QString("a") + QChar(0xD800) << "lone surrogate";
+        QTest::newRow("ends with a dot") << "skin." << "end with a dot or a space";
+        QTest::newRow("ends with a space") << "skin " << "end with a dot or a space";
+        QTest::newRow("only spaces") << "   " << "only spaces";
+        for (const char *device : {"CON", "prn", "Aux", "nul", "COM1", "com9", "LPT1", "lpt9", "NUL.zip",
+                                   "con.tar.gz", "LPT3 .txt"})
+            QTest::newRow(device) << QString(device) << "Windows device";
+        QTest::newRow("superscript COM") << QString("COM") + QChar(0x00B9) << "Windows device";
     }
 
     void skinNames()
     {
         QFETCH(QString, name);
-        QFETCH(bool, accepted);
-        QCOMPARE(package::nameProblem(name).isEmpty(), accepted);
+        QFETCH(QString, rule);
+        const bool accepted = rule.isEmpty();
+        const QString problem = package::nameProblem(name);
+        QVERIFY2(problem.isEmpty() == accepted, qPrintable(problem));
+        QVERIFY2(problem.contains(rule), qPrintable(problem));
 
         // The dialog says why and stays open.
         ScriptedDialogs script;
@@ -808,7 +851,7 @@ private slots:
         edit(&dialog, "skinname")->setText(name);
         button(&dialog, "pushButton")->click();
         QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
-        QCOMPARE(script.asked.size(), accepted ? 0 : 1);
+        QCOMPARE(script.asked, accepted ? QStringList() : QStringList{"Lumaform|" + problem});
         if (!accepted)
             QVERIFY(script.asked.first().startsWith("Lumaform|The skin name"));
     }
@@ -945,9 +988,11 @@ private slots:
         QCOMPARE(hostile.attribute("action"), QString("say \"hi\" & <b>\tnow"));
         QCOMPARE(hostile.attribute("visibility"), QString("x > 1 && y"));
         QVERIFY(!hostile.hasAttribute("deck"));
-        QCOMPARE(hostile.firstChildElement("pos").attribute("x"), QString("1\"2"));
+        QCOMPARE(hostile.firstChildElement("pos").attribute("x"), QString("0")); // no number: what the canvas took
         QCOMPARE(hostile.firstChildElement("text").attribute("text"), QString("A\"BC"));
         QCOMPARE(dom.documentElement().attribute("name"), QString("Rock & Roll"));
+        const QStringList problems = skincheck::problems(xml, png);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     void cancelChangesNothing()
@@ -1074,6 +1119,83 @@ private slots:
         QVERIFY(!script.asked.contains("Lumaform|Skin is created"));
         QVERIFY(QDir(staging()).entryList(QDir::Files).isEmpty());
         QCOMPARE(readAll(skins()), QByteArray("in the way"));
+    }
+
+    // The staging folder is emptied at every export: a link in its place, or
+    // links inside it, must never lead the export to delete or write anything
+    // outside it.
+    void stagingNeverFollowsLinks_data()
+    {
+        QTest::addColumn<QString>("staged");   // "link" to the outside folder, "file", "links inside", or
+                                               // "link while asking": linked while the dialog is open
+        QTest::addColumn<bool>("accept");      // the export dialog accepted or cancelled
+        QTest::addColumn<QString>("told");     // what the export says last
+        const QString refused = "Lumaform|The skin cannot be exported: ";
+        QTest::newRow("staging folder linked, export cancelled") << "link" << false << refused;
+        QTest::newRow("staging folder linked, export completed") << "link" << true << refused;
+        QTest::newRow("a file in its place") << "file" << true << refused;
+        QTest::newRow("staging folder linked while the dialog is open")
+            << "link while asking" << true
+            << "Lumaform|The skin was not created: preparing the staging folder failed (";
+        QTest::newRow("links inside, export completed") << "links inside" << true << "Lumaform|Skin is created";
+        QTest::newRow("links inside, export cancelled") << "links inside" << false << "Lumaform - Export";
+    }
+
+    void stagingNeverFollowsLinks()
+    {
+        QFETCH(QString, staged);
+        QFETCH(bool, accept);
+        QFETCH(QString, told);
+        const QString outside = testenv::home().path() + "/outside";
+        QDir(outside).removeRecursively();
+        const QMap<QString, QByteArray> theirs = {
+            {"photo.png", "theirs 1"}, {"notes.txt", "theirs 2"}, {"skin.png", "theirs 3"}};
+        for (auto it = theirs.begin(); it != theirs.end(); ++it)
+            writeAll(outside + "/" + it.key(), it.value());
+
+        ScriptedDialogs script;
+        MainWindow w;
+        fixture(w);
+        QVERIFY(QDir(staging()).removeRecursively());
+        if (staged == "link") {
+            QVERIFY(QFile::link(outside, staging()));
+        } else if (staged == "file") {
+            writeAll(staging(), "in the way");
+        } else {
+            QVERIFY(QDir().mkpath(staging()));
+            for (const QString &name : theirs.keys())
+                QVERIFY(QFile::link(outside + "/" + name, staging() + "/" + name));
+            // A link to nothing yet, where skin.xml goes.
+            QVERIFY(QFile::link(outside + "/skin.xml", staging() + "/skin.xml"));
+        }
+        script.execs << (accept ? fill("Linked") : [](QDialog *) { return int(QDialog::Rejected); });
+        if (staged == "link while asking") {
+            const auto accepted = script.execs.takeLast();
+            script.execs << [this, accepted, outside](QDialog *d) {
+                if (!QDir(staging()).removeRecursively() || !QFile::link(outside, staging()))
+                    return int(QDialog::Rejected);
+                return accepted(d);
+            };
+        }
+        w.on_actionExport_triggered();
+
+        QCOMPARE(script.asked.last().left(told.size()), told);
+        if (staged != "links inside")
+            QVERIFY2(script.asked.last().contains(staged == "file" ? "not a folder" : "symbolic link"),
+                     qPrintable(script.asked.last()));
+        QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList(theirs.keys()));
+        for (auto it = theirs.begin(); it != theirs.end(); ++it)
+            QCOMPARE(readAll(outside + "/" + it.key()), it.value());
+        const bool exported = told == "Lumaform|Skin is created";
+        QCOMPARE(QFile::exists(skins() + "/Linked.zip"), exported);
+        if (exported) {
+            const QMap<QString, QByteArray> entries = unzip(skins() + "/Linked.zip");
+            QVERIFY(QImage::fromData(entries.value("skin.png"), "PNG").width() == 400);
+            QVERIFY(entries.value("skin.xml").startsWith("<skin name=\"Linked\""));
+        }
+        if (staged == "file")
+            QCOMPARE(readAll(staging()), QByteArray("in the way"));
+        QFile::remove(staging());
     }
 
     void noSecondCommandWhileExporting()

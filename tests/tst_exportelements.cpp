@@ -254,6 +254,31 @@ private slots:
         }
     }
 
+    // A box drawn taller than its row keeps its last rows when a shorter
+    // picture follows in the same row.
+    void boxesKeepTheirBottomRows_data()
+    {
+        QTest::addColumn<Map>("element");
+        QTest::newRow("song position") << songpos();
+        QTest::newRow("scratch waveform") << scratch();
+    }
+
+    void boxesKeepTheirBottomRows()
+    {
+        QFETCH(Map, element);
+        sprite::Sheet sheet(1920, 10, Qt::transparent);
+        sprite::Pictures pictures;
+        sprite::rendererFor(element.value("type"))(element, sheet, pictures);
+        sheet.cursor.x += 10;
+        Map shorter = {{"type", "image"}, {"width", "10"}, {"height", "10"}};
+        sprite::drawimage(shorter, sheet, pictures);
+        QCOMPARE(shorter.value("upposy"), QString("15")); // the same row
+        // The white box stands 5 pixels left of and above the mask, 10 pixels taller than the element.
+        const int bottom = element.value("masky").toInt() - 5 + element.value("height").toInt() + 10;
+        QVERIFY2(sheet.height() >= bottom, qPrintable(QString("%1 < %2").arg(sheet.height()).arg(bottom)));
+        QCOMPARE(pixel(sheet.image(), element.value("maskx").toInt(), bottom - 1), QColor(Qt::white));
+    }
+
     // ---- pixels ------------------------------------------------------
 
     void pixels_data()
@@ -282,6 +307,9 @@ private slots:
         QTest::newRow("jog centre cap") << with(jog(), {{"customlogo", "0"}})
                                         << QList<QPoint>{{275, 155}, {240, 115}}
                                         << QStringList{"#ff464646", ""};
+        Map capless = with(jog(), {{"customlogo", "0"}});
+        capless.remove("faderfill");
+        QTest::newRow("jog centre cap without a colour") << capless << QList<QPoint>{{275, 155}} << QStringList{""};
         QTest::newRow("song position") << with(songpos(), {{"cuehasline", "1"}, {"cuehascuedown", "1"}})
                                        << QList<QPoint>{{15, 112}, {7, 140}, {14, 130}, {18, 139}, {26, 110}}
                                        << QStringList{"#ff000000", "#ffffffff", "#ff000000", "#ff000000", ""};
@@ -530,14 +558,15 @@ private slots:
         QTest::newRow("scratch waveform, vertical, odd width, no deck")
             << with(scratch(), {{"orientation", "1"}, {"deck", "-1"}, {"width", "501"}, {"posx", "10"},
                                 {"height", "x"}})
+            // A height that is no number is the 0 the sheet drew; keys never drawn read 0.
             << "\t\t<scratchwave orientation=\"vertical\" >\n"
-               "\t\t\t<pos x=\"10\" y=\"0\" />\n\t\t\t<size width=\"501\" height=\"x\" />\n"
-               "\t\t\t<grid mirrored=\"yes\" pos=\"+x\" background=\"no\" backgroundshaded=\"no\" height=\"5\" "
+               "\t\t\t<pos x=\"10\" y=\"0\" />\n\t\t\t<size width=\"501\" height=\"0\" />\n"
+               "\t\t\t<grid mirrored=\"yes\" pos=\"+0\" background=\"no\" backgroundshaded=\"no\" height=\"5\" "
                "size=\"1\" mainsize=\"3\"  />\n"
-               "\t\t\t<cue y=\"-3\" height=\"x+6\">\n\t\t\t\t<text dx=\"15\" dy=\"-1\" size=\"15\" />\n"
-               "\t\t\t\t<mask width=\"14\" height=\"x\" x=\"\" y=\"\" />\n\t\t\t</cue>\n"
-               "\t\t\t<overlay>\n\t\t\t\t<size width=\"3\" height=\"x\"/>\n\t\t\t\t<pos x=\"259\" y=\"0\"/>\n"
-               "\t\t\t\t<background x=\"\" y=\"\"/>\n\t\t\t</overlay>\n\t\t</scratchwave>\n";
+               "\t\t\t<cue y=\"-3\" height=\"0+6\">\n\t\t\t\t<text dx=\"15\" dy=\"-1\" size=\"15\" />\n"
+               "\t\t\t\t<mask width=\"14\" height=\"0\" x=\"0\" y=\"0\" />\n\t\t\t</cue>\n"
+               "\t\t\t<overlay>\n\t\t\t\t<size width=\"3\" height=\"0\"/>\n\t\t\t\t<pos x=\"259\" y=\"0\"/>\n"
+               "\t\t\t\t<background x=\"0\" y=\"0\"/>\n\t\t\t</overlay>\n\t\t</scratchwave>\n";
 
         // Squares and circles: the same lines, the square with its radius.
         const Map shape = {{"radius", "4"}, {"borderwd", "3"}, {"border", "#ff000000"}, {"fillgrad", "0"},
@@ -558,7 +587,7 @@ private slots:
             {"gradient and visibility", {{"borderwd", "x"}, {"fillgrad", "2"}, {"visibility", "a \"b\""}},
              "<square radius=\"4\"  visibility=\"a &quot;b&quot;\">", "<circle  visibility=\"a &quot;b&quot;\">",
              horizontal},
-            {"nothing", {{"borderwd", "-2"}, {"fillgrad", ""}, {"radius", ""}}, "<square radius=\"\" >",
+            {"nothing", {{"borderwd", "-2"}, {"fillgrad", ""}, {"radius", ""}}, "<square radius=\"0\" >",
              "<circle >", ""},
         };
         for (const ShapeRow &row : shapeRows) {
@@ -585,7 +614,7 @@ private slots:
             << "\t\t<square visibility=\"v\"  >\n"
                "\t\t\t<pos x=\"1.5\" y=\"20\" />\n\t\t\t<size width=\"80\" height=\"80\" />\n\t\t</square>\n"
                "\t\t<cover deck=\"master\" visibility=\"v\"  source=\"get &quot;x&quot;\"  >\n"
-               "\t\t\t<pos x=\"0\" y=\"20\" />\n\t\t\t<size width=\"80\" height=\"80\" />\n\t\t</cover>\n";
+               "\t\t\t<pos x=\"1\" y=\"20\" />\n\t\t\t<size width=\"80\" height=\"80\" />\n\t\t</cover>\n";
 
         const Map eq = {{"type", "eq"}, {"deck", "1"}, {"barsnumber", "16"}, {"barswidth", "80"},
                         {"fill", "#ffc8c8c8"}, {"eqmirror", "0"}, {"eqbass", "1"}, {"margin", "30"}, {"posx", "0"},

@@ -456,7 +456,7 @@ private slots:
         auto inner = find<QGroupBox>(s.inner);
         QVERIFY(inner);
         QCOMPARE(inner->title(), QString());
-        QCOMPARE(inner->geometry(), QRect(0, 20, 233, 191));
+        QCOMPARE(inner->geometry(), QRect(0, 20, 252, 191));
         QCOMPARE(namedChildWidgets(inner), grid);
 
         const QPair<const char *, const char *> captions[] = {
@@ -852,24 +852,28 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("rect");
+        // The form's rectangles, with the property panel 19 pixels wider and
+        // the skin panel's boxes packed closer than the platform they were
+        // first drawn for, so that every caption shows whole in the fonts of
+        // Linux desktops; the group combo stands on the panel's title row.
         const QList<QPair<QString, QRect>> rows = {
-            {"groupBox", {0, 10, 261, 900}},
-            {"groupBox_type", {10, 15, 158, 41}}, {"group_combo", {170, 32, 88, 22}},
-            {"groupBox_3", {10, 70, 241, 321}}, {"inverted_check", {105, 70, 70, 17}},
-            {"orientation", {180, 70, 70, 17}}, {"boxcolors", {10, 80, 241, 276}},
-            {"groupBox_text", {10, 190, 241, 161}}, {"groupbox_jog", {10, 240, 241, 111}},
-            {"groupbox_icon", {10, 240, 241, 141}}, {"groupbox_logo", {10, 260, 241, 71}},
-            {"groupBox_image", {10, 270, 241, 71}}, {"groupbox_video", {10, 290, 241, 51}},
-            {"groupbox_textgroup", {10, 330, 241, 221}}, {"groupbox_cuemarker", {10, 360, 241, 81}},
-            {"groupbox_eqbass", {10, 380, 241, 51}}, {"groupbox_eqmirror", {10, 460, 241, 51}},
-            {"groupBox_action", {10, 570, 241, 101}}, {"groupbox_bassround", {10, 700, 241, 51}},
-            {"groupBox_skin3", {10, 5, 440, 38}}, {"groupBox_skin1", {450, 5, 161, 38}},
-            {"groupBox_2", {612, 5, 91, 75}}, {"plainTextEdit", {710, 10, 151, 71}},
-            {"pushButton", {880, 30, 75, 23}}, {"groupBox_select", {10, 45, 351, 35}},
-            {"groupBox_grid", {362, 45, 251, 35}},
-            {"tabWidget_fader", {0, 230, 241, 80}}, {"tabWidget_2", {5, 20, 233, 69}},
-            {"tabWidget", {2, 30, 238, 241}}, {"tabWidget_3", {10, 67, 221, 71}},
-            {"tabwidget_textgroup", {5, 70, 230, 141}},
+            {"groupBox", {0, 10, 280, 900}},
+            {"groupBox_type", {10, 20, 188, 38}}, {"group_combo", {176, 0, 94, 22}},
+            {"groupBox_3", {10, 70, 260, 321}}, {"inverted_check", {100, 70, 76, 17}},
+            {"orientation", {180, 70, 86, 17}}, {"boxcolors", {10, 80, 260, 276}},
+            {"groupBox_text", {10, 190, 260, 161}}, {"groupbox_jog", {10, 240, 260, 111}},
+            {"groupbox_icon", {10, 240, 260, 141}}, {"groupbox_logo", {10, 260, 260, 71}},
+            {"groupBox_image", {10, 270, 260, 71}}, {"groupbox_video", {10, 290, 260, 51}},
+            {"groupbox_textgroup", {10, 330, 260, 221}}, {"groupbox_cuemarker", {10, 360, 260, 81}},
+            {"groupbox_eqbass", {10, 380, 260, 51}}, {"groupbox_eqmirror", {10, 460, 260, 51}},
+            {"groupBox_action", {10, 570, 260, 101}}, {"groupbox_bassround", {10, 700, 260, 51}},
+            {"groupBox_skin3", {10, 5, 440, 38}}, {"groupBox_skin1", {450, 5, 140, 38}},
+            {"groupBox_2", {596, 5, 80, 75}}, {"plainTextEdit", {710, 10, 151, 71}},
+            {"pushButton", {880, 30, 75, 23}}, {"groupBox_select", {10, 45, 336, 35}},
+            {"groupBox_grid", {347, 45, 247, 35}},
+            {"tabWidget_fader", {0, 230, 260, 80}}, {"tabWidget_2", {5, 20, 252, 69}},
+            {"tabWidget", {2, 30, 256, 241}}, {"tabWidget_3", {10, 67, 240, 71}},
+            {"tabwidget_textgroup", {5, 70, 249, 141}},
         };
         for (const auto &r : rows)
             QTest::newRow(qPrintable(r.first)) << r.first << r.second;

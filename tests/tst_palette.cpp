@@ -6,8 +6,10 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/templates.h"
 #include "ui_mainwindow.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSignalMapper>
@@ -48,6 +50,17 @@ QList<QToolButton *> paletteButtons(QToolBar *bar)
         if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(a)))
             out << button;
     }
+    return out;
+}
+
+// The keys in which two maps differ, as "key: actual / expected".
+QStringList mapDifferences(const Map &actual, const Map &expected)
+{
+    QStringList out;
+    for (const QString &key : actual.keys() + expected.keys())
+        if (actual.value(key, "(none)") != expected.value(key, "(none)"))
+            out << key + ": " + actual.value(key, "(none)") + " / " + expected.value(key, "(none)");
+    out.removeDuplicates();
     return out;
 }
 
@@ -500,6 +513,91 @@ private slots:
             QCOMPARE(selected, QList<QGraphicsItem *>{w.items.at(3)});
         else
             QCOMPARE(selected, QList<QGraphicsItem *>{w.items.at(1)});
+    }
+
+    // The complete maps of each palette pair: its templates from the built-in
+    // tables, plus exactly what the constructor writes (deck, parent, lock,
+    // type, stacking, the place) and what placing the child copies from its
+    // deck-1 element; no key more, none lost.
+    void pairMapsFromTheTemplateTables_data()
+    {
+        using templates::Id;
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<Map>("left");
+        QTest::addColumn<Map>("right"); // empty: one master element
+        const auto button = [](templates::Side side, bool round) {
+            return templates::button(QDir::tempPath() + "/no such folder", side, round);
+        };
+        const auto row = [](const char *command, const char *type, const Map &left, const Map &right) {
+            QTest::newRow(type) << QString("onnew%1action_triggered").arg(command) << QString(type) << left << right;
+        };
+        const auto pair = [&](const char *command, const char *type, Id left, Id right) {
+            row(command, type, templates::builtin(left), templates::builtin(right));
+        };
+        row("button", "button", button(templates::Side::Left, false), button(templates::Side::Right, false));
+        row("roundbutton", "roundbutton", button(templates::Side::Left, true), button(templates::Side::Right, true));
+        pair("knob", "knob", Id::LeftKnob, Id::RightKnob);
+        pair("fader", "fader", Id::LeftFader, Id::RightFader);
+        pair("text", "text", Id::LeftText, Id::RightText);
+        pair("textgroup", "textgroup", Id::LeftTextGroup, Id::RightTextGroup);
+        pair("vumeter", "meter", Id::LeftVumeter, Id::RightVumeter);
+        pair("roundmeter", "roundmeter", Id::LeftRoundMeter, Id::RightRoundMeter);
+        pair("colorroundr", "colorround", Id::ColorVisualRound, Id::ColorVisualRound);
+        pair("colorrectr", "colorrect", Id::ColorVisualRect, Id::ColorVisualRect);
+        pair("eq", "eq", Id::LeftEq, Id::RightEq);
+        pair("eqround", "eqround", Id::LeftEqRound, Id::RightEqRound);
+        pair("square", "square", Id::Square, Id::Square);
+        pair("circle", "circle", Id::Square, Id::Square);
+        pair("image", "image", Id::Image, Id::Image);
+        pair("cover", "cover", Id::Cover, Id::Cover);
+        pair("video", "video", Id::Video, Id::Video);
+        pair("jog", "jog", Id::LeftJog, Id::RightJog);
+        pair("songpos", "songpos", Id::LeftSongpos, Id::RightSongpos);
+        pair("scratch", "scratch", Id::Scratch, Id::Scratch);
+        pair("dropzone", "dropzone", Id::LeftDropzone, Id::RightDropzone);
+        row("browser", "browser", templates::builtin(Id::Browser), Map());
+        row("logo", "logo", templates::builtin(Id::Logo), Map());
+    }
+    void pairMapsFromTheTemplateTables()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, type);
+        QFETCH(Map, left);
+        QFETCH(Map, right);
+        MainWindow w;
+        w.backwidth = 1000;
+        w.scene->setSceneRect(0, 0, 2000, 2000);
+        QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(command)));
+        QCOMPARE(w.properties.size(), right.isEmpty() ? 2 : 3);
+
+        Map first = left;
+        const Map written{{"type", type},  {"deck", right.isEmpty() ? "0" : "1"}, {"parent", "0"}, {"locked", "0"},
+                          {"stack", "1"}, {"posx", "0"}, {"posy", "0"}};
+        for (auto it = written.begin(); it != written.end(); ++it)
+            first.insert(it.key(), it.value());
+        // The element tree stores the name its row shows.
+        first.insert("itemname", w.itemtree->topLevelItem(1)->text(0));
+        const QStringList differences1 = mapDifferences(w.properties.at(1), first);
+        QVERIFY2(differences1.isEmpty(), qPrintable(differences1.join("; ")));
+        if (right.isEmpty())
+            return;
+
+        Map second = right;
+        const int mirrored = 1000 - first.value("width").toInt();
+        const Map childWritten{{"type", type},   {"deck", "2"}, {"parent", "1"}, {"locked", "1"},
+                               {"stack", "1"},   {"posx", QString::number(mirrored)}, {"posy", "0"}};
+        for (auto it = childWritten.begin(); it != childWritten.end(); ++it)
+            second.insert(it.key(), it.value());
+        second.insert("itemname", w.itemtree->topLevelItem(2)->text(0));
+        // Placing the child copies the shared values its deck-1 element has.
+        const QList<QPair<const char *, bool>> shared = {
+            {"radius", type != "knob"}, {"borderwd", type == "fader"}, {"cellradius", type == "meter"}};
+        for (const auto &key : shared)
+            if (key.second && first.contains(key.first))
+                second.insert(key.first, first.value(key.first));
+        const QStringList differences2 = mapDifferences(w.properties.at(2), second);
+        QVERIFY2(differences2.isEmpty(), qPrintable(differences2.join("; ")));
     }
 
     // A hand-made template file cannot give a new element another type than

@@ -139,9 +139,9 @@ private slots:
                                 (QWidget *)ui->tabWidget_fader, (QWidget *)ui->knob_border_width,
                                 (QWidget *)ui->inverted_check, (QWidget *)ui->frommiddle_check})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
-        QCOMPARE(ui->groupBox->geometry(), QRect(0, 10, 261, 1000));
-        QCOMPARE(ui->boxcolors->geometry(), QRect(10, 175, 241, 281));
-        QCOMPARE(ui->groupbox_icon->geometry(), QRect(10, 723, 241, 141));
+        QCOMPARE(ui->groupBox->geometry(), QRect(0, 10, 280, 1000));
+        QCOMPARE(ui->boxcolors->geometry(), QRect(10, 175, 260, 281));
+        QCOMPARE(ui->groupbox_icon->geometry(), QRect(10, 723, 260, 141));
 
         // geometry and the border row
         QCOMPARE(ui->item_xpos->text(), QString("40"));

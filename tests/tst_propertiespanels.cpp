@@ -4,6 +4,7 @@
 // element never changes it.
 #include "testenv.h"
 #include "editorfixture.h"
+#include "itemfields.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -12,6 +13,7 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QPainter>
 
 namespace {
 
@@ -196,7 +198,7 @@ private slots:
             << Map{{"item_height", "40"}, {"item_border_radius", "6"}, {"item_border_width", "2"},
                    {"showsel", "off"}, {"!groupBox_8", "0"}, {"!groupBox_9", "1"}, {"iconsize_spin", "30"},
                    {"@colourTabs", "Off,On,Over,On+Over,()"}, {"@actionTabs", "Click,R. Clk,Dbl Clk,Visibility"},
-                   {"#groupBox", "0,10,261,1000"}};
+                   {"#groupBox", "0,10,280,1000"}};
         QTest::newRow("round button")
             << element("roundbutton", {{"radius", "6"}}) << "Button Properties"
             << QStringList{"boxcolors", "groupBox_text", "groupBox_action", "groupbox_icon", "item_border_radius"}
@@ -225,7 +227,7 @@ private slots:
                    {"frommiddle_check_2", "on"}, {"@colourTabs", "Knob,Ring,Ring On,Fader,()"},
                    {"@actionTabs", "Click,R.Clk,Dbl Clk,Visibility"}, {"item_action", "k"},
                    {"item_action_right", "r"}, {"item_action_double", "d"}, {"item_action_visibility", "v"},
-                   {"#groupBox_3", "10,60,241,170"}, {"#knob_angle", "60,140,51,20"}, {"!groupBox_9", "1"}};
+                   {"#groupBox_3", "10,60,260,170"}, {"#knob_angle", "72,140,51,20"}, {"!groupBox_9", "1"}};
         QTest::newRow("fader")
             << element("fader", {{"lines", "12"}, {"faderlinewidth", "50"}, {"faderlineheight", "4"},
                                  {"faderlinradius", "2"}, {"faderinwidth", "20"}, {"faderinheight", "90"},
@@ -244,8 +246,8 @@ private slots:
                    {"item_fd_faderborder_width", "3"}, {"frommiddle_check", "on"}, {"inverted_check", "off"},
                    {"orientation", "off"}, {"item_border_width", "1"}, {"item_border_radius", "6"},
                    {"label_borderwidth", "Border :"}, {"@colourTabs", "Back,Lines,Inner,InnerOn,Fader"},
-                   {"@actionTabs", "Click,R. Clk,Dbl Clk,Visibility"}, {"#groupBox_3", "10,95,241,190"},
-                   {"#tabWidget_fader", "0,110,241,80"}, {"!groupBox_12", "1"}};
+                   {"@actionTabs", "Click,R. Clk,Dbl Clk,Visibility"}, {"#groupBox_3", "10,95,260,190"},
+                   {"#tabWidget_fader", "0,110,260,80"}, {"!groupBox_12", "1"}};
         QTest::newRow("linear visual")
             << element("meter", {{"margin", "150"}, {"cellheight", "60"}, {"cellsnb", "200"}, {"borderwd", "1"},
                                  {"cellborderwd", "2"}, {"cellradius", "3"}, {"radius", "4"}, {"orientation", "1"},
@@ -263,7 +265,7 @@ private slots:
                    {"label_borderwidth", "Cell Radius"}, {"item_border_width", "3"}, {"item_border_radius", "4"},
                    {"knob_border_width", "1"}, {"item_ringborder_width", "2"}, {"orientation", "on"},
                    {"@colourTabs", "Back,Cell,Cell On,(),()"}, {"@actionTabs", "Source,(),(),Visibility"},
-                   {"item_action", "level"}, {"item_action_visibility", "v"}, {"#meter_cell_nb", "60,140,51,20"}};
+                   {"item_action", "level"}, {"item_action_visibility", "v"}, {"#meter_cell_nb", "72,140,51,20"}};
         QTest::newRow("circular visual")
             << element("roundmeter", {{"knobsize", "60"}, {"borderwd", "2"}, {"click", "src"}})
             << "Circular Visual Properties"
@@ -299,8 +301,8 @@ private slots:
             << Map{{"item_text", "Hello"}, {"item_text_action", "say"}, {"item_textfont", "Arial 14 Normal"},
                    {"radio_text_center", "on"}, {"item_border_width", ""}, {"!item_border_width", "0"},
                    {"item_border_radius", ""}, {"!label_radius", "0"}, {"!item_textcolor_button", "1"},
-                   {"!item_textcolor", "0"}, {"#item_textcolor_button", "10,7,60,23"},
-                   {"#groupBox_3", "10,60,241,80"}, {"@colourTabs", "Color,(),(),(),()"},
+                   {"!item_textcolor", "0"}, {"#item_textcolor_button", "10,7,66,23"},
+                   {"#groupBox_3", "10,60,260,80"}, {"@colourTabs", "Color,(),(),(),()"},
                    {"@actionTabs", "Click,(),(),Visibility"}, {"item_action", "c"}};
         QTest::newRow("text group")
             << element("textgroup", {{"textgroup1", "A"}, {"textgroup2", "B"}, {"textgroup3", ""},
@@ -313,7 +315,7 @@ private slots:
                    {"textgroup_text4", ""}, {"textgroup_action1", "a1"}, {"textgroup_action2", "a2"},
                    {"textgroupaction3", "a3"}, {"textgroupaction4", "a4"}, {"textgroup_alignright_radio", "on"},
                    {"textgroup_fontname", "Arial 12 Bold"}, {"@actionTabs", "Click,(),(),Visibility"},
-                   {"#groupbox_textgroup", "10,145,241,221"}};
+                   {"#groupbox_textgroup", "10,145,260,221"}};
         QTest::newRow("jog")
             << element("jog", {{"knobsize", "25"}, {"ringsize", "20"}, {"faderwidth", "5"}, {"faderheight", "90"},
                                {"borderknob", "1"}, {"borderring", "2"}, {"borderfader", "3"},
@@ -335,7 +337,7 @@ private slots:
                    {"!logoload_button", "1"}, {"logoName_label", "mine.png"}, {"jogfill_cover_radio", "on"},
                    {"!jogfill_image_load", "0"}, {"jogfill_image_label", "Image ..."}, {"!jogrotate_check", "1"},
                    {"jogrotate_check", "on"}, {"@colourTabs", "Jog,Ring,Ring On,Sticker,Logo"},
-                   {"@actionTabs", "(),(),(),Visibility"}, {"#groupbox_jog", "10,525,241,121"}};
+                   {"@actionTabs", "(),(),(),Visibility"}, {"#groupbox_jog", "10,525,260,121"}};
         QTest::newRow("equalizer")
             << element("eq", {{"barsnumber", "32"}, {"barswidth", "60"}, {"eqbass", "2"}, {"eqmirror", "0"},
                               {"visibility", "v"}})
@@ -348,7 +350,7 @@ private slots:
                    {"label_borderwidth", "Bar Width%"}, {"eqbass_middle_radio", "on"}, {"eqmirror_no_radio", "on"},
                    {"!item_height", "1"}, {"@colourTabs", "Fill,(),(),(),()"},
                    {"@actionTabs", "(),(),(),Visibility"}, {"item_action_visibility", "v"},
-                   {"#groupBox_3", "10,60,241,105"}, {"#groupbox_eqmirror", "10,351,241,51"}};
+                   {"#groupBox_3", "10,60,260,105"}, {"#groupbox_eqmirror", "10,351,260,51"}};
         QTest::newRow("circular equalizer")
             << element("eqround", {{"barsnumber", "64"}, {"barswidth", "30"}, {"margin", "30"}, {"eqbass", "1"}})
             << "Round EQ Properties"
@@ -357,7 +359,7 @@ private slots:
             << QStringList{"fader_height", "label_ring_size"}
             << Map{{"knob_size", "64"}, {"ring_size", "30"}, {"fader_width", "30"}, {"label_knob_size", "Offset%"},
                    {"eq_bass_bottom_radio", "on"}, {"item_height", "40"}, {"!item_height", "0"},
-                   {"!label_height", "0"}, {"#groupbox_bassround", "10,325,241,51"}};
+                   {"!label_height", "0"}, {"#groupbox_bassround", "10,325,260,51"}};
         QTest::newRow("song position")
             << element("songpos", {{"cuehascue", "1"}, {"cuehascuedown", "0"}, {"cuehasline", "0"},
                                    {"cuemarkersize", "10"}, {"cuemarkerline", "2"}, {"visibility", "v"}})
@@ -368,15 +370,15 @@ private slots:
                            "knob_size", "showup", "showsel"}
             << Map{{"cuemarker_hascue", "on"}, {"cuemarker_hascuedown", "off"}, {"cuemarker_hasline", "off"},
                    {"cuemarker_size", "10"}, {"cuemarker_line", "2"}, {"@colourTabs", "High,Mid,Low,Played,()"},
-                   {"@actionTabs", "(),(),(),Visibility"}, {"#item_textcolor_button", "10,160,60,23"},
-                   {"#groupbox_cuemarker", "10,265,241,81"}};
+                   {"@actionTabs", "(),(),(),Visibility"}, {"#item_textcolor_button", "10,160,66,23"},
+                   {"#groupbox_cuemarker", "10,265,260,81"}};
         QTest::newRow("image")
             << element("image", {{"texttext", "://Resources/pic_icon.png"}, {"aspect", "1"}}) << "Image Properties"
             << QStringList{"groupBox_image", "groupBox_action"}
             << QStringList{"label_borderwidth", "item_border_width", "label_radius", "item_border_radius"}
             << Map{{"ImageName_label", "pic_icon.png"}, {"image_aspect_yes", "on"}, {"!item_height", "1"},
                    {"!group_combo", "0"}, {"!groupBox_type", "0"}, {"typedeck_radio", "on"},
-                   {"@actionTabs", "(),(),(),Visibility"}, {"#groupBox_image", "10,165,241,71"}};
+                   {"@actionTabs", "(),(),(),Visibility"}, {"#groupBox_image", "10,165,260,71"}};
         QTest::newRow("cover")
             << element("cover", {{"click", "artwork"}, {"borderwd", "3"}, {"visibility", "v"}}) << "Cover Properties"
             << QStringList{"boxcolors", "groupBox_action", "groupBox_7", "label_borderwidth", "item_border_width",
@@ -384,7 +386,7 @@ private slots:
             << QStringList{"groupBox_8", "showsel", "showup", "label_radius", "item_border_radius"}
             << Map{{"item_border_width", "3"}, {"@colourTabs", "Unloaded,Loaded,(),(),()"},
                    {"@actionTabs", "Source,(),(),Visibility"}, {"item_action", "artwork"},
-                   {"#item_textcolor_button", "10,160,60,23"}};
+                   {"#item_textcolor_button", "10,160,66,23"}};
         QTest::newRow("video")
             << element("video", {{"aspect", "1"}, {"borderwd", "2"}}) << "Video Properties"
             << QStringList{"groupbox_video", "boxcolors", "groupBox_action", "label_borderwidth",
@@ -392,12 +394,12 @@ private slots:
             << QStringList{"label_radius", "item_border_radius", "item_textcolor_button", "knob_border_width"}
             << Map{{"aspect169_radio", "on"}, {"!item_height", "0"}, {"!label_height", "1"},
                    {"item_border_width", "2"}, {"label_borderwidth", "Border :"},
-                   {"@colourTabs", "Colors,(),(),(),()"}, {"#groupbox_video", "10,175,241,51"}};
+                   {"@colourTabs", "Colors,(),(),(),()"}, {"#groupbox_video", "10,175,260,51"}};
         QTest::newRow("logo")
             << element("logo") << "Logo Properties" << QStringList{}
             << QStringList{"label_borderwidth", "item_border_width", "label_radius", "item_border_radius"}
             << Map{{"!item_height", "0"}, {"!label_height", "1"}, {"item_height", "40"}, {"!group_combo", "0"},
-                   {"!groupBox_type", "0"}, {"#groupBox_3", "10,60,241,90"}};
+                   {"!groupBox_type", "0"}, {"#groupBox_3", "10,60,260,90"}};
         QTest::newRow("browser")
             << element("browser", {{"deck", "0"}, {"borderwd", "1"}}) << "Browser Properties"
             << QStringList{"boxcolors", "groupBox_action", "label_borderwidth", "item_border_width"}
@@ -409,13 +411,13 @@ private slots:
             << QStringList{"orientation", "boxcolors", "groupBox_action", "fillcolor_button", "item_fillcolor"}
             << QStringList{"bordercolor_button", "label_borderwidth", "item_border_width", "label_radius",
                            "item_border_radius"}
-            << Map{{"orientation", "off"}, {"@colourTabs", "Needle,(),(),(),()"}, {"#groupBox_3", "10,95,241,100"},
-                   {"#groupBox", "0,10,261,850"}};
+            << Map{{"orientation", "off"}, {"@colourTabs", "Needle,(),(),(),()"}, {"#groupBox_3", "10,95,260,100"},
+                   {"#groupBox", "0,10,280,850"}};
         QTest::newRow("colour visual")
             << element("colorrect", {{"click", "nothing"}, {"visibility", "v"}}) << "Color Visual Properties"
             << QStringList{"groupBox_action"} << QStringList{"item_border_width", "item_border_radius"}
             << Map{{"item_action", "nothing"}, {"!item_height", "1"}, {"@actionTabs", "Source,(),(),Visibility"},
-                   {"#groupBox_3", "10,60,241,75"}, {"#groupBox_action", "10,143,241,91"}};
+                   {"#groupBox_3", "10,60,260,75"}, {"#groupBox_action", "10,143,260,91"}};
         QTest::newRow("circular colour visual")
             << element("colorround", {{"click", "nothing"}}) << "Color Visual Properties"
             << QStringList{"groupBox_action"} << QStringList{}
@@ -435,7 +437,7 @@ private slots:
                            "knob_size"}
             << Map{{"globaltype_radio", "on"}, {"!group_combo", "0"}, {"!groupBox_type", "0"}, {"item_height", "40"},
                    {"!item_height", "1"}, {"!label_height", "1"}, {"@lock", "enabled,clear"},
-                   {"#groupBox_3", "10,60,241,90"}};
+                   {"#groupBox_3", "10,60,260,90"}};
     }
     void panelPerType()
     {
@@ -877,6 +879,116 @@ private slots:
             QCOMPARE(withoutGeometry(w.properties.at(first + 1)), withoutGeometry(built.at(1)));
             QCOMPARE(w.properties.at(first), once.at(0));
         }
+    }
+
+    // Selecting an element never changes how it looks: each palette pair
+    // renders the same pixels and keeps its item values and maps after it and
+    // its deck-2 child were each selected and left for another element.
+    void selectingChangesNoLook_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *name : {"button", "roundbutton", "knob", "fader", "text", "textgroup", "vumeter",
+                                 "roundmeter", "colorroundr", "colorrectr", "eq", "eqround", "square", "circle",
+                                 "image", "cover", "video", "jog", "songpos", "scratch", "browser", "logo",
+                                 "dropzone"})
+            QTest::newRow(name) << QString("onnew%1action_triggered").arg(name);
+    }
+    void selectingChangesNoLook()
+    {
+        QFETCH(QString, command);
+        MainWindow w;
+        w.onnewknobaction_triggered();
+        const int other = 1;
+        const int first = w.properties.size();
+        QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(command)));
+        const QList<int> made = first + 1 < w.properties.size() ? QList<int>{first, first + 1} : QList<int>{first};
+        w.unselectall();
+
+        struct Look
+        {
+            QImage pixels;
+            QList<QStringList> fields;
+            QList<Map> maps;
+        };
+        auto look = [&]() {
+            Look l;
+            l.pixels = QImage(w.scene->sceneRect().size().toSize(), QImage::Format_ARGB32);
+            l.pixels.fill(Qt::transparent);
+            QPainter painter(&l.pixels);
+            w.scene->render(&painter, QRectF(l.pixels.rect()), w.scene->sceneRect());
+            for (int i : made)
+                l.fields << itemFields(*w.items.at(i));
+            l.maps = w.properties;
+            return l;
+        };
+        const Look before = look();
+        for (int i : made) {
+            for (int target : {i, other}) {
+                w.unselectall();
+                w.items.at(target)->setSelected(true);
+                QVERIFY(w.items.at(target)->isSelected());
+            }
+        }
+        QCOMPARE(w.ui->groupBox->title(), QString("Knob Properties"));
+        w.unselectall();
+        const Look after = look();
+        for (int k = 0; k < made.size(); ++k)
+            QCOMPARE(after.fields.at(k), before.fields.at(k));
+        QCOMPARE(after.maps, before.maps);
+        QVERIFY(after.pixels == before.pixels);
+    }
+
+    // A gradient code that its combo does not offer draws as none, so the
+    // panel shows "None" with the end colour off, and leaves the map alone.
+    void gradientOutsideTheChoices_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("combos");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("shown");
+        const QStringList borders{"border_gradience", "selborder_gradience", "overborder_gradience",
+                                  "overselborder_gradience"};
+        const QStringList borderEnds{"bordercolorend_button", "selected_bordercolorend_button",
+                                     "over_bordercolorend_button", "oversel_bordercolorend_button"};
+        QTest::newRow("knob border, radial") << "knob" << "bordergrad" << "3" << QStringList{"border_gradience"}
+                                             << QStringList{"bordercolorend_button"} << 0;
+        QTest::newRow("knob border, negative") << "knob" << "bordergrad" << "-1" << QStringList{"border_gradience"}
+                                               << QStringList{"bordercolorend_button"} << 0;
+        QTest::newRow("knob border, horizontal") << "knob" << "bordergrad" << "2"
+                                                 << QStringList{"border_gradience"}
+                                                 << QStringList{"bordercolorend_button"} << 2;
+        QTest::newRow("knob ring fill, beyond radial") << "knob" << "selfillgrad" << "4"
+                                                       << QStringList{"selfill_gradience"}
+                                                       << QStringList{"selected_fillcolorend_button"} << 0;
+        QTest::newRow("knob fill, radial") << "knob" << "fillgrad" << "3" << QStringList{"fill_gradience"}
+                                           << QStringList{"fillcolorend_button"} << 3;
+        QTest::newRow("button border, radial") << "button" << "bordergrad" << "3" << borders << borderEnds << 0;
+        QTest::newRow("fader handle border") << "fader" << "faderbordergrad" << "7"
+                                             << QStringList{"fd_border_gradience"}
+                                             << QStringList{"fd_bordercolorend_button"} << 0;
+    }
+    void gradientOutsideTheChoices()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QStringList, combos);
+        QFETCH(QStringList, buttons);
+        QFETCH(int, shown);
+        MainWindow w;
+        // Another element first, so every control starts from another state.
+        show(w, add(w, element("knob", {{"fillgrad", "2"}, {"bordergrad", "1"}, {"selfillgrad", "1"},
+                                        {"selbordergrad", "1"}, {"faderbordergrad", "1"}})));
+        const int i = add(w, element(type, {{key, value}}));
+        const Map stored = w.properties.at(i);
+        show(w, i);
+        for (const QString &combo : combos)
+            QCOMPARE(state(w, combo), QString::number(shown));
+        for (const QString &button : buttons)
+            QCOMPARE(state(w, "!" + button), QString(shown > 0 ? "1" : "0"));
+        QCOMPARE(w.properties.at(i), stored);
     }
 
     // A type without a panel leaves the panel as it was and stores nothing.

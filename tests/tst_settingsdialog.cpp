@@ -263,10 +263,14 @@ private slots:
         QCOMPARE(before.value("skinname"), QString("Mine"));
         ScriptedDialogs dialogs;
         Map shown;
+        QByteArray restored;
+        QFile::Permissions permissions;
         dialogs.execs.enqueue([&](QDialog *dialog) {
             auto *d = static_cast<Settings *>(dialog);
             d->ui->skinwidth->setText("1");
             d->ui->pushButton->click();
+            restored = readAll(settingsFile());
+            permissions = QFile::permissions(settingsFile());
             shown = d->getsettings();
             d->findChild<QPushButton *>(save ? "pushButton_3" : "pushButton_2")->click();
             return int(QDialog::Rejected);
@@ -275,14 +279,22 @@ private slots:
 
         // The file is the factory copy at once, writable by nobody but its owner,
         // and the fields show it with the screen's size as skin size.
-        QCOMPARE(readAll(settingsFile()), readAll(":/Resources/settings.xml"));
-        QVERIFY(QFile::permissions(settingsFile()) & QFile::WriteOwner);
-        QVERIFY(!(QFile::permissions(settingsFile()) & QFile::WriteOther));
+        QCOMPARE(restored, readAll(":/Resources/settings.xml"));
+        QVERIFY(permissions & QFile::WriteOwner);
+        QVERIFY(!(permissions & QFile::WriteOther));
         QCOMPARE(shown, factoryResult("800", "600"));
         Map expected = before;
         if (save)
             expected.insert(factoryResult("800", "600"));
         QCOMPARE(w.settings, expected);
+        // Save writes the map at once; Cancel leaves the restored file.
+        if (save) {
+            Map saved;
+            QVERIFY(workfolders::readSettings(settingsFile(), saved));
+            QCOMPARE(saved, expected);
+        } else {
+            QCOMPARE(readAll(settingsFile()), restored);
+        }
 
         // Closing writes the window's map into the restored file.
         w.close();

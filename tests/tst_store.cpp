@@ -523,11 +523,11 @@ private slots:
         s.w.properties[gone].insert("remove", "1");
         s.deck1(0, 0, 10, 10, "2");                                               // 4: other group
         const int master = s.add({{"deck", "0"}, {"group", "1"}});                // 5: selected
-        const int hidden = s.add({{"deck", "-1"}, {"group", "1"}, {"delete", "1"}}); // 6: selected
+        s.add({{"deck", "-1"}, {"group", "1"}, {"delete", "1"}});                  // 6: hidden
         s.select({4});
         s.w.ui->group_select_combo->setCurrentIndex(1);
         QTest::mouseClick(s.w.ui->selectgroup_button, Qt::LeftButton);
-        QCOMPARE(s.w.get_selected_all_list(), QList<int>({a, master, hidden}));
+        QCOMPARE(s.w.get_selected_all_list(), QList<int>({a, master}));
     }
 
     // ---- stacking order -----------------------------------------------------

@@ -1,0 +1,108 @@
+// A full repaint of the canvas at zoom 1 (the scene drawn into an image of
+// the skin's size) against its floor: the same image filled and as many
+// antialiased rounded rectangles with a gradient fill and a border, of the
+// elements' sizes at their places. Then where the time goes: the cost per
+// element of each type.
+#include "benchproject.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <map>
+
+namespace {
+
+QImage canvas()
+{
+    return QImage(bench::skinWidth, bench::skinHeight, QImage::Format_ARGB32_Premultiplied);
+}
+
+double repaint(MainWindow &w, QImage &image)
+{
+    return bench::millis([&] {
+        QPainter painter(&image);
+        w.scene->render(&painter, QRectF(image.rect()), w.scene->sceneRect());
+    });
+}
+
+// The visible elements' rectangles on the canvas.
+QVector<QRectF> shown(MainWindow &w)
+{
+    QVector<QRectF> rects;
+    for (int i = 1; i < w.items.size(); ++i) {
+        const BasicShapesItem *item = w.items.at(i);
+        if (item->isVisible())
+            rects.append(item->mapRectToScene(item->rect));
+    }
+    return rects;
+}
+
+double floorPaint(const QVector<QRectF> &rects, QImage &image)
+{
+    return bench::millis([&] {
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), QColor(70, 70, 70));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(20, 20, 20), 1));
+        for (const QRectF &r : rects) {
+            QLinearGradient g(r.center().x(), r.top(), r.center().x(), r.bottom());
+            g.setColorAt(0, QColor(90, 90, 90));
+            g.setColorAt(1, QColor(30, 30, 30));
+            painter.setBrush(g);
+            painter.drawRoundedRect(r, 4, 4);
+        }
+    });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    bench::Start start(argc, argv);
+    bench::Dialogs &answers = start.answers;
+
+    QVector<bench::Figure> ours, floor;
+    QImage a = canvas(), b = canvas();
+    for (int n : bench::sizes()) {
+        MainWindow w;
+        bench::open(w, answers, bench::mixedProject(n));
+        const QVector<QRectF> rects = shown(w);
+        repaint(w, a);
+        const QVector<bench::Figure> f = bench::alternate({
+            [&] { return repaint(w, a); },
+            [&] { return floorPaint(rects, b); },
+        });
+        ours.append(f.at(0));
+        floor.append(f.at(1));
+    }
+    bench::title("Repaint");
+    bench::row("full repaint, 500 mixed elements, zoom 1 (floor: as many gradient rounded rectangles)", ours.at(0),
+               floor.at(0), "<= 2");
+    bench::growth("full repaint", ours, floor, "near 1");
+
+    // Each type alone: every other element hidden, less the empty canvas.
+    MainWindow w;
+    bench::open(w, answers, bench::mixedProject(2000));
+    std::map<QString, QList<int>> byType;
+    for (int i = 1; i < w.properties.size(); ++i)
+        byType[w.properties.at(i).value("type")].append(i);
+    auto showOnly = [&](const QList<int> &which) {
+        for (int i = 1; i < w.items.size(); ++i)
+            w.items.at(i)->setVisible(false);
+        for (int i : which)
+            w.items.at(i)->setVisible(true);
+    };
+    showOnly({});
+    const double empty = bench::alternate({[&] { return repaint(w, a); }}).at(0).median;
+    std::printf("\npaint cost per element by type (2,000 mixed; empty canvas %.2f ms)\n", empty);
+    std::printf("type | elements | microseconds per element\n");
+    QList<QPair<double, QString>> costs;
+    for (const auto &entry : byType) {
+        showOnly(entry.second);
+        const double t = bench::alternate({[&] { return repaint(w, a); }}).at(0).median;
+        costs.append({qMax(0.0, t - empty) * 1000 / entry.second.size(), entry.first});
+    }
+    std::sort(costs.begin(), costs.end(), [](const auto &x, const auto &y) { return x.first > y.first; });
+    for (const auto &c : qAsConst(costs))
+        std::printf("%s | %d | %.1f\n", qPrintable(c.second), int(byType[c.second].size()), c.first);
+    return 0;
+}

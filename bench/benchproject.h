@@ -1,0 +1,330 @@
+#pragma once
+// The editor side shared by the benchmarks: an isolated start on a 1920 x 1080
+// skin, dialogs answered at once, mixed projects built through the palette
+// commands and kept as files, and the user's ways of opening, showing,
+// painting and clicking them.
+#include "benchstats.h"
+
+#include "testenv.h"
+
+#include "app/dialogs.h"
+#include "app/mainwindow.h"
+#include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
+#include "files/keyvalue.h"
+#include "files/projectfile.h"
+#include "files/savefile.h"
+#include "ui_mainwindow.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QQueue>
+#include <QScrollBar>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+#include <unistd.h>
+
+namespace bench {
+
+constexpr int skinWidth = 1920;
+constexpr int skinHeight = 1080;
+
+// Answers every dialog at once: files from a queue, every question with its
+// default, the export dialog filled in and accepted.
+class Dialogs : public dialogs::Backend
+{
+public:
+    QQueue<QString> files;
+    QString last; // the text of the last message
+
+    Dialogs() : previous(&dialogs::backend()) { dialogs::setBackend(this); }
+    ~Dialogs() override { dialogs::setBackend(previous); }
+
+    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return files.isEmpty() ? QString() : files.dequeue();
+    }
+    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return files.isEmpty() ? QString() : files.dequeue();
+    }
+    QMessageBox::StandardButton message(QMessageBox::Icon, QWidget *, const QString &, const QString &text,
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        last = text;
+        return QMessageBox::Yes;
+    }
+    int exec(QDialog *dialog) override
+    {
+        auto *name = dialog->findChild<QLineEdit *>("skinname");
+        auto *ok = dialog->findChild<QPushButton *>("pushButton");
+        if (!name || !ok)
+            return QDialog::Rejected;
+        name->setText("Bench");
+        ok->click();
+        return dialog->result();
+    }
+
+private:
+    dialogs::Backend *previous;
+};
+
+// The settings of the first start, with the bench's skin size.
+inline void seedSettings()
+{
+    { MainWindow seed; }
+    QFile f(testenv::home().path() + "/Documents/Lumaform/settings.xml");
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    QByteArray xml = f.readAll();
+    f.close();
+    xml.replace("<skinwidth>0</skinwidth>", "<skinwidth>" + QByteArray::number(skinWidth) + "</skinwidth>");
+    xml.replace("<skinheight>0</skinheight>", "<skinheight>" + QByteArray::number(skinHeight) + "</skinheight>");
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(xml);
+}
+
+// What every benchmark starts with: HOME and the XDG folders in a temporary
+// folder, the application, a 1920 x 1080 skin in the settings, and dialogs
+// that answer at once.
+class Start
+{
+public:
+    Start(int &argc, char **argv) : isolated((testenv::isolate(), true)), app(argc, argv)
+    {
+        app.setOrganizationName("TURNIX");
+        app.setApplicationName("Lumaform");
+        seedSettings();
+    }
+
+private:
+    bool isolated;
+
+public:
+    QApplication app;
+    Dialogs answers;
+};
+
+// Every palette command that adds an element, in the palette's order.
+inline const QVector<void (MainWindow::*)()> &paletteCommands()
+{
+    static const QVector<void (MainWindow::*)()> commands = {
+        &MainWindow::onnewbuttonaction_triggered,     &MainWindow::onnewroundbuttonaction_triggered,
+        &MainWindow::onnewknobaction_triggered,       &MainWindow::onnewfaderaction_triggered,
+        &MainWindow::onnewtextaction_triggered,       &MainWindow::onnewtextgroupaction_triggered,
+        &MainWindow::onnewvumeteraction_triggered,    &MainWindow::onnewroundmeteraction_triggered,
+        &MainWindow::onnewcolorroundraction_triggered, &MainWindow::onnewcolorrectraction_triggered,
+        &MainWindow::onneweqaction_triggered,         &MainWindow::onneweqroundaction_triggered,
+        &MainWindow::onnewsquareaction_triggered,     &MainWindow::onnewcircleaction_triggered,
+        &MainWindow::onnewimageaction_triggered,      &MainWindow::onnewcoveraction_triggered,
+        &MainWindow::onnewvideoaction_triggered,      &MainWindow::onnewjogaction_triggered,
+        &MainWindow::onnewsongposaction_triggered,    &MainWindow::onnewscratchaction_triggered,
+        &MainWindow::onnewbrowseraction_triggered,    &MainWindow::onnewdropzoneaction_triggered,
+        &MainWindow::onnewlogoaction_triggered,
+    };
+    return commands;
+}
+
+// A fixed spread of numbers, the same on every run.
+inline quint32 scatter(quint32 i)
+{
+    i ^= i >> 16;
+    i *= 0x7feb352dU;
+    i ^= i >> 15;
+    i *= 0x846ca68bU;
+    i ^= i >> 16;
+    return i;
+}
+
+// Moves every deck-1 and master element to a fixed place spread over its
+// half of the skin (masters over the whole skin) through the editor's own
+// placement, and places the deck-2 children after them.
+inline void spread(MainWindow &w)
+{
+    for (int i = 1; i < w.properties.size(); ++i) {
+        const QMap<QString, QString> &map = w.properties.at(i);
+        if (map.value("parent").toInt() > 0)
+            continue;
+        BasicShapesItem *item = w.items.at(i);
+        const double width = item->rect.width(), height = item->rect.height();
+        const int room = map.value("deck") == "0" ? skinWidth : skinWidth / 2;
+        const int x = int(scatter(2 * i) % quint32(qMax(1.0, room - width)));
+        const int y = int(scatter(2 * i + 1) % quint32(qMax(1.0, skinHeight - height)));
+        w.updateparent(i, x, y, float(width), float(height));
+    }
+    for (int i = 1; i < w.properties.size(); ++i) {
+        const int p = w.properties.at(i).value("parent").toInt();
+        if (p < 1)
+            continue;
+        const QMap<QString, QString> &pm = w.properties.at(p);
+        w.updatechild(i, p, pm.value("posx").toFloat(), pm.value("posy").toFloat(), pm.value("width").toFloat(),
+                      pm.value("height").toFloat());
+    }
+}
+
+// The folder of the generated projects: $LUMAFORM_BENCH_DIR when set (so
+// that one run of ./scripts/bench builds them once), else one of our own.
+inline QString projectsDir()
+{
+    QString dir = qEnvironmentVariable("LUMAFORM_BENCH_DIR");
+    if (dir.isEmpty())
+        dir = testenv::home().path() + "/projects";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// The file of a project of exactly n elements of every palette type, built
+// through the palette commands in turn and spread over the skin. The largest
+// size is built; a smaller one is its first n elements, which is what
+// building n elements gives.
+inline QString mixedProject(int n)
+{
+    const int largest = qMax(n, sizes().last());
+    const QString full = projectsDir() + QString("/mixed-%1.lfp").arg(largest);
+    if (!QFileInfo::exists(full)) {
+        std::printf("building %d mixed elements through the palette...\n", largest);
+        std::fflush(stdout);
+        QElapsedTimer timer;
+        timer.start();
+        Dialogs answers;
+        MainWindow w;
+        for (int k = 0; w.properties.size() - 1 < largest; ++k)
+            (w.*paletteCommands().at(k % paletteCommands().size()))();
+        spread(w);
+        w.unselectall();
+        if (!w.saveproject(full)) {
+            std::fprintf(stderr, "cannot save %s\n", qPrintable(full));
+            std::exit(1);
+        }
+        std::printf("built in %.1f s\n", double(timer.elapsed()) / 1000);
+    }
+    const QString path = projectsDir() + QString("/mixed-%1.lfp").arg(n);
+    if (QFileInfo::exists(path))
+        return path;
+    projectfile::Project project;
+    QString error;
+    if (!projectfile::readFile(full, &project, &error)) {
+        std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(full), qPrintable(error));
+        std::exit(1);
+    }
+    const QByteArray bytes = projectfile::write(project.elements.mid(0, n + 1), {}, {});
+    if (!savefile::write(path, bytes, &error)) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(error));
+        std::exit(1);
+    }
+    return path;
+}
+
+// Opens a project file the way the Open command does.
+inline void open(MainWindow &w, Dialogs &answers, const QString &path)
+{
+    answers.files.enqueue(path);
+    if (!w.loadproject() || w.projectfile != path) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
+// Shows the window at a desktop size and lets it paint.
+inline void show(MainWindow &w)
+{
+    w.resize(1600, 1000);
+    w.show();
+    QCoreApplication::processEvents();
+}
+
+// Scrolls the shown canvas over the whole skin at zoom 1 and paints each
+// part, as a user looking over the whole work makes every item paint.
+inline void paintAll(MainWindow &w)
+{
+    QGraphicsView *view = w.ui->graphicsView;
+    QWidget *viewport = view->viewport();
+    const int stepx = qMax(1, viewport->width()), stepy = qMax(1, viewport->height());
+    for (int y = 0; y < skinHeight + stepy; y += stepy) {
+        for (int x = 0; x < skinWidth + stepx; x += stepx) {
+            view->horizontalScrollBar()->setValue(x);
+            view->verticalScrollBar()->setValue(y);
+            viewport->repaint();
+        }
+    }
+    view->horizontalScrollBar()->setValue(0);
+    view->verticalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+}
+
+// A mouse event on the canvas at a scene point.
+inline void mouse(MainWindow &w, QEvent::Type type, const QPointF &scenePoint, Qt::MouseButtons buttons)
+{
+    QGraphicsView *view = w.ui->graphicsView;
+    const QPoint p = view->mapFromScene(scenePoint);
+    QMouseEvent event(type, p, view->viewport()->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton
+                                                                                           : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &event);
+}
+
+// The scene point in the middle of an element, with the canvas scrolled so
+// that it is in view.
+inline QPointF inView(MainWindow &w, int index)
+{
+    BasicShapesItem *item = w.items.at(index);
+    const QPointF centre = item->mapToScene(item->rect.center());
+    w.ui->graphicsView->centerOn(centre);
+    QCoreApplication::processEvents();
+    return centre;
+}
+
+// Deck-1 elements among the first `count`, the same in every project size.
+inline QList<int> deckOneElements(const MainWindow &w, int count)
+{
+    QList<int> list;
+    for (int i = 1; i <= count && i < w.properties.size(); ++i) {
+        if (w.properties.at(i).value("deck") == "1")
+            list.append(i);
+    }
+    return list;
+}
+
+// A shown window holding the mixed project of each size, for measures that
+// compare the same step across sizes.
+class EverySize
+{
+public:
+    explicit EverySize(Dialogs &answers)
+    {
+        for (int n : sizes()) {
+            windows.emplace_back(new MainWindow);
+            open(*windows.back(), answers, mixedProject(n));
+            show(*windows.back());
+        }
+    }
+
+    // One timed step per size: step(window, k), where k counts that
+    // window's runs.
+    QVector<Timed> steps(const std::function<double(MainWindow &, int)> &step)
+    {
+        QVector<Timed> list;
+        for (const auto &w : windows)
+            list.append([step, window = w.get(), k = 0]() mutable { return step(*window, k++); });
+        return list;
+    }
+
+    std::vector<std::unique_ptr<MainWindow>> windows;
+};
+
+// Resident memory of this process in bytes.
+inline qint64 residentBytes()
+{
+    QFile f("/proc/self/statm");
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+} // namespace bench

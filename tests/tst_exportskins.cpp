@@ -1,0 +1,400 @@
+// Whole skins through the Export command: every palette type, every library
+// entry and the sample project, hostile numbers from templates and projects,
+// and exports that depend on the project alone. Each package is checked by
+// the one skin checker.
+#include "testenv.h"
+
+#include "app/mainwindow.h"
+#include "canvas/basicshapesitem.h"
+#include "files/projectfile.h"
+#include "scripteddialogs.h"
+#include "skincheck.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "exportfixture.h"
+
+using Map = QMap<QString, QString>;
+
+Q_DECLARE_METATYPE(Map)
+
+namespace {
+
+// Every palette command that builds elements.
+const char *const paletteCommands[] = {
+    "onnewbuttonaction_triggered",   "onnewroundbuttonaction_triggered", "onnewknobaction_triggered",
+    "onnewfaderaction_triggered",    "onnewtextaction_triggered",        "onnewtextgroupaction_triggered",
+    "onnewvumeteraction_triggered",  "onnewroundmeteraction_triggered",  "onnewcolorroundraction_triggered",
+    "onnewcolorrectraction_triggered", "onneweqaction_triggered",        "onneweqroundaction_triggered",
+    "onnewsquareaction_triggered",   "onnewcircleaction_triggered",      "onnewimageaction_triggered",
+    "onnewcoveraction_triggered",    "onnewvideoaction_triggered",       "onnewjogaction_triggered",
+    "onnewsongposaction_triggered",  "onnewscratchaction_triggered",     "onnewbrowseraction_triggered",
+    "onnewdropzoneaction_triggered", "onnewlogoaction_triggered",
+};
+
+void run(MainWindow &w, const char *command)
+{
+    QVERIFY2(QMetaObject::invokeMethod(&w, command), command);
+}
+
+// Sets the skin size as the skin panel does.
+void skinSize(MainWindow &w, int width, int height)
+{
+    w.ui->skinwidth_edit->setText(QString::number(width));
+    w.on_skinwidth_edit_editingFinished();
+    w.ui->skinheight_edit->setText(QString::number(height));
+    w.on_skinheight_edit_editingFinished();
+}
+
+// The library menu's ready-made elements.
+QList<QAction *> libraryMenu(MainWindow &w)
+{
+    QList<QAction *> entries;
+    const QList<QAction *> bar = w.ui->mainToolBar->actions();
+    for (QAction *a : bar) {
+        auto *button = qobject_cast<QToolButton *>(w.ui->mainToolBar->widgetForAction(a));
+        if (!button || !button->menu())
+            continue;
+        for (QAction *group : button->menu()->actions()) {
+            if (group->menu())
+                entries << group->menu()->actions();
+        }
+    }
+    return entries;
+}
+
+// The keys of a map that hold a number a hostile file may replace: not the
+// type, the structure (deck pair, stacking, marks) or the picture switches.
+bool replaceable(const QString &key, const QString &value)
+{
+    static const QSet<QString> structure = {"type", "parent", "locked", "group", "deck", "delete", "remove",
+                                            "stack", "panel", "complex"};
+    bool ok = false;
+    value.toDouble(&ok);
+    return ok && !structure.contains(key) && !key.startsWith("has") && !key.startsWith("cuehas")
+           && !key.startsWith("custom");
+}
+
+} // namespace
+
+class TstExportSkins : public QObject
+{
+    Q_OBJECT
+
+    QString docs() const { return testenv::home().path() + "/Documents"; }
+
+    // Exports `w` through the Export command as a plain skin (or `type`),
+    // replacing an earlier package of the same name; the package's entries.
+    QMap<QString, QByteArray> exportSkin(MainWindow &w, ScriptedDialogs &script, int type = 0)
+    {
+        script.asked.clear();
+        script.execs << [type](QDialog *d) {
+            d->findChild<QComboBox *>("skintype_combo")->setCurrentIndex(type);
+            d->findChild<QLineEdit *>("skinname")->setText("Checked");
+            d->findChild<QPushButton *>("pushButton")->click();
+            return d->result();
+        };
+        const QString zip = docs() + "/Turnix/" + (type == 0 ? "skins" : "videoskins") + "/Checked.zip";
+        if (QFile::exists(zip))
+            script.answers << QMessageBox::Yes;
+        w.on_actionExport_triggered();
+        if (!script.asked.contains("Lumaform|Skin is created"))
+            qWarning() << script.asked;
+        return unzip(zip);
+    }
+
+    // The package passes the skin checker.
+    static void check(const QMap<QString, QByteArray> &package)
+    {
+        QVERIFY2(package.contains("skin.xml") && package.contains("skin.png"), "no package");
+        const QStringList problems =
+            skincheck::problems(package.value("skin.xml"), QImage::fromData(package.value("skin.png"), "PNG"));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // Two packages hold the same skin.xml and the same skin.png pixels.
+    static void same(const QMap<QString, QByteArray> &a, const QMap<QString, QByteArray> &b)
+    {
+        QCOMPARE(QString::fromUtf8(a.value("skin.xml")), QString::fromUtf8(b.value("skin.xml")));
+        QCOMPARE(QImage::fromData(a.value("skin.png"), "PNG"), QImage::fromData(b.value("skin.png"), "PNG"));
+    }
+
+    // Opens the project `elements` as the user does, from a file.
+    void openProject(MainWindow &w, ScriptedDialogs &script, const QList<Map> &elements)
+    {
+        const QString path = testenv::home().path() + "/hostile.lfp";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(projectfile::write(elements, {}, {}));
+        file.close();
+        script.files << path;
+        w.on_actionOpen_triggered();
+        QCOMPARE(w.projectfile, path);
+    }
+
+private slots:
+    void cleanup()
+    {
+        QDir(docs() + "/Turnix").removeRecursively();
+        QDir(docs() + "/Lumaform/Custom Elements").removeRecursively();
+    }
+
+    // ---- what ships and what the palette makes --------------------------
+
+    void paletteTypes_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *command : paletteCommands)
+            QTest::newRow(command) << QString(command);
+    }
+
+    void paletteTypes()
+    {
+        QFETCH(QString, command);
+        ScriptedDialogs script;
+        MainWindow w;
+        skinSize(w, 1280, 720);
+        run(w, command.toLatin1());
+        QVERIFY(w.properties.size() > 1);
+        check(exportSkin(w, script));
+    }
+
+    void libraryEntries_data()
+    {
+        QTest::addColumn<QString>("entry");
+        MainWindow w;
+        for (QAction *entry : libraryMenu(w))
+            QTest::newRow(qPrintable(entry->text())) << entry->text();
+    }
+
+    void libraryEntries()
+    {
+        QFETCH(QString, entry);
+        ScriptedDialogs script;
+        MainWindow w;
+        skinSize(w, 1280, 720);
+        for (QAction *a : libraryMenu(w)) {
+            if (a->text() == entry)
+                a->trigger();
+        }
+        QVERIFY(w.properties.size() > 1);
+        QVERIFY2(script.asked.isEmpty(), qPrintable(script.asked.join('\n')));
+        check(exportSkin(w, script));
+    }
+
+    void sampleProject()
+    {
+        ScriptedDialogs script;
+        MainWindow w;
+        script.files << ":/Resources/project_karaoke.lfp";
+        w.on_actionOpen_triggered();
+        QCOMPARE(w.properties.size(), 27);
+        const QMap<QString, QByteArray> first = exportSkin(w, script, 2);
+        check(first);
+        same(exportSkin(w, script, 2), first);
+    }
+
+    // ---- numbers no skin can hold ---------------------------------------
+
+    // A template whose numbers are not finite or absurdly large builds an
+    // element as a project file would: those numbers read "0".
+    void hostileTemplates_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("command");
+        const QList<QPair<const char *, const char *>> rows = {
+            {"tleftbuttondefault.lfd", "onnewbuttonaction_triggered"},
+            {"tleftknobdefault.lfd", "onnewknobaction_triggered"},
+            {"leftfaderdefault.lfd", "onnewfaderaction_triggered"},
+            {"leftvumeterdefault.lfd", "onnewvumeteraction_triggered"},
+            {"leftjogdefault.lfd", "onnewjogaction_triggered"},
+            {"leftsongposdefault.lfd", "onnewsongposaction_triggered"},
+            {"scratchdefault.lfd", "onnewscratchaction_triggered"},
+            {"imagedefault.lfd", "onnewimageaction_triggered"},
+            {"videodefault.lfd", "onnewvideoaction_triggered"},
+            {"squaredefault.lfd", "onnewsquareaction_triggered"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.first) << QString(row.first) << QString(row.second);
+    }
+
+    void hostileTemplates()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, command);
+        ScriptedDialogs script;
+        MainWindow w;
+        skinSize(w, 1280, 720);
+        QFile out(w.elementspath + "/" + file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("width=1e30\r\nheight=nan\r\nposx=-inf\r\nborderwd=1e300\r\nradius=1e7\r\n");
+        out.close();
+        run(w, command.toLatin1());
+        const Map &made = w.properties.at(1);
+        QVERIFY2(made.value("width") == "0" && made.value("height") == "0",
+                 qPrintable(made.value("width") + " x " + made.value("height")));
+        QCOMPARE(made.value("radius"), QString("0"));
+        check(exportSkin(w, script));
+    }
+
+    // Projects whose numbers no editor wrote: every number of every palette
+    // type replaced, or the geometry missing.
+    void hostileProjects_data()
+    {
+        QTest::addColumn<Map>("changes"); // key -> value; "*" stands for every replaceable number
+        QTest::addColumn<QStringList>("dropped");
+        QTest::newRow("negative sizes") << Map{{"width", "-500"}, {"height", "-300"}} << QStringList();
+        QTest::newRow("no geometry keys") << Map() << QStringList{"posx", "posy", "width", "height"};
+        QTest::newRow("geometry that is no number")
+            << Map{{"posx", "left"}, {"posy", "1,5"}, {"width", "wide"}, {"height", ""}} << QStringList();
+        QTest::newRow("absurd geometry") << Map{{"width", "1e30"}, {"height", "nan"}, {"posx", "inf"}}
+                                         << QStringList();
+        QTest::newRow("every number negative") << Map{{"*", "-50"}} << QStringList();
+        QTest::newRow("every number large") << Map{{"*", "250"}} << QStringList();
+        QTest::newRow("every number a fraction") << Map{{"*", "12.5"}} << QStringList();
+        QTest::newRow("every number no number") << Map{{"*", "x"}} << QStringList();
+    }
+
+    void hostileProjects()
+    {
+        QFETCH(Map, changes);
+        QFETCH(QStringList, dropped);
+        QList<Map> elements;
+        {
+            MainWindow made;
+            skinSize(made, 1280, 720);
+            for (const char *command : paletteCommands)
+                run(made, command);
+            elements = made.properties;
+        }
+        for (int i = 1; i < elements.size(); ++i) {
+            Map &e = elements[i];
+            for (auto it = e.begin(); it != e.end(); ++it) {
+                if (changes.contains("*") && replaceable(it.key(), it.value()))
+                    it.value() = changes.value("*");
+            }
+            for (auto it = changes.begin(); it != changes.end(); ++it) {
+                if (it.key() != "*")
+                    e.insert(it.key(), it.value());
+            }
+            for (const QString &key : dropped)
+                e.remove(key);
+        }
+
+        ScriptedDialogs script;
+        MainWindow w;
+        openProject(w, script, elements);
+        QCOMPARE(w.properties.size(), elements.size());
+        check(exportSkin(w, script));
+    }
+
+    // The skin's size in skin.xml is the size the canvas and the sheet took
+    // from the project, however the background's numbers are written.
+    void skinSizeAsTheCanvasTookIt_data()
+    {
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("fractions") << "640.7" << "360.2";
+        QTest::newRow("more digits than the canvas keeps") << "1000.9999999" << "719.99999999";
+        QTest::newRow("signs and blanks") << "+800" << " 600 ";
+    }
+
+    void skinSizeAsTheCanvasTookIt()
+    {
+        QFETCH(QString, width);
+        QFETCH(QString, height);
+        QList<Map> elements;
+        {
+            MainWindow made;
+            run(made, "onnewbuttonaction_triggered");
+            elements = made.properties;
+        }
+        elements[0].insert("width", width);
+        elements[0].insert("height", height);
+        ScriptedDialogs script;
+        MainWindow w;
+        openProject(w, script, elements);
+        const QRectF canvas = w.shapeitem(0)->rect;
+        const QMap<QString, QByteArray> package = exportSkin(w, script);
+        check(package);
+        QDomDocument dom;
+        QVERIFY(dom.setContent(package.value("skin.xml")));
+        QCOMPARE(dom.documentElement().attribute("width"), QString::number(int(canvas.width())));
+        QCOMPARE(dom.documentElement().attribute("height"), QString::number(int(canvas.height())));
+    }
+
+    // ---- the skin depends on the project alone --------------------------
+
+    // Exported once with a picture, then with it switched off: the same skin
+    // as a project that never had it, however often it is exported.
+    void exportDependsOnlyOnTheProject_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Map>("on");
+        QTest::addColumn<Map>("off");
+        const QString button = "onnewbuttonaction_triggered", knob = "onnewknobaction_triggered";
+        QTest::newRow("button, up state")
+            << button << Map{{"hasup", "1"}} << Map{{"hasup", "0"}};
+        QTest::newRow("button, every state")
+            << button << Map{{"hasup", "1"}, {"hassel", "1"}, {"hasover", "1"}, {"hasoversel", "1"}}
+            << Map{{"hasup", "0"}, {"hassel", "0"}, {"hasover", "0"}, {"hasoversel", "0"}};
+        QTest::newRow("round button, selected state")
+            << "onnewroundbuttonaction_triggered" << Map{{"hassel", "1"}} << Map{{"hassel", "0"}};
+        QTest::newRow("knob, body") << knob << Map{{"hasup", "1"}} << Map{{"hasup", "0"}};
+        QTest::newRow("knob, rings") << knob << Map{{"hassel", "1"}, {"hasover", "1"}}
+                                     << Map{{"hassel", "0"}, {"hasover", "0"}};
+        QTest::newRow("knob, pointer") << knob << Map{{"hasoversel", "1"}} << Map{{"hasoversel", "0"}};
+        QTest::newRow("jog, logo picture")
+            << "onnewjogaction_triggered" << Map{{"customlogo", "0"}} << Map{{"customlogo", "1"}};
+        QTest::newRow("jog, cover")
+            << "onnewjogaction_triggered" << Map{{"customjoglogo", "1"}} << Map{{"customjoglogo", "0"}};
+        QTest::newRow("song position, markers")
+            << "onnewsongposaction_triggered" << Map{{"cuehascue", "1"}, {"cuehasline", "1"}}
+            << Map{{"cuehascue", "0"}, {"cuehasline", "0"}};
+    }
+
+    void exportDependsOnlyOnTheProject()
+    {
+        QFETCH(QString, command);
+        QFETCH(Map, on);
+        QFETCH(Map, off);
+        auto build = [&](MainWindow &w, const Map &values) {
+            skinSize(w, 640, 360);
+            run(w, command.toLatin1());
+            // A second pair after it, so later pictures would show any shift.
+            run(w, "onnewfaderaction_triggered");
+            for (int i = 1; i < w.properties.size(); ++i) {
+                if (w.properties.at(i).value("type") != "fader")
+                    w.properties[i] = with(w.properties.at(i), values);
+            }
+        };
+
+        ScriptedDialogs script;
+        QMap<QString, QByteArray> never;
+        {
+            MainWindow w;
+            build(w, off);
+            never = exportSkin(w, script);
+        }
+        check(never);
+
+        MainWindow w;
+        build(w, on);
+        check(exportSkin(w, script));
+        for (int i = 1; i < w.properties.size(); ++i) {
+            if (w.properties.at(i).value("type") != "fader")
+                w.properties[i] = with(w.properties.at(i), off);
+        }
+        same(exportSkin(w, script), never);
+        same(exportSkin(w, script), never);
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstExportSkins)
+#include "tst_exportskins.moc"

@@ -1,0 +1,419 @@
+// Every caption, tab title and choice of the main window, the settings dialog
+// and the export dialog shows whole at the default size, in the font a user
+// gets: each text's width with the style's margins fits the room its widget
+// has, and no parent or sibling covers part of it.
+#include "testenv.h"
+#include "editorfixture.h"
+
+#include "app/mainwindow.h"
+#include "app/settingsdialog.h"
+#include "export/savew.h"
+#include "ui_mainwindow.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+// The room a text needs inside its widget, and where the widget draws it.
+// A control with a face of its own (button, combo box, spin box) must show
+// whole, not only its text.
+struct Need
+{
+    QSize size;
+    Qt::Alignment align;
+    QString text;
+    bool face = false;
+};
+
+QString nameOf(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+}
+
+// A caption and its icon side by side, as buttons and combo boxes lay them out.
+QSize captionSize(const QFontMetrics &fm, const QString &text, const QIcon &icon, const QSize &iconSize)
+{
+    QSize size(fm.horizontalAdvance(text), fm.height());
+    if (!icon.isNull())
+        size = QSize(size.width() + iconSize.width() + 4, qMax(size.height(), iconSize.height()));
+    return size;
+}
+
+QSize pushButtonNeed(const QPushButton *b)
+{
+    // The style's own margins; the option carries no text so that a style's
+    // preferred minimum width for captioned buttons does not count as need.
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    if (b->autoDefault())
+        opt.features |= QStyleOptionButton::AutoDefaultButton;
+    if (b->isDefault())
+        opt.features |= QStyleOptionButton::DefaultButton;
+    const QFontMetrics fm = b->fontMetrics();
+    const QSize contents = captionSize(fm, b->text(), b->icon(), b->iconSize());
+    const int frame = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, b);
+    return QSize(b->style()->sizeFromContents(QStyle::CT_PushButton, &opt, contents, b).width(),
+                 fm.height() + 2 * frame);
+}
+
+QSize comboEntryNeed(const QComboBox *c, int index)
+{
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    opt.frame = c->hasFrame();
+    opt.iconSize = c->iconSize();
+    opt.currentText = c->itemText(index);
+    opt.currentIcon = c->itemIcon(index);
+    const QFontMetrics fm = c->fontMetrics();
+    const QSize contents = captionSize(fm, c->itemText(index), c->itemIcon(index), c->iconSize());
+    const int frame = c->style()->pixelMetric(QStyle::PM_ComboBoxFrameWidth, &opt, c);
+    return QSize(c->style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contents, c).width(),
+                 fm.height() + 2 * frame);
+}
+
+// What each text-bearing widget needs; empty for widgets without a caption
+// of their own (icons, swatches, separators, containers). Line edits and
+// the skin panel's text box show the user's own text, which they scroll by
+// design.
+QVector<Need> needsOf(QWidget *w)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
+            return {};
+        const QSize size = label->wordWrap()
+                               ? QSize(label->width(), label->heightForWidth(label->width()))
+                               : label->sizeHint();
+        return {{size, label->alignment(), label->text()}};
+    }
+    if (auto *button = qobject_cast<QPushButton *>(w)) {
+        if (button->text().isEmpty())
+            return {};
+        return {{pushButtonNeed(button), Qt::AlignCenter, button->text(), true}};
+    }
+    if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+        const auto *button = static_cast<QAbstractButton *>(w);
+        // The height is the line's: the style's hint adds room for a focus frame.
+        return {{QSize(button->sizeHint().width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter, button->text()}};
+    }
+    if (auto *box = qobject_cast<QGroupBox *>(w)) {
+        if (box->title().isEmpty())
+            return {};
+        return {{QSize(box->minimumSizeHint().width(), fm.height()), Qt::AlignTop | box->alignment(),
+                 box->title()}};
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        QVector<Need> out;
+        for (int i = 0; i < combo->count(); ++i)
+            out.append({comboEntryNeed(combo, i), Qt::AlignLeft | Qt::AlignVCenter, combo->itemText(i), true});
+        return out;
+    }
+    if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+        const int frame = spin->style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth, nullptr, spin);
+        return {{QSize(spin->sizeHint().width(), fm.height() + 2 * frame), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::number(spin->maximum()), true}};
+    }
+    return {};
+}
+
+// Widgets that paint over what lies below them inside the same parent.
+bool covers(const QWidget *w)
+{
+    if (w->autoFillBackground())
+        return true;
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return !label->text().isEmpty();
+    for (const char *cls : {"QAbstractButton", "QLineEdit", "QComboBox", "QAbstractSpinBox", "QAbstractScrollArea",
+                            "QTabWidget"})
+        if (w->inherits(cls))
+            return true;
+    return false;
+}
+
+// The part of `r` (in `w`'s coordinates) that shows inside `root`: clipped by
+// every ancestor and less every sibling stacked above. A scroll area's
+// viewport clips only across: its contents scroll up and down.
+QRegion shownPart(const QWidget *w, const QRect &r, const QWidget *root)
+{
+    QRegion shown(QRect(w->mapTo(root, r.topLeft()), r.size()));
+    for (const QWidget *level = w; level != root && level->parentWidget(); level = level->parentWidget()) {
+        const QWidget *parent = level->parentWidget();
+        QRect room(parent->mapTo(root, QPoint(0, 0)), parent->size());
+        if (qobject_cast<const QAbstractScrollArea *>(parent->parentWidget())
+            && static_cast<const QAbstractScrollArea *>(parent->parentWidget())->viewport() == parent)
+            room.setTop(-100000), room.setBottom(100000);
+        shown &= room;
+        bool above = false;
+        for (QObject *o : parent->children()) {
+            if (o == level) {
+                above = true;
+                continue;
+            }
+            auto *sibling = qobject_cast<QWidget *>(o);
+            if (!above || !sibling || sibling->isWindow() || !sibling->isVisible() || !covers(sibling))
+                continue;
+            shown -= QRect(parent->mapTo(root, sibling->pos()), sibling->size());
+        }
+        if (level == parent->window())
+            break;
+    }
+    return shown;
+}
+
+// Widgets that may lie wholly out of sight at the default size, by the
+// parent's and their own object name, each with its reason.
+const QHash<QString, QString> &outOfSight()
+{
+    static const QHash<QString, QString> table = {
+        {"groupBox_5/pushButton",
+         "the spare button stands right of the text box, both right of the zoom box; the skin panel of a "
+         "1366 pixel window ends after the zoom box, and a wider window shows them"},
+    };
+    return table;
+}
+
+struct Walk
+{
+    QWidget *root = nullptr;
+    // Inside this widget whole rows may lie out of sight by design: the
+    // property panel hides the rows a type does not use below the visible
+    // part of a box. Elsewhere a widget out of sight is a fault too.
+    QWidget *hidingAllowed = nullptr;
+    QStringList cuts;
+
+    void check(QWidget *w)
+    {
+        for (const Need &need : needsOf(w)) {
+            const QString what = nameOf(w) + " \"" + need.text + "\"";
+            if (need.size.width() > w->width() || need.size.height() > w->height()) {
+                cuts << QStringLiteral("%1 needs %2x%3, has %4x%5")
+                            .arg(what)
+                            .arg(need.size.width())
+                            .arg(need.size.height())
+                            .arg(w->width())
+                            .arg(w->height());
+                continue;
+            }
+            const QRect part = need.face ? w->rect()
+                                         : QStyle::alignedRect(w->layoutDirection(), need.align, need.size, w->rect());
+            const QRegion shown = shownPart(w, part, root);
+            if (shown.isEmpty()) {
+                const QString key = nameOf(w->parentWidget()) + "/" + nameOf(w);
+                if ((hidingAllowed && hidingAllowed->isAncestorOf(w)) || outOfSight().contains(key))
+                    continue;
+                cuts << what + " is out of sight";
+            } else if (shown != QRegion(QRect(w->mapTo(root, part.topLeft()), part.size()))) {
+                cuts << what + " is partly covered or clipped";
+            }
+        }
+    }
+
+    // The tab bar shows every caption without scroll buttons.
+    void checkTabs(QTabWidget *tabs)
+    {
+        QTabBar *bar = tabs->tabBar();
+        QStringList titles;
+        for (int i = 0; i < tabs->count(); ++i)
+            titles << tabs->tabText(i);
+        if (bar->sizeHint().width() > bar->width())
+            cuts << QStringLiteral("%1 tabs \"%2\" need %3, have %4")
+                        .arg(nameOf(tabs), titles.join("|"))
+                        .arg(bar->sizeHint().width())
+                        .arg(bar->width());
+    }
+
+    // Header captions and the rows' texts fit their columns.
+    void checkTree(QTreeView *tree)
+    {
+        QHeaderView *header = tree->header();
+        auto *view = static_cast<QAbstractItemView *>(tree);
+        for (int c = 0; c < header->count(); ++c) {
+            if (header->isSectionHidden(c))
+                continue;
+            const int needed = qMax(header->sectionSizeHint(c), view->sizeHintForColumn(c));
+            if (needed > header->sectionSize(c))
+                cuts << QStringLiteral("%1 column %2 needs %3, has %4")
+                            .arg(nameOf(tree))
+                            .arg(c)
+                            .arg(needed)
+                            .arg(header->sectionSize(c));
+        }
+    }
+
+    // Every visible widget under `from`, and each page of a tab widget in turn.
+    void all(QWidget *from)
+    {
+        QCoreApplication::processEvents();
+        for (QWidget *w : from->findChildren<QWidget *>()) {
+            if (!w->isVisible() || w->isWindow())
+                continue;
+            check(w);
+            if (auto *tree = qobject_cast<QTreeView *>(w))
+                checkTree(tree);
+        }
+        for (QTabWidget *tabs : from->findChildren<QTabWidget *>()) {
+            if (!tabs->isVisible())
+                continue;
+            checkTabs(tabs);
+            const int open = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == open || !tabs->isTabEnabled(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                for (QWidget *w : tabs->widget(i)->findChildren<QWidget *>())
+                    if (w->isVisible() && !w->isWindow())
+                        check(w);
+            }
+            tabs->setCurrentIndex(open);
+        }
+    }
+
+    // Each cut on a line of its own: a test message would be cut short.
+    void verify(QWidget *from)
+    {
+        all(from);
+        for (const QString &cut : qAsConst(cuts))
+            qInfo().noquote() << cut;
+        QVERIFY2(cuts.isEmpty(), qPrintable(QString::number(cuts.size()) + " texts are cut"));
+    }
+};
+
+QToolButton *paletteButton(QToolBar *bar, const QString &tip)
+{
+    for (QAction *a : bar->actions())
+        if (auto *b = qobject_cast<QToolButton *>(bar->widgetForAction(a)))
+            if (b->toolTip() == tip)
+                return b;
+    return nullptr;
+}
+
+// A main window as a user first sees it: its stored size, shown.
+struct Shown
+{
+    MainWindow w;
+    Shown()
+    {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+    }
+};
+
+} // namespace
+
+class TstFormFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { seedSkinSize(); }
+
+    void mainWindowAtStart()
+    {
+        Shown s;
+        QCOMPARE(s.w.size(), QSize(1366, 768));
+        Walk{&s.w, s.w.ui->groupBox, {}}.verify(&s.w);
+    }
+
+    void propertyPanel_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("type");
+        const QList<QPair<const char *, const char *>> rows = {
+            {"Add a new Action Button", "button"},       {"Add a Circular Action Button", "roundbutton"},
+            {"Add a round Fader/Knob", "knob"},          {"Add a Linear Fader", "fader"},
+            {"Add a Text", "text"},                      {"Add a Text-Group", "textgroup"},
+            {"Add a Linear Visual", "meter"},            {"Add a Circular Visual", "roundmeter"},
+            {"Add Circular Color Visual", "colorround"}, {"Add Rectangular Color Visual", "colorrect"},
+            {"Add Equalizer", "eq"},                     {"Add Circular Equalizer", "eqround"},
+            {"Add a Square shape", "square"},            {"Add a Circle shape", "circle"},
+            {"Add Image", "image"},                      {"Add Track's Artwork", "cover"},
+            {"Add Video Preview", "video"},              {"Add Jogwheel", "jog"},
+            {"Add Song Position Wave", "songpos"},       {"Add Scratch Waveform", "scratch"},
+            {"Add Browser", "browser"},                  {"Add a Deck DropZone", "dropzone"},
+            {"Add Turnix Logo", "logo"},                 {"Add a new Action Button", "complex"},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.second) << r.first << r.second;
+    }
+
+    // Each element type lays the panel out its own way: add one from the
+    // palette, select it and walk the window, every tab in turn.
+    void propertyPanel()
+    {
+        QFETCH(QString, tip);
+        QFETCH(QString, type);
+        Shown s;
+        QToolButton *add = paletteButton(s.w.ui->mainToolBar, tip);
+        QVERIFY2(add, qPrintable(tip));
+        add->click();
+        int element = 1;
+        if (type == "complex") {
+            add->click();
+            select(s.w, {1, 3});
+            s.w.on_actionGroupItems_triggered();
+            element = s.w.properties.size() - 1;
+        }
+        QCOMPARE(s.w.properties.at(element).value("type"), type);
+        select(s.w, {element});
+        QVERIFY(s.w.ui->groupBox->isEnabled());
+        Walk{&s.w, s.w.ui->groupBox, {}}.verify(&s.w);
+    }
+
+    void settingsDialog()
+    {
+        Shown s;
+        Settings d;
+        d.setsettings(s.w.settings);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.size(), QSize(440, 310));
+        Walk{&d, nullptr, {}}.verify(&d);
+    }
+
+    void exportDialog()
+    {
+        savew d;
+        d.setvalues(0, "My Skin", "My First Skin with Lumaform", "Me", "", "");
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.size(), QSize(399, 320));
+        Walk{&d, nullptr, {}}.verify(&d);
+    }
+};
+
+// The offscreen platform has no theme font and falls back to a 12 point
+// one; under X11 without a desktop theme Qt gives "Sans Serif" at 9 points,
+// the font a user of a plain desktop sees. Under X11 the test keeps the
+// platform's own.
+int main(int argc, char *argv[])
+{
+    testenv::isolate();
+    QApplication app(argc, argv);
+    app.setOrganizationName("TURNIX");
+    app.setApplicationName("Lumaform");
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QApplication::setFont(QFont("Sans Serif", 9));
+    TstFormFit tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_formfit.moc"

@@ -1,0 +1,245 @@
+// Every command that writes a file, on a real full disk and a real read-only
+// one: the old file stays byte for byte, the user is told which file failed
+// and why, and no success is claimed.
+#include "testenv.h"
+#include "testfiles.h"
+
+#include "app/mainwindow.h"
+#include "app/settingsdialog.h"
+#include "app/workfolders.h"
+#include "export/savew.h"
+#include "scratchdisk.h"
+#include "scripteddialogs.h"
+#include "ui_mainwindow.h"
+#include "ui_settingsdialog.h"
+
+#include <QDir>
+#include <QPushButton>
+
+#include <functional>
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+namespace {
+
+QString docs() { return home() + "/Documents"; }
+QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+QByteArray factorySettings() { return readAll(":/Resources/settings.xml"); }
+
+// One command that writes a file. The disk goes over `disk`; `kept` is the
+// file the command would replace, made beforehand, and `named` the file the
+// warning must name (the same, but for the export's staging step).
+struct Writer
+{
+    QString disk;
+    QString kept;
+    QString named;
+    std::function<void(MainWindow &, ScriptedDialogs &)> run;
+    QString success; // the box shown after a good write; empty when there is none
+};
+
+std::function<int(QDialog *)> exportAs(const QString &name)
+{
+    return [name](QDialog *d) {
+        static_cast<savew *>(d)->setvalues(0, name, "", "", "", "");
+        return int(QDialog::Accepted);
+    };
+}
+
+Writer writerFor(const QString &name)
+{
+    const QString disk = home() + "/disk";
+    const QString settings = disk + "/settings.xml";
+    auto inWork = [settings](MainWindow &w) { w.workpath = QFileInfo(settings).path(); };
+    if (name == "project Save As")
+        return {disk, disk + "/old.lfp", disk + "/old.lfp",
+                [disk](MainWindow &w, ScriptedDialogs &d) {
+                    w.onnewbuttonaction_triggered();
+                    d.files << disk + "/old.lfp";
+                    QVERIFY(!w.on_actionSave_As_triggered());
+                },
+                "Project has been saved succesfully."};
+    if (name == "Save Element")
+        return {disk, disk + "/old.lfu", disk + "/old.lfu",
+                [disk](MainWindow &w, ScriptedDialogs &d) {
+                    w.onnewbuttonaction_triggered();
+                    d.files << disk + "/old.lfu";
+                    w.saveelement(1);
+                },
+                "Skin Element has been saved succesfully."};
+    if (name == "colour profile")
+        return {disk, disk + "/old.clr", disk + "/old.clr",
+                [disk](MainWindow &w, ScriptedDialogs &d) {
+                    d.files << disk + "/old.clr";
+                    w.on_saveprofile_clicked();
+                },
+                "Color Profile saved"};
+    if (name == "settings.xml at close")
+        return {disk, settings, settings, [inWork](MainWindow &w, ScriptedDialogs &) {
+                    inWork(w);
+                    w.settings.insert("skinname", "Changed");
+                    w.close();
+                }};
+    if (name == "settings dialog Save")
+        return {disk, settings, settings, [inWork](MainWindow &w, ScriptedDialogs &d) {
+                    inWork(w);
+                    d.execs << [](QDialog *dialog) {
+                        dialog->findChild<QPushButton *>("pushButton_3")->click();
+                        return int(QDialog::Rejected);
+                    };
+                    w.ui->actionSettings->trigger();
+                }};
+    if (name == "factory restore")
+        return {disk, settings, settings, [settings](MainWindow &, ScriptedDialogs &) {
+                    Settings dialog;
+                    dialog.workpath = QFileInfo(settings).path();
+                    dialog.ui->pushButton->click();
+                }};
+    const QString package = docs() + "/Turnix/skins/Mine.zip";
+    auto exportMine = [](MainWindow &w, ScriptedDialogs &d) {
+        d.execs << exportAs("Mine");
+        d.answers << QMessageBox::Yes; // overwrite the old package
+        w.on_actionExport_triggered();
+    };
+    if (name == "export: skin.png in the staging folder")
+        return {docs() + "/Lumaform/toexport", package, docs() + "/Lumaform/toexport/skin.png", exportMine,
+                "Skin is created"};
+    if (name == "export: the package")
+        return {docs() + "/Turnix/skins", package, package, exportMine, "Skin is created"};
+    qFatal("no writer %s", qPrintable(name));
+    return {};
+}
+
+// Acts as another user for file access, so folder permissions apply to a
+// test that runs as root.
+class ActingAs
+{
+public:
+    explicit ActingAs(uid_t id)
+    {
+        setfsgid(id);
+        setfsuid(id);
+    }
+    ~ActingAs()
+    {
+        setfsuid(0);
+        setfsgid(0);
+    }
+};
+
+} // namespace
+
+class TstWrites : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(docs()).removeRecursively();
+    }
+
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("readOnly");
+        for (const char *writer : {"project Save As", "Save Element", "colour profile", "settings.xml at close",
+                                   "settings dialog Save", "factory restore",
+                                   "export: skin.png in the staging folder", "export: the package"}) {
+            QTest::newRow(qPrintable(QString(writer) + ", full disk")) << writer << false;
+            QTest::newRow(qPrintable(QString(writer) + ", read-only disk")) << writer << true;
+        }
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(QString, writer);
+        QFETCH(bool, readOnly);
+        ScriptedDialogs script;
+        MainWindow w;
+        const Writer job = writerFor(writer);
+        ScratchDisk disk(job.disk);
+        SKIP_UNLESS_MOUNTED(disk);
+        // Old bytes of a size a write buffer holds whole: what the unchecked
+        // last flush used to lose.
+        const QByteArray old = job.kept.endsWith(".xml") ? factorySettings() : QByteArray("old bytes\r\n");
+        QDir().mkpath(QFileInfo(job.kept).path());
+        writeAll(job.kept, old);
+        QVERIFY(readOnly ? disk.makeReadOnly() : disk.fill());
+        const QString title = w.windowTitle();
+        const bool saveEnabled = w.ui->actionSave->isEnabled();
+
+        job.run(w, script);
+
+        QCOMPARE(readAll(job.kept), old);
+        const QString reason = qt_error_string(readOnly ? EROFS : ENOSPC);
+        const QString told = script.asked.filter("Lumaform|").join('\n');
+        QVERIFY2(told.contains(native(job.named)) && told.contains(reason), qPrintable(told));
+        if (!job.success.isEmpty())
+            QVERIFY(!script.asked.contains("Lumaform|" + job.success));
+        // The window still names no file and Save stays as it was.
+        QCOMPARE(w.windowTitle(), title);
+        QCOMPARE(w.projectfile, QString());
+        QCOMPARE(w.ui->actionSave->isEnabled(), saveEnabled);
+    }
+
+    // settings.xml may sit writable in a folder that is not (no temporary file
+    // can be made beside it): it is then written in place, and a failure of
+    // that write is still told, with the old bytes put back.
+    void settingsInAReadOnlyFolder_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("room on the disk: written in place") << false;
+        QTest::newRow("full disk: told, old bytes kept") << true;
+    }
+
+    void settingsInAReadOnlyFolder()
+    {
+        QFETCH(bool, full);
+        const uid_t nobody = 65534;
+        // A folder another user can reach: the test home is private.
+        QTemporaryDir open(QDir::tempPath() + "/lumaform-folder-XXXXXX");
+        QVERIFY(QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                        | QFile::ReadOther | QFile::ExeOther));
+        ScratchDisk disk(open.path() + "/disk");
+        SKIP_UNLESS_MOUNTED(disk);
+        const QString work = open.path() + "/disk/Lumaform";
+        const QString file = work + "/settings.xml";
+        QVERIFY(QDir().mkpath(work));
+        // Long enough that the new file needs more room than the old one held.
+        const QByteArray old = factorySettings();
+        writeAll(file, old);
+        QVERIFY(::chown(QFile::encodeName(file).constData(), nobody, nobody) == 0);
+        QVERIFY(::chown(QFile::encodeName(work).constData(), nobody, nobody) == 0);
+        QVERIFY(QFile::setPermissions(work, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        if (full)
+            QVERIFY(disk.fill());
+
+        ScriptedDialogs script;
+        MainWindow w;
+        w.workpath = work;
+        w.settings.insert("skincomment", QString(5000, 'c'));
+        bool written = false;
+        {
+            ActingAs user(nobody);
+            written = w.savesettings();
+        }
+
+        QCOMPARE(written, !full);
+        QCOMPARE(QDir(work).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.xml"});
+        if (full) {
+            QCOMPARE(readAll(file), old);
+            QCOMPARE(script.asked.size(), 1);
+            QVERIFY2(script.asked.first().contains(native(file)) && script.asked.first().contains(qt_error_string(ENOSPC)),
+                     qPrintable(script.asked.first()));
+        } else {
+            QVERIFY(script.asked.isEmpty());
+            QMap<QString, QString> read;
+            QVERIFY(workfolders::readSettings(file, read));
+            QCOMPARE(read.value("skincomment"), QString(5000, 'c'));
+        }
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstWrites)
+#include "tst_writes.moc"
