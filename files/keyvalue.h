@@ -21,8 +21,8 @@ QString decode(const QByteArray &bytes);
 
 // Calls f(key, value) with QStringRefs into text for every key=value line, in
 // file order. A line without "=" is skipped; the value keeps everything after
-// the first "="; byte order marks at the start of a line are dropped. For readers that build their own structures without copying
-// every line first.
+// the first "="; byte order marks at the start of a line are dropped. For
+// readers that build their own structures without copying every line first.
 template <typename F>
 void scan(const QString &text, F &&f)
 {
