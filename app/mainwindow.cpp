@@ -93,9 +93,11 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // The scene deletes the items on the canvas; deleted elements, dissolved
+    // The scene deletes the items on the canvas after this body, and they must
+    // not report to the window's bookkeeping then; deleted elements, dissolved
     // groups and elements never placed are in no scene and are ours to delete.
     for (BasicShapesItem *item : qAsConst(items)) {
+        item->watcher = nullptr;
         if (!item->scene()) {
             disconnect(item, nullptr, this, nullptr);
             delete item;

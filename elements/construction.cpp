@@ -5,10 +5,13 @@
 #include "model/groups.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
+#include "model/typednumbers.h"
 
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 
 namespace construction {
@@ -18,22 +21,81 @@ namespace {
 // Larger magnitudes are no real coordinate, size or level.
 constexpr double Limit = 1e9;
 
+// A table's keys in the map's order, each with its place among the table's
+// fields: their values are then found in one walk along the map rather than
+// by a search for each.
+struct KeyOrder
+{
+    QVector<QString> all; // in the table's order, to tell the table again
+    QVector<QString> keys;
+    QVector<int> places;
+};
+
+// Kept per table; a table found changed (or another at the same address)
+// is sorted again.
+const KeyOrder &keyOrder(const KeyFields &keys)
+{
+    static QHash<const KeyFields *, KeyOrder> orders;
+    QVarLengthArray<const QString *, 64> all;
+    auto add = [&all](const auto &fields) {
+        for (const auto &f : fields)
+            all.append(&f.key);
+    };
+    add(keys.ints);
+    add(keys.reals);
+    add(keys.colours);
+    add(keys.flags);
+    add(keys.texts);
+    add(keys.wholes);
+    add(keys.switches);
+    auto it = orders.find(&keys);
+    if (it != orders.end() && it->all.size() == all.size()
+        && std::equal(all.begin(), all.end(), it->all.begin(),
+                      [](const QString *a, const QString &b) { return a->constData() == b.constData(); }))
+        return *it;
+    KeyOrder order;
+    for (const QString *key : all)
+        order.all.append(*key);
+    for (int i = 0; i < all.size(); ++i)
+        order.places.append(i);
+    std::stable_sort(order.places.begin(), order.places.end(),
+                     [&order](int a, int b) { return order.all.at(a) < order.all.at(b); });
+    for (int place : qAsConst(order.places))
+        order.keys.append(order.all.at(place));
+    return *orders.insert(&keys, order);
+}
+
 void readKeys(ItemValues &v, const Map &map, const KeyFields &keys)
 {
+    // The value of each field, in the table's order; a missing key is empty.
+    const KeyOrder &order = keyOrder(keys);
+    QVarLengthArray<QString, 64> values(order.keys.size());
+    auto at = map.constBegin();
+    for (int k = 0; k < order.keys.size(); ++k) {
+        const QString &key = order.keys.at(k);
+        int c = 1;
+        while (at != map.constEnd() && (c = at.key().compare(key)) < 0)
+            ++at;
+        if (at != map.constEnd() && c == 0)
+            values[order.places.at(k)] = at.value();
+    }
+    int n = 0;
     for (const Field<int> &f : keys.ints)
-        v.*f.member = whole(map.value(f.key));
+        v.*f.member = whole(values[n++]);
     for (const Field<double> &f : keys.reals)
-        v.*f.member = real(map.value(f.key));
+        v.*f.member = real(values[n++]);
     for (const Field<QColor> &f : keys.colours)
-        v.*f.member = colour(map.value(f.key));
+        v.*f.member = colour(values[n++]);
     for (const Field<bool> &f : keys.flags)
-        v.*f.member = flag(map.value(f.key));
+        v.*f.member = flag(values[n++]);
     for (const Field<QString> &f : keys.texts)
-        v.*f.member = map.value(f.key);
+        v.*f.member = values[n++];
     for (const Field<double> &f : keys.wholes)
-        v.*f.member = whole(map.value(f.key));
+        v.*f.member = whole(values[n++]);
     for (const Field<int> &f : keys.switches)
-        v.*f.member = flag(map.value(f.key)) ? 1 : 0;
+        v.*f.member = flag(values[n++]) ? 1 : 0;
+    for (const Field<double> &f : keys.typed)
+        v.*f.member = typednumbers::read(map, f.key);
 }
 
 void applyText(ItemValues &v, const Kind &kind)
@@ -222,9 +284,19 @@ QVector<Kind> makeKinds()
     knob.text = TextLook::Fixed;
     knob.fixedtext = {QColor(Qt::white), 12, 0, false};
 
+    // A jog's centre cap is outlined "joglogoborderwd" wide; its pictures
+    // follow the panel's choices.
     Kind &jog = at(Type::Jog, 12, "Jog ");
     jog.keys = dialKeys;
-    jog.keys.texts = {{&ItemValues::customjoglogo, "textaction"}};
+    jog.keys.ints = {
+        {&ItemValues::borderring, "borderring"},
+        {&ItemValues::borderfader, "borderfader"},
+        {&ItemValues::angle, "joglogoborderwd"},
+    };
+    jog.values = [](ItemValues &v, const Map &map) {
+        v.customjoglogo = jogPlatter(map);
+        v.texttext = jogLogo(map);
+    };
     jog.radiuskey = nullptr;
     jog.borderkey = "borderknob";
     jog.text = TextLook::Fixed;
@@ -263,15 +335,13 @@ QVector<Kind> makeKinds()
             {&ItemValues::borderring, "cellborderwd"},
             {&ItemValues::angle, "cellsnb"},
         },
-        {
-            {&ItemValues::faderheight, "cellheight"},
-            {&ItemValues::ringsize, "cellradius"},
-        },
+        {{&ItemValues::faderheight, "cellheight"}},
         {},
         {},
         {},
         {{&ItemValues::faderwidth, "margin"}},
         {orientation},
+        {{&ItemValues::ringsize, "cellradius"}},
     };
     meter.text = TextLook::Fixed;
     meter.fixedtext = white;
@@ -287,7 +357,7 @@ QVector<Kind> makeKinds()
     kinds[int(Type::EqRound)].keys.wholes = {{&ItemValues::faderheight, "margin"}};
 
     Kind &songpos = at(Type::Songpos, 9, "Songpos ");
-    songpos.keys.wholes = {
+    songpos.keys.typed = {
         {&ItemValues::faderwidth, "cuemarkerline"},
         {&ItemValues::ringsize, "cuemarkersize"},
     };
@@ -327,6 +397,11 @@ double real(const QString &text)
     if (!ok || !std::isfinite(v) || std::fabs(v) > Limit)
         return 0;
     return v;
+}
+
+double geometry(const QString &text)
+{
+    return placement::pixel(real(text));
 }
 
 int whole(const QString &text)
@@ -372,12 +447,35 @@ const Kind &kind(Type type)
 
 int radius(const Map &map, const Kind &kind)
 {
-    return kind.radiuskey ? whole(map.value(kind.radiuskey)) : 0;
+    return kind.radiuskey ? int(typednumbers::read(map, kind.radiuskey)) : 0;
 }
 
 int borderWidth(const Map &map, const Kind &kind)
 {
-    return kind.borderkey ? whole(map.value(kind.borderkey)) : 0;
+    return kind.borderkey ? int(typednumbers::read(map, kind.borderkey)) : 0;
+}
+
+// The picture a choice key selects: 0 none, 1 the built-in one, anything
+// else the element's own.
+static QString chosenPicture(const Map &map, const QString &choiceKey, const QString &builtIn,
+                             const QString &ownKey)
+{
+    const QString choice = map.value(choiceKey);
+    if (choice == QLatin1String("0"))
+        return QString();
+    if (choice == QLatin1String("1"))
+        return builtIn;
+    return map.value(ownKey);
+}
+
+QString jogPlatter(const Map &map)
+{
+    return chosenPicture(map, "customjoglogo", "://Resources/cover_image.png", "textaction");
+}
+
+QString jogLogo(const Map &map)
+{
+    return chosenPicture(map, "customlogo", "://Resources/tnx_logo_rect.png", "texttext");
 }
 
 void videoRatio(BasicShapesItem &item, const Map &map)
@@ -396,7 +494,7 @@ void imageRatio(BasicShapesItem &item, const Map &map)
 {
     // Only a picture with a width has a proportion; without one the handle
     // keeps the element's own proportion (a square when it has none).
-    const QImage picture = pictures::load(map.value("texttext"));
+    const QImage picture = pictures::shared(map.value("texttext"));
     if (picture.width() > 0)
         item.setratio(float(double(picture.height()) / picture.width()));
     else if (item.rect.width() > 0 && item.rect.height() > 0)
@@ -507,6 +605,8 @@ ItemValues itemValues(const Map &map, const Kind &kind)
     applyText(v, kind);
     applyStates(v, kind);
     readKeys(v, map, kind.keys);
+    if (kind.values)
+        kind.values(v, map);
     v.shapetype = kind.shape;
     return v;
 }

@@ -20,6 +20,9 @@ using Map = QMap<QString, QString>;
 // unreadable text is 0 (or an invalid colour, or off), and so is a number that
 // is not finite or absurdly large.
 double real(const QString &text);
+// A number of the element's geometry ("posx", "width", ...) in whole pixels,
+// as the canvas shows it (placement::pixel).
+double geometry(const QString &text);
 int whole(const QString &text); // a whole decimal number only: "2.5" is 0
 QColor colour(const QString &text);
 bool flag(const QString &text); // exactly "1"
@@ -29,7 +32,7 @@ template <class T>
 struct Field
 {
     T ItemValues::*member;
-    const char *key;
+    QString key; // a QString once, not at every look-up
 };
 
 // Which keys fill which item fields.
@@ -42,6 +45,7 @@ struct KeyFields
     QVector<Field<QString>> texts;
     QVector<Field<double>> wholes; // whole numbers handed over as reals
     QVector<Field<int>> switches;  // 1 exactly when the text is "1", else 0
+    QVector<Field<double>> typed;  // numbers typed into the panel, each by its key's rule
 };
 
 // Where the four text colours (and the font) come from.
@@ -78,6 +82,8 @@ struct Kind
     const char *borderkey = "borderwd"; // nullptr: always 0
     // Last step of the type, after placement; none for most types.
     void (*post)(BasicShapesItem &item, const Map &map) = nullptr;
+    // The type's own reading, after every key; none for most types.
+    void (*values)(ItemValues &values, const Map &map) = nullptr;
     TextLook text = TextLook::Own;
     FixedText fixedtext;
     StateColours states = StateColours::Own;
@@ -102,6 +108,13 @@ const Kind *kindOf(const QString &type);
 // The item's corner radius and border width as the kind reads them.
 int radius(const Map &map, const Kind &kind);
 int borderWidth(const Map &map, const Kind &kind);
+
+// The pictures a jog shows, by the choices its panel writes: on the platter
+// by "customjoglogo" (0 none, 1 the cover, otherwise its own picture in
+// "textaction"), as its logo by "customlogo" (0 none, 1 the Turnix logo,
+// otherwise its own picture in "texttext").
+QString jogPlatter(const Map &map);
+QString jogLogo(const Map &map);
 
 // The ratio handle settings of videos, images and logos (post steps).
 void videoRatio(BasicShapesItem &item, const Map &map);

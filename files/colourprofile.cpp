@@ -3,9 +3,11 @@
 #include "app/mainwindow.h"
 
 #include "app/dialogs.h"
+#include "canvas/basicshapesitem.h"
 #include "files/keyvalue.h"
 #include "files/savefile.h"
 #include "files/profilefile.h"
+#include "properties/display.h"
 
 #include <QDir>
 
@@ -72,7 +74,12 @@ void MainWindow::defaultcolors(QString file, int ind)
                          tr("The colour profile \"%1\" could not be read:\n%2").arg(shown(file), error));
         return;
     }
-    // Only the map changes: the item and the panel take the new colours the
-    // next time the element is shown.
     profilefile::apply(lines, &properties[ind]);
+    // The element shows the loaded colours at once, as it will after Save and
+    // Open; the panel shows them too.
+    if (ind >= 1 && shapeitem(ind)) {
+        const panelfill::Quiet quiet(*this);
+        showdeck1(ind);
+        items.at(ind)->update();
+    }
 }

@@ -39,6 +39,27 @@ constexpr int maxLines = 5000000;
 // The bytes of a project file.
 QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVector<QStringList> &panelitems);
 
+// Writes the same bytes as `write`, keeping each element's lines to write
+// them again while its map is unchanged. It keeps an implicitly shared copy
+// of each map it wrote: any write to the element's map detaches that map
+// from the copy, which is how a change shows. So saving costs little more
+// than copying the bytes, whatever the project's size.
+class Writer
+{
+public:
+    QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVector<QStringList> &panelitems);
+    // Forgets every kept block (and the maps it holds).
+    void clear() { blocks.clear(); }
+
+private:
+    struct Block
+    {
+        Map map;
+        QByteArray lines;
+    };
+    QVector<Block> blocks;
+};
+
 // The fields of a "paneldata" value: the name is the first field, the hidden
 // flag the last, and the visibility everything between, so a condition that
 // holds commas survives.
@@ -48,10 +69,14 @@ Map panelFields(const QString &value);
 // numberLimit; every reader of the editor's files resets such a value to "0".
 bool absurdValue(const QString &key, const QString &value);
 
+// Whether the element is a group element (type "complex").
+bool isGroup(const Map &element);
+
 // Parses and checks project text. On a file the editor cannot use it returns
 // false with a reason in *error; references that name nothing and absurd
 // numbers are reset instead. Panel members must name elements that come
-// before their line, each in one panel only.
+// before their line, each in one panel only; a group member's "complex" must
+// name a live group element that comes after it.
 bool read(const QString &text, Project *project, QString *error);
 
 // Reads and checks a project file (bytes decoded as UTF-8, else Windows-1252).

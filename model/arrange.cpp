@@ -44,11 +44,12 @@ static void align(MainWindow *w, alignment::Align how)
         const float v = move.second;
         const QString text = placement::numberText(v);
         w->properties[k].insert(vertical ? "posy" : "posx", text);
+        // The item takes the whole pixels the constructor reads from the map.
         BasicShapesItem *item = w->shapeitem(k);
         if (vertical)
-            item->setY(v);
+            item->setY(placement::pixel(v));
         else
-            item->setX(v);
+            item->setX(placement::pixel(v));
 
         const int child = w->get_child(k);
         BasicShapesItem *childitem = child >= 1 ? w->shapeitem(child) : nullptr;
@@ -56,7 +57,7 @@ static void align(MainWindow *w, alignment::Align how)
             continue;
         if (vertical) {
             w->properties[child].insert("posy", text);
-            childitem->setY(v);
+            childitem->setY(placement::pixel(v));
         } else {
             const QMap<QString, QString> map = w->properties.at(k);
             w->updatechild(child, k, v, real(map, "posy"), real(map, "width"), real(map, "height"));

@@ -73,8 +73,8 @@ int MainWindow::clone_element()
         // Placed before it joins the scene: no snapping, clamping or report.
         const float x = mapvalues::real(source, "posx") + Offset;
         const float y = mapvalues::real(source, "posy") + Offset;
-        clone->setX(x);
-        clone->setY(y);
+        clone->setX(placement::pixel(x));
+        clone->setY(placement::pixel(y));
         // The map says where the item is, even before the clone next reports.
         properties[q].insert("posx", placement::numberText(x));
         properties[q].insert("posy", placement::numberText(y));

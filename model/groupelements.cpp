@@ -105,6 +105,22 @@ QList<int> MainWindow::get_complex_items(int complid)
     return grouping::membersOf(properties, complid);
 }
 
+void MainWindow::restoregroup(int complid)
+{
+    BasicShapesItem *group = isGroupElement(this, complid) ? shapeitem(complid) : nullptr;
+    if (!group)
+        return;
+    const grouping::Rect box{float(group->x()), float(group->y()), float(group->rect.width()),
+                             float(group->rect.height())};
+    for (int m : get_complex_items(complid)) {
+        BasicShapesItem *item = shapeitem(m);
+        if (!item || isplaceholder(m))
+            continue;
+        complexlist.append(grouping::memberEntry(properties.at(m), m, box, complid));
+        item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemSendsGeometryChanges);
+    }
+}
+
 void MainWindow::updatecomplexitem(QList<float> entry, float bx, float by, float bw, float bh)
 {
     const int m = grouping::memberOf(entry);
@@ -115,8 +131,9 @@ void MainWindow::updatecomplexitem(QList<float> entry, float bx, float by, float
     const bool equal = grouping::equalSides(properties.at(m).value("type"));
     const grouping::Rect r = grouping::memberRect(entry, {bx, by, bw, bh}, equal);
 
-    item->resizerect(r.w, r.h);
-    item->setPos(r.x, r.y);
+    // The member takes the whole pixels its map records.
+    item->resizerect(placement::pixel(r.w), placement::pixel(r.h));
+    item->setPos(placement::pixel(r.x), placement::pixel(r.y));
     item->updatehandles();
     item->update();
     updatedata(m, r.x, r.y, r.w, r.h);

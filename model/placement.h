@@ -31,6 +31,8 @@ struct Box
     bool empty = true;
 };
 Box groupBox(const Maps &maps, int group);
+// The same box, looking only at `candidates` (at least every member of the group).
+Box groupBox(const Maps &maps, int group, const QList<int> &candidates);
 
 // First placement of a new child, in whole numbers: Clone shifts by half the
 // skin width, Mirror reflects across the centre line.
@@ -44,8 +46,14 @@ float singleX(float skinWidth, float x, float w, bool clone);
 // the element keeps (`clone`) or mirrors its place inside the box.
 float groupX(float skinWidth, const Box &box, float x, float w, bool boxClone, bool clone);
 
-// Geometry as written back into a map: rounded up to a whole number, general
-// format with six significant digits ("1620").
+// A number of an element's geometry in whole pixels: taken up to the next
+// whole one (10.2 -> 11, -3.7 -> -3). Reports record an element's geometry
+// this way, and wherever the editor places or sizes an element from a
+// number it places it here too, so the canvas shows what Save and Open keep.
+double pixel(double v);
+
+// Geometry as written back into a map: whole pixels, general format with six
+// significant digits ("1620").
 QString geometryText(double v);
 
 // A value in the general format with six significant digits, not rounded.

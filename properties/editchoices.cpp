@@ -6,6 +6,7 @@
 #include "canvas/editorscene.h"
 #include "canvas/pictures.h"
 #include "model/mapvalues.h"
+#include "model/placement.h"
 #include "properties/editrecords.h"
 #include "properties/panellayouts.h"
 #include "properties/panelvalues.h"
@@ -71,7 +72,7 @@ void keepratio(MainWindow &w, const QList<int> &target, const QString &aspect, d
     for (int t : target) {
         BasicShapesItem *item = w.items.at(t);
         w.properties[t].insert("aspect", aspect);
-        edit::resize(item, item->rect.width(), h);
+        edit::resize(item, item->rect.width(), placement::pixel(h));
         item->setratio(ratio);
         item->setratiomode(mode);
         item->updatehandles();
@@ -191,7 +192,7 @@ void MainWindow::on_image_aspect_yes_clicked()
     if (target.isEmpty())
         return;
     // A picture that can't be read gives no ratio: the height stays free.
-    const QImage picture = pictures::load(properties.at(target.first()).value("texttext"));
+    const QImage picture = pictures::shared(properties.at(target.first()).value("texttext"));
     if (picture.isNull() || picture.width() <= 0) {
         freeratio(*this, target);
         return;

@@ -92,9 +92,12 @@ void pickcolour(MainWindow &w, const QString &button)
     if (!colour.isValid())
         return;
 
+    // The item shows the colour as the map stores it (8 bits a channel), so
+    // it looks the same after Open.
+    const QString text = panelvalues::colourText(colour);
     if (QColor ItemValues::*copy = panelvalues::colourCopy(rule->key))
-        w.items.at(i)->*copy = colour;
-    w.properties[i].insert(rule->key, panelvalues::colourText(colour));
+        w.items.at(i)->*copy = panelvalues::colourOf(text);
+    w.properties[i].insert(rule->key, text);
 
     QPalette palette;
     if (rule->picker == Picker::Element && colour.alpha() == 0)

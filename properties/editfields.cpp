@@ -3,6 +3,7 @@
 // equalizer and jog choices. Each control's slots walk its record.
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "elements/construction.h"
 #include "properties/editrecords.h"
 
 #include <QHash>
@@ -37,24 +38,12 @@ TypeRow nothing(const QStringList &types)
     return TypeRow{types, false, QString()};
 }
 
-TypeRow readAs(TypeRow row, Read how)
-{
-    row.read = how;
-    return row;
-}
-
-// A jog picture choice: the key takes the choice, the item copy the picture.
-TypeRow jogPicture(const QString &key, const Copy &c, const QString &picture)
+// A jog picture choice: the key takes the choice, the item copy the picture
+// the choice shows, as the constructor reads it.
+TypeRow jogPicture(const QString &key, const Copy &c, QString (*picture)(const QMap<QString, QString> &))
 {
     TypeRow row = only({"jog"}, key, c);
-    row.copyText = picture;
-    return row;
-}
-
-TypeRow jogOwnPicture(const QString &key, const Copy &c, const QString &pictureKey)
-{
-    TypeRow row = only({"jog"}, key, c);
-    row.copyFromKey = pictureKey;
+    row.copyFrom = picture;
     return row;
 }
 
@@ -93,12 +82,10 @@ const QHash<QString, Record> &records()
 
         // Knob, ring and border fields.
         {"item_border_radius",
-         {open, Read::Truncated, {nothing({"knob", "video"}), any("radius", copy(&BaseItem::radius))}}},
+         {open, Read::Typed, {nothing({"knob", "video"}), any("radius", copy(&BaseItem::radius))}}},
         {"item_border_width",
-         {open, Read::Truncated,
-          {readAs(only(fader, "borderwd", copy(&BaseItem::borderwd)), Read::Whole),
-           readAs(only({"meter"}, "cellradius", copy(&I::ringsize)), Read::Whole),
-           any("borderwd", copy(&BaseItem::borderwd))}}},
+         {open, Read::Typed,
+          {only({"meter"}, "cellradius", copy(&I::ringsize)), any("borderwd", copy(&BaseItem::borderwd))}}},
         {"knob_border_width",
          {open, Read::Value,
           {only({"meter"}, "borderwd", copy(&BaseItem::borderwd)), any("borderknob", copy(&BaseItem::borderwd))}}},
@@ -119,8 +106,8 @@ const QHash<QString, Record> &records()
         {"meter_cell_nb", {open, Read::Value, {only({"meter"}, "cellsnb", copy(&I::angle))}}},
         {"meter_height", {open, Read::Value, {only({"meter"}, "cellheight", copy(&I::faderheight))}}},
         {"meter_width", {open, Read::Value, {only({"meter"}, "margin", copy(&I::faderwidth))}}},
-        {"cuemarker_size", {open, Read::Single, {only({"songpos"}, "cuemarkersize", copy(&I::ringsize))}}},
-        {"cuemarker_line", {open, Read::Single, {only({"songpos"}, "cuemarkerline", copy(&I::faderwidth))}}},
+        {"cuemarker_size", {open, Read::Typed, {only({"songpos"}, "cuemarkersize", copy(&I::ringsize))}}},
+        {"cuemarker_line", {open, Read::Typed, {only({"songpos"}, "cuemarkerline", copy(&I::faderwidth))}}},
         {"iconsize_spin", {guarded, Read::Value, {any("iconsize", copy(&I::iconsize))}}},
 
         // Texts and actions; actions live in the map only.
@@ -177,22 +164,22 @@ const QHash<QString, Record> &records()
         // Jog platter and logo: the map keeps the user's pictures whatever
         // the choice, the item draws the chosen one.
         {"jogfill_none_radio",
-         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::customjoglogo), QString())}, "0",
+         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::customjoglogo), construction::jogPlatter)}, "0",
           {{"jogrotate_check", Enable::Off}, {"jogfill_image_load", Enable::Off}, {"jogfill_image_label", Enable::Off}}}},
         {"jogfill_cover_radio",
-         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::customjoglogo), "://Resources/cover_image.png")}, "1",
+         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::customjoglogo), construction::jogPlatter)}, "1",
           {{"jogrotate_check", Enable::On}, {"jogfill_image_load", Enable::Off}, {"jogfill_image_label", Enable::Off}}}},
         {"jogfill_image_radio",
-         {guarded, Read::Fixed, {jogOwnPicture("customjoglogo", copy(&I::customjoglogo), "textaction")}, "2",
+         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::customjoglogo), construction::jogPlatter)}, "2",
           {{"jogrotate_check", Enable::On}, {"jogfill_image_load", Enable::On}, {"jogfill_image_label", Enable::On}}}},
         {"logonone_radio",
-         {guarded, Read::Fixed, {jogPicture("customlogo", copy(&I::texttext), QString())}, "0",
+         {guarded, Read::Fixed, {jogPicture("customlogo", copy(&I::texttext), construction::jogLogo)}, "0",
           {{"logoload_button", Enable::Off}, {"logoName_label", Enable::Off}}}},
         {"logodefault_radio",
-         {guarded, Read::Fixed, {jogPicture("customlogo", copy(&I::texttext), "://Resources/tnx_logo_rect.png")}, "1",
+         {guarded, Read::Fixed, {jogPicture("customlogo", copy(&I::texttext), construction::jogLogo)}, "1",
           {{"logoload_button", Enable::Off}, {"logoName_label", Enable::Off}}}},
         {"logocustom_radio",
-         {guarded, Read::Fixed, {jogOwnPicture("customlogo", copy(&I::texttext), "texttext")}, "2",
+         {guarded, Read::Fixed, {jogPicture("customlogo", copy(&I::texttext), construction::jogLogo)}, "2",
           {{"logoload_button", Enable::On}, {"logoName_label", Enable::On}}}},
 
         // Skin panel check boxes: always the background.

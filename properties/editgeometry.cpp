@@ -5,6 +5,7 @@
 #include "canvas/basicshapesitem.h"
 #include "properties/editframework.h"
 #include "model/mapvalues.h"
+#include "model/placement.h"
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
 
@@ -30,9 +31,11 @@ const QHash<QString, edit::Rule> &geometryRules()
     return rules;
 }
 
+// Types whose canvas item is always as high as wide: their width edit sets
+// both sides and their height edit does nothing.
 bool squareType(const QString &type)
 {
-    return type == "knob" || type == "roundbutton";
+    return type == "knob" || type == "roundbutton" || type == "circle";
 }
 
 } // namespace
@@ -47,17 +50,26 @@ static void placeMembers(MainWindow &w, int group, float x, float y, float width
     }
 }
 
+// What "posx" or "posy" keeps after a typed move: the typed number when the
+// item took it (in whole pixels), otherwise the place the grid or the canvas
+// edge gave the item, so that Open puts the element where the canvas shows it.
+static QString typedPlace(float typed, double taken)
+{
+    return panelvalues::plainNumber(placement::pixel(typed) == taken ? double(typed) : taken);
+}
+
 void MainWindow::on_item_xpos_editingFinished()
 {
     const QList<int> target = edit::targets(*this, geometryRules().value("item_xpos"));
     if (target.isEmpty())
         return;
     const int i = target.first();
-    const float x = float(panelvalues::fieldNumber(ui->item_xpos->text()));
+    const float typed = float(panelvalues::fieldNumber(ui->item_xpos->text()));
 
     // The move reports and refills the panel; the typed value is stored after it.
-    items.at(i)->setX(x);
-    properties[i].insert("posx", panelvalues::plainNumber(x));
+    items.at(i)->setX(placement::pixel(typed));
+    const float x = float(items.at(i)->x());
+    properties[i].insert("posx", typedPlace(typed, x));
 
     if (target.size() > 1) {
         const QMap<QString, QString> map = properties.at(i);
@@ -79,10 +91,11 @@ void MainWindow::on_item_ypos_editingFinished()
     if (target.isEmpty())
         return;
     const int i = target.first();
-    const float y = float(panelvalues::fieldNumber(ui->item_ypos->text()));
+    const float typed = float(panelvalues::fieldNumber(ui->item_ypos->text()));
 
-    items.at(i)->setY(y);
-    properties[i].insert("posy", panelvalues::plainNumber(y));
+    items.at(i)->setY(placement::pixel(typed));
+    const float y = float(items.at(i)->y());
+    properties[i].insert("posy", typedPlace(typed, y));
 
     const QMap<QString, QString> map = properties.at(i);
     if (map.value("type") == "complex")
@@ -96,7 +109,8 @@ void MainWindow::on_item_width_editingFinished()
         return;
     const int i = target.first();
     const QString text = ui->item_width->text();
-    const float w = float(panelvalues::fieldNumber(text));
+    const float typed = float(panelvalues::fieldNumber(text));
+    const float w = float(placement::pixel(typed));
     const QString type = properties.at(i).value("type");
 
     if (squareType(type)) {
@@ -108,8 +122,8 @@ void MainWindow::on_item_width_editingFinished()
         }
     } else if (type == "logo") {
         // A logo keeps its quarter height; it has no deck-2 child.
-        const QString height = panelvalues::plainNumber(w * 0.25);
-        edit::resize(items.at(i), w, w * 0.25);
+        const QString height = panelvalues::plainNumber(typed * 0.25);
+        edit::resize(items.at(i), w, placement::pixel(typed * 0.25));
         items.at(i)->updatehandles();
         properties[i].insert("width", text);
         properties[i].insert("height", height);
@@ -135,9 +149,9 @@ void MainWindow::on_item_height_editingFinished()
     const int i = target.first();
     const QString type = properties.at(i).value("type");
     if (squareType(type))
-        return;   // their height follows their width
+        return;
     const QString text = ui->item_height->text();
-    const float h = float(panelvalues::fieldNumber(text));
+    const float h = float(placement::pixel(panelvalues::fieldNumber(text)));
 
     for (int t : target) {
         edit::resize(items.at(t), items.at(t)->rect.width(), h);

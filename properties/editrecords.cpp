@@ -5,12 +5,12 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "model/mapvalues.h"
+#include "model/typednumbers.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <cmath>
 
 namespace edit {
 
@@ -44,7 +44,8 @@ static QString controlText(QWidget *widget)
     return QString();
 }
 
-Value read(MainWindow &window, const QString &widget, Read how, const QString &fixed)
+Value read(MainWindow &window, const QString &widget, Read how, const QString &fixed, const QString &type,
+           const QString &key)
 {
     QWidget *source = control(window, widget);
     Value v;
@@ -56,20 +57,10 @@ Value read(MainWindow &window, const QString &widget, Read how, const QString &f
             v.text = QString::number(spin->value());
         }
         break;
-    case Read::Truncated:
+    case Read::Typed:
+        // The constructor reads the stored text by the same rule.
         v.text = controlText(source);
-        v.number = std::trunc(mapvalues::number(v.text));
-        break;
-    case Read::Whole: {
-        v.text = controlText(source);
-        bool ok = false;
-        const int n = v.text.toInt(&ok);
-        v.number = ok ? n : 0;
-        break;
-    }
-    case Read::Single:
-        v.text = controlText(source);
-        v.number = double(mapvalues::real(v.text));
+        v.number = typednumbers::read(v.text, typednumbers::rule(type, key));
         break;
     case Read::Checked:
         if (auto *box = qobject_cast<QAbstractButton *>(source))
@@ -116,11 +107,12 @@ void apply(MainWindow &w, const QString &widget, const Record &record)
     const QList<int> target = targets(w, record.rule);
     if (target.isEmpty())
         return;
-    const TypeRow *row = rowFor(record.rows, w.properties.at(target.first()).value("type"));
+    const QString type = w.properties.at(target.first()).value("type");
+    const TypeRow *row = rowFor(record.rows, type);
     if (!row || row->key.isEmpty())
         return;
 
-    const Value value = read(w, widget, row->read.value_or(record.read), record.fixed);
+    const Value value = read(w, widget, record.read, record.fixed, type, row->key);
     for (const Enable &e : record.enables)
         if (QWidget *c = control(w, e.widget))
             c->setEnabled(e.state == Enable::Follow ? value.on : e.state == Enable::On);
@@ -128,10 +120,8 @@ void apply(MainWindow &w, const QString &widget, const Record &record)
     for (int t : target) {
         w.properties[t].insert(row->key, value.text);
         Value copied = value;
-        if (row->copyText)
-            copied.text = *row->copyText;
-        else if (!row->copyFromKey.isEmpty())
-            copied.text = w.properties.at(t).value(row->copyFromKey);
+        if (row->copyFrom)
+            copied.text = row->copyFrom(w.properties.at(t));
         setCopy(w.items.at(t), row->copy, copied);
     }
 }

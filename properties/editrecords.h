@@ -6,10 +6,10 @@
 #include "properties/editframework.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
-#include <optional>
 #include <variant>
 
 class BasicShapesItem;
@@ -26,9 +26,7 @@ using Copy = std::variant<std::monostate, int BasicShapesItem::*, double BasicSh
 // always receives the control's own text.
 enum class Read {
     Value,      // spin box: its value
-    Truncated,  // line edit: a decimal number cut toward zero
-    Whole,      // line edit: a whole decimal number only ("2.5" is 0)
-    Single,     // line edit: a decimal number in single precision
+    Typed,      // line edit: a number by the written key's rule (typednumbers)
     Checked,    // check box: "1" or "0"
     Text,       // line edit: the text itself
     Fixed,      // a fixed choice: the record's text
@@ -48,12 +46,9 @@ struct TypeRow
     bool except = false;  // the row acts for every type but `types`
     QString key;          // empty: the control writes nothing for these types
     Copy copy = {};
-    // The item copy takes this text instead of the value (a jog's pictures).
-    std::optional<QString> copyText = std::nullopt;
-    // The item copy takes each element's own value of this key.
-    QString copyFromKey = {};
-    // How these types read the control, where it differs from the record's way.
-    std::optional<Read> read = std::nullopt;
+    // The item copy takes this text of each element's map, once the key is
+    // written, instead of the value (a jog's pictures).
+    QString (*copyFrom)(const QMap<QString, QString> &map) = nullptr;
 };
 
 // Controls whose enabled state a control sets before it writes.
@@ -77,8 +72,10 @@ bool matches(const TypeRow &row, const QString &type);
 // The row of `rows` that acts for `type`, or nullptr.
 const TypeRow *rowFor(const QVector<TypeRow> &rows, const QString &type);
 
-// Reads control `widget` of the window's form.
-Value read(MainWindow &window, const QString &widget, Read how, const QString &fixed = QString());
+// Reads control `widget` of the window's form; a typed number by the rule
+// of `key` on an element of `type`.
+Value read(MainWindow &window, const QString &widget, Read how, const QString &fixed = QString(),
+           const QString &type = QString(), const QString &key = QString());
 
 // Writes one item copy; nothing for an empty copy.
 void setCopy(BasicShapesItem *item, const Copy &copy, const Value &value);

@@ -11,6 +11,15 @@ using namespace itemgeometry;
 
 Q_DECLARE_METATYPE(QVector<int>)
 
+// Writes a picture of one colour into `dir`; its path.
+static QString solidPicture(const QTemporaryDir &dir, const QString &name, int side, const QColor &colour)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(colour);
+    const QString path = dir.filePath(name);
+    return image.save(path) ? path : QString();
+}
+
 class TstCanvasGeometry : public QObject
 {
     Q_OBJECT
@@ -380,10 +389,7 @@ private slots:
     void picturesOnlyFromResourcesAndRegularFiles()
     {
         QTemporaryDir dir;
-        const QString file = dir.filePath("icon.png");
-        QImage image(4, 4, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        QVERIFY(image.save(file));
+        const QString file = solidPicture(dir, "icon.png", 4, Qt::red);
 
         QVERIFY(!pictures::load(file).isNull());
         QVERIFY(!pictures::load(":/Resources/cover_image.png").isNull());
@@ -399,12 +405,7 @@ private slots:
     void pictureCacheDecodesOncePerPath()
     {
         QTemporaryDir dir;
-        const QString a = dir.filePath("a.png"), b = dir.filePath("b.png");
-        QImage image(2, 2, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        QVERIFY(image.save(a));
-        image.fill(Qt::blue);
-        QVERIFY(image.save(b));
+        const QString a = solidPicture(dir, "a.png", 2, Qt::red), b = solidPicture(dir, "b.png", 2, Qt::blue);
 
         pictures::Cache cache;
         QCOMPARE(cache.image(a).pixel(0, 0), QColor(Qt::red).rgb());
@@ -421,6 +422,33 @@ private slots:
         cache.image(dir.path());
         cache.image(dir.path());
         QCOMPARE(cache.loads(), 4);
+    }
+
+    void picturesAreSharedBetweenItems()
+    {
+        QTemporaryDir dir;
+        const QString a = solidPicture(dir, "a.png", 8, Qt::red);
+
+        // Every item showing the same picture, or the same recoloured
+        // picture, holds the same pixels rather than a copy of its own.
+        pictures::Cache first, second;
+        QCOMPARE(first.image(a).constBits(), second.image(a).constBits());
+        QCOMPARE(first.recolouredImage(a, Qt::green).constBits(), second.recolouredImage(a, Qt::green).constBits());
+        QVERIFY(first.recolouredImage(a, Qt::blue).constBits() != second.recolouredImage(a, Qt::green).constBits());
+        QCOMPARE(first.recolouredImage(a, Qt::blue).pixel(0, 0), QColor(Qt::blue).rgb());
+        QCOMPARE(pictures::sharedPixmap(a).cacheKey(), pictures::sharedPixmap(a).cacheKey());
+        const QString resource = ":/Resources/cover_image.png";
+        QCOMPARE(pictures::shared(resource).constBits(), pictures::shared(resource).constBits());
+
+        // A file changed on disk is read again by the next item that asks;
+        // an item keeps what it has until its path changes.
+        QCOMPARE(solidPicture(dir, "a.png", 9, Qt::blue), a);
+        pictures::Cache third;
+        QCOMPARE(third.image(a).pixel(0, 0), QColor(Qt::blue).rgb());
+        QCOMPARE(third.recolouredImage(a, Qt::green).size(), QSize(9, 9));
+        QCOMPARE(first.image(a).pixel(0, 0), QColor(Qt::red).rgb());
+        QVERIFY(pictures::shared(dir.filePath("missing.png")).isNull());
+        QVERIFY(pictures::sharedPixmap(dir.filePath("missing.png")).isNull());
     }
 };
 

@@ -146,7 +146,6 @@ private slots:
         w.items.at(3)->setSelected(true);
         const Map target = w.properties.at(3);
         const Map child = w.properties.at(4);
-        const QColor shownFill = w.items.at(3)->fill;
         d.asked.clear();
         d.files << path;
         w.ui->loadprofile->click();
@@ -160,13 +159,15 @@ private slots:
             if (!profilefile::keys().contains(key))
                 QCOMPARE(w.properties.at(3).value(key), target.value(key));
         }
-        // Only the map: the item, and the deck-2 child, keep what they had.
-        QCOMPARE(w.items.at(3)->fill, shownFill);
-        QCOMPARE(w.properties.at(4), child);
-        // The item shows the new colours and gradients once the panel is filled for it.
-        w.showtext("3", 0, 0, 70, 35);
-        QCOMPARE(w.items.at(3)->fill, QColor("#ff102030"));
-        QCOMPARE(w.items.at(3)->overselfillgrad, 3);
+        // The item shows the new colours and gradients at once, as it will
+        // after Open, and showing it again keeps them; the deck-2 child keeps
+        // its own.
+        for (int shown = 0; shown < 2; ++shown) {
+            QCOMPARE(w.items.at(3)->fill, QColor("#ff102030"));
+            QCOMPARE(w.items.at(3)->overselfillgrad, 3);
+            QCOMPARE(w.properties.at(4), child);
+            w.showtext("3", 0, 0, 70, 35);
+        }
     }
 
     // Nothing selected: the background is the element, and its type folder

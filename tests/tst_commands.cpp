@@ -418,7 +418,7 @@ private slots:
         const int d = t.element(400, 300, 30, 30);
         const int dc = t.child(d);
         for (int i : {a, c, d, dc})
-            t.w.properties[i].insert("group", group);
+            t.w.setgroup(i, group);
         t.select({a, b});
         t.w.on_actionGroupItems_triggered();
         t.w.properties[dc].insert("posy", "999");

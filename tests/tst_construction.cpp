@@ -328,23 +328,34 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         const Map dial = {{"borderknob", "3"}, {"borderring", "2"},   {"borderfader", "1"},   {"angle", "270"},
+                          {"joglogoborderwd", "5"},
                           {"faderwidth", "4"}, {"faderheight", "12.5"}, {"knobsize", "40"},   {"ringsize", "6"},
                           {"radius", "8"},     {"borderwd", "5"},     {"texttext", "Vol"},    {"textfont", "Verdana"},
                           {"textsize", "20"},  {"textalign", "2"},    {"text", "#ffff0000"}, {"frommiddle", "1"},
                           {"textaction", "/fill.png"}};
-        const QStringList dialValues = {"borderwd=3",  "borderring=2",    "borderfader=1", "angle=270",
+        const QStringList dialValues = {"borderwd=3",  "borderring=2",    "borderfader=1",
                                         "faderwidth=4", "faderheight=12.5", "knobsize=40",  "ringsize=6",
                                         "radius=0",    "font=Arial",      "textsize=12",   "text=#ffffffff",
                                         "overseltext=#ffffffff"};
         QTest::newRow("knob") << Type::Knob << dial
-                              << dialValues + QStringList{"texttext=", "textalign=0", "textweight=0", "frommiddle=1",
+                              << dialValues + QStringList{"angle=270", "texttext=", "textalign=0", "textweight=0", "frommiddle=1",
                                                           "customjoglogo=", "shape=19"};
         QTest::newRow("jog") << Type::Jog << dial
-                             << dialValues + QStringList{"texttext=Vol", "textalign=2", "textweight=50",
+                             // the centre cap's outline is "joglogoborderwd"
+                             << dialValues + QStringList{"angle=5", "texttext=Vol", "textalign=2", "textweight=50",
                                                          "frommiddle=0", "customjoglogo=/fill.png", "shape=12"};
         // The jog's logo takes the fader colours and gradients, as the panel edits them.
         QTest::newRow("jog logo") << Type::Jog << Map{{"faderfill", "red"}, {"faderfillgrad", "1"}}
                                   << QStringList{"faderfill=#ffff0000", "faderfillgrad=1", "faderborder=invalid"};
+        // The pictures the panel's choices show: the cover on the platter, no logo.
+        QTest::newRow("jog, pictures by choice")
+            << Type::Jog
+            << Map{{"customjoglogo", "1"}, {"textaction", "/fill.png"}, {"customlogo", "0"}, {"texttext", "/logo.png"}}
+            << QStringList{"customjoglogo=://Resources/cover_image.png", "texttext="};
+        QTest::newRow("jog, own pictures")
+            << Type::Jog
+            << Map{{"customjoglogo", "2"}, {"textaction", "/fill.png"}, {"customlogo", "2"}, {"texttext", "/logo.png"}}
+            << QStringList{"customjoglogo=/fill.png", "texttext=/logo.png"};
         QTest::newRow("knob, odd numbers")
             << Type::Knob << Map{{"angle", "270.5"}, {"knobsize", "wide"}, {"frommiddle", "true"}}
             << QStringList{"angle=0", "knobsize=0", "frommiddle=0"};
@@ -368,7 +379,8 @@ private slots:
             << Map{{"margin", "12.5"}, {"cellheight", "12.5"}, {"cellsnb", "6"},  {"cellborderwd", "2"},
                    {"cellradius", "1.5"}, {"radius", "10"},    {"borderwd", "3"}, {"text", "red"},
                    {"textsize", "30"},  {"orientation", "1"}}
-            << QStringList{"faderwidth=0", "faderheight=12.5", "angle=6",        "borderring=2", "ringsize=1.5",
+            // the cell radius is a whole number, as its field reads it
+            << QStringList{"faderwidth=0", "faderheight=12.5", "angle=6",        "borderring=2", "ringsize=0",
                            "radius=10",    "borderwd=3",       "text=#ffffffff", "textsize=12",  "textweight=50",
                            "orientation=1", "shape=22"};
         QTest::newRow("linear visual margin") << Type::Meter << Map{{"margin", "80"}} << QStringList{"faderwidth=80"};
@@ -386,7 +398,7 @@ private slots:
             << Type::Songpos
             << Map{{"cuehascue", "1"}, {"cuehascuedown", "0"}, {"cuemarkersize", "12"}, {"cuemarkerline", "2.5"},
                    {"orientation", "1"}}
-            << QStringList{"frommiddle=1", "imagezoom=0", "cuehasline=0", "ringsize=12", "faderwidth=0",
+            << QStringList{"frommiddle=1", "imagezoom=0", "cuehasline=0", "ringsize=12", "faderwidth=2.5",
                            "orientation=0", "shape=9"};
         QTest::newRow("song position, near flags")
             << Type::Songpos << Map{{"cuehascue", " 1"}, {"cuehascuedown", "01"}, {"cuehasline", "true"}}
@@ -395,6 +407,16 @@ private slots:
                                  << QStringList{"orientation=1", "frommiddle=0", "ringsize=0", "shape=8"};
         QTest::newRow("scratch, other orientation") << Type::Scratch << Map{{"orientation", "2"}}
                                                     << QStringList{"orientation=0"};
+
+        // Numbers typed with a fraction read as their fields apply them: the
+        // radius and border width cut toward zero, a fader's border width a
+        // whole number only.
+        QTest::newRow("square, typed fractions") << Type::Square
+                                                 << Map{{"type", "square"}, {"radius", "9.7"}, {"borderwd", "2.6"}}
+                                                 << QStringList{"radius=9", "borderwd=2"};
+        QTest::newRow("fader, typed fractions") << Type::Fader
+                                                << Map{{"type", "fader"}, {"radius", "9.7"}, {"borderwd", "2.6"}}
+                                                << QStringList{"radius=9", "borderwd=0"};
 
         const QString clear = "#00000000";
         QTest::newRow("text")
@@ -551,7 +573,8 @@ private slots:
         const int loaded = build(w, true, block, 1, 0);
         QCOMPARE(w.properties.at(loaded), block);
         QCOMPARE(w.items.at(loaded)->id, QString("3"));
-        QCOMPARE(w.items.at(loaded)->pos(), QPointF(120.5, 0));
+        // The item takes whole pixels, as a report of it records them.
+        QCOMPARE(w.items.at(loaded)->pos(), QPointF(121, 0));
         QCOMPARE(w.items.at(loaded)->zValue(), 5.0);
         QCOMPARE(w.itemtree->topLevelItem(loaded)->text(0), QString("Named"));
         QCOMPARE(w.itemtree->topLevelItem(loaded)->text(3), QString("Default"));
@@ -787,7 +810,7 @@ private slots:
         QCOMPARE(w.properties.at(i), expected);
         BasicShapesItem *item = w.items.at(i);
         QCOMPARE(item->zValue(), 5.0);
-        QCOMPARE(item->pos(), QPointF(120.5, 30));
+        QCOMPARE(item->pos(), QPointF(121, 30));
         QVERIFY(item->locked);
         QCOMPARE(item->shapetype, 16);
         // The id is the index the element really has, not the file's.

@@ -425,7 +425,7 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::newRow("16:9, 1920") << "on_aspect169_radio_clicked" << "video" << "1920" << "1" << 1080.0 << "1080" << 1;
         QTest::newRow("4:3, 1920") << "on_aspect43_radio_clicked" << "video" << "1920" << "2" << 1440.0 << "1440" << 2;
-        QTest::newRow("16:9, 100: rounded up in the map") << "on_aspect169_radio_clicked" << "video" << "100" << "1" << 56.25 << "57" << 1;
+        QTest::newRow("16:9, 100: rounded up") << "on_aspect169_radio_clicked" << "video" << "100" << "1" << 57.0 << "57" << 1;
         QTest::newRow("other") << "on_aspectother_radio_clicked" << "video" << "100" << "0" << -1.0 << "" << 0;
         QTest::newRow("16:9 on a button") << "on_aspect169_radio_clicked" << "button" << "100" << "" << -1.0 << "" << -1;
     }

@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(QList<Map>)
 
 namespace {
 
-// A project that holds a group element (3) with a member (4), an unknown
+// A project that holds a group element (4) with a member (3), an unknown
 // type (5), a deleted element (6), a hidden deck-2 child (2) and panels,
 // one deleted and one whose condition holds commas. Written as the editor
 // writes it, so saving it again must give the same bytes.
@@ -25,13 +25,13 @@ const QByteArray groupProject = crlf(
     "fill=#464646\nheight=720\nitemname=Background \nposx=0\nposy=0\nselfill=#646464\ntype=back\nwidth=1280\nitem=0\n"
     "deck=1\ngroup=0\nheight=40\nitemname=Play\nlocked=0\npanel=1\nparent=0\nposx=10\nposy=20\nstack=1\ntype=button\nwidth=80\nitem=1\n"
     "deck=2\ndelete=1\ngroup=0\nheight=40\nitemname=Button 2\nlocked=1\nparent=1\nposx=1190\nposy=20\nstack=1\ntype=button\nwidth=80\nitem=2\n"
-    "border=#ffffffff\nborderwd=1\ndeck=0\nfill=#00000000\nheight=50\nposx=5\nposy=5\nstack=3\ntextfont=Arial\ntype=complex\nwidth=200\nitem=3\n"
-    "complex=3\ndeck=0\nheight=30\nitemname=Knob 4\nparent=0\nposx=5\nposy=5\nstack=2\ntype=knob\nwidth=30\nitem=4\n"
+    "complex=4\ndeck=0\nheight=30\nitemname=Knob 3\nparent=0\nposx=5\nposy=5\nstack=2\ntype=knob\nwidth=30\nitem=3\n"
+    "border=#ffffffff\nborderwd=1\nfill=#00000000\nheight=50\nposx=5\nposy=5\nstack=3\ntextfont=Arial\ntype=complex\nwidth=200\nitem=4\n"
     "colour=plasma\ndeck=0\nheight=9\nposx=1\nposy=1\nstack=4\ntype=hologram\nwidth=9\nitem=5\n"
     "deck=0\nheight=10\nitemname=Rectangle 6\nparent=0\nposx=0\nposy=0\nremove=1\nstack=5\ntype=square\nwidth=10\nitem=6\n"
     "paneldata=Transport,deck 1 play ? true, false : false,0\n"
     "paneldata=Old,true,1\n"
-    "panelitems=1,4,5\n"
+    "panelitems=1,3,5\n"
     "panelitems=\n");
 
 struct State
@@ -205,6 +205,39 @@ private slots:
         QCOMPARE(readAll(home() + "/second.lfp"), groupProject);
     }
 
+    void everySaveWritesTheStoreAsItIsNow()
+    {
+        // Save keeps what it wrote of each element; what it writes after
+        // edits, a New or an Open is still exactly the store's bytes.
+        MainWindow w;
+        ScriptedDialogs d;
+        w.onnewbuttonaction_triggered();
+        w.onnewknobaction_triggered();
+        const QString path = home() + "/kept.lfp";
+        auto saved = [&] {
+            QVERIFY(w.saveproject(path));
+            QCOMPARE(readAll(path), projectfile::write(w.properties, w.panels, w.panelitems));
+        };
+        saved();
+        w.updatedata(1, 40, 50, 90, 45);
+        w.items.at(3)->setSelected(true);
+        w.properties[3].insert("angle", "200");
+        saved();
+        w.onnewfaderaction_triggered();
+        w.on_action_deleteelement_triggered();
+        saved();
+        const QByteArray before = readAll(path);
+        d.execs << [](QDialog *) { return int(QMessageBox::No); };
+        w.on_actionNew_triggered();
+        saved();
+        QVERIFY(readAll(path) != before);
+        writeAll(home() + "/other.lfp", groupProject);
+        d.files << home() + "/other.lfp";
+        w.on_actionOpen_triggered();
+        saved();
+        QCOMPARE(readAll(path), groupProject);
+    }
+
     void projectMadeInTheEditorSurvivesSaveNewOpen()
     {
         MainWindow w;
@@ -258,33 +291,75 @@ private slots:
             const Map &map = w.properties.at(i);
             const bool hidden = map.value("remove") == "1" || map.value("delete") == "1" || w.isplaceholder(i);
             QCOMPARE(item->isVisible(), !hidden);
-            QVERIFY(w.finditem(QString::number(i)));
+            // A group element has no tree row, as when grouping made it.
+            QCOMPARE(w.finditem(QString::number(i)) != nullptr, i != 4);
         }
-        // The group element and the unknown type stand in place, inert and hidden.
-        for (int i : {3, 5}) {
-            QVERIFY(w.isplaceholder(i));
-            BasicShapesItem *item = w.items.at(i);
-            QVERIFY(!item->isVisible());
-            QVERIFY(!(item->flags() & QGraphicsItem::ItemIsSelectable));
-            QVERIFY(!(item->flags() & QGraphicsItem::ItemIsMovable));
-            QVERIFY(w.finditem(QString::number(i))->isHidden());
-        }
+        // The unknown type stands in place, inert and hidden.
+        QVERIFY(w.isplaceholder(5));
+        BasicShapesItem *unknown = w.items.at(5);
+        QVERIFY(!unknown->isVisible());
+        QVERIFY(!(unknown->flags() & QGraphicsItem::ItemIsSelectable));
+        QVERIFY(!(unknown->flags() & QGraphicsItem::ItemIsMovable));
+        QVERIFY(w.finditem("5")->isHidden());
         QVERIFY(!w.isplaceholder(0));
         QVERIFY(!w.isplaceholder(1)); // a type with a constructor is built for real
         QVERIFY(w.items.at(1)->flags() & QGraphicsItem::ItemIsSelectable);
-        QCOMPARE(w.properties.at(4).value("complex"), QString("3"));
-        QVERIFY(w.complexlist.isEmpty());
+        // The group element binds its member again: the box of its map, the
+        // member's place as fractions of it, and the member not selectable.
+        QVERIFY(!w.isplaceholder(4));
+        BasicShapesItem *group = w.items.at(4);
+        QVERIFY(group->grouped);
+        QCOMPARE(group->pos(), QPointF(5, 5));
+        QCOMPARE(group->rect, QRectF(0, 0, 200, 50));
+        QCOMPARE(group->zValue(), 3.0);
+        QCOMPARE(w.complexlist, (QList<QList<float>>{{3, 0, 0, 0.15f, 0.6f, 4}}));
+        QCOMPARE(w.items.at(3)->flags(), QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemSendsGeometryChanges);
 
         // Panels with their members, the deleted one kept in place but hidden.
         QCOMPARE(w.panels.size(), 2);
         QCOMPARE(w.panels.at(0).value("visibility"), QString("deck 1 play ? true, false : false"));
-        QCOMPARE(w.panelitems, (QVector<QStringList>{{"1", "4", "5"}, {}}));
+        QCOMPARE(w.panelitems, (QVector<QStringList>{{"1", "3", "5"}, {}}));
         QCOMPARE(w.paneltree->topLevelItemCount(), 2);
         QCOMPARE(w.paneltree->topLevelItem(0)->childCount(), 3);
         QCOMPARE(w.paneltree->topLevelItem(0)->child(0)->text(2), QString("1"));
         QVERIFY(!w.paneltree->topLevelItem(0)->isHidden());
         QVERIFY(w.paneltree->topLevelItem(1)->isHidden());
         QCOMPARE(w.panels.at(1).value("hidden"), QString("1"));
+    }
+
+    // Group elements from a hand-made file: a member of an unknown type stays
+    // a placeholder outside the member list, a member of a plain element is
+    // let go, and a group without a box gets an empty one.
+    void oddGroupsOpenSafely()
+    {
+        const QString path = home() + "/groups.lfp";
+        writeAll(path, "type=back\nwidth=1000\nheight=600\nitem=0\n"
+                       "type=hologram\ncomplex=3\nitem=1\n"
+                       "type=knob\ncomplex=4\nposx=10\nposy=10\nwidth=20\nheight=20\nitem=2\n"
+                       "type=complex\nitem=3\n"
+                       "type=square\nitem=4\n");
+        MainWindow w;
+        ScriptedDialogs d;
+        d.files << path;
+        w.on_actionOpen_triggered();
+        QCOMPARE(w.projectfile, path);
+        QCOMPARE(w.properties.at(1).value("complex"), QString("3"));
+        QCOMPARE(w.properties.at(2).value("complex"), QString());
+        QVERIFY(w.complexlist.isEmpty());
+        QVERIFY(w.items.at(2)->flags() & QGraphicsItem::ItemIsSelectable);
+        QVERIFY(w.items.at(3)->grouped);
+        QCOMPARE(w.items.at(3)->rect, QRectF());
+        // The empty box takes a size, and the Group command dissolves the group
+        // without touching the placeholder.
+        w.unselectall();
+        w.items.at(3)->setSelected(true);
+        w.ui->item_width->setText("50");
+        w.on_item_width_editingFinished();
+        QCOMPARE(w.items.at(3)->rect.width(), 50.0);
+        w.on_actionGroupItems_triggered();
+        QCOMPARE(w.properties.at(3).value("delete"), QString("1"));
+        QVERIFY(w.isplaceholder(1));
+        QVERIFY(!w.items.at(1)->isVisible());
     }
 
     void openResetsReferencesThatNameNothing()

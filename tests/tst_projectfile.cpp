@@ -5,6 +5,8 @@
 
 #include "files/projectfile.h"
 
+#include <functional>
+
 using projectfile::Map;
 using projectfile::Project;
 
@@ -32,6 +34,49 @@ const QByteArray backBlock = "height=1080\nitem=0\n";
 QString withBack(const QByteArray &rest)
 {
     return QString::fromUtf8("type=back\nwidth=1920\n" + backBlock + rest);
+}
+
+// Every way the store's lists change between two saves.
+using Edit = std::function<void(QList<Map> &, QList<Map> &, QVector<QStringList> &)>;
+const QVector<QPair<const char *, Edit>> &edits()
+{
+    static const QVector<QPair<const char *, Edit>> table = {
+        {"nothing", [](QList<Map> &, QList<Map> &, QVector<QStringList> &) {}},
+        {"value changed", [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e[1].insert("fill", "#ff0000ff"); }},
+        {"key added", [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e[3].insert("angle", "270"); }},
+        {"key removed", [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e[1].remove("itemname"); }},
+        {"all keys removed", [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e[4].clear(); }},
+        {"line breaks in a value",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e[4].insert("texttext", "x\r\ny"); }},
+        {"structural key written",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e[2].insert("item", "9"); }},
+        {"changed and changed back",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) {
+             e[1].insert("fill", "x");
+             e[1].insert("fill", "#ff000000");
+         }},
+        {"replaced by another element's map",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e[3] = e[1]; }},
+        {"written through a copy",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) {
+             Map copy = e[2];
+             copy.insert("posx", "5");
+             e[2] = copy;
+         }},
+        {"element appended",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e.append(element("fader")); }},
+        {"element inserted before others",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e.insert(2, element("meter")); }},
+        {"elements dropped", [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e = e.mid(0, 2); }},
+        {"whole project replaced",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e = {back(), element("jog")}; }},
+        {"panel added",
+         [](QList<Map> &, QList<Map> &p, QVector<QStringList> &m) {
+             p.append(Map{{"name", "Q"}, {"visibility", "false"}, {"hidden", "1"}});
+             m.append(QStringList{"3", "4"});
+         }},
+    };
+    return table;
 }
 
 } // namespace
@@ -100,6 +145,30 @@ private slots:
         QCOMPARE(projectfile::write(elements, panels, members), expected);
     }
 
+    void keptBlocksGiveTheBytesOfAFreshWrite_data()
+    {
+        QTest::addColumn<int>("edit");
+        for (int e = 0; e < edits().size(); ++e)
+            QTest::newRow(edits().at(e).first) << e;
+    }
+    void keptBlocksGiveTheBytesOfAFreshWrite()
+    {
+        QFETCH(int, edit);
+        QList<Map> elements = {back(), element("button", {{"fill", "#ff000000"}, {"itemname", "Play"}}),
+                               element("button", {{"deck", "2"}, {"parent", "1"}}), element("knob"),
+                               element("text", {{"texttext", "a"}})};
+        QList<Map> panels = {Map{{"name", "P"}, {"visibility", "true"}, {"hidden", "0"}}};
+        QVector<QStringList> members = {{"1"}};
+        projectfile::Writer writer;
+        QCOMPARE(writer.write(elements, panels, members), projectfile::write(elements, panels, members));
+        edits().at(edit).second(elements, panels, members);
+        QCOMPARE(writer.write(elements, panels, members), projectfile::write(elements, panels, members));
+        // And again with nothing changed in between.
+        QCOMPARE(writer.write(elements, panels, members), projectfile::write(elements, panels, members));
+        writer.clear();
+        QCOMPARE(writer.write(elements, panels, members), projectfile::write(elements, panels, members));
+    }
+
     void panelFieldsKeepCommasOfTheCondition_data()
     {
         QTest::addColumn<QString>("value");
@@ -128,8 +197,8 @@ private slots:
         Project p;
         p.elements = {back(), element("button", {{"click", "a=b"}, {"panel", "1"}}),
                       element("button", {{"deck", "2"}, {"parent", "1"}, {"panel", "1"}}),
+                      element("knob", {{"complex", "4"}, {"remove", "1"}, {"itemname", QString::fromUtf8("\xe2\x82\xac")}}),
                       Map{{"type", "complex"}, {"fill", "#00000000"}},
-                      element("knob", {{"complex", "3"}, {"remove", "1"}, {"itemname", QString::fromUtf8("\xe2\x82\xac")}}),
                       element("text", {{"texttext", QString(20000, 'x') + QString::fromUtf8("\xf0\x9f\x8e\xb5")}})};
         p.panels = {Map{{"name", "P"}, {"visibility", "x, y"}, {"hidden", "0"}},
                     Map{{"name", "Q"}, {"visibility", "true"}, {"hidden", "1"}}};
@@ -226,6 +295,7 @@ private slots:
         QTest::newRow("complex kept") << "complex" << "3" << "3";
         QTest::newRow("complex beyond the store") << "complex" << "40" << "";
         QTest::newRow("complex itself") << "complex" << "2" << "";
+        QTest::newRow("complex an earlier element") << "complex" << "1" << "";
         QTest::newRow("group kept") << "group" << "6" << "6";
         QTest::newRow("group beyond the groups") << "group" << "7" << "0";
         QTest::newRow("group negative") << "group" << "-3" << "0";
@@ -247,11 +317,39 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, stored);
         const QByteArray text = "type=a\nitem=1\ntype=b\n" + key.toUtf8() + "=" + stored.toUtf8()
-                                + "\nitem=2\ntype=c\nitem=3\npaneldata=P,true,0\n";
+                                + "\nitem=2\ntype=complex\nitem=3\npaneldata=P,true,0\n";
         Project p;
         QString error;
         QVERIFY2(projectfile::read(withBack(text), &p, &error), qPrintable(error));
         QTEST(p.elements.at(2).value(key), "expected");
+    }
+
+    // A member names a live group element built after it, as grouping makes
+    // them; anything else would bind it to nothing that could let it go.
+    void groupMembersNameALiveLaterGroup_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("complex");
+        QTest::addColumn<QByteArray>("groupMark");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("member of a later group") << "knob" << "3" << QByteArray() << "3";
+        QTest::newRow("member of a group shown again") << "knob" << "3" << QByteArray("delete=0\n") << "3";
+        QTest::newRow("member of a plain element") << "knob" << "2" << QByteArray() << "";
+        QTest::newRow("member of a removed group") << "knob" << "3" << QByteArray("remove=1\n") << "";
+        QTest::newRow("member of a dissolved group") << "knob" << "3" << QByteArray("delete=1\n") << "";
+        QTest::newRow("group inside a group") << "complex" << "3" << QByteArray() << "";
+    }
+    void groupMembersNameALiveLaterGroup()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, complex);
+        QFETCH(QByteArray, groupMark);
+        const QByteArray text = "type=" + type.toUtf8() + "\ncomplex=" + complex.toUtf8()
+                                + "\nitem=1\ntype=knob\nitem=2\ntype=complex\n" + groupMark + "item=3\n";
+        Project p;
+        QString error;
+        QVERIFY2(projectfile::read(withBack(text), &p, &error), qPrintable(error));
+        QTEST(p.elements.at(1).value("complex"), "expected");
     }
 
     void keepsOnlyMembersThatNameElements_data()

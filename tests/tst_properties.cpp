@@ -269,6 +269,37 @@ private slots:
         QCOMPARE(w->ui->item_xpos->text(), QString("120"));
     }
 
+    // A typed position is kept as typed where the item took it; where the
+    // grid or the canvas edge placed the item elsewhere, the map says where,
+    // so that Open puts the element where the canvas shows it.
+    void typedPlaceTheItemCannotTake_data()
+    {
+        QTest::addColumn<bool>("snap");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("x");      // < 0: the canvas's right edge
+        QTest::addColumn<QString>("text");  // empty: the canvas's right edge
+        QTest::newRow("free") << false << "100.5" << 101.0 << "100.5";
+        QTest::newRow("on the grid") << true << "103" << 100.0 << "100";
+        QTest::newRow("already on the grid") << true << "120" << 120.0 << "120";
+        QTest::newRow("past the canvas edge") << false << "50000" << -1.0 << "";
+    }
+    void typedPlaceTheItemCannotTake()
+    {
+        QFETCH(bool, snap);
+        QFETCH(QString, typed);
+        QFETCH(double, x);
+        QFETCH(QString, text);
+        auto w = pairs();
+        w->gridsnap = snap;
+        w->ui->gridsizebox->setValue(10);
+        select(*w, {1});
+        w->ui->item_xpos->setText(typed);
+        w->on_item_xpos_editingFinished();
+        const double edge = w->items.at(1)->scene()->sceneRect().right();
+        QCOMPARE(w->items.at(1)->x(), x < 0 ? edge : x);
+        QCOMPARE(w->properties.at(1).value("posx"), text.isEmpty() ? QString::number(edge) : text);
+    }
+
     void geometryEdits()
     {
         auto w = pairs();
@@ -276,9 +307,11 @@ private slots:
         w->ui->item_xpos->setText("100.5");
         w->on_item_xpos_editingFinished();
         QCOMPARE(w->properties.at(1).value("posx"), QString("100.5"));
-        QCOMPARE(w->items.at(1)->x(), 100.5);
-        QCOMPARE(w->ui->item_xpos->text(), QString("101"));   // the move's report refilled the panel
-        QCOMPARE(w->items.at(2)->x(), w->backwidth - 100.5 - 70);
+        // The item takes whole pixels, as the move's report, which refilled
+        // the panel, records them.
+        QCOMPARE(w->items.at(1)->x(), 101.0);
+        QCOMPARE(w->ui->item_xpos->text(), QString("101"));
+        QCOMPARE(w->items.at(2)->x(), std::ceil(w->backwidth - 100.5 - 70));
 
         w->ui->item_width->setText("88");
         w->on_item_width_editingFinished();

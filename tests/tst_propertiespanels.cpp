@@ -288,7 +288,7 @@ private slots:
             << element("circle", {{"radius", "5"}}) << "Shape Properties"
             << QStringList{"boxcolors", "groupBox_action", "item_border_radius"} << QStringList{}
             << Map{{"item_border_radius", ""}, {"!item_border_radius", "0"}, {"!label_radius", "0"},
-                   {"item_height", "40"}, {"!item_height", "1"}};
+                   {"item_height", ""}, {"!item_height", "0"}};
         QTest::newRow("text")
             << element("text", {{"texttext", "Hello"}, {"textaction", "say"}, {"textfont", "Arial"},
                                 {"textsize", "14"}, {"textweight", "50"}, {"textalign", "0"}, {"borderwd", "3"},
@@ -834,7 +834,7 @@ private slots:
         row("circular equalizer", "eqround", "Round EQ Properties",
             {{"knob_size", "64"}, {"ring_size", "30"}, {"fader_width", "30"}, {"eq_bass_bottom_radio", "on"}});
         row("square", "square", "Shape Properties", {{"!item_border_radius", "1"}});
-        row("circle", "circle", "Shape Properties", {{"item_border_radius", ""}, {"!item_height", "1"}});
+        row("circle", "circle", "Shape Properties", {{"item_border_radius", ""}, {"!item_height", "0"}});
         row("image", "image", "Image Properties");
         row("cover", "cover", "Cover Properties", {{"@colourTabs", "Unloaded,Loaded,(),(),()"}});
         row("video", "video", "Video Properties");

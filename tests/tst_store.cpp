@@ -206,8 +206,8 @@ private slots:
         QTest::newRow("mirror") << 1920 << 0 << "100" << "50" << "0" << 1620.0 << 50.0 << "1620" << "50";
         QTest::newRow("clone") << 1920 << 1 << "100" << "50" << "0" << 1060.0 << 50.0 << "1060" << "50";
         QTest::newRow("clone on an odd skin") << 1365 << 1 << "10" << "50" << "0" << 692.0 << 50.0 << "692" << "50";
-        QTest::newRow("y keeps its fraction") << 1920 << 0 << "100" << "40.5" << "0" << 1620.0 << 40.5 << "1620"
-                                              << "40.5";
+        QTest::newRow("y taken up to whole pixels") << 1920 << 0 << "100" << "40.5" << "0" << 1620.0 << 41.0
+                                                    << "1620" << "41";
         QTest::newRow("x fraction cut off, not read as 0") << 1920 << 0 << "100.7" << "50" << "0" << 1620.0 << 50.0
                                                            << "1620" << "50";
         QTest::newRow("own group not read") << 1920 << 0 << "100" << "50" << "3" << 1620.0 << 50.0 << "1620" << "50";
@@ -267,10 +267,12 @@ private slots:
         s.item(c)->ringsize = 1;
         s.item(c)->radius = 1;
         s.w.updatepos(c);
+        // The copies read as the fields that write them do: a fader's border
+        // width and a meter's cell radius are whole numbers, "3.7" reads 0.
         QCOMPARE(s.value(c, "borderwd"), border ? "3.7" : "1");
-        QCOMPARE(s.item(c)->borderwd, border ? 3 : 1);
+        QCOMPARE(s.item(c)->borderwd, border ? 0 : 1);
         QCOMPARE(s.value(c, "cellradius"), cells ? "2.5" : "1");
-        QCOMPARE(s.item(c)->ringsize, cells ? 2.5 : 1.0);
+        QCOMPARE(s.item(c)->ringsize, cells ? 0.0 : 1.0);
         // A value that is no finite number gives the item 0.
         QCOMPARE(s.value(c, "radius"), radius ? "inf" : "1");
         QCOMPARE(s.item(c)->radius, radius ? 0 : 1);
@@ -354,8 +356,9 @@ private slots:
         QCOMPARE(s.item(c)->x(), 692.0);
         QCOMPARE(s.value(c, "posx"), QString("692"));
         s.w.updatechild(c, p, 10, 40.25f, 60, 35);
-        QCOMPARE(s.item(c)->x(), 692.5);
-        QCOMPARE(s.item(c)->y(), 40.25);
+        // The item takes whole pixels, as its map records them.
+        QCOMPARE(s.item(c)->x(), 693.0);
+        QCOMPARE(s.item(c)->y(), 41.0);
         QCOMPARE(s.value(c, "posx"), QString("693"));
         QCOMPARE(s.item(c)->rect.size(), QSizeF(60, 35));
         // posy, width and height come from the parent's map.
@@ -456,8 +459,9 @@ private slots:
         s.w.updateparent(e, value, 7.5f, 0, 0);
         QCOMPARE(s.value(e, "posx"), text);
         QCOMPARE(s.value(e, "posy"), QString("8"));
-        // The item keeps its position inside the canvas (0, 0, 10000, 10000).
-        QCOMPARE(s.item(e)->pos(), QPointF(qBound(0.0, double(value), 10000.0), 7.5));
+        // The item takes the whole pixels the map records, inside the canvas
+        // (0, 0, 10000, 10000).
+        QCOMPARE(s.item(e)->pos(), QPointF(qBound(0.0, std::ceil(double(value)), 10000.0), 8));
         const auto before = s.w.properties;
         s.w.updatedata(-1, 1, 1, 1, 1);
         s.w.updatedata(99, 1, 1, 1, 1);
