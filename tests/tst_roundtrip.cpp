@@ -382,6 +382,9 @@ private slots:
         for (int n = 0; n < members.size(); ++n)
             typeGeometry(w, members.at(n), w.ui->item_xpos, places.at(n));
         typeGeometry(w, 5, w.ui->item_ypos, "200");
+        // A member in a placement group: its deck-2 child follows its group.
+        select(w, {3});
+        w.ui->group_combo->setCurrentIndex(2);
         select(w, members);
         w.on_actionGroupItems_triggered();
         const int g = w.properties.size() - 1;
@@ -408,6 +411,11 @@ private slots:
             window->unselectall();
         }
         compareWindows(w, fresh, "after moving and resizing the group");
+        // Its members and their deck-2 children are shown as their maps
+        // record them, so Open shows the resized group as it was.
+        MainWindow resized;
+        saveAndOpen(w, d, resized, folder.path() + "/resized.lfp");
+        compareWindows(w, resized, "after Open of the resized group");
 
         for (MainWindow *window : {&w, &fresh}) {
             select(*window, {g});
