@@ -6,6 +6,7 @@
 #include "palettecommands.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
+#include "viewmouse.h"
 
 #include "canvas/resizehandle.h"
 #include "properties/actioneditor.h"
@@ -13,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGraphicsView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -404,14 +404,7 @@ private slots:
         view->centerOn(item);
         const QPoint from = view->mapFromScene(grab);
         QVERIFY(view->viewport()->rect().contains(from + QPoint(35, 25)));
-        auto mouse = [view](QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), button, buttons, Qt::NoModifier);
-            QApplication::sendEvent(view->viewport(), &event);
-        };
-        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        for (int i = 1; i <= 5; ++i)
-            mouse(QEvent::MouseMove, from + QPoint(7, 5) * i, Qt::NoButton, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, from + QPoint(35, 25), Qt::LeftButton, Qt::NoButton);
+        viewDrag(*view, from, from + QPoint(35, 25), 5);
         QVERIFY(item->pos() != QPointF(100, 100) || item->rect.size() != QSizeF(70, 35));
         w.unselectall();
 
