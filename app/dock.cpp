@@ -1,11 +1,16 @@
 // The "Items & Panels" dock: element tree, panel buttons and panel tree.
 #include "mainwindow.h"
 
+#include "elements/construction.h"
+
 #include <QDockWidget>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -31,7 +36,20 @@ void MainWindow::initdock()
     // Names take the width that the icon and deck columns leave.
     itemtree->header()->setStretchLastSection(false);
     itemtree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    itemtree->header()->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    // The deck column fits the widest text it can show, measured once: fitting
+    // it to its rows would measure up to a thousand rows at every change.
+    const QFontMetricsF metrics(itemtree->font());
+    const int textmargins = 2 * (itemtree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, itemtree) + 1);
+    int deckwidth = itemtree->header()->sectionSizeHint(3);
+    for (const char *deck : {"1", "2", "0", "-1"})
+        deckwidth = qMax(deckwidth, qCeil(metrics.horizontalAdvance(construction::deckDescription({{"deck", deck}})))
+                                        + textmargins);
+    itemtree->header()->setSectionResizeMode(3, QHeaderView::Fixed);
+    itemtree->setColumnWidth(3, deckwidth);
+    // Every row is one line; one height for all lets the view find a row
+    // without measuring each row above it (selecting a row would otherwise
+    // cost the whole tree).
+    itemtree->setUniformRowHeights(true);
     connect(itemtree, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(itemIsClicked(QTreeWidgetItem*,int)));
     connect(itemtree, SIGNAL(itemChanged(QTreeWidgetItem*,int)), this, SLOT(itemIsToggle(QTreeWidgetItem*,int)));
     connect(itemtree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), this,

@@ -3,6 +3,8 @@
 // form, the canvas scene and the dock; its slots are spread over the source
 // folders by subsystem (app/, canvas/, model/, elements/, properties/,
 // files/, export/).
+#include "files/projectfile.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QList>
@@ -11,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include "model/storeindex.h"
 
 class BaseItem;
 class BasicShapesItem;
@@ -80,6 +84,14 @@ public:
     // The item of element `index` as the element item, or nullptr when the
     // index is outside the store.
     BasicShapesItem *shapeitem(int index) const;
+
+    // model/store.cpp
+    // The store's bookkeeping, first brought up to date with `items` and
+    // `properties`: what is selected, deck-2 children, placement groups,
+    // the top stacking level and the element tree rows.
+    StoreIndex &storeindex();
+    // Writes element `index`'s "group", keeping the bookkeeping in step.
+    void setgroup(int index, const QString &group);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -178,9 +190,9 @@ public slots:
     void groupitems(QList<int> complexitems);
     void ungroupitems(int complid);
     QList<int> get_complex_items(int complid);
-    // After Open: the members of group element `complid` bound to it again,
-    // their places taken from the saved geometry as grouping takes them.
-    void restoregroup(int complid);
+    // After Open: `members` bound to group element `complid` again, their
+    // places taken from the saved geometry as grouping takes them.
+    void restoregroup(int complid, const QList<int> &members);
 
     // model/cloning.cpp
     int clone_element();
@@ -575,6 +587,11 @@ public slots:
 public:
     // export/exportcommand.cpp
     bool exporting = false; // an export is running: no command may start another
+    // files/project.cpp: keeps what the last Save wrote of each element.
+    projectfile::Writer projectwriter;
+
+private:
+    StoreIndex bookkeeping; // read through storeindex()
 };
 
 // The per-user settings written at every start, after the window is built and

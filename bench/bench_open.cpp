@@ -1,7 +1,8 @@
 // Open of a mixed project against its floor, a parse-only read of the same
-// file (its bytes decoded and split into key=value pairs). Each window opens
-// the project it already holds, so the freeing of the previous project
-// counts, as when a user opens a file again.
+// file (its bytes decoded and split into key=value pairs). Each shown window
+// opens the project it already holds, so the freeing of the previous project
+// counts, as when a user opens a file again; the painting that follows does
+// not.
 #include "benchproject.h"
 
 int main(int argc, char *argv[])
@@ -13,9 +14,15 @@ int main(int argc, char *argv[])
     for (int n : bench::sizes()) {
         const QString path = bench::mixedProject(n);
         MainWindow w;
+        bench::show(w);
         bench::open(w, answers, path);
+        QCoreApplication::processEvents();
         const QVector<bench::Figure> f = bench::alternate({
-            [&] { return bench::millis([&] { bench::open(w, answers, path); }); },
+            [&] {
+                const double t = bench::millis([&] { bench::open(w, answers, path); });
+                QCoreApplication::processEvents(); // what follows an Open before the next one
+                return t;
+            },
             [&] {
                 return bench::millis([&] {
                     QList<keyvalue::Line> lines;

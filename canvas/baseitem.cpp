@@ -2,6 +2,7 @@
 
 #include "itemgeometry.h"
 #include "resizehandle.h"
+#include "model/storeindex.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -10,12 +11,10 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QUuid>
 
 using namespace itemgeometry;
 
-BaseItem::BaseItem(QGraphicsItem *parent)
-    : QObject(nullptr), QGraphicsItem(parent), id(QUuid::createUuid().toString())
+BaseItem::BaseItem(QGraphicsItem *parent) : QObject(nullptr), QGraphicsItem(parent)
 {
     setFlag(QGraphicsItem::ItemIsMovable);
     setFlag(QGraphicsItem::ItemIsSelectable);
@@ -30,9 +29,18 @@ BaseItem::~BaseItem()
 
 void BaseItem::addhandles(const QVector<int> &codes)
 {
+    handlecodes += codes;
+    if (isSelected() || !handles.isEmpty())
+        makehandles();
+}
+
+void BaseItem::makehandles()
+{
     const int s = handleSize();
-    for (int code : codes)
+    for (int i = handles.size(); i < handlecodes.size(); ++i) {
+        const int code = handlecodes.at(i);
         handles.append(new ResizeHandle(handlePos(code, rect, s, handlemargin).value_or(QPointF()), s, 0, code));
+    }
 }
 
 void BaseItem::addhandlesall() { addhandles({0, 1, 2, 3, 4, 5, 6, 7}); }
@@ -132,12 +140,19 @@ void BaseItem::setlocked(bool on)
 
 QVariant BaseItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
+    if (change == ItemSelectedHasChanged && value.toBool())
+        makehandles();
     // Whoever sets the flags, a locked item never becomes movable.
     if (change == ItemFlagsChange && locked)
         return QVariant(value.toUInt() & ~quint32(ItemIsMovable));
     // An item off the canvas (deleted or a dissolved group) cannot be selected.
     if (change == ItemSelectedChange && value.toBool() && !scene())
         return QVariant(false);
+    // The bookkeeping hears first, so the report below already counts this change.
+    if (watcher && change == ItemSelectedHasChanged)
+        watcher->setSelected(watchedindex, value.toBool(), this);
+    else if (watcher && change == ItemZValueHasChanged)
+        watcher->setLevel(watchedindex, value.toDouble(), this);
     const bool tracked = change == ItemPositionChange || change == ItemPositionHasChanged
                          || change == ItemSelectedHasChanged;
     QGraphicsScene *s = scene();
@@ -178,6 +193,7 @@ void BaseItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
     QGraphicsItem::mousePressEvent(event);
     if (event->buttons() == Qt::LeftButton) {
         setCursor(index() <= 0 || locked ? Qt::ArrowCursor : Qt::SizeAllCursor);
+        makehandles();
         const QPointF p = event->pos();
         for (ResizeHandle *handle : qAsConst(handles)) {
             // Edges count as inside, so a press on a handle's border grabs it.

@@ -14,6 +14,7 @@
 
 struct ResizeHandle;
 class QMenu;
+class StoreIndex;
 
 class BaseItem : public QObject, public QGraphicsItem
 {
@@ -36,7 +37,11 @@ public:
     int ratiomode = 0;
     float ratio = 0;
     QColor handlecolor;
+    // The handles, made when the item is first selected or pressed (most
+    // items of a large project never are); their codes are known from the
+    // start.
     QList<ResizeHandle *> handles;
+    QVector<int> handlecodes;
     QPointF scenepos;
     double pressright = 0;
     double pressbottom = 0;
@@ -45,6 +50,10 @@ public:
     ResizeHandle *grabbed = nullptr;
     // False for the background: it never moves and never updates handles.
     bool active = true;
+    // The store's bookkeeping, told of this item's selection and stacking
+    // level as element `watchedindex`; none when nullptr.
+    StoreIndex *watcher = nullptr;
+    int watchedindex = -1;
 
     void setid(const QString &text) { id = text; }
     QString getid() const { return id; }
@@ -66,13 +75,16 @@ public:
     // grown part paints and takes clicks. The item neither moves nor reports.
     void resizerect(double width, double height);
 
-    // Handle sets; each creates its handles for the current rectangle.
+    // Handle sets; each adds its handles, made for the rectangle of the
+    // moment once needed (at once when the item is selected).
     void addhandlesall();
     void addhandlessquare();
     void addhandlesratio();
     void addhandleshoriz();
     void addhandlesfree();
     void addhandles(const QVector<int> &codes);
+    // Makes the handles not made yet.
+    void makehandles();
 
     // The item id read as an element index; 0 (the background) when not a number.
     int index() const { return id.toInt(nullptr, 10); }

@@ -74,7 +74,7 @@ QRectF BasicShapesItem::boundingRect() const
 
 void BasicShapesItem::setpixmap(const QString &path)
 {
-    pixmap = QPixmap::fromImage(pictures::load(path));
+    pixmap = pictures::sharedPixmap(path);
 }
 
 BasicShapesItem::StateColours BasicShapesItem::statecolours(int state) const
@@ -507,7 +507,7 @@ const QImage &BasicShapesItem::picture(const QString &path)
     const int before = picturecache.loads();
     const QImage &image = picturecache.image(path);
     if (picturecache.loads() != before)
-        pixmap = QPixmap::fromImage(image);
+        pixmap = pictures::sharedPixmap(path);
     return image;
 }
 

@@ -1,6 +1,8 @@
 #include "pictures.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 
 namespace pictures {
@@ -43,11 +45,113 @@ QImage recoloured(const QImage &source, const QColor &colour)
     return image;
 }
 
+namespace {
+
+struct Decoded
+{
+    QImage image;
+    QPixmap pixmap; // made at the first request for it
+    QDateTime modified;
+    qint64 size = -1;
+};
+
+// The pictures in use, by path, and their recoloured copies by source and
+// colour. An entry that only the store still holds is dropped once the
+// store has grown: nothing keeps pictures no item shows.
+struct Store
+{
+    QHash<QString, Decoded> decoded;
+    QHash<QPair<qint64, QRgb>, QImage> tinted;
+    int pruneAt = 64;
+};
+
+Store &store()
+{
+    static Store s;
+    return s;
+}
+
+bool onlyStored(const QImage &image)
+{
+    return image.isNull() || image.isDetached();
+}
+
+void prune(Store &s)
+{
+    if (s.decoded.size() + s.tinted.size() < s.pruneAt)
+        return;
+    for (auto it = s.decoded.begin(); it != s.decoded.end();) {
+        if (onlyStored(it->image) && (it->pixmap.isNull() || it->pixmap.isDetached()))
+            it = s.decoded.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = s.tinted.begin(); it != s.tinted.end();)
+        it = onlyStored(*it) ? s.tinted.erase(it) : it + 1;
+    s.pruneAt = 2 * (s.decoded.size() + s.tinted.size()) + 64;
+}
+
+bool isResource(const QString &path)
+{
+    return path.startsWith(QLatin1Char(':'));
+}
+
+Decoded &decodedEntry(const QString &path)
+{
+    Store &s = store();
+    auto it = s.decoded.find(path);
+    if (it != s.decoded.end()) {
+        if (isResource(path))
+            return *it;
+        const QFileInfo info(path);
+        if (info.lastModified() == it->modified && info.size() == it->size)
+            return *it;
+    }
+    prune(s);
+    Decoded d;
+    if (!isResource(path)) {
+        const QFileInfo info(path);
+        d.modified = info.lastModified();
+        d.size = info.size();
+    }
+    d.image = load(path);
+    return *s.decoded.insert(path, d);
+}
+
+} // namespace
+
+QImage shared(const QString &path)
+{
+    return decodedEntry(path).image;
+}
+
+QPixmap sharedPixmap(const QString &path)
+{
+    Decoded &d = decodedEntry(path);
+    if (d.pixmap.isNull() && !d.image.isNull())
+        d.pixmap = QPixmap::fromImage(d.image.copy()); // never sharing the image's data, so each can be dropped
+    return d.pixmap;
+}
+
+QImage sharedRecoloured(const QImage &source, const QColor &colour)
+{
+    if (source.isNull())
+        return QImage();
+    Store &s = store();
+    const QPair<qint64, QRgb> key(source.cacheKey(), colour.rgb());
+    auto it = s.tinted.find(key);
+    if (it == s.tinted.end()) {
+        prune(s);
+        it = s.tinted.insert(key, recoloured(source, colour));
+    }
+    return *it;
+}
+
 const QImage &Cache::image(const QString &path)
 {
     if (!valid || path != cachedPath) {
         cachedPath = path;
-        decoded = load(path);
+        decoded = shared(path);
         valid = true;
         tintValid = false;
         ++loadCount;
@@ -60,7 +164,7 @@ const QImage &Cache::recolouredImage(const QString &path, const QColor &colour)
     const QImage &source = image(path);
     const QRgb rgb = colour.rgb();
     if (!tintValid || rgb != tint) {
-        tinted = recoloured(source, colour);
+        tinted = sharedRecoloured(source, colour);
         tint = rgb;
         tintValid = true;
     }

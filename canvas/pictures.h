@@ -1,10 +1,12 @@
 #pragma once
 // Pictures that elements name by path (icons, images). They are read only
 // from compiled-in resources or regular files, never from devices, folders
-// or pipes, and each item decodes a path once and keeps it until the path
-// changes, so painting never touches the disk.
+// or pipes. Each path is decoded once and the picture shared by every item
+// that shows it; each item keeps its own handle until its path changes, so
+// painting never touches the disk.
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 namespace pictures {
@@ -19,6 +21,15 @@ QImage load(const QString &path);
 // The picture with every pixel that is not fully transparent painted in
 // `colour`, each keeping its own alpha; the colour's alpha plays no part.
 QImage recoloured(const QImage &source, const QColor &colour);
+
+// The picture at `path` as every item shares it: decoded at the first
+// request, again only once the file has changed on disk (or after no item
+// held it any more). Resources never change.
+QImage shared(const QString &path);
+// The same picture as a pixmap, shared in the same way.
+QPixmap sharedPixmap(const QString &path);
+// A shared picture recoloured (see `recoloured`), shared per colour.
+QImage sharedRecoloured(const QImage &source, const QColor &colour);
 
 // One item's picture for one path at a time: loaded at the first request and
 // again only when the path differs from the last one.

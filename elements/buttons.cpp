@@ -6,12 +6,12 @@
 
 int MainWindow::add_button(bool fromfile, QMap<QString, QString> DColors, bool round, int deck, int parent)
 {
-    return construction::construct(*this, construction::buttonKind(round), fromfile, DColors, deck, parent);
+    return construction::construct(*this, construction::buttonKind(round), fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_roundvisual(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return construction::construct(*this, construction::roundVisualKind(), fromfile, DColors, deck, parent);
+    return construction::construct(*this, construction::roundVisualKind(), fromfile, std::move(DColors), deck, parent);
 }
 
 QMap<QString, QString> MainWindow::defaultleftbutton(bool round)

@@ -10,6 +10,8 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 
 namespace construction {
@@ -19,22 +21,79 @@ namespace {
 // Larger magnitudes are no real coordinate, size or level.
 constexpr double Limit = 1e9;
 
+// A table's keys in the map's order, each with its place among the table's
+// fields: their values are then found in one walk along the map rather than
+// by a search for each.
+struct KeyOrder
+{
+    QVector<QString> all; // in the table's order, to tell the table again
+    QVector<QString> keys;
+    QVector<int> places;
+};
+
+// Kept per table; a table found changed (or another at the same address)
+// is sorted again.
+const KeyOrder &keyOrder(const KeyFields &keys)
+{
+    static QHash<const KeyFields *, KeyOrder> orders;
+    QVarLengthArray<const QString *, 64> all;
+    auto add = [&all](const auto &fields) {
+        for (const auto &f : fields)
+            all.append(&f.key);
+    };
+    add(keys.ints);
+    add(keys.reals);
+    add(keys.colours);
+    add(keys.flags);
+    add(keys.texts);
+    add(keys.wholes);
+    add(keys.switches);
+    auto it = orders.find(&keys);
+    if (it != orders.end() && it->all.size() == all.size()
+        && std::equal(all.begin(), all.end(), it->all.begin(),
+                      [](const QString *a, const QString &b) { return a->constData() == b.constData(); }))
+        return *it;
+    KeyOrder order;
+    for (const QString *key : all)
+        order.all.append(*key);
+    for (int i = 0; i < all.size(); ++i)
+        order.places.append(i);
+    std::stable_sort(order.places.begin(), order.places.end(),
+                     [&order](int a, int b) { return order.all.at(a) < order.all.at(b); });
+    for (int place : qAsConst(order.places))
+        order.keys.append(order.all.at(place));
+    return *orders.insert(&keys, order);
+}
+
 void readKeys(ItemValues &v, const Map &map, const KeyFields &keys)
 {
+    // The value of each field, in the table's order; a missing key is empty.
+    const KeyOrder &order = keyOrder(keys);
+    QVarLengthArray<QString, 64> values(order.keys.size());
+    auto at = map.constBegin();
+    for (int k = 0; k < order.keys.size(); ++k) {
+        const QString &key = order.keys.at(k);
+        int c = 1;
+        while (at != map.constEnd() && (c = at.key().compare(key)) < 0)
+            ++at;
+        if (at != map.constEnd() && c == 0)
+            values[order.places.at(k)] = at.value();
+    }
+    int n = 0;
     for (const Field<int> &f : keys.ints)
-        v.*f.member = whole(map.value(f.key));
+        v.*f.member = whole(values[n++]);
     for (const Field<double> &f : keys.reals)
-        v.*f.member = real(map.value(f.key));
+        v.*f.member = real(values[n++]);
     for (const Field<QColor> &f : keys.colours)
-        v.*f.member = colour(map.value(f.key));
+        v.*f.member = colour(values[n++]);
     for (const Field<bool> &f : keys.flags)
-        v.*f.member = flag(map.value(f.key));
+        v.*f.member = flag(values[n++]);
     for (const Field<QString> &f : keys.texts)
-        v.*f.member = map.value(f.key);
+        v.*f.member = values[n++];
     for (const Field<double> &f : keys.wholes)
-        v.*f.member = whole(map.value(f.key));
+        v.*f.member = whole(values[n++]);
     for (const Field<int> &f : keys.switches)
-        v.*f.member = flag(map.value(f.key)) ? 1 : 0;
+        v.*f.member = flag(values[n++]) ? 1 : 0;
     for (const Field<double> &f : keys.typed)
         v.*f.member = typednumbers::read(map, f.key);
 }
@@ -435,7 +494,7 @@ void imageRatio(BasicShapesItem &item, const Map &map)
 {
     // Only a picture with a width has a proportion; without one the handle
     // keeps the element's own proportion (a square when it has none).
-    const QImage picture = pictures::load(map.value("texttext"));
+    const QImage picture = pictures::shared(map.value("texttext"));
     if (picture.width() > 0)
         item.setratio(float(double(picture.height()) / picture.width()));
     else if (item.rect.width() > 0 && item.rect.height() > 0)

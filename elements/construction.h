@@ -32,7 +32,7 @@ template <class T>
 struct Field
 {
     T ItemValues::*member;
-    const char *key;
+    QString key; // a QString once, not at every look-up
 };
 
 // Which keys fill which item fields.

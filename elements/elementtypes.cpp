@@ -10,106 +10,106 @@ using Map = QMap<QString, QString>;
 
 namespace {
 
-int build(MainWindow &w, Type type, bool fromfile, const Map &map, int deck, int parent)
+int build(MainWindow &w, Type type, bool fromfile, Map map, int deck, int parent)
 {
-    return construction::construct(w, construction::kind(type), fromfile, map, deck, parent);
+    return construction::construct(w, construction::kind(type), fromfile, std::move(map), deck, parent);
 }
 
 } // namespace
 
 int MainWindow::add_textzone(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::Text, fromfile, DColors, deck, parent);
+    return build(*this, Type::Text, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_textgroup(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::TextGroup, fromfile, DColors, deck, parent);
+    return build(*this, Type::TextGroup, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_knob(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::Knob, fromfile, DColors, deck, parent);
+    return build(*this, Type::Knob, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_jog(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::Jog, fromfile, DColors, deck, parent);
+    return build(*this, Type::Jog, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::addfader(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::Fader, fromfile, DColors, deck, parent);
+    return build(*this, Type::Fader, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::addmeter(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::Meter, fromfile, DColors, deck, parent);
+    return build(*this, Type::Meter, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_eq(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::Eq, fromfile, DColors, deck, parent);
+    return build(*this, Type::Eq, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_eqround(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::EqRound, fromfile, DColors, deck, parent);
+    return build(*this, Type::EqRound, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_songpos(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::Songpos, fromfile, DColors, deck, parent);
+    return build(*this, Type::Songpos, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_scratch(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::Scratch, fromfile, DColors, deck, parent);
+    return build(*this, Type::Scratch, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_cover(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::Cover, fromfile, DColors, deck, parent);
+    return build(*this, Type::Cover, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_video(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::Video, fromfile, DColors, deck, parent);
+    return build(*this, Type::Video, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_image(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::Image, fromfile, DColors, deck, parent);
+    return build(*this, Type::Image, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_browser(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::Browser, fromfile, DColors, deck, parent);
+    return build(*this, Type::Browser, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_logo(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::Logo, fromfile, DColors, deck, parent);
+    return build(*this, Type::Logo, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_dropzone(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::Dropzone, fromfile, DColors, deck, parent);
+    return build(*this, Type::Dropzone, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_square(bool fromfile, QMap<QString, QString> DColors, bool round, int deck, int parent)
 {
-    return build(*this, round ? Type::Circle : Type::Square, fromfile, DColors, deck, parent);
+    return build(*this, round ? Type::Circle : Type::Square, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_colorroundvisual(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::ColorRound, fromfile, DColors, deck, parent);
+    return build(*this, Type::ColorRound, fromfile, std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_colorrectvisual(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return build(*this, Type::ColorRect, fromfile, DColors, deck, parent);
+    return build(*this, Type::ColorRect, fromfile, std::move(DColors), deck, parent);
 }
 
 QMap<QString, QString> MainWindow::defaultleftknob()

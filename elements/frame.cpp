@@ -28,18 +28,24 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
 {
     const int index = w.properties.size();
     const Prepared p = prepare(map, kind, fromfile, deck, parent, w.properties);
-    w.properties.append(map);
+    // Moved in: the store holds the only copy, so the writes that follow
+    // (the stack, the tree's name) never copy the map.
+    w.properties.append(Map());
+    w.properties.last().swap(map);
+    auto stored = [&w, index]() -> const Map & { return w.properties.at(index); };
 
-    const QRectF rect(0, 0, geometry(map.value("width")), geometry(map.value("height")));
-    auto *item = new BasicShapesItem(rect, radius(map, kind), borderWidth(map, kind), p.locked,
-                                     itemValues(map, kind));
+    const QRectF rect(0, 0, geometry(stored().value("width")), geometry(stored().value("height")));
+    auto *item = new BasicShapesItem(rect, radius(stored(), kind), borderWidth(stored(), kind), p.locked,
+                                     itemValues(stored(), kind));
     w.items.append(item);
+    // Taken into the bookkeeping at once, so that Open pays for it and not the first click.
+    w.storeindex();
 
     // A deck-2 child shares the stacking value of its deck-1 element; a new
     // element goes on top. A loaded element keeps its file's "stack" text.
     double z = 0;
     if (p.mode == Mode::File) {
-        z = real(map.value("stack"));
+        z = real(stored().value("stack"));
     } else {
         z = p.parent > 0 ? real(w.properties.at(p.parent).value("stack")) : w.maxzvalue() + 1;
         w.properties[index].insert("stack", QString::number(z, 'g', 6));
@@ -49,15 +55,16 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     // The id is always the real index, never a number from a file.
     const QString id = QString::number(index);
     item->setid(id);
-    item->setcolor(w.groupcolors.value(group(map)));
+    item->setcolor(w.groupcolors.value(group(stored())));
 
     links::connect(w, item);
 
-    w.addtreeroot(treeName(map, kind, index), id, w.geticon(map.value("type")), deckDescription(map));
+    w.addtreeroot(treeName(stored(), kind, index), id, w.geticon(stored().value("type")),
+                  deckDescription(stored()));
 
     if (p.mode == Mode::File) {
-        item->setX(geometry(map.value("posx")));
-        item->setY(geometry(map.value("posy")));
+        item->setX(geometry(stored().value("posx")));
+        item->setY(geometry(stored().value("posy")));
     } else if (p.parent > 0) {
         w.updatepos(index);
     } else {
@@ -66,14 +73,14 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     }
 
     if (kind.post)
-        kind.post(*item, map);
+        kind.post(*item, stored());
     return index;
 }
 
 namespace {
 
 // A group element over `box`; a new one goes on top, a saved one keeps its
-// stacking value.
+// stacking value and its lock.
 int buildGroup(MainWindow &w, const Map &map, const QRectF &box, bool saved)
 {
     const int index = w.properties.size();
@@ -83,8 +90,10 @@ int buildGroup(MainWindow &w, const Map &map, const QRectF &box, bool saved)
     ItemValues values = itemValues(map, kind);
     values.hasicon = whole(map.value("hasicon")) != 0;
     auto *item = new BasicShapesItem(QRectF(QPointF(0, 0), box.size()), radius(map, kind), borderWidth(map, kind),
-                                     false, values);
+                                     saved && flag(map.value("locked")), values);
     w.items.append(item);
+    // Taken into the bookkeeping at once, so that Open pays for it and not the first click.
+    w.storeindex();
 
     double z = real(map.value("stack"));
     if (!saved) {

@@ -7,6 +7,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "elements/frame.h"
+#include "model/grouping.h"
 #include "files/savefile.h"
 #include "files/projectfile.h"
 
@@ -27,7 +28,8 @@ constexpr int placeholderKey = 0x4c46;
 // Builds one element through its type's constructor: from a project block
 // (fromfile true; the element takes its index in the store as its id) or
 // from a custom element block (fromfile false; the map holds "useritem").
-using Constructor = int (*)(MainWindow *window, bool fromfile, const Map &map, int deck, int parent);
+// The map is handed over, so the store ends up with the only copy of it.
+using Constructor = int (*)(MainWindow *window, bool fromfile, Map map, int deck, int parent);
 
 // Types without an entry here are kept as placeholders so that no later
 // element changes index. Group elements ("complex") are built apart: they
@@ -35,37 +37,37 @@ using Constructor = int (*)(MainWindow *window, bool fromfile, const Map &map, i
 const QHash<QString, Constructor> &constructors()
 {
     static const QHash<QString, Constructor> table = {
-        {"button", +[](MainWindow *w, bool f, const Map &m, int deck, int parent) {
-             return w->add_button(f, m, false, deck, parent);
+        {"button", +[](MainWindow *w, bool f, Map m, int deck, int parent) {
+             return w->add_button(f, std::move(m), false, deck, parent);
          }},
-        {"roundbutton", +[](MainWindow *w, bool f, const Map &m, int deck, int parent) {
-             return w->add_button(f, m, true, deck, parent);
+        {"roundbutton", +[](MainWindow *w, bool f, Map m, int deck, int parent) {
+             return w->add_button(f, std::move(m), true, deck, parent);
          }},
-        {"roundmeter", +[](MainWindow *w, bool f, const Map &m, int deck, int parent) {
-             return w->add_roundvisual(f, m, deck, parent);
+        {"roundmeter", +[](MainWindow *w, bool f, Map m, int deck, int parent) {
+             return w->add_roundvisual(f, std::move(m), deck, parent);
          }},
-        {"text", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_textzone(f, m, d, p); }},
-        {"textgroup", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_textgroup(f, m, d, p); }},
-        {"knob", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_knob(f, m, d, p); }},
-        {"jog", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_jog(f, m, d, p); }},
-        {"fader", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->addfader(f, m, d, p); }},
-        {"meter", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->addmeter(f, m, d, p); }},
-        {"eq", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_eq(f, m, d, p); }},
-        {"eqround", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_eqround(f, m, d, p); }},
-        {"songpos", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_songpos(f, m, d, p); }},
-        {"scratch", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_scratch(f, m, d, p); }},
-        {"cover", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_cover(f, m, d, p); }},
-        {"video", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_video(f, m, d, p); }},
-        {"image", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_image(f, m, d, p); }},
-        {"browser", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_browser(f, m, d, p); }},
-        {"logo", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_logo(f, m, d, p); }},
-        {"dropzone", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_dropzone(f, m, d, p); }},
-        {"square", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_square(f, m, false, d, p); }},
-        {"circle", +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_square(f, m, true, d, p); }},
+        {"text", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_textzone(f, std::move(m), d, p); }},
+        {"textgroup", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_textgroup(f, std::move(m), d, p); }},
+        {"knob", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_knob(f, std::move(m), d, p); }},
+        {"jog", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_jog(f, std::move(m), d, p); }},
+        {"fader", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->addfader(f, std::move(m), d, p); }},
+        {"meter", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->addmeter(f, std::move(m), d, p); }},
+        {"eq", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_eq(f, std::move(m), d, p); }},
+        {"eqround", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_eqround(f, std::move(m), d, p); }},
+        {"songpos", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_songpos(f, std::move(m), d, p); }},
+        {"scratch", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_scratch(f, std::move(m), d, p); }},
+        {"cover", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_cover(f, std::move(m), d, p); }},
+        {"video", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_video(f, std::move(m), d, p); }},
+        {"image", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_image(f, std::move(m), d, p); }},
+        {"browser", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_browser(f, std::move(m), d, p); }},
+        {"logo", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_logo(f, std::move(m), d, p); }},
+        {"dropzone", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_dropzone(f, std::move(m), d, p); }},
+        {"square", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_square(f, std::move(m), false, d, p); }},
+        {"circle", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_square(f, std::move(m), true, d, p); }},
         {"colorround",
-         +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_colorroundvisual(f, m, d, p); }},
+         +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_colorroundvisual(f, std::move(m), d, p); }},
         {"colorrect",
-         +[](MainWindow *w, bool f, const Map &m, int d, int p) { return w->add_colorrectvisual(f, m, d, p); }},
+         +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_colorrectvisual(f, std::move(m), d, p); }},
     };
     return table;
 }
@@ -87,7 +89,7 @@ QString withSuffix(const QString &path, const QString &suffix)
 
 bool MainWindow::saveproject(QString path)
 {
-    const QByteArray bytes = projectfile::write(properties, panels, panelitems);
+    const QByteArray bytes = projectwriter.write(properties, panels, panelitems);
     QString error;
     if (!savefile::write(path, bytes, &error)) {
         dialogs::warning(this, "Lumaform",
@@ -135,9 +137,12 @@ void MainWindow::clearproject()
     // are cut off from the window and destroyed rather than left in the scene.
     const QList<BasicShapesItem *> former = items;
     items.clear();
+    bookkeeping.clear();
+    // Silenced and cut off from the bookkeeping rather than unlinked one by
+    // one: nothing they would report on their way out may reach the window.
     for (BasicShapesItem *item : former) {
-        disconnect(item, nullptr, this, nullptr);
-        item->hide();
+        item->blockSignals(true);
+        item->watcher = nullptr;
     }
     itemtree->clear();
     paneltree->clear();
@@ -145,6 +150,7 @@ void MainWindow::clearproject()
     panelitems.clear();
     panels.clear();
     complexlist.clear();
+    projectwriter.clear();
     qDeleteAll(former);
 }
 
@@ -186,7 +192,7 @@ bool MainWindow::hasconstructor(const QString &type) const
 int MainWindow::constructelement(bool fromfile, QMap<QString, QString> map, int deck, int parent)
 {
     const Constructor make = constructors().value(map.value("type"));
-    return make ? make(this, fromfile, map, deck, parent) : -1;
+    return make ? make(this, fromfile, std::move(map), deck, parent) : -1;
 }
 
 bool MainWindow::isplaceholder(int index) const
@@ -215,7 +221,7 @@ bool MainWindow::loadproject()
     addbackground(project.elements.first());
     QList<int> groups;
     for (int index = 1; index < project.elements.size(); ++index) {
-        const Map &block = project.elements.at(index);
+        Map block = std::move(project.elements[index]);
         if (projectfile::isGroup(block)) {
             groups << construction::constructSavedGroup(*this, block);
             continue;
@@ -227,11 +233,15 @@ bool MainWindow::loadproject()
         }
         // The block is handed over as read: the element's id is its index in
         // the store, which the file's "item" numbering has been checked to match.
-        make(this, true, block, block.value("deck").toInt(), block.value("parent").toInt());
+        const int deck = block.value("deck").toInt(), parent = block.value("parent").toInt();
+        make(this, true, std::move(block), deck, parent);
     }
     // Every member comes before its group element, so all are built by now.
+    // The members of all groups are found in one pass: a file of many groups
+    // must not take a pass over the store per group.
+    const QHash<int, QList<int>> members = grouping::membersByGroup(properties);
     for (int g : qAsConst(groups))
-        restoregroup(g);
+        restoregroup(g, members.value(g));
     for (int p = 0; p < project.panels.size(); ++p) {
         const Map &panel = project.panels.at(p);
         QTreeWidgetItem *row = addpanel(panel.value("name"), panel.value("visibility"), panel.value("hidden"));

@@ -18,24 +18,56 @@ static bool structural(const QString &key)
     return key == QLatin1String("item") || key == QLatin1String("paneldata") || key == QLatin1String("panelitems");
 }
 
+// An element's lines, without the "item" line that closes its block.
+static QByteArray elementLines(const Map &map)
+{
+    keyvalue::LineWriter out(map.size() * 32);
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (!structural(it.key()))
+            out.add(it.key(), it.value());
+    }
+    return out.take();
+}
+
 QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVector<QStringList> &panelitems)
 {
-    keyvalue::LineWriter out(elements.size() * 1024);
+    return Writer().write(elements, panels, panelitems);
+}
+
+QByteArray Writer::write(const QList<Map> &elements, const QList<Map> &panels,
+                         const QVector<QStringList> &panelitems)
+{
+    blocks.resize(elements.size());
+    int size = 0;
     for (int index = 0; index < elements.size(); ++index) {
         const Map &map = elements.at(index);
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-            if (!structural(it.key()))
-                out.add(it.key(), it.value());
+        Block &block = blocks[index];
+        if (!block.map.isSharedWith(map)) {
+            block.map = map;
+            block.lines = elementLines(map);
+            block.lines.squeeze();
         }
-        out.add(QStringLiteral("item"), QString::number(index));
+        size += block.lines.size() + 16;
     }
+    keyvalue::LineWriter tail;
     for (const Map &panel : panels) {
-        out.add(QStringLiteral("paneldata"),
-                panel.value("name") + ',' + panel.value("visibility") + ',' + panel.value("hidden"));
+        tail.add(QStringLiteral("paneldata"),
+                 panel.value("name") + ',' + panel.value("visibility") + ',' + panel.value("hidden"));
     }
     for (const QStringList &members : panelitems)
-        out.add(QStringLiteral("panelitems"), members.join(','));
-    return out.take();
+        tail.add(QStringLiteral("panelitems"), members.join(','));
+    const QByteArray panelLines = tail.take();
+
+    QByteArray out;
+    out.reserve(size + panelLines.size());
+    for (int index = 0; index < elements.size(); ++index) {
+        out += blocks.at(index).lines;
+        out += "item=";
+        out += QByteArray::number(index);
+        out += "\r\n";
+    }
+    out += panelLines;
+    return out;
 }
 
 Map panelFields(const QString &value)
@@ -101,15 +133,28 @@ bool isGroup(const Map &element)
 template <typename Text>
 static bool namesIndex(const Text &text, int low, int high)
 {
+    // Written as QString::number writes it: an optional minus, then digits
+    // without a leading zero.
+    const int sign = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int digits = text.size() - sign;
+    if (digits < 1 || (digits > 1 && text.at(sign) == QLatin1Char('0')) || text == QLatin1String("-0"))
+        return false;
+    for (int i = sign; i < text.size(); ++i) {
+        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
+            return false;
+    }
     bool ok = false;
     const int n = text.toInt(&ok);
-    return ok && n >= low && n <= high && text == QString::number(n);
+    return ok && n >= low && n <= high;
 }
 
-static void resetIf(Map &map, const QString &key, bool valid, const QString &reset)
+// Resets a value that is there, not empty and not valid (`valid` is asked
+// only then).
+template <typename Valid>
+static void resetIf(Map &map, const QString &key, Valid valid, const QString &reset)
 {
     auto it = map.find(key);
-    if (it != map.end() && !it.value().isEmpty() && !valid)
+    if (it != map.end() && !it.value().isEmpty() && !valid(it.value()))
         it.value() = reset;
 }
 
@@ -130,13 +175,17 @@ static void check(Project *project)
 {
     const int count = project->elements.size();
     const int panelCount = project->panels.size();
+    static const QString parentKey = QStringLiteral("parent"), complexKey = QStringLiteral("complex"),
+                         groupKey = QStringLiteral("group"), panelKey = QStringLiteral("panel"),
+                         zero = QStringLiteral("0");
     for (int index = 0; index < count; ++index) {
         Map &map = project->elements[index];
-        const QString parent = map.value("parent");
-        resetIf(map, "parent", namesIndex(parent, 0, count - 1) && parent.toInt() != index, "0");
-        resetIf(map, "complex", namesItsGroup(project->elements, index), QString());
-        resetIf(map, "group", namesIndex(map.value("group"), 0, groupCount - 1), "0");
-        resetIf(map, "panel", namesIndex(map.value("panel"), 0, panelCount), "0");
+        resetIf(map, parentKey,
+                [&](const QString &parent) { return namesIndex(parent, 0, count - 1) && parent.toInt() != index; },
+                zero);
+        resetIf(map, complexKey, [&](const QString &) { return namesItsGroup(project->elements, index); }, QString());
+        resetIf(map, groupKey, [](const QString &group) { return namesIndex(group, 0, groupCount - 1); }, zero);
+        resetIf(map, panelKey, [&](const QString &panel) { return namesIndex(panel, 0, panelCount); }, zero);
     }
     // A member list without its panel is dropped.
     project->panelitems.resize(panelCount);
@@ -176,6 +225,18 @@ bool read(const QString &text, Project *project, QString *error)
         bool numeric;
     };
     QHash<QStringRef, Key> keys;
+    // Short values (numbers, colours, flags) repeat across blocks too: one
+    // copy of each, which also makes the project quicker to free.
+    QHash<QStringRef, QString> values;
+    auto shared = [&values](const QStringRef &value) {
+        if (value.size() > 16)
+            return value.toString();
+        auto it = values.constFind(value);
+        if (it == values.constEnd())
+            it = values.insert(value, value.toString());
+        return *it;
+    };
+    const QString zero = QStringLiteral("0");
 
     QSet<int> taken; // elements that are members of a panel
     int lines = 0;
@@ -226,10 +287,10 @@ bool read(const QString &text, Project *project, QString *error)
                 const QString text = key.toString();
                 known = keys.insert(key, Key{text, numericKeys().contains(text)});
             }
-            const QString stored = known->numeric && absurd(value) ? QStringLiteral("0") : value.toString();
             // Keys come sorted from the writer, so the end is the right place
             // in nearly every case; a repeated key still replaces the value.
-            block.insert(block.constEnd(), known->text, stored);
+            block.insert(block.constEnd(), known->text,
+                         known->numeric && absurd(value) ? zero : shared(value));
         }
     });
     if (!failure.isEmpty()) {

@@ -39,6 +39,27 @@ constexpr int maxLines = 5000000;
 // The bytes of a project file.
 QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVector<QStringList> &panelitems);
 
+// Writes the same bytes as `write`, keeping each element's lines to write
+// them again while its map is unchanged. It keeps an implicitly shared copy
+// of each map it wrote: any write to the element's map detaches that map
+// from the copy, which is how a change shows. So saving costs little more
+// than copying the bytes, whatever the project's size.
+class Writer
+{
+public:
+    QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVector<QStringList> &panelitems);
+    // Forgets every kept block (and the maps it holds).
+    void clear() { blocks.clear(); }
+
+private:
+    struct Block
+    {
+        Map map;
+        QByteArray lines;
+    };
+    QVector<Block> blocks;
+};
+
 // The fields of a "paneldata" value: the name is the first field, the hidden
 // flag the last, and the visibility everything between, so a condition that
 // holds commas survives.

@@ -46,9 +46,19 @@ QList<int> childrenOf(const Maps &maps, int index)
 
 Box groupBox(const Maps &maps, int group)
 {
+    QList<int> all;
+    for (int i = 1; i < maps.size(); ++i)
+        all.append(i);
+    return groupBox(maps, group, all);
+}
+
+Box groupBox(const Maps &maps, int group, const QList<int> &candidates)
+{
     Box box;
     int left = 9999, top = 9999, right = 0, bottom = 0;
-    for (int i = 1; i < maps.size(); ++i) {
+    for (int i : candidates) {
+        if (i < 1 || i >= maps.size())
+            continue;
         const QMap<QString, QString> &map = maps.at(i);
         // A deleted element no longer takes part in its group's arrangement.
         if (groupOf(map) != group || parentOf(maps, i) != 0 || !mapvalues::isLive(map))

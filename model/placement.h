@@ -31,6 +31,8 @@ struct Box
     bool empty = true;
 };
 Box groupBox(const Maps &maps, int group);
+// The same box, looking only at `candidates` (at least every member of the group).
+Box groupBox(const Maps &maps, int group, const QList<int> &candidates);
 
 // First placement of a new child, in whole numbers: Clone shifts by half the
 // skin width, Mirror reflects across the centre line.

@@ -10,11 +10,45 @@
 #include "model/placement.h"
 #include "model/stacking.h"
 #include "model/typednumbers.h"
+#include "canvas/itemgeometry.h"
 
 #include <QComboBox>
 
+#include <array>
+#include <optional>
+
 using mapvalues::real;
 using mapvalues::whole;
+
+// ---- bookkeeping -------------------------------------------------------------
+
+StoreIndex &MainWindow::storeindex()
+{
+    // The lists only grow, but for a project being cleared: what was appended
+    // since the last look is taken in here, and lists emptied or replaced
+    // behind the bookkeeping's back are read again whole.
+    const int n = int(qMin(items.size(), properties.size()));
+    const int known = bookkeeping.size();
+    if (known > n
+        || (known > 0 && (items.at(known - 1)->watcher != &bookkeeping || items.at(known - 1)->watchedindex != known - 1)))
+        bookkeeping.clear();
+    for (int i = bookkeeping.size(); i < n; ++i) {
+        BasicShapesItem *item = items.at(i);
+        bookkeeping.append(placement::parentOf(properties, i), groupOf(properties.at(i)), item->zValue(),
+                           item->isSelected(), static_cast<const BaseItem *>(item));
+        item->watcher = &bookkeeping;
+        item->watchedindex = i;
+    }
+    return bookkeeping;
+}
+
+void MainWindow::setgroup(int index, const QString &group)
+{
+    if (index < 0 || index >= properties.size())
+        return;
+    properties[index].insert("group", group);
+    storeindex().setGroup(index, groupOf(properties.at(index)));
+}
 
 // ---- selection -------------------------------------------------------------
 
@@ -25,27 +59,18 @@ void MainWindow::sceneispressed(bool pressed)
 
 void MainWindow::unselectall()
 {
-    for (int i = 1; i < items.size(); ++i)
+    for (int i : storeindex().selected())
         items.at(i)->setSelected(false);
 }
 
 bool MainWindow::any_selected()
 {
-    for (const BasicShapesItem *item : qAsConst(items)) {
-        if (item->isSelected())
-            return true;
-    }
-    return false;
+    return storeindex().anySelected();
 }
 
 QList<int> MainWindow::get_selected_all_list()
 {
-    QList<int> list;
-    for (int i = 1; i < items.size(); ++i) {
-        if (items.at(i)->isSelected())
-            list.append(i);
-    }
-    return list;
+    return storeindex().selected();
 }
 
 int MainWindow::get_selected(int)
@@ -56,9 +81,10 @@ int MainWindow::get_selected(int)
 
 QList<int> MainWindow::get_selected_list()
 {
+    const StoreIndex &index = storeindex();
     QList<int> list;
-    for (int i : get_selected_all_list()) {
-        if (placement::parentOf(properties, i) == 0)
+    for (int i : index.selected()) {
+        if (index.parentOf(i) == 0)
             list.append(i);
     }
     return list;
@@ -66,9 +92,10 @@ QList<int> MainWindow::get_selected_list()
 
 QList<int> MainWindow::get_selected_children_list()
 {
+    const StoreIndex &index = storeindex();
     QList<int> list;
-    for (int i : get_selected_all_list()) {
-        if (placement::parentOf(properties, i) > 0)
+    for (int i : index.selected()) {
+        if (index.parentOf(i) > 0)
             list.append(i);
     }
     return list;
@@ -94,12 +121,12 @@ int MainWindow::selitems_number(QList<int> list)
 
 int MainWindow::get_child(int index)
 {
-    return placement::childOf(properties, index);
+    return storeindex().childOf(index);
 }
 
 QList<int> MainWindow::get_children_list(int index)
 {
-    return placement::childrenOf(properties, index);
+    return storeindex().childrenOf(index);
 }
 
 void MainWindow::updateparent(int ind, float bx, float by, float, float)
@@ -156,54 +183,148 @@ void MainWindow::updatepos(int i)
     map.insert("posy", placement::numberText(py));
 }
 
-void MainWindow::updatechild(int child, int parent, float x, float y, float w, float h)
+namespace {
+
+// Where updatechild puts a child: the item's place and size, and the four
+// geometry texts of its map.
+struct ChildPlace
 {
-    if (child < 1 || parent < 1 || groupmodes.size() < GroupCount)
-        return;
-    // Only a real pair is placed: the child must belong to this parent.
-    BasicShapesItem *item = shapeitem(child);
-    if (!item || placement::parentOf(properties, child) != parent)
-        return;
-    const float skin = float(backwidth);
-    const bool boxClone = groupmodes.at(0) != 0;
-    const int g = groupOf(properties.at(parent));
+    QPointF pos;
+    QSizeF size;
+    QString posx, posy, width, height;
+};
+
+// The box of numbered group g, from `boxes` when it holds it already.
+using Boxes = std::array<std::optional<placement::Box>, GroupCount>;
+
+placement::Box boxOf(MainWindow *w, int g, Boxes *boxes)
+{
+    if (boxes && (*boxes)[std::size_t(g)])
+        return *(*boxes)[std::size_t(g)];
+    const placement::Box box = placement::groupBox(w->properties, g, w->storeindex().groupElements(g));
+    if (boxes)
+        (*boxes)[std::size_t(g)] = box;
+    return box;
+}
+
+ChildPlace childPlace(MainWindow *w, int parent, float x, float y, float wd, float h, Boxes *boxes = nullptr)
+{
+    const float skin = float(w->backwidth);
+    const bool boxClone = w->groupmodes.at(0) != 0;
+    const int g = groupOf(w->properties.at(parent));
     float nx;
     if (g != 0)
-        nx = placement::groupX(skin, placement::groupBox(properties, g), x, w, boxClone, groupmodes.at(g) != 0);
+        nx = placement::groupX(skin, boxOf(w, g, boxes), x, wd, boxClone, w->groupmodes.at(g) != 0);
     else
-        nx = placement::singleX(skin, x, w, boxClone);
+        nx = placement::singleX(skin, x, wd, boxClone);
+    const QMap<QString, QString> &pmap = w->properties.at(parent);
+    return {QPointF(placement::pixel(nx), placement::pixel(y)),
+            QSizeF(placement::pixel(wd), placement::pixel(h)),
+            placement::geometryText(nx),
+            placement::geometryText(real(pmap, "posy")),
+            placement::geometryText(real(pmap, "width")),
+            placement::geometryText(real(pmap, "height"))};
+}
 
-    item->setPos(placement::pixel(nx), placement::pixel(y));
-    item->resizerect(placement::pixel(w), placement::pixel(h));
-    const QMap<QString, QString> pmap = properties.at(parent);
-    QMap<QString, QString> &map = properties[child];
-    map.insert("posx", placement::geometryText(nx));
-    map.insert("posy", placement::geometryText(real(pmap, "posy")));
-    map.insert("width", placement::geometryText(real(pmap, "width")));
-    map.insert("height", placement::geometryText(real(pmap, "height")));
+// updatechild, with the group boxes found so far.
+void placeChild(MainWindow *w, int child, int parent, float x, float y, float wd, float h, Boxes *boxes)
+{
+    if (child < 1 || parent < 1 || w->groupmodes.size() < GroupCount)
+        return;
+    // Only a real pair is placed: the child must belong to this parent.
+    BasicShapesItem *item = w->shapeitem(child);
+    if (!item || placement::parentOf(w->properties, child) != parent)
+        return;
+    const ChildPlace place = childPlace(w, parent, x, y, wd, h, boxes);
+    item->setPos(place.pos);
+    item->resizerect(place.size.width(), place.size.height());
+    QMap<QString, QString> &map = w->properties[child];
+    map.insert("posx", place.posx);
+    map.insert("posy", place.posy);
+    map.insert("width", place.width);
+    map.insert("height", place.height);
     item->updatehandles();
     item->update();
+}
+
+} // namespace
+
+void MainWindow::updatechild(int child, int parent, float x, float y, float w, float h)
+{
+    placeChild(this, child, parent, x, y, w, h, nullptr);
 }
 
 QList<int> MainWindow::get_group_dims(int group)
 {
     if (properties.isEmpty())
         return {};
-    const placement::Box box = placement::groupBox(properties, group);
+    const placement::Box box = placement::groupBox(properties, group, storeindex().groupElements(group));
     return {box.left, box.top, box.right, box.bottom};
+}
+
+// True when placing child i again from deck-1 element p would give it just
+// what it has: both maps unwritten since it was last placed, the same skin
+// width, group 0 mode and handle size, and the item where it was left.
+static bool inPlace(const MainWindow *w, const StoreIndex::Placed &placed, int i, int p, int handles)
+{
+    if (!placed.valid || placed.skin != w->backwidth || placed.mode != w->groupmodes.value(0)
+        || placed.handles != handles || !placed.element.isSharedWith(w->properties.at(p))
+        || !placed.child.isSharedWith(w->properties.at(i)))
+        return false;
+    const BasicShapesItem *item = w->shapeitem(i);
+    return item && item->pos() == placed.pos && item->rect.size() == placed.size;
+}
+
+// Notes what child i was just placed from, when placing it again from the
+// same would change nothing: its deck-1 element is in group 0 (so no other
+// element's map counts) and the item and its map hold exactly what
+// updatechild would put there now.
+static void notePlaced(MainWindow *w, int i, int p, int handles)
+{
+    StoreIndex::Placed placed;
+    const BasicShapesItem *item = w->shapeitem(i);
+    const QMap<QString, QString> &map = w->properties.at(i);
+    const QMap<QString, QString> &pmap = w->properties.at(p);
+    if (item && w->groupmodes.size() >= GroupCount && groupOf(pmap) == 0) {
+        const ChildPlace place =
+            childPlace(w, p, real(pmap, "posx"), real(pmap, "posy"), real(pmap, "width"), real(pmap, "height"));
+        placed.valid = item->pos() == place.pos && item->rect.size() == place.size
+                       && map.value("posx") == place.posx && map.value("posy") == place.posy
+                       && map.value("width") == place.width && map.value("height") == place.height;
+    }
+    if (placed.valid) {
+        placed.element = pmap;
+        placed.child = map;
+        placed.skin = w->backwidth;
+        placed.mode = w->groupmodes.at(0);
+        placed.handles = handles;
+        placed.pos = item->pos();
+        placed.size = item->rect.size();
+    }
+    w->storeindex().setPlaced(i, placed);
 }
 
 void MainWindow::updategroup(int group)
 {
-    for (int i = 1; i < properties.size(); ++i) {
+    // Every child of the group is placed again; one already where this would
+    // put it is passed over, so that a group of thousands costs little.
+    const int handles = itemgeometry::handleSize();
+    const StoreIndex &index = storeindex();
+    // Placing children changes no deck-1 element, so each group box is found once.
+    Boxes boxes;
+    for (int i : index.groupChildren(group)) {
+        const int p = index.parentOf(i);
+        if (i >= properties.size() || p < 1 || inPlace(this, index.placed(i), i, p, handles))
+            continue;
         const QMap<QString, QString> &map = properties.at(i);
         if (whole(map, "deck") != 2 || groupOf(map) != group)
             continue;
-        const int p = placement::parentOf(properties, i);
-        if (p < 1)
-            continue;
+        // The child takes its deck-1 element's size, on the canvas as in its
+        // map, so what the canvas shows is what Open rebuilds.
         const QMap<QString, QString> &pmap = properties.at(p);
-        updatechild(i, p, real(pmap, "posx"), real(pmap, "posy"), real(map, "width"), real(map, "height"));
+        placeChild(this, i, p, real(pmap, "posx"), real(pmap, "posy"), real(pmap, "width"), real(pmap, "height"),
+                   &boxes);
+        notePlaced(this, i, p, handles);
     }
 }
 
@@ -219,7 +340,7 @@ void MainWindow::on_group_combo_currentIndexChanged(int index)
     for (int i : {currentitem, child}) {
         if (BasicShapesItem *item = i >= 1 ? shapeitem(i) : nullptr) {
             item->setcolor(groupcolors.at(index));
-            properties[i].insert("group", QString::number(index));
+            setgroup(i, QString::number(index));
         }
     }
 }
@@ -256,10 +377,7 @@ void MainWindow::on_selectgroup_button_clicked()
 
 double MainWindow::maxzvalue()
 {
-    double m = 0.0;
-    for (const BasicShapesItem *item : qAsConst(items))
-        m = qMax(m, item->zValue());
-    return m;
+    return storeindex().topLevel(0.0);
 }
 
 double MainWindow::minzvalue(int nothis)

@@ -28,6 +28,67 @@ static bool markedDeleted(const MainWindow *w, const QString &id)
     return map.value("delete") == "1" || map.value("remove") == "1";
 }
 
+// The element a row id names in the bookkeeping's row index: "" is the
+// background's row, a plain number from 1 an element's; -1 for any other
+// text, which only a scan finds.
+static int rowKey(const QString &id)
+{
+    if (id.isEmpty())
+        return 0;
+    if (id.size() > 9 || id.at(0) == '0')
+        return -1;
+    for (const QChar c : id) {
+        if (c < '0' || c > '9')
+            return -1;
+    }
+    return id.toInt();
+}
+
+// The bookkeeping with every row of the element tree in its row index. Rows
+// are only ever added at the end, so the new ones are read in; a tree with
+// fewer rows than known, or `again`, is read whole.
+static StoreIndex &syncRows(MainWindow *w, bool again = false)
+{
+    StoreIndex &index = w->storeindex();
+    const int count = w->itemtree->topLevelItemCount();
+    if (again || index.rowCount() > count)
+        index.clearRows();
+    for (int r = index.rowCount(); r < count; ++r)
+        index.addRow(rowKey(w->itemtree->topLevelItem(r)->text(1)), r);
+    return index;
+}
+
+// The rows whose id is `id`, top to bottom.
+static QList<QTreeWidgetItem *> rowsFor(MainWindow *w, const QString &id)
+{
+    QList<QTreeWidgetItem *> rows;
+    const int key = rowKey(id);
+    if (key < 0) {
+        for (int r = 0; r < w->itemtree->topLevelItemCount(); ++r) {
+            QTreeWidgetItem *row = w->itemtree->topLevelItem(r);
+            if (row->text(1) == id)
+                rows.append(row);
+        }
+        return rows;
+    }
+    // Rows are checked against their id, so a tree changed behind the
+    // bookkeeping's back is read again rather than trusted.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        rows.clear();
+        bool stale = false;
+        for (int position : syncRows(w, attempt > 0).rowsOf(key)) {
+            QTreeWidgetItem *row = w->itemtree->topLevelItem(position);
+            stale = !row || row->text(1) != id;
+            if (stale)
+                break;
+            rows.append(row);
+        }
+        if (!stale)
+            break;
+    }
+    return rows;
+}
+
 static void fillRow(QTreeWidgetItem *row, const QString &name, const QString &id, const QIcon &icon,
                     const QString &description)
 {
@@ -43,6 +104,8 @@ QTreeWidgetItem *MainWindow::addtreeroot(QString name, QString id, QIcon icon, Q
     auto *row = new QTreeWidgetItem;
     fillRow(row, name, id, icon, description);
     itemtree->addTopLevelItem(row);
+    // Taken into the row index at once, so that Open pays for it and not the first click.
+    syncRows(this);
 
     // Each flag change reports column 0, so the row's name lands in the map as "itemname".
     row->setFlags(row->flags() | Qt::ItemIsEditable);
@@ -67,12 +130,8 @@ QTreeWidgetItem *MainWindow::addtreechild(QTreeWidgetItem *parent, QString name,
 
 QTreeWidgetItem *MainWindow::finditem(QString id)
 {
-    for (int i = 0; i < itemtree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *row = itemtree->topLevelItem(i);
-        if (row->text(1) == id)
-            return row;
-    }
-    return nullptr;
+    const QList<QTreeWidgetItem *> rows = rowsFor(this, id);
+    return rows.isEmpty() ? nullptr : rows.first();
 }
 
 QTreeWidgetItem *MainWindow::findparent(int index)
@@ -96,11 +155,8 @@ void MainWindow::selecttreeitem(QString id)
     const BasicShapesItem *item = shapeitem(index);
     if (!item)
         return;
-    for (int i = 0; i < itemtree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *row = itemtree->topLevelItem(i);
-        if (row->text(1) == id)
-            row->setSelected(item->isSelected());
-    }
+    for (QTreeWidgetItem *row : rowsFor(this, id))
+        row->setSelected(item->isSelected());
 }
 
 void MainWindow::itemissel(QString id, bool)

@@ -192,7 +192,7 @@ void MainWindow::on_image_aspect_yes_clicked()
     if (target.isEmpty())
         return;
     // A picture that can't be read gives no ratio: the height stays free.
-    const QImage picture = pictures::load(properties.at(target.first()).value("texttext"));
+    const QImage picture = pictures::shared(properties.at(target.first()).value("texttext"));
     if (picture.isNull() || picture.width() <= 0) {
         freeratio(*this, target);
         return;

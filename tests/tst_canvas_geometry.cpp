@@ -11,6 +11,15 @@ using namespace itemgeometry;
 
 Q_DECLARE_METATYPE(QVector<int>)
 
+// Writes a picture of one colour into `dir`; its path.
+static QString solidPicture(const QTemporaryDir &dir, const QString &name, int side, const QColor &colour)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(colour);
+    const QString path = dir.filePath(name);
+    return image.save(path) ? path : QString();
+}
+
 class TstCanvasGeometry : public QObject
 {
     Q_OBJECT
@@ -167,9 +176,11 @@ private slots:
         QTest::addColumn<bool>("snap");
         QTest::addColumn<int>("grid");
         QTest::addColumn<QPointF>("result");
-        QTest::newRow("inside, unsnapped") << QPointF(27.9, 13.5) << false << 10 << QPointF(27.9, 13.5);
+        // Whole pixels, rounded up as the map records the place.
+        QTest::newRow("inside, unsnapped") << QPointF(27.9, 13.5) << false << 10 << QPointF(28, 14);
         QTest::newRow("inside, snapped") << QPointF(27.9, 13.5) << true << 10 << QPointF(20, 10);
-        QTest::newRow("snap on, grid 0") << QPointF(27.9, 13.5) << true << 0 << QPointF(27.9, 13.5);
+        QTest::newRow("snap on, grid 0") << QPointF(27.9, 13.5) << true << 0 << QPointF(28, 14);
+        QTest::newRow("on the grid with a fraction") << QPointF(20.5, -0.5) << true << 10 << QPointF(21, 0);
         // Clamped after snapping, so the edge need not lie on the grid.
         QTest::newRow("past the right edge") << QPointF(1940, 50) << true << 10 << QPointF(1925, 50);
         QTest::newRow("past the bottom edge") << QPointF(10, 2000) << false << 10 << QPointF(10, 1080);
@@ -254,7 +265,8 @@ private slots:
 
     void middleRightHandleCutsFractions()
     {
-        // The right edge at the press and the press point lose their fractions.
+        // The right edge at the press and the press point lose their fractions;
+        // the new width is rounded up to whole pixels, as its map records it.
         ResizeStep step;
         step.code = 4;
         step.rect = QRectF(0, 0, 50.75, 20);
@@ -263,7 +275,10 @@ private slots:
         step.presspos = QPointF(55.6, 10);
         step.pos = QPointF(60.25, 10);
         step.canvas = QSizeF(500, 500);
-        QCOMPARE(resizedRect(step).width(), 50 + 60.25 - 55);
+        QCOMPARE(resizedRect(step).width(), 56.0);
+        step.code = 6;
+        step.pos = QPointF(60.25, 12.4);
+        QCOMPARE(resizedRect(step).size(), QSizeF(50.75, 23));
     }
 
     void normalising_data()
@@ -380,10 +395,7 @@ private slots:
     void picturesOnlyFromResourcesAndRegularFiles()
     {
         QTemporaryDir dir;
-        const QString file = dir.filePath("icon.png");
-        QImage image(4, 4, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        QVERIFY(image.save(file));
+        const QString file = solidPicture(dir, "icon.png", 4, Qt::red);
 
         QVERIFY(!pictures::load(file).isNull());
         QVERIFY(!pictures::load(":/Resources/cover_image.png").isNull());
@@ -399,12 +411,7 @@ private slots:
     void pictureCacheDecodesOncePerPath()
     {
         QTemporaryDir dir;
-        const QString a = dir.filePath("a.png"), b = dir.filePath("b.png");
-        QImage image(2, 2, QImage::Format_ARGB32);
-        image.fill(Qt::red);
-        QVERIFY(image.save(a));
-        image.fill(Qt::blue);
-        QVERIFY(image.save(b));
+        const QString a = solidPicture(dir, "a.png", 2, Qt::red), b = solidPicture(dir, "b.png", 2, Qt::blue);
 
         pictures::Cache cache;
         QCOMPARE(cache.image(a).pixel(0, 0), QColor(Qt::red).rgb());
@@ -421,6 +428,33 @@ private slots:
         cache.image(dir.path());
         cache.image(dir.path());
         QCOMPARE(cache.loads(), 4);
+    }
+
+    void picturesAreSharedBetweenItems()
+    {
+        QTemporaryDir dir;
+        const QString a = solidPicture(dir, "a.png", 8, Qt::red);
+
+        // Every item showing the same picture, or the same recoloured
+        // picture, holds the same pixels rather than a copy of its own.
+        pictures::Cache first, second;
+        QCOMPARE(first.image(a).constBits(), second.image(a).constBits());
+        QCOMPARE(first.recolouredImage(a, Qt::green).constBits(), second.recolouredImage(a, Qt::green).constBits());
+        QVERIFY(first.recolouredImage(a, Qt::blue).constBits() != second.recolouredImage(a, Qt::green).constBits());
+        QCOMPARE(first.recolouredImage(a, Qt::blue).pixel(0, 0), QColor(Qt::blue).rgb());
+        QCOMPARE(pictures::sharedPixmap(a).cacheKey(), pictures::sharedPixmap(a).cacheKey());
+        const QString resource = ":/Resources/cover_image.png";
+        QCOMPARE(pictures::shared(resource).constBits(), pictures::shared(resource).constBits());
+
+        // A file changed on disk is read again by the next item that asks;
+        // an item keeps what it has until its path changes.
+        QCOMPARE(solidPicture(dir, "a.png", 9, Qt::blue), a);
+        pictures::Cache third;
+        QCOMPARE(third.image(a).pixel(0, 0), QColor(Qt::blue).rgb());
+        QCOMPARE(third.recolouredImage(a, Qt::green).size(), QSize(9, 9));
+        QCOMPARE(first.image(a).pixel(0, 0), QColor(Qt::red).rgb());
+        QVERIFY(pictures::shared(dir.filePath("missing.png")).isNull());
+        QVERIFY(pictures::sharedPixmap(dir.filePath("missing.png")).isNull());
     }
 };
 

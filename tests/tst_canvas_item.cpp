@@ -126,7 +126,9 @@ private slots:
         QFETCH(int, shapetype);
         QFETCH(QSizeF, size);
         QFETCH(QVector<int>, codes);
+        EditorScene scene(500, 500);
         BasicShapesItem item(QRectF(0, 0, 60, 40), 3, 2, false, colouredValues(shapetype));
+        scene.addItem(&item);
         QCOMPARE(item.rect, QRectF(QPointF(0, 0), size));
         QCOMPARE(item.radius, 3);
         QCOMPARE(item.borderwd, 2);
@@ -135,6 +137,12 @@ private slots:
         QVERIFY(item.flags() & QGraphicsItem::ItemIsMovable);
         QVERIFY(item.flags() & QGraphicsItem::ItemIsSelectable);
         QVERIFY(item.acceptHoverEvents());
+        // The handles are made at the first selection, for the rectangle of
+        // that moment; an item never selected has none.
+        QVERIFY(item.handles.isEmpty());
+        QCOMPARE(item.handlecodes, codes);
+        item.rect.setWidth(item.rect.width() + 20);
+        item.setSelected(true);
         QVector<int> built;
         for (const ResizeHandle *h : item.handles) {
             built << h->code;
@@ -149,6 +157,7 @@ private slots:
     void handlesFollowOnlyWhenPlaced()
     {
         BasicShapesItem item(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(18));
+        item.makehandles();
         ResizeHandle *bottomRight = item.handles.at(7);
         item.rect = QRectF(0, 0, 200, 80);
         QCOMPARE(bottomRight->pos, QPointF(100, 40));
@@ -166,6 +175,7 @@ private slots:
     {
         QSettings().setValue("drawing/hanleSize", 15);
         BasicShapesItem item(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(18));
+        item.makehandles();
         QCOMPARE(item.handles.at(1)->rect, QRectF(43, -15, 15, 15));
         QCOMPARE(item.boundingRect(), QRectF(-15, -15, 145, 85));
         QSettings().setValue("drawing/hanleSize", 5000);
@@ -252,9 +262,10 @@ private slots:
         QTest::addColumn<int>("grid");
         QTest::addColumn<QPointF>("asked");
         QTest::addColumn<QPointF>("taken");
-        QTest::newRow("free") << false << 10 << QPointF(27.9, 13.2) << QPointF(27.9, 13.2);
+        // Whole pixels, rounded up as the map records the place.
+        QTest::newRow("free") << false << 10 << QPointF(27.9, 13.2) << QPointF(28, 14);
         QTest::newRow("snapped") << true << 10 << QPointF(27.9, 13.2) << QPointF(20, 10);
-        QTest::newRow("grid 0") << true << 0 << QPointF(27.9, 13.2) << QPointF(27.9, 13.2);
+        QTest::newRow("grid 0") << true << 0 << QPointF(27.9, 13.2) << QPointF(28, 14);
         QTest::newRow("snapped then clamped") << true << 10 << QPointF(1940, 1000) << QPointF(1925, 600);
         QTest::newRow("negative") << false << 10 << QPointF(-5, -5) << QPointF(0, 0);
     }

@@ -5,6 +5,8 @@
 
 #include "files/projectfile.h"
 
+#include <functional>
+
 using projectfile::Map;
 using projectfile::Project;
 
@@ -32,6 +34,49 @@ const QByteArray backBlock = "height=1080\nitem=0\n";
 QString withBack(const QByteArray &rest)
 {
     return QString::fromUtf8("type=back\nwidth=1920\n" + backBlock + rest);
+}
+
+// Every way the store's lists change between two saves.
+using Edit = std::function<void(QList<Map> &, QList<Map> &, QVector<QStringList> &)>;
+const QVector<QPair<const char *, Edit>> &edits()
+{
+    static const QVector<QPair<const char *, Edit>> table = {
+        {"nothing", [](QList<Map> &, QList<Map> &, QVector<QStringList> &) {}},
+        {"value changed", [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e[1].insert("fill", "#ff0000ff"); }},
+        {"key added", [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e[3].insert("angle", "270"); }},
+        {"key removed", [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e[1].remove("itemname"); }},
+        {"all keys removed", [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e[4].clear(); }},
+        {"line breaks in a value",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e[4].insert("texttext", "x\r\ny"); }},
+        {"structural key written",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e[2].insert("item", "9"); }},
+        {"changed and changed back",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) {
+             e[1].insert("fill", "x");
+             e[1].insert("fill", "#ff000000");
+         }},
+        {"replaced by another element's map",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e[3] = e[1]; }},
+        {"written through a copy",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) {
+             Map copy = e[2];
+             copy.insert("posx", "5");
+             e[2] = copy;
+         }},
+        {"element appended",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e.append(element("fader")); }},
+        {"element inserted before others",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e.insert(2, element("meter")); }},
+        {"elements dropped", [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e = e.mid(0, 2); }},
+        {"whole project replaced",
+         [](QList<Map> &e, QList<Map> &, QVector<QStringList> &) { e = {back(), element("jog")}; }},
+        {"panel added",
+         [](QList<Map> &, QList<Map> &p, QVector<QStringList> &m) {
+             p.append(Map{{"name", "Q"}, {"visibility", "false"}, {"hidden", "1"}});
+             m.append(QStringList{"3", "4"});
+         }},
+    };
+    return table;
 }
 
 } // namespace
@@ -98,6 +143,30 @@ private slots:
         QFETCH(QVector<QStringList>, members);
         QFETCH(QByteArray, expected);
         QCOMPARE(projectfile::write(elements, panels, members), expected);
+    }
+
+    void keptBlocksGiveTheBytesOfAFreshWrite_data()
+    {
+        QTest::addColumn<int>("edit");
+        for (int e = 0; e < edits().size(); ++e)
+            QTest::newRow(edits().at(e).first) << e;
+    }
+    void keptBlocksGiveTheBytesOfAFreshWrite()
+    {
+        QFETCH(int, edit);
+        QList<Map> elements = {back(), element("button", {{"fill", "#ff000000"}, {"itemname", "Play"}}),
+                               element("button", {{"deck", "2"}, {"parent", "1"}}), element("knob"),
+                               element("text", {{"texttext", "a"}})};
+        QList<Map> panels = {Map{{"name", "P"}, {"visibility", "true"}, {"hidden", "0"}}};
+        QVector<QStringList> members = {{"1"}};
+        projectfile::Writer writer;
+        QCOMPARE(writer.write(elements, panels, members), projectfile::write(elements, panels, members));
+        edits().at(edit).second(elements, panels, members);
+        QCOMPARE(writer.write(elements, panels, members), projectfile::write(elements, panels, members));
+        // And again with nothing changed in between.
+        QCOMPARE(writer.write(elements, panels, members), projectfile::write(elements, panels, members));
+        writer.clear();
+        QCOMPARE(writer.write(elements, panels, members), projectfile::write(elements, panels, members));
     }
 
     void panelFieldsKeepCommasOfTheCondition_data()
@@ -357,6 +426,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("UTF-8") << QByteArray("type=back\nitemname=Caf\xc3\xa9 \xe2\x82\xac\nitem=0\n");
         QTest::newRow("Windows-1252") << QByteArray("type=back\nitemname=Caf\xe9 \x80\nitem=0\n");
+        QTest::newRow("byte order marks") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf\xef\xbb\xbftype=back\n"
+                                                        "\xef\xbb\xbfitemname=Caf\xc3\xa9 \xe2\x82\xac\nitem=0\n");
     }
     void readsFilesInEitherEncoding()
     {

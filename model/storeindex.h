@@ -1,0 +1,115 @@
+#pragma once
+// Bookkeeping over the element store, kept current as the store changes, so
+// that what every click, drag step, delete and add asks costs the same
+// whatever the size of the project: which elements are selected, the deck-2
+// children of an element, the members of each placement group, the highest
+// stacking level, and the element tree rows that show each element. No
+// widgets: the store feeds it and reads it; elements are store indices.
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+
+#include <set>
+#include <vector>
+
+class StoreIndex
+{
+public:
+    // ---- elements ----------------------------------------------------------
+
+    void clear();
+    int size() const { return int(elements.size()); }
+
+    // Adds element size(). `parent` is its deck-1 element as placement::parentOf
+    // reads it (0 for none), `group` its placement group; `owner` stands for
+    // its canvas item: changes are taken only from the item that owns the
+    // element (see setSelected and setLevel).
+    void append(int parent, int group, double level, bool selected, const void *owner);
+
+    // placement::parentOf, childOf and childrenOf over the indexed elements.
+    int parentOf(int i) const;
+    int childOf(int index) const;
+    QList<int> childrenOf(int index) const;
+
+    // The element's placement group as groupOf reads it. The members of a
+    // group from 1, ascending: those without a deck-1 element, and the deck-2
+    // children (by their own group).
+    void setGroup(int i, int group);
+    int groupOf(int i) const;
+    QList<int> groupElements(int group) const;
+    QList<int> groupChildren(int group) const;
+
+    // What deck-2 child i was last placed from, taken right after placing
+    // it: its deck-1 element's map and its own (shallow copies, so a map
+    // written since no longer shares its data), the skin width, the group 0
+    // mode, the handle size and where the item ended up. Placing it again
+    // from all the same gives what it already has.
+    struct Placed
+    {
+        bool valid = false;
+        QMap<QString, QString> element;
+        QMap<QString, QString> child;
+        int skin = 0;
+        int mode = 0;
+        int handles = 0;
+        QPointF pos;
+        QSizeF size;
+    };
+    void setPlaced(int i, const Placed &placed);
+    const Placed &placed(int i) const;
+
+    // Selection, as the owner's item reports it.
+    void setSelected(int i, bool selected, const void *owner);
+    bool isSelected(int i) const;
+    bool anySelected() const;   // the background included
+    QList<int> selected() const; // ascending, from 1
+    int selectedDeck1() const { return deck1Selected; }     // from 1, no deck-1 element
+    int selectedChildren() const { return childrenSelected; } // deck-2 children
+
+    // Stacking level, as the owner's item reports it. The highest level, at
+    // least `floor`; a level that is not a number never counts.
+    void setLevel(int i, double level, const void *owner);
+    double topLevel(double floor) const;
+
+    // ---- element tree rows -------------------------------------------------
+
+    // The top-level rows of the element tree by position. A row shows element
+    // `element`, or none (-1). Positions are told in increasing order.
+    void clearRows();
+    void addRow(int element, int position);
+    int rowCount() const { return rowsSeen; } // rows told so far
+    QVector<int> rowsOf(int element) const;  // ascending positions
+
+private:
+    struct Element
+    {
+        int parent = 0;
+        int group = 0;
+        double level = 0;
+        bool selected = false;
+        const void *owner = nullptr;
+    };
+
+    bool owns(int i, const void *owner) const;
+    std::vector<std::vector<int>> &members(int i);
+    void count(int i, int step);
+
+    std::vector<Element> elements;
+    std::vector<std::vector<int>> children; // by deck-1 element, ascending
+    // By group number, ascending: elements without a deck-1 element, and
+    // deck-2 children.
+    std::vector<std::vector<int>> groups;
+    std::vector<std::vector<int>> childGroups;
+    std::vector<Placed> placements;
+    std::set<int> selection;
+    int deck1Selected = 0;
+    int childrenSelected = 0;
+    std::multiset<double> levels;
+
+    QHash<int, QVector<int>> rows;
+    int rowsSeen = 0;
+};
