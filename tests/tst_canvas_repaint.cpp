@@ -7,6 +7,7 @@
 #include "editorfixture.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
+#include "viewmouse.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -147,15 +148,6 @@ QImage paintedByTwin(BasicShapesItem *item)
     return paintedBy(copy);
 }
 
-// Sends a mouse event to the view's viewport at a scene point.
-void mouse(QGraphicsView *view, QEvent::Type type, const QPointF &at, Qt::MouseButton button,
-           Qt::MouseButtons buttons)
-{
-    const QPoint p = view->mapFromScene(at);
-    QMouseEvent event(type, p, view->viewport()->mapToGlobal(p), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &event);
-}
-
 // Ways the editor writes an element's item: its handlers, a colour profile
 // and a handle drag. `number` names the type's own number field and its value.
 struct Writer
@@ -211,11 +203,8 @@ const QList<Writer> &writers()
              view->centerOn(item);
              QVERIFY(!item->handles.isEmpty());
              const ResizeHandle *corner = item->handles.last();
-             const QPointF from = item->mapToScene(corner->rect.center());
-             mouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-             for (int step = 1; step <= 3; ++step)
-                 mouse(view, QEvent::MouseMove, from + QPointF(10, 10) * step, Qt::NoButton, Qt::LeftButton);
-             mouse(view, QEvent::MouseButtonRelease, from + QPointF(30, 30), Qt::LeftButton, Qt::NoButton);
+             const QPoint from = view->mapFromScene(item->mapToScene(corner->rect.center()));
+             viewDrag(*view, from, from + QPoint(30, 30), 3);
          }},
     };
     return list;
