@@ -66,7 +66,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->graphicsView->setDragMode(QGraphicsView::RubberBandDrag);
     ui->graphicsView->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    scene = new EditorScene(skinwidth, skinheight);
+    scene = new EditorScene(skinwidth, skinheight, this);
     ui->graphicsView->setScene(scene);
     connect(scene, SIGNAL(sendscenepress(bool)), this, SLOT(sceneispressed(bool)));
     zoom = new Graphics_view_zoom(ui->graphicsView);
@@ -93,9 +93,16 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // The items may outlive the window; they must not report to its bookkeeping.
-    for (BasicShapesItem *item : qAsConst(items))
+    // The scene deletes the items on the canvas after this body, and they must
+    // not report to the window's bookkeeping then; deleted elements, dissolved
+    // groups and elements never placed are in no scene and are ours to delete.
+    for (BasicShapesItem *item : qAsConst(items)) {
         item->watcher = nullptr;
+        if (!item->scene()) {
+            disconnect(item, nullptr, this, nullptr);
+            delete item;
+        }
+    }
     delete ui;
 }
 

@@ -190,9 +190,9 @@ public slots:
     void groupitems(QList<int> complexitems);
     void ungroupitems(int complid);
     QList<int> get_complex_items(int complid);
-    // After Open: the members of group element `complid` bound to it again,
-    // their places taken from the saved geometry as grouping takes them.
-    void restoregroup(int complid);
+    // After Open: `members` bound to group element `complid` again, their
+    // places taken from the saved geometry as grouping takes them.
+    void restoregroup(int complid, const QList<int> &members);
 
     // model/cloning.cpp
     int clone_element();

@@ -131,11 +131,11 @@ void MainWindow::initmenu()
         }
     }
 
-    // The library menu and its sub-menus live for the whole run.
-    auto *menu = new QMenu;
+    // The library menu and its sub-menus live as long as the window.
+    auto *menu = new QMenu(this);
     QList<QMenu *> submenus;
     for (const LibraryMenu &m : libraryMenus()) {
-        auto *submenu = new QMenu(m.title);
+        auto *submenu = new QMenu(m.title, menu);
         submenus.append(submenu);
         menu->addMenu(submenu);
     }

@@ -1,5 +1,7 @@
 #include "itemgeometry.h"
 
+#include "model/placement.h"
+
 #include <QSettings>
 #include <QtGlobal>
 #include <cmath>
@@ -118,6 +120,9 @@ QPointF snapAndClamp(const QPointF &p, bool snap, int gridsize, const QRectF &ca
     QPointF q = p;
     if (snap && gridsize != 0)
         q = QPointF(snapCoordinate(q.x(), gridsize), snapCoordinate(q.y(), gridsize));
+    // A drag in a zoomed view moves by fractions; the map takes the place
+    // rounded up, so the item stands there too and Open shows it unmoved.
+    q = QPointF(placement::pixel(q.x()), placement::pixel(q.y()));
     if (!canvas.contains(q)) {
         // Written out rather than qBound so that a non-finite coordinate lands on an edge.
         const double x = q.x() > canvas.left() ? q.x() : canvas.left();
@@ -179,6 +184,11 @@ QRectF resizedRect(const ResizeStep &d)
         w = 1;
     if (newHeight && !(h >= 1))
         h = 1;
+    // Whole pixels, as the map records the size (rounded up).
+    if (newWidth)
+        w = placement::pixel(w);
+    if (newHeight)
+        h = placement::pixel(h);
     return QRectF(r.x(), r.y(), w, h);
 }
 

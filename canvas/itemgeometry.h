@@ -44,8 +44,9 @@ Qt::CursorShape handleCursor(int code);
 // keeps its fraction. A grid of 0 snaps nothing.
 double snapCoordinate(double c, int gridsize);
 
-// The position an item is allowed to take: snapped (when asked) and then
-// held inside the canvas rectangle, edges included.
+// The position an item is allowed to take: snapped (when asked), on whole
+// pixels as its map records it, and then held inside the canvas rectangle,
+// edges included.
 QPointF snapAndClamp(const QPointF &p, bool snap, int gridsize, const QRectF &canvas);
 
 // One step of a handle drag that resizes the item.
@@ -63,7 +64,8 @@ struct ResizeStep
     float ratio = 0;
 };
 // The rectangle after the step. A rectangle already reaching past the canvas
-// on the resized side is left as it is; width and height never drop below 1.
+// on the resized side is left as it is; a new width or height is a whole
+// number of pixels, as its map records it, and never below 1.
 QRectF resizedRect(const ResizeStep &step);
 
 // The shape of an outline of width `borderwd` laid inside the rectangle: the

@@ -80,7 +80,7 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
 namespace {
 
 // A group element over `box`; a new one goes on top, a saved one keeps its
-// stacking value.
+// stacking value and its lock.
 int buildGroup(MainWindow &w, const Map &map, const QRectF &box, bool saved)
 {
     const int index = w.properties.size();
@@ -90,7 +90,7 @@ int buildGroup(MainWindow &w, const Map &map, const QRectF &box, bool saved)
     ItemValues values = itemValues(map, kind);
     values.hasicon = whole(map.value("hasicon")) != 0;
     auto *item = new BasicShapesItem(QRectF(QPointF(0, 0), box.size()), radius(map, kind), borderWidth(map, kind),
-                                     false, values);
+                                     saved && flag(map.value("locked")), values);
     w.items.append(item);
     // Taken into the bookkeeping at once, so that Open pays for it and not the first click.
     w.storeindex();

@@ -18,8 +18,8 @@ int construct(MainWindow &window, const Kind &kind, bool fromfile, Map map, int 
 int constructGroup(MainWindow &window, const Map &map, float x, float y, float width, float height);
 
 // Appends a group element from a project file: stored as read, over the box
-// its map records, with its saved stacking value. Its member list is the
-// caller's to rebuild. The item is left outside the scene.
+// its map records, with its saved stacking value and lock. Its member list
+// is the caller's to rebuild. The item is left outside the scene.
 int constructSavedGroup(MainWindow &window, const Map &map);
 
 } // namespace construction

@@ -21,8 +21,8 @@ QString decode(const QByteArray &bytes);
 
 // Calls f(key, value) with QStringRefs into text for every key=value line, in
 // file order. A line without "=" is skipped; the value keeps everything after
-// the first "=". For readers that build their own structures without copying
-// every line first.
+// the first "="; byte order marks at the start of a line are dropped. For
+// readers that build their own structures without copying every line first.
 template <typename F>
 void scan(const QString &text, F &&f)
 {
@@ -35,7 +35,12 @@ void scan(const QString &text, F &&f)
         int stop = end;
         if (stop > start && text.at(stop - 1) == QLatin1Char('\r'))
             --stop;
-        const QStringRef row(&text, start, stop - start);
+        QStringRef row(&text, start, stop - start);
+        // Byte order marks are no part of a key: some editors add one each
+        // time they save, and a writer would put a leading one back as the
+        // file's own mark, which the next reading drops.
+        while (!row.isEmpty() && row.at(0).unicode() == 0xFEFF)
+            row = row.mid(1);
         const int eq = row.indexOf(QLatin1Char('='));
         if (eq >= 0)
             f(row.left(eq), row.mid(eq + 1));

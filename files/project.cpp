@@ -7,6 +7,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "elements/frame.h"
+#include "model/grouping.h"
 #include "files/savefile.h"
 #include "files/projectfile.h"
 
@@ -236,8 +237,11 @@ bool MainWindow::loadproject()
         make(this, true, std::move(block), deck, parent);
     }
     // Every member comes before its group element, so all are built by now.
+    // The members of all groups are found in one pass: a file of many groups
+    // must not take a pass over the store per group.
+    const QHash<int, QList<int>> members = grouping::membersByGroup(properties);
     for (int g : qAsConst(groups))
-        restoregroup(g);
+        restoregroup(g, members.value(g));
     for (int p = 0; p < project.panels.size(); ++p) {
         const Map &panel = project.panels.at(p);
         QTreeWidgetItem *row = addpanel(panel.value("name"), panel.value("visibility"), panel.value("hidden"));

@@ -105,14 +105,14 @@ QList<int> MainWindow::get_complex_items(int complid)
     return grouping::membersOf(properties, complid);
 }
 
-void MainWindow::restoregroup(int complid)
+void MainWindow::restoregroup(int complid, const QList<int> &members)
 {
     BasicShapesItem *group = isGroupElement(this, complid) ? shapeitem(complid) : nullptr;
     if (!group)
         return;
     const grouping::Rect box{float(group->x()), float(group->y()), float(group->rect.width()),
                              float(group->rect.height())};
-    for (int m : get_complex_items(complid)) {
+    for (int m : members) {
         BasicShapesItem *item = shapeitem(m);
         if (!item || isplaceholder(m))
             continue;

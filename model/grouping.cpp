@@ -101,4 +101,16 @@ QList<int> membersOf(const Maps &maps, int complid)
     return members;
 }
 
+QHash<int, QList<int>> membersByGroup(const Maps &maps)
+{
+    QHash<int, QList<int>> members;
+    for (int i = 1; i < maps.size(); ++i) {
+        const QString value = maps.at(i).value("complex");
+        const int group = value.isEmpty() ? 0 : whole(value);
+        if (group > i)
+            members[group].append(i);
+    }
+    return members;
+}
+
 } // namespace grouping

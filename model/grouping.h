@@ -2,6 +2,7 @@
 // Group element arithmetic: the selection box a group is built around, each
 // member's place as fractions of that box, and the member's place again when
 // the group element gets a new rectangle. No widgets.
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -41,5 +42,9 @@ Rect memberRect(const QList<float> &entry, const Rect &group, bool equal);
 // it. A member is always built before its group element, so only earlier
 // indices count; a value naming a later index is a leftover from a file.
 QList<int> membersOf(const Maps &maps, int complid);
+
+// The members of every group element at once, by group element, as membersOf
+// finds them: one pass over the store, however many groups it holds.
+QHash<int, QList<int>> membersByGroup(const Maps &maps);
 
 } // namespace grouping

@@ -287,7 +287,7 @@ static void notePlaced(MainWindow *w, int i, int p, int handles)
     const QMap<QString, QString> &pmap = w->properties.at(p);
     if (item && w->groupmodes.size() >= GroupCount && groupOf(pmap) == 0) {
         const ChildPlace place =
-            childPlace(w, p, real(pmap, "posx"), real(pmap, "posy"), real(map, "width"), real(map, "height"));
+            childPlace(w, p, real(pmap, "posx"), real(pmap, "posy"), real(pmap, "width"), real(pmap, "height"));
         placed.valid = item->pos() == place.pos && item->rect.size() == place.size
                        && map.value("posx") == place.posx && map.value("posy") == place.posy
                        && map.value("width") == place.width && map.value("height") == place.height;
@@ -319,8 +319,11 @@ void MainWindow::updategroup(int group)
         const QMap<QString, QString> &map = properties.at(i);
         if (whole(map, "deck") != 2 || groupOf(map) != group)
             continue;
+        // The child takes its deck-1 element's size, on the canvas as in its
+        // map, so what the canvas shows is what Open rebuilds.
         const QMap<QString, QString> &pmap = properties.at(p);
-        placeChild(this, i, p, real(pmap, "posx"), real(pmap, "posy"), real(map, "width"), real(map, "height"), &boxes);
+        placeChild(this, i, p, real(pmap, "posx"), real(pmap, "posy"), real(pmap, "width"), real(pmap, "height"),
+                   &boxes);
         notePlaced(this, i, p, handles);
     }
 }

@@ -482,8 +482,9 @@ Layout cover()
     l.shown = QStringList{"boxcolors", "groupBox_action"};
     l.selRowBox = false;
     l.deck2Locked = QStringList{"groupBox_3", "groupBox_type", "group_combo", "groupBox_action"};
-    l.places << Place{"boxcolors", QRect(10, 175, 260, 208)} << Place{"tabWidget", QRect(2, 40, 256, 181)}
-             << Place{"groupBox_7", rowBoxRect} << Place{"groupBox_action", QRect(10, 395, 260, 91)}
+    // As tall as the button's colour box, so that the text colour row shows.
+    l.places << Place{"boxcolors", QRect(10, 175, 260, 281)} << Place{"tabWidget", QRect(2, 40, 256, 240)}
+             << Place{"groupBox_7", rowBoxRect} << Place{"groupBox_action", QRect(10, 468, 260, 91)}
              << Place{"item_textcolor_button", QRect(10, 160, 66, 23)}
              << Place{"item_textcolor", QRect(80, 160, 45, 23)};
     l.rowHidden = QStringList{"label_radius", "item_border_radius"};

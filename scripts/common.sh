@@ -2,6 +2,7 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${LUMAFORM_BUILD:-$ROOT/build}
+JOBS=${LUMAFORM_JOBS:-$(nproc)}
 
 PACKAGES="cmake g++ make qtbase5-dev libquazip1-qt5-dev"
 
@@ -21,5 +22,5 @@ install_missing() {
 
 build() {
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$BUILD" -j"$(nproc)"
+  cmake --build "$BUILD" -j"$JOBS"
 }

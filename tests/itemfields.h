@@ -14,6 +14,17 @@ inline QString picture(const QPixmap &pixmap)
     return QString("%1x%2 %3").arg(image.width()).arg(image.height()).arg(qHash(bytes));
 }
 
+// A named field taken as a number, whatever its own type.
+struct FieldNumber
+{
+    template <class T>
+    FieldNumber(const char *name, T value) : name(name), value(double(value))
+    {
+    }
+    const char *name;
+    double value;
+};
+
 inline QStringList itemFields(const BasicShapesItem &item)
 {
     auto colour = [](const QColor &c) { return c.isValid() ? c.name(QColor::HexArgb) : QString("none"); };
@@ -25,7 +36,7 @@ inline QStringList itemFields(const BasicShapesItem &item)
                             "overbordergrad", "overselfillgrad", "overselbordergrad", "faderfillgrad",
                             "faderbordergrad"})
         out << QString(key) + "=" + number(item.*panelvalues::gradientCopy(key));
-    const QList<QPair<const char *, double>> numbers = {
+    const QList<FieldNumber> numbers = {
         {"shapetype", item.shapetype},         {"textalign", item.textalign},
         {"textsize", item.textsize},           {"textweight", item.textweight},
         {"previewstate", item.previewstate},   {"borderring", item.borderring},
@@ -47,8 +58,8 @@ inline QStringList itemFields(const BasicShapesItem &item)
         {"width", item.rect.width()},          {"height", item.rect.height()},
         {"flags", int(item.flags())},          {"visible", item.isVisible()},
     };
-    for (const auto &entry : numbers)
-        out << QString(entry.first) + "=" + number(entry.second);
+    for (const FieldNumber &entry : numbers)
+        out << QString(entry.name) + "=" + number(entry.value);
     const QList<QPair<const char *, QString>> texts = {
         {"textfont", item.textfont.family()}, {"texttext", item.texttext},   {"textgroup1", item.textgroup1},
         {"textgroup2", item.textgroup2},     {"textgroup3", item.textgroup3}, {"textgroup4", item.textgroup4},

@@ -214,6 +214,11 @@ private slots:
         QCOMPARE(grouping::membersOf(maps, 5), QList<int>());
         QCOMPARE(grouping::membersOf(maps, 0), QList<int>());
         QCOMPARE(grouping::membersOf(maps, 2), QList<int>());
+        // All groups at once find the same members.
+        maps.append({{"complex", "-3"}});
+        maps.append({{"complex", "9"}});
+        maps.append({{"type", "complex"}});
+        QCOMPARE(grouping::membersByGroup(maps), (QHash<int, QList<int>>{{4, {1, 3}}, {9, {8}}}));
     }
 
     // ---- panel member order -------------------------------------------------------

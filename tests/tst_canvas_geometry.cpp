@@ -176,9 +176,11 @@ private slots:
         QTest::addColumn<bool>("snap");
         QTest::addColumn<int>("grid");
         QTest::addColumn<QPointF>("result");
-        QTest::newRow("inside, unsnapped") << QPointF(27.9, 13.5) << false << 10 << QPointF(27.9, 13.5);
+        // Whole pixels, rounded up as the map records the place.
+        QTest::newRow("inside, unsnapped") << QPointF(27.9, 13.5) << false << 10 << QPointF(28, 14);
         QTest::newRow("inside, snapped") << QPointF(27.9, 13.5) << true << 10 << QPointF(20, 10);
-        QTest::newRow("snap on, grid 0") << QPointF(27.9, 13.5) << true << 0 << QPointF(27.9, 13.5);
+        QTest::newRow("snap on, grid 0") << QPointF(27.9, 13.5) << true << 0 << QPointF(28, 14);
+        QTest::newRow("on the grid with a fraction") << QPointF(20.5, -0.5) << true << 10 << QPointF(21, 0);
         // Clamped after snapping, so the edge need not lie on the grid.
         QTest::newRow("past the right edge") << QPointF(1940, 50) << true << 10 << QPointF(1925, 50);
         QTest::newRow("past the bottom edge") << QPointF(10, 2000) << false << 10 << QPointF(10, 1080);
@@ -263,7 +265,8 @@ private slots:
 
     void middleRightHandleCutsFractions()
     {
-        // The right edge at the press and the press point lose their fractions.
+        // The right edge at the press and the press point lose their fractions;
+        // the new width is rounded up to whole pixels, as its map records it.
         ResizeStep step;
         step.code = 4;
         step.rect = QRectF(0, 0, 50.75, 20);
@@ -272,7 +275,10 @@ private slots:
         step.presspos = QPointF(55.6, 10);
         step.pos = QPointF(60.25, 10);
         step.canvas = QSizeF(500, 500);
-        QCOMPARE(resizedRect(step).width(), 50 + 60.25 - 55);
+        QCOMPARE(resizedRect(step).width(), 56.0);
+        step.code = 6;
+        step.pos = QPointF(60.25, 12.4);
+        QCOMPARE(resizedRect(step).size(), QSizeF(50.75, 23));
     }
 
     void normalising_data()

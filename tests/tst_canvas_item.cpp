@@ -262,9 +262,10 @@ private slots:
         QTest::addColumn<int>("grid");
         QTest::addColumn<QPointF>("asked");
         QTest::addColumn<QPointF>("taken");
-        QTest::newRow("free") << false << 10 << QPointF(27.9, 13.2) << QPointF(27.9, 13.2);
+        // Whole pixels, rounded up as the map records the place.
+        QTest::newRow("free") << false << 10 << QPointF(27.9, 13.2) << QPointF(28, 14);
         QTest::newRow("snapped") << true << 10 << QPointF(27.9, 13.2) << QPointF(20, 10);
-        QTest::newRow("grid 0") << true << 0 << QPointF(27.9, 13.2) << QPointF(27.9, 13.2);
+        QTest::newRow("grid 0") << true << 0 << QPointF(27.9, 13.2) << QPointF(28, 14);
         QTest::newRow("snapped then clamped") << true << 10 << QPointF(1940, 1000) << QPointF(1925, 600);
         QTest::newRow("negative") << false << 10 << QPointF(-5, -5) << QPointF(0, 0);
     }

@@ -7,6 +7,7 @@
 #include "canvas/editorscene.h"
 #include "properties/actioneditor.h"
 #include "scripteddialogs.h"
+#include "viewmouse.h"
 #include "ui_mainwindow.h"
 
 #include <QGraphicsView>
@@ -237,15 +238,7 @@ private slots:
 
         const QPointF from = grabLocked ? QPointF(50, 35) : QPointF(150, 35);
         QVERIFY(view->viewport()->rect().contains(view->mapFromScene(from + QPointF(40, 20))));
-        auto mouse = [view](QEvent::Type type, const QPointF &at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-            const QPoint p = view->mapFromScene(at);
-            QMouseEvent event(type, p, view->viewport()->mapToGlobal(p), button, buttons, Qt::NoModifier);
-            QApplication::sendEvent(view->viewport(), &event);
-        };
-        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        for (int i = 1; i <= 4; ++i)
-            mouse(QEvent::MouseMove, from + QPointF(10, 5) * i, Qt::NoButton, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, from + QPointF(40, 20), Qt::LeftButton, Qt::NoButton);
+        viewDrag(*view, view->mapFromScene(from), view->mapFromScene(from + QPointF(40, 20)), 4);
 
         QCOMPARE(t.item(a)->pos(), QPointF(20, 20));
         QCOMPARE(t.w.properties.at(a), locked);

@@ -855,10 +855,12 @@ private slots:
         // The form's rectangles, with the property panel 19 pixels wider and
         // the skin panel's boxes packed closer than the platform they were
         // first drawn for, so that every caption shows whole in the fonts of
-        // Linux desktops; the group combo stands on the panel's title row.
+        // Linux desktops; the group combo stands on the panel's title row,
+        // and the skin panel's text box stands over its button so that both
+        // show beside the zoom box.
         const QList<QPair<QString, QRect>> rows = {
             {"groupBox", {0, 10, 280, 900}},
-            {"groupBox_type", {10, 20, 188, 38}}, {"group_combo", {176, 0, 94, 22}},
+            {"groupBox_type", {10, 20, 188, 38}}, {"group_combo", {168, 0, 102, 22}},
             {"groupBox_3", {10, 70, 260, 321}}, {"inverted_check", {100, 70, 76, 17}},
             {"orientation", {180, 70, 86, 17}}, {"boxcolors", {10, 80, 260, 276}},
             {"groupBox_text", {10, 190, 260, 161}}, {"groupbox_jog", {10, 240, 260, 111}},
@@ -867,10 +869,10 @@ private slots:
             {"groupbox_textgroup", {10, 330, 260, 221}}, {"groupbox_cuemarker", {10, 360, 260, 81}},
             {"groupbox_eqbass", {10, 380, 260, 51}}, {"groupbox_eqmirror", {10, 460, 260, 51}},
             {"groupBox_action", {10, 570, 260, 101}}, {"groupbox_bassround", {10, 700, 260, 51}},
-            {"groupBox_skin3", {10, 5, 440, 38}}, {"groupBox_skin1", {450, 5, 140, 38}},
-            {"groupBox_2", {596, 5, 80, 75}}, {"plainTextEdit", {710, 10, 151, 71}},
-            {"pushButton", {880, 30, 75, 23}}, {"groupBox_select", {10, 45, 336, 35}},
-            {"groupBox_grid", {347, 45, 247, 35}},
+            {"groupBox_skin3", {10, 5, 396, 38}}, {"groupBox_skin1", {407, 5, 140, 38}},
+            {"groupBox_2", {553, 5, 57, 75}}, {"plainTextEdit", {614, 8, 72, 44}},
+            {"pushButton", {614, 56, 72, 23}}, {"groupBox_select", {10, 45, 308, 35}},
+            {"groupBox_grid", {319, 45, 231, 35}},
             {"tabWidget_fader", {0, 230, 260, 80}}, {"tabWidget_2", {5, 20, 252, 69}},
             {"tabWidget", {2, 30, 256, 241}}, {"tabWidget_3", {10, 67, 240, 71}},
             {"tabwidget_textgroup", {5, 70, 249, 141}},
@@ -936,7 +938,7 @@ private slots:
 
         QCOMPARE(ui->groupBox_5->minimumHeight(), 90);
         QCOMPARE(ui->groupBox_5->maximumHeight(), 90);
-        QCOMPARE(ui->groupBox_skin3->minimumSize(), QSize(440, 35));
+        QCOMPARE(ui->groupBox_skin3->minimumSize(), QSize(396, 35));
         QCOMPARE(ui->groupBox_skin1->minimumHeight(), 35);
         QCOMPARE(ui->groupBox_skin1->maximumWidth(), 280);
 

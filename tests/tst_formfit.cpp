@@ -1,13 +1,15 @@
 // Every caption, tab title and choice of the main window, the settings dialog
 // and the export dialog shows whole at the default size, in the font a user
 // gets: each text's width with the style's margins fits the room its widget
-// has, and no parent or sibling covers part of it.
+// has, no parent, sibling or child covers part of it, and an open combo box
+// list paints every entry unelided.
 #include "testenv.h"
 #include "editorfixture.h"
 
 #include "app/mainwindow.h"
 #include "app/settingsdialog.h"
 #include "export/savew.h"
+#include "properties/panellayouts.h"
 #include "ui_mainwindow.h"
 
 #include <QAbstractScrollArea>
@@ -16,6 +18,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -148,17 +151,68 @@ bool covers(const QWidget *w)
     return false;
 }
 
+// The texts a widget paints, as drawn: an entry elided by its view reads
+// "Gr… 1" here, whatever the style measured beforehand.
+class PaintedTexts : public QPaintDevice
+{
+public:
+    explicit PaintedTexts(const QWidget *like) : like(like) {}
+    QStringList texts() const { return engine.texts; }
+    QPaintEngine *paintEngine() const override { return &engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return like->logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return like->logicalDpiY();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        default: // width, height and their millimetres
+            return 10000;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine
+    {
+        QStringList texts;
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text().trimmed(); }
+        Type type() const override { return User; }
+    };
+    const QWidget *like;
+    mutable Engine engine;
+};
+
 // The part of `r` (in `w`'s coordinates) that shows inside `root`: clipped by
-// every ancestor and less every sibling stacked above. A scroll area's
-// viewport clips only across: its contents scroll up and down.
+// every ancestor and less every sibling stacked above. Inside a scroll
+// area's viewport only the sides clip: the contents scroll up and down.
 QRegion shownPart(const QWidget *w, const QRect &r, const QWidget *root)
 {
     QRegion shown(QRect(w->mapTo(root, r.topLeft()), r.size()));
+    bool scrolls = false;
     for (const QWidget *level = w; level != root && level->parentWidget(); level = level->parentWidget()) {
         const QWidget *parent = level->parentWidget();
         QRect room(parent->mapTo(root, QPoint(0, 0)), parent->size());
-        if (qobject_cast<const QAbstractScrollArea *>(parent->parentWidget())
-            && static_cast<const QAbstractScrollArea *>(parent->parentWidget())->viewport() == parent)
+        if (auto *area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget()))
+            scrolls = scrolls || area->viewport() == parent;
+        if (scrolls)
             room.setTop(-100000), room.setBottom(100000);
         shown &= room;
         bool above = false;
@@ -178,25 +232,15 @@ QRegion shownPart(const QWidget *w, const QRect &r, const QWidget *root)
     return shown;
 }
 
-// Widgets that may lie wholly out of sight at the default size, by the
-// parent's and their own object name, each with its reason.
-const QHash<QString, QString> &outOfSight()
-{
-    static const QHash<QString, QString> table = {
-        {"groupBox_5/pushButton",
-         "the spare button stands right of the text box, both right of the zoom box; the skin panel of a "
-         "1366 pixel window ends after the zoom box, and a wider window shows them"},
-    };
-    return table;
-}
-
 struct Walk
 {
     QWidget *root = nullptr;
     // Inside this widget whole rows may lie out of sight by design: the
     // property panel hides the rows a type does not use below the visible
-    // part of a box. Elsewhere a widget out of sight is a fault too.
+    // part of a box. Elsewhere a widget out of sight is a fault too, and so
+    // is one that the type places itself.
     QWidget *hidingAllowed = nullptr;
+    QStringList placed;
     QStringList cuts;
 
     void check(QWidget *w)
@@ -214,10 +258,14 @@ struct Walk
             }
             const QRect part = need.face ? w->rect()
                                          : QStyle::alignedRect(w->layoutDirection(), need.align, need.size, w->rect());
-            const QRegion shown = shownPart(w, part, root);
+            QRegion shown = shownPart(w, part, root);
+            // A box's own controls may stand over its title.
+            if (qobject_cast<QGroupBox *>(w))
+                for (QWidget *child : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                    if (child->isVisible() && !child->isWindow() && covers(child))
+                        shown -= QRect(child->mapTo(root, QPoint(0, 0)), child->size());
             if (shown.isEmpty()) {
-                const QString key = nameOf(w->parentWidget()) + "/" + nameOf(w);
-                if ((hidingAllowed && hidingAllowed->isAncestorOf(w)) || outOfSight().contains(key))
+                if (hidingAllowed && hidingAllowed->isAncestorOf(w) && !placed.contains(w->objectName()))
                     continue;
                 cuts << what + " is out of sight";
             } else if (shown != QRegion(QRect(w->mapTo(root, part.topLeft()), part.size()))) {
@@ -238,6 +286,20 @@ struct Walk
                         .arg(nameOf(tabs), titles.join("|"))
                         .arg(bar->sizeHint().width())
                         .arg(bar->width());
+    }
+
+    // The open list of a combo box paints every entry whole.
+    void checkList(QComboBox *combo)
+    {
+        combo->showPopup();
+        QCoreApplication::processEvents();
+        QWidget *list = combo->view()->window();
+        PaintedTexts painted(list);
+        list->render(&painted);
+        combo->hidePopup();
+        for (int i = 0; i < combo->count(); ++i)
+            if (!painted.texts().contains(combo->itemText(i).trimmed()))
+                cuts << QStringLiteral("%1 list \"%2\" is cut").arg(nameOf(combo), combo->itemText(i));
     }
 
     // Header captions and the rows' texts fit their columns.
@@ -268,6 +330,8 @@ struct Walk
             check(w);
             if (auto *tree = qobject_cast<QTreeView *>(w))
                 checkTree(tree);
+            if (auto *combo = qobject_cast<QComboBox *>(w))
+                checkList(combo);
         }
         for (QTabWidget *tabs : from->findChildren<QTabWidget *>()) {
             if (!tabs->isVisible())
@@ -331,6 +395,14 @@ private slots:
         Shown s;
         QCOMPARE(s.w.size(), QSize(1366, 768));
         Walk{&s.w, s.w.ui->groupBox, {}}.verify(&s.w);
+        // The skin panel is whole beside the dock: every control of it and
+        // of its boxes, the text box and its button included.
+        for (QWidget *w : s.w.ui->groupBox_5->findChildren<QWidget *>()) {
+            if (!w->isVisible() || !qobject_cast<QGroupBox *>(w->parentWidget()))
+                continue;
+            const QRegion whole(QRect(w->mapTo(&s.w, QPoint(0, 0)), w->size()));
+            QVERIFY2(shownPart(w, w->rect(), &s.w) == whole, qPrintable(nameOf(w)));
+        }
     }
 
     void propertyPanel_data()
@@ -375,7 +447,10 @@ private slots:
         QCOMPARE(s.w.properties.at(element).value("type"), type);
         select(s.w, {element});
         QVERIFY(s.w.ui->groupBox->isEnabled());
-        Walk{&s.w, s.w.ui->groupBox, {}}.verify(&s.w);
+        QStringList placed;
+        for (const panel::Place &p : panel::layout(type)->places)
+            placed << p.widget;
+        Walk{&s.w, s.w.ui->groupBox, placed}.verify(&s.w);
     }
 
     void settingsDialog()

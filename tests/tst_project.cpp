@@ -17,16 +17,16 @@ Q_DECLARE_METATYPE(QList<Map>)
 
 namespace {
 
-// A project that holds a group element (4) with a member (3), an unknown
-// type (5), a deleted element (6), a hidden deck-2 child (2) and panels,
-// one deleted and one whose condition holds commas. Written as the editor
+// A project that holds a locked group element (4) with a member (3), an
+// unknown type (5), a deleted element (6), a hidden deck-2 child (2) and
+// panels, one deleted and one whose condition holds commas. Written as the editor
 // writes it, so saving it again must give the same bytes.
 const QByteArray groupProject = crlf(
     "fill=#464646\nheight=720\nitemname=Background \nposx=0\nposy=0\nselfill=#646464\ntype=back\nwidth=1280\nitem=0\n"
     "deck=1\ngroup=0\nheight=40\nitemname=Play\nlocked=0\npanel=1\nparent=0\nposx=10\nposy=20\nstack=1\ntype=button\nwidth=80\nitem=1\n"
     "deck=2\ndelete=1\ngroup=0\nheight=40\nitemname=Button 2\nlocked=1\nparent=1\nposx=1190\nposy=20\nstack=1\ntype=button\nwidth=80\nitem=2\n"
     "complex=4\ndeck=0\nheight=30\nitemname=Knob 3\nparent=0\nposx=5\nposy=5\nstack=2\ntype=knob\nwidth=30\nitem=3\n"
-    "border=#ffffffff\nborderwd=1\nfill=#00000000\nheight=50\nposx=5\nposy=5\nstack=3\ntextfont=Arial\ntype=complex\nwidth=200\nitem=4\n"
+    "border=#ffffffff\nborderwd=1\nfill=#00000000\nheight=50\nlocked=1\nposx=5\nposy=5\nstack=3\ntextfont=Arial\ntype=complex\nwidth=200\nitem=4\n"
     "colour=plasma\ndeck=0\nheight=9\nposx=1\nposy=1\nstack=4\ntype=hologram\nwidth=9\nitem=5\n"
     "deck=0\nheight=10\nitemname=Rectangle 6\nparent=0\nposx=0\nposy=0\nremove=1\nstack=5\ntype=square\nwidth=10\nitem=6\n"
     "paneldata=Transport,deck 1 play ? true, false : false,0\n"
@@ -306,9 +306,12 @@ private slots:
         QVERIFY(w.items.at(1)->flags() & QGraphicsItem::ItemIsSelectable);
         // The group element binds its member again: the box of its map, the
         // member's place as fractions of it, and the member not selectable.
+        // Locked, it stays put when dragged, as before Save.
         QVERIFY(!w.isplaceholder(4));
         BasicShapesItem *group = w.items.at(4);
         QVERIFY(group->grouped);
+        QVERIFY(group->locked);
+        QVERIFY(!(group->flags() & QGraphicsItem::ItemIsMovable));
         QCOMPARE(group->pos(), QPointF(5, 5));
         QCOMPARE(group->rect, QRectF(0, 0, 200, 50));
         QCOMPARE(group->zValue(), 3.0);

@@ -426,6 +426,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("UTF-8") << QByteArray("type=back\nitemname=Caf\xc3\xa9 \xe2\x82\xac\nitem=0\n");
         QTest::newRow("Windows-1252") << QByteArray("type=back\nitemname=Caf\xe9 \x80\nitem=0\n");
+        QTest::newRow("byte order marks") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf\xef\xbb\xbftype=back\n"
+                                                        "\xef\xbb\xbfitemname=Caf\xc3\xa9 \xe2\x82\xac\nitem=0\n");
     }
     void readsFilesInEitherEncoding()
     {

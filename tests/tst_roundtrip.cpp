@@ -6,7 +6,9 @@
 #include "palettecommands.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
+#include "viewmouse.h"
 
+#include "canvas/resizehandle.h"
 #include "properties/actioneditor.h"
 #include "ui_mainwindow.h"
 
@@ -366,6 +368,51 @@ private slots:
         compareWindows(w, fresh, "after Open");
     }
 
+    // Dragged or resized with the mouse in a zoomed view, where the mouse
+    // moves by fractions of a pixel, an element and its deck-2 child look
+    // the same after Open.
+    void mouseEditsInAZoomedViewSurviveSaveAndOpen_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("handle"); // -1: the element itself
+        for (double zoom : {1.5, 0.8})
+            for (int handle : {-1, 7})
+                QTest::addRow("zoom %g, %s", zoom, handle < 0 ? "moved" : "resized") << zoom << handle;
+    }
+    void mouseEditsInAZoomedViewSurviveSaveAndOpen()
+    {
+        QFETCH(double, zoom);
+        QFETCH(int, handle);
+        QTemporaryDir folder;
+        ScriptedDialogs d;
+        MainWindow w;
+        w.resize(1400, 900);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.gridsnap = false;
+        w.onnewbuttonaction_triggered();
+        typeGeometry(w, 1, w.ui->item_xpos, "100");
+        typeGeometry(w, 1, w.ui->item_ypos, "100");
+        BasicShapesItem *item = w.items.at(1);
+        QPointF grab = item->pos() + QPointF(10, 10);
+        for (const ResizeHandle *h : qAsConst(item->handles))
+            if (h->code == handle)
+                grab = item->mapToScene(h->rect.center());
+
+        QGraphicsView *view = w.ui->graphicsView;
+        view->setTransform(QTransform::fromScale(zoom, zoom));
+        view->centerOn(item);
+        const QPoint from = view->mapFromScene(grab);
+        QVERIFY(view->viewport()->rect().contains(from + QPoint(35, 25)));
+        viewDrag(*view, from, from + QPoint(35, 25), 5);
+        QVERIFY(item->pos() != QPointF(100, 100) || item->rect.size() != QSizeF(70, 35));
+        w.unselectall();
+
+        MainWindow fresh;
+        saveAndOpen(w, d, fresh, folder.path() + "/zoomed.lfp");
+        compareWindows(w, fresh, "after Open");
+    }
+
     // A group made in the editor comes back from the file as a group: it
     // looks, selects, moves and resizes its members as before, dissolves as
     // before, and saving it again writes the same bytes.
@@ -382,6 +429,9 @@ private slots:
         for (int n = 0; n < members.size(); ++n)
             typeGeometry(w, members.at(n), w.ui->item_xpos, places.at(n));
         typeGeometry(w, 5, w.ui->item_ypos, "200");
+        // A member in a placement group: its deck-2 child follows its group.
+        select(w, {3});
+        w.ui->group_combo->setCurrentIndex(2);
         select(w, members);
         w.on_actionGroupItems_triggered();
         const int g = w.properties.size() - 1;
@@ -408,6 +458,11 @@ private slots:
             window->unselectall();
         }
         compareWindows(w, fresh, "after moving and resizing the group");
+        // Its members and their deck-2 children are shown as their maps
+        // record them, so Open shows the resized group as it was.
+        MainWindow resized;
+        saveAndOpen(w, d, resized, folder.path() + "/resized.lfp");
+        compareWindows(w, resized, "after Open of the resized group");
 
         for (MainWindow *window : {&w, &fresh}) {
             select(*window, {g});

@@ -13,8 +13,11 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGraphicsView>
+#include <QMenu>
+#include <QPointer>
 #include <QSettings>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 class TstStartup : public QObject
@@ -118,6 +121,37 @@ private slots:
         QTreeWidgetItem *row = w.itemtree->topLevelItem(0);
         QCOMPARE(row->text(0), QString("Background "));
         QVERIFY(!(row->flags() & Qt::ItemIsEnabled));
+    }
+
+    // Closing a window frees what it made: the canvas scene, the library
+    // menus, the items on the canvas and those taken off it.
+    void closedWindowLeavesNothingBehind()
+    {
+        auto *w = new MainWindow;
+        const int placed = w->add_button(false, w->defaultleftbutton(false), false, 1, 0);
+        w->scene->addItem(w->items.at(placed));
+        const int removed = w->add_button(false, w->defaultleftbutton(false), false, 1, 0);
+        w->scene->addItem(w->items.at(removed));
+        w->deleteitem(QString::number(removed));
+        QVERIFY(!w->items.at(removed)->scene());
+
+        QList<QPointer<QObject>> made = {w->scene, w->items.at(0), w->items.at(placed), w->items.at(removed)};
+        QList<QMenu *> menus;
+        for (QToolButton *button : w->findChildren<QToolButton *>()) {
+            if (!button->menu())
+                continue;
+            menus << button->menu();
+            for (QAction *entry : button->menu()->actions()) {
+                if (entry->menu())
+                    menus << entry->menu();
+            }
+        }
+        QVERIFY(menus.size() > 1);
+        for (QMenu *menu : menus)
+            made << menu;
+        delete w;
+        for (const QPointer<QObject> &object : made)
+            QVERIFY(object.isNull());
     }
 
     void perUserSettingsWrittenAtStart()

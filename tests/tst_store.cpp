@@ -338,11 +338,13 @@ private slots:
         QCOMPARE(s.value(bc, "posy"), QString("30"));
         QCOMPARE(s.value(bc, "height"), QString("20"));
 
-        // The child's own size is passed; its map takes the parent's again.
+        // The child takes its deck-1 element's size again, on the canvas as
+        // in its map, and its place from that size.
         s.w.properties[ac].insert("width", "45");
+        s.item(ac)->resizerect(45, 40);
         s.w.updategroup(1);
-        QCOMPARE(s.item(ac)->rect.width(), 45.0);
-        QCOMPARE(s.item(ac)->x(), mode1 ? ax : ax + 5);
+        QCOMPARE(s.item(ac)->rect.width(), 50.0);
+        QCOMPARE(s.item(ac)->x(), ax);
         QCOMPARE(s.value(ac, "width"), QString("50"));
     }
 

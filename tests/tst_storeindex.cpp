@@ -438,14 +438,15 @@ private slots:
             w.groupmodes[0] = 1;
         report(w, b);
 
-        // Where placing it afresh from the maps puts it.
+        // Where placing it afresh from the maps puts it: at its deck-1
+        // element's size, whatever its own map said.
         const Map &pmap = w.properties.at(a);
         const Map &map = w.properties.at(child);
-        const float x = placement::singleX(float(w.backwidth), pmap.value("posx").toFloat(),
-                                           change == "child map" ? 90 : 70, w.groupmodes.at(0) != 0);
+        const float x = placement::singleX(float(w.backwidth), pmap.value("posx").toFloat(), 70,
+                                           w.groupmodes.at(0) != 0);
         QCOMPARE(item->pos(), QPointF(x, 40));
         QCOMPARE(map.value("posx"), placement::geometryText(x));
-        QCOMPARE(item->rect.width(), change == "child map" ? 90.0 : 70.0);
+        QCOMPARE(item->rect.width(), 70.0);
         QCOMPARE(map.value("width"), QString("70"));
     }
 };

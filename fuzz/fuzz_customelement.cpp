@@ -1,0 +1,63 @@
+// The custom element reader: what it accepts never names parts of another
+// project, and each element with its deck-2 child is written and read back
+// the same.
+#include "fuzzsupport.h"
+
+#include "files/customelementfile.h"
+#include "files/projectfile.h"
+
+using customelementfile::Block;
+using customelementfile::Map;
+
+static void checkBlock(const Block &block)
+{
+    const Map &map = block.map;
+    fuzz::check(!map.contains("item") && !map.contains("useritem"), "no item or useritem key is kept");
+    if (!block.isChild())
+        fuzz::check(!map.contains("parent") || map.value("parent") == "0", "an element's parent is the skin");
+    fuzz::check(map.value("panel", "0") == "0" || map.value("panel").isEmpty(), "no panel of another project");
+    fuzz::check(map.value("complex").isEmpty(), "no group element of another project");
+    const QString group = map.value("group", "0");
+    bool ok = false;
+    const int g = group.toInt(&ok);
+    fuzz::check(group.isEmpty() || (ok && g >= 0 && g < projectfile::groupCount), "a group in range");
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        fuzz::check(!projectfile::absurdValue(it.key(), it.value()), "no absurd number is kept");
+}
+
+static Map asWritten(Map map)
+{
+    for (auto it = map.begin(); it != map.end(); ++it)
+        it.value() = fuzz::written(it.value());
+    return map;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    QList<Block> blocks;
+    QString error;
+    if (!customelementfile::read(fuzz::text(data, size), &blocks, &error)) {
+        fuzz::check(!error.isEmpty(), "a refused element comes with a reason");
+        return 0;
+    }
+    fuzz::check(!blocks.isEmpty() && !blocks.first().isChild(), "the file starts with an element");
+    fuzz::check(blocks.size() <= customelementfile::maxBlocks, "no more blocks than allowed");
+    for (const Block &block : qAsConst(blocks))
+        checkBlock(block);
+
+    for (int i = 0; i < blocks.size(); ++i) {
+        if (blocks.at(i).isChild())
+            continue;
+        const Block *child = i + 1 < blocks.size() && blocks.at(i + 1).isChild() ? &blocks.at(i + 1) : nullptr;
+        const QByteArray bytes = customelementfile::write(blocks.at(i).map, child ? &child->map : nullptr);
+        QList<Block> again;
+        fuzz::check(customelementfile::read(keyvalue::decode(bytes), &again, &error), "a written element reads back");
+        fuzz::check(again.size() == (child ? 2 : 1), "the element and its child read back");
+        fuzz::check(again.first().map == asWritten(blocks.at(i).map) && !again.first().isChild(),
+                    "the element reads back the same");
+        if (child)
+            fuzz::check(again.last().map == asWritten(child->map) && again.last().isChild(),
+                        "the child reads back the same");
+    }
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A left-button drag on a graphics view as a hand gives it: a press, moves
+// in equal steps with the button held, and a release, all in view pixels.
+#include <QApplication>
+#include <QGraphicsView>
+#include <QMouseEvent>
+
+inline void viewMouse(QGraphicsView &view, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
+                      Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &event);
+}
+
+inline void viewDrag(QGraphicsView &view, const QPoint &from, const QPoint &to, int steps)
+{
+    viewMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= steps; ++i)
+        viewMouse(view, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
+    viewMouse(view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
