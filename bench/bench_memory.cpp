@@ -71,7 +71,16 @@ int main(int argc, char *argv[])
     bench::row("resident memory per element, 2,000 mixed, window shown and canvas painted", shown.at(at), {},
                "<= 15 KB", "KB");
     bench::row("resident memory per element, 2,000 mixed, window never shown", hidden.at(at), {}, "-", "KB");
-    bench::growth("memory per element, window shown and canvas painted", shown, {}, "near 0", "KB");
-    bench::growth("memory per element, window never shown", hidden, {}, "near 0", "KB");
+    // The whole growth in megabytes: what stays fixed (shared pictures, the
+    // pixel cache) shows as an exponent below 1.
+    auto total = [](QVector<bench::Figure> perElement) {
+        for (int i = 0; i < perElement.size(); ++i) {
+            for (double *v : {&perElement[i].median, &perElement[i].low, &perElement[i].high})
+                *v *= bench::sizes().at(i) / 1024.0;
+        }
+        return perElement;
+    };
+    bench::growth("resident memory, window shown and canvas painted", total(shown), total(hidden), "near 1", "MB");
+    std::printf("(the floor column: the same with the window never shown)\n");
     return 0;
 }
