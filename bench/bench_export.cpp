@@ -1,6 +1,6 @@
 // The Export command on a mixed project against its floor: encoding the
 // package's skin.png and zipping the same files, which every exporter has
-// to do.
+// to do. Each size in a process of its own.
 #include "benchproject.h"
 
 #include "export/package.h"
@@ -13,12 +13,13 @@
 int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
-    bench::Dialogs &answers = start.answers;
-
-    QVector<bench::Figure> ours, floor;
-    for (int n : bench::sizes()) {
+    QStringList cases;
+    for (int n : bench::sizes())
+        cases << QString::number(n);
+    const QVector<QVector<bench::Figure>> f = bench::eachInItsOwnProcess(start, cases, [&](const QString &which) {
+        bench::Dialogs &answers = start.answers;
         MainWindow w;
-        bench::open(w, answers, bench::mixedProject(n));
+        bench::open(w, answers, bench::mixedProject(which.toInt()));
         w.skininfo.insert("skinpreviewpath", ":/Resources/cover_image.png");
         auto exportOnce = [&] {
             w.on_actionExport_triggered();
@@ -40,7 +41,7 @@ int main(int argc, char *argv[])
             files << dir + "/" + it.key();
             QString error;
             if (it.key() != "skin.png" && !savefile::write(files.last(), it.value(), &error))
-                return 1;
+                std::exit(1);
         }
         // Encoded in memory and written through the same write routine.
         auto floorOnce = [&] {
@@ -56,15 +57,15 @@ int main(int argc, char *argv[])
                 std::exit(1);
             }
         };
-        const QVector<bench::Figure> f = bench::alternate({
+        return bench::alternate({
             [&] { return bench::millis(exportOnce); },
             [&] { return bench::millis(floorOnce); },
         });
-        ours.append(f.at(0));
-        floor.append(f.at(1));
-        if (n == 2000)
-            std::printf("2,000 mixed: sheet %d x %d, %d entries\n", sheet.width(), sheet.height(),
-                        int(entries.size()));
+    });
+    QVector<bench::Figure> ours, floor;
+    for (const QVector<bench::Figure> &size : f) {
+        ours.append(size.at(0));
+        floor.append(size.at(1));
     }
     const int at = bench::sizes().indexOf(2000);
     bench::title("Export");

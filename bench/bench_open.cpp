@@ -1,25 +1,29 @@
 // Open of a mixed project against its floor, a parse-only read of the same
-// file (its bytes decoded and split into key=value pairs). Each shown window
-// opens the project it already holds, so the freeing of the previous project
-// counts, as when a user opens a file again; the painting that follows does
-// not.
+// file (its bytes decoded and split into key=value pairs). Each window opens
+// the project it already holds, so the freeing of the previous project
+// counts, as when a user opens a file again. The window is shown, as a
+// user's is, and the painting that follows each Open does not count; the
+// same with a window never shown is given too. Each size in a process of
+// its own.
 #include "benchproject.h"
 
 int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
-    bench::Dialogs &answers = start.answers;
-
-    QVector<bench::Figure> ours, floor;
-    for (int n : bench::sizes()) {
-        const QString path = bench::mixedProject(n);
+    QStringList cases;
+    for (int n : bench::sizes())
+        cases << QString::number(n);
+    cases << "2000 hidden";
+    const QVector<QVector<bench::Figure>> f = bench::eachInItsOwnProcess(start, cases, [&](const QString &which) {
+        const QString path = bench::mixedProject(which.split(' ').first().toInt());
         MainWindow w;
-        bench::show(w);
-        bench::open(w, answers, path);
+        if (!which.endsWith("hidden"))
+            bench::show(w);
+        bench::open(w, start.answers, path);
         QCoreApplication::processEvents();
-        const QVector<bench::Figure> f = bench::alternate({
+        return bench::alternate({
             [&] {
-                const double t = bench::millis([&] { bench::open(w, answers, path); });
+                const double t = bench::millis([&] { bench::open(w, start.answers, path); });
                 QCoreApplication::processEvents(); // what follows an Open before the next one
                 return t;
             },
@@ -30,12 +34,16 @@ int main(int argc, char *argv[])
                 });
             },
         }, bench::quickRepetitions);
-        ours.append(f.at(0));
-        floor.append(f.at(1));
+    });
+    QVector<bench::Figure> ours, floor;
+    for (int i = 0; i < bench::sizes().size(); ++i) {
+        ours.append(f.at(i).at(0));
+        floor.append(f.at(i).at(1));
     }
     const int at = bench::sizes().indexOf(2000);
     bench::title("Open", bench::quickRepetitions);
     bench::row("Open, 2,000 mixed elements (floor: parse-only read)", ours.at(at), floor.at(at), "<= 3, then 2");
+    bench::row("Open, 2,000 mixed elements, window never shown", f.last().at(0), f.last().at(1), "-");
     bench::growth("Open", ours, floor, "near 1");
     return 0;
 }

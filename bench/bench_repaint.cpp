@@ -58,51 +58,70 @@ double floorPaint(const QVector<QRectF> &rects, QImage &image)
 int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
-    bench::Dialogs &answers = start.answers;
-
-    QVector<bench::Figure> ours, floor;
-    QImage a = canvas(), b = canvas();
-    for (int n : bench::sizes()) {
+    QStringList cases;
+    for (int n : bench::sizes())
+        cases << QString::number(n);
+    cases << "types";
+    // "types": the cost per element of each type, every other element hidden,
+    // less the empty canvas; figures in microseconds, types in name order.
+    const QVector<QVector<bench::Figure>> f = bench::eachInItsOwnProcess(start, cases, [&](const QString &which) {
+        QImage a = canvas(), b = canvas();
         MainWindow w;
-        bench::open(w, answers, bench::mixedProject(n));
-        const QVector<QRectF> rects = shown(w);
-        repaint(w, a);
-        const QVector<bench::Figure> f = bench::alternate({
-            [&] { return repaint(w, a); },
-            [&] { return floorPaint(rects, b); },
-        });
-        ours.append(f.at(0));
-        floor.append(f.at(1));
+        bench::open(w, start.answers, bench::mixedProject(which == "types" ? 2000 : which.toInt()));
+        if (which != "types") {
+            const QVector<QRectF> rects = shown(w);
+            repaint(w, a);
+            return bench::alternate({
+                [&] { return repaint(w, a); },
+                [&] { return floorPaint(rects, b); },
+            });
+        }
+        std::map<QString, QList<int>> byType;
+        for (int i = 1; i < w.properties.size(); ++i)
+            byType[w.properties.at(i).value("type")].append(i);
+        auto showOnly = [&](const QList<int> &which) {
+            for (int i = 1; i < w.items.size(); ++i)
+                w.items.at(i)->setVisible(false);
+            for (int i : which)
+                w.items.at(i)->setVisible(true);
+        };
+        showOnly({});
+        const double empty = bench::alternate({[&] { return repaint(w, a); }}).at(0).median;
+        QVector<bench::Figure> costs;
+        for (const auto &entry : byType) {
+            showOnly(entry.second);
+            bench::Figure t = bench::alternate({[&] { return repaint(w, a); }}).at(0);
+            for (double *v : {&t.median, &t.low, &t.high})
+                *v = qMax(0.0, *v - empty) * 1000 / entry.second.size();
+            costs.append(t);
+        }
+        return costs;
+    });
+    QVector<bench::Figure> ours, floor;
+    for (int i = 0; i < bench::sizes().size(); ++i) {
+        ours.append(f.at(i).at(0));
+        floor.append(f.at(i).at(1));
     }
     bench::title("Repaint");
     bench::row("full repaint, 500 mixed elements, zoom 1 (floor: as many gradient rounded rectangles)", ours.at(0),
                floor.at(0), "<= 2");
     bench::growth("full repaint", ours, floor, "near 1");
 
-    // Each type alone: every other element hidden, less the empty canvas.
+    // The type names in the order the measuring process walked them.
     MainWindow w;
-    bench::open(w, answers, bench::mixedProject(2000));
-    std::map<QString, QList<int>> byType;
+    bench::open(w, start.answers, bench::mixedProject(2000));
+    std::map<QString, int> counts;
     for (int i = 1; i < w.properties.size(); ++i)
-        byType[w.properties.at(i).value("type")].append(i);
-    auto showOnly = [&](const QList<int> &which) {
-        for (int i = 1; i < w.items.size(); ++i)
-            w.items.at(i)->setVisible(false);
-        for (int i : which)
-            w.items.at(i)->setVisible(true);
-    };
-    showOnly({});
-    const double empty = bench::alternate({[&] { return repaint(w, a); }}).at(0).median;
-    std::printf("\npaint cost per element by type (2,000 mixed; empty canvas %.2f ms)\n", empty);
-    std::printf("type | elements | microseconds per element\n");
+        ++counts[w.properties.at(i).value("type")];
     QList<QPair<double, QString>> costs;
-    for (const auto &entry : byType) {
-        showOnly(entry.second);
-        const double t = bench::alternate({[&] { return repaint(w, a); }}).at(0).median;
-        costs.append({qMax(0.0, t - empty) * 1000 / entry.second.size(), entry.first});
-    }
+    int k = 0;
+    for (const auto &entry : counts)
+        costs.append({f.last().value(k++).median, entry.first});
     std::sort(costs.begin(), costs.end(), [](const auto &x, const auto &y) { return x.first > y.first; });
+    std::printf("\npaint cost per element by type, 2,000 mixed (median of %d repaints, empty canvas subtracted)\n",
+                bench::repetitions);
+    std::printf("type | elements | microseconds per element\n");
     for (const auto &c : qAsConst(costs))
-        std::printf("%s | %d | %.1f\n", qPrintable(c.second), int(byType[c.second].size()), c.first);
+        std::printf("%s | %d | %.1f\n", qPrintable(c.second), counts[c.second], c.first);
     return 0;
 }

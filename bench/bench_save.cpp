@@ -1,32 +1,32 @@
 // Save of a mixed project against its floor: writing the same bytes through
 // the same write routine (same flush, checks and commit). Before each Save one
-// element is moved, as a user edits between saves; the first Save after
-// Open is shown on its own.
+// element is moved, as a user edits between saves; the first Save after an
+// Open, which has written nothing yet, is given too. Each size in a process
+// of its own.
 #include "benchproject.h"
 
 int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
-    bench::Dialogs &answers = start.answers;
-    const QString dir = testenv::home().path();
-
-    QVector<bench::Figure> ours, floor;
-    bench::Figure first;
-    for (int n : bench::sizes()) {
+    QStringList cases;
+    for (int n : bench::sizes())
+        cases << QString::number(n);
+    const QVector<QVector<bench::Figure>> f = bench::eachInItsOwnProcess(start, cases, [&](const QString &which) {
+        bench::Dialogs &answers = start.answers;
+        const QString project = bench::mixedProject(which.toInt());
+        const QString saved = testenv::home().path() + "/saved.lfp", raw = testenv::home().path() + "/raw.lfp";
         MainWindow w;
-        bench::open(w, answers, bench::mixedProject(n));
-        const QString saved = dir + "/saved.lfp", raw = dir + "/raw.lfp";
-        const double firstSave = bench::millis([&] { w.saveproject(saved); });
-        if (answers.last != "Project has been saved succesfully.") {
+        bench::open(w, answers, project);
+        if (!w.saveproject(saved)) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(answers.last));
-            return 1;
+            std::exit(1);
         }
-        QFile f(saved);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray bytes = f.readAll();
+        QFile file(saved);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
         const QList<int> movable = bench::deckOneElements(w, 500);
         int edit = 0;
-        const QVector<bench::Figure> fig = bench::alternate({
+        return bench::alternate({
             [&] {
                 const int i = movable.at(edit++ % movable.size());
                 const QMap<QString, QString> &m = w.properties.at(i);
@@ -38,17 +38,23 @@ int main(int argc, char *argv[])
                 QString error;
                 return bench::millis([&] { savefile::write(raw, bytes, &error); });
             },
+            [&] {
+                bench::open(w, answers, project);
+                QCoreApplication::processEvents();
+                return bench::millis([&] { w.saveproject(saved); });
+            },
         }, bench::quickRepetitions);
-        ours.append(fig.at(0));
-        floor.append(fig.at(1));
-        if (n == 2000)
-            first = bench::Figure{firstSave, firstSave, firstSave};
+    });
+    QVector<bench::Figure> ours, floor;
+    for (const QVector<bench::Figure> &size : f) {
+        ours.append(size.at(0));
+        floor.append(size.at(1));
     }
     const int at = bench::sizes().indexOf(2000);
     bench::title("Save", bench::quickRepetitions);
     bench::row("Save, 2,000 mixed elements, one edited (floor: writing the same bytes)", ours.at(at), floor.at(at),
                "<= 1.5");
-    bench::row("first Save after Open, 2,000 mixed elements (one run)", first, floor.at(at), "-");
+    bench::row("first Save after Open, 2,000 mixed elements", f.at(at).at(2), floor.at(at), "-");
     bench::growth("Save", ours, floor, "near 1");
     return 0;
 }

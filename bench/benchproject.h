@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QQueue>
 #include <QScrollBar>
@@ -316,6 +317,49 @@ public:
 
     std::vector<std::unique_ptr<MainWindow>> windows;
 };
+
+// Measures each case in a fresh process of this program: a measure taken
+// after another in the same process would inherit its heap, which slows
+// whatever allocates much (the editor and the floors alike) by up to half.
+// Started with "--case <text>", the program measures that case, prints its
+// figures and exits; otherwise this returns each case's figures in order.
+inline QVector<QVector<Figure>> eachInItsOwnProcess(Start &start, const QStringList &cases,
+                                                   const std::function<QVector<Figure>(const QString &)> &measure)
+{
+    const QStringList args = start.app.arguments();
+    const int at = args.indexOf("--case");
+    if (at >= 0 && at + 1 < args.size()) {
+        QStringList out;
+        for (const Figure &f : measure(args.at(at + 1)))
+            out << QString::number(f.median, 'g', 9) << QString::number(f.low, 'g', 9)
+                << QString::number(f.high, 'g', 9);
+        std::printf("figures %s\n", qPrintable(out.join(' ')));
+        std::exit(0);
+    }
+    for (int n : sizes())
+        mixedProject(n); // built once, here, for every case
+    qputenv("LUMAFORM_BENCH_DIR", projectsDir().toUtf8());
+    QVector<QVector<Figure>> results;
+    for (const QString &which : cases) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(start.app.applicationFilePath(), {"--case", which});
+        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+            std::fprintf(stderr, "measuring \"%s\" failed\n", qPrintable(which));
+            std::exit(1);
+        }
+        QVector<Figure> figures;
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            if (!line.startsWith("figures "))
+                continue;
+            const QList<QByteArray> v = line.mid(8).trimmed().split(' ');
+            for (int i = 0; i + 2 < v.size(); i += 3)
+                figures.append({v.at(i).toDouble(), v.at(i + 1).toDouble(), v.at(i + 2).toDouble()});
+        }
+        results.append(figures);
+    }
+    return results;
+}
 
 // Resident memory of this process in bytes.
 inline qint64 residentBytes()

@@ -7,8 +7,10 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 
 using namespace itemgeometry;
@@ -34,13 +36,33 @@ BasicShapesItem::BasicShapesItem(const QRectF &r, int radiusValue, int borderVal
     addhandles(handleCodes(shapetype));
 }
 
-BasicShapesItem::~BasicShapesItem()
+// The look last painted and what was derived from it: the displayed state,
+// the body's brush and outline, the button's outline path and text pen,
+// and the shared pixel cache key (empty for types drawn directly). Rebuilt
+// at paint time whenever the look differs, whoever changed the values.
+struct BasicShapesItem::Painted
 {
-    if (QGraphicsScene *s = scene()) {
-        s->removeItem(this);
-        s->update();
-    }
-}
+    ItemLook look;
+    int state = 0;
+    QBrush bodyBrush;
+    QPen bodyPen;
+    QPainterPath buttonPath;
+    QPen textPen;
+    QString pixelKey;
+    // The key last used with its painter's transform and hints, the key
+    // this item last drew into the cache, and whether the cache dropped
+    // the item's pixels while it still showed them.
+    QTransform keyTransform;
+    int keyHints = 0;
+    QString transformKey;
+    QString insertedKey;
+    bool pressed = false;
+};
+
+// The scene lets go of an item being destroyed by itself, without calling
+// it back, and purges many such items from its index at once; taking it
+// out here first would cost a notification and an index search per item.
+BasicShapesItem::~BasicShapesItem() = default;
 
 QRectF BasicShapesItem::boundingRect() const
 {
@@ -203,21 +225,226 @@ static void setPartLook(QPainter *painter, const QRectF &area, const QColor &fil
 }
 
 
-void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+// Types whose body takes the displayed set's fill and border before their
+// own drawing.
+static bool paintsBody(int shapetype)
 {
-    rect = normalised(rect);
-    painter->setRenderHint(QPainter::Antialiasing);
-
-    const int state = displayedState(isSelected(), previewstate);
     switch (shapetype) {
-    case 7: case 11: case 13: case 14: case 16: case 18: case 20: case 21: case 24: case 25: {
-        const StateColours set = statecolours(state);
-        painter->setBrush(fillBrush(set, fillgrad, rect));
-        painter->setPen(borderPen(set, bordergrad, qMax(0, borderwd), rect));
-        break;
+    case 7: case 11: case 13: case 14: case 16: case 18: case 20: case 21: case 24: case 25:
+        return true;
+    default:
+        return false;
     }
+}
+
+static bool showsOwnText(int shapetype)
+{
+    return shapetype == 3 || shapetype == 10 || shapetype == 16 || shapetype == 18;
+}
+
+// Types whose preview costs many times a plain shape of their size (rings,
+// bars, cells, clipped or scaled pictures) and shows no text, which would be
+// drawn differently into a transparent picture on some screens.
+static bool paintsThroughCache(int shapetype)
+{
+    switch (shapetype) {
+    case 2: case 4: case 7: case 8: case 9: case 11: case 12: case 13: case 14: case 19: case 22: case 23:
+        return true;
+    default:
+        return false;
+    }
+}
+
+static void applyTextFont(QFont &font, int textsize, int textweight)
+{
+    // Values come from files: keep them inside what QFont accepts. Only a
+    // real change is written, so that a font shared with the painted look
+    // is not copied at every paint.
+    if (textsize > 0 && font.pixelSize() != qMin(textsize, 4096))
+        font.setPixelSize(qMin(textsize, 4096));
+    const int weight = qBound(0, textweight, 99);
+    if (font.weight() != weight)
+        font.setWeight(weight);
+}
+
+static bool pixelCacheOn = true;
+
+void BasicShapesItem::setPixelCacheEnabled(bool on)
+{
+    pixelCacheOn = on;
+}
+
+bool BasicShapesItem::pixelCacheEnabled()
+{
+    return pixelCacheOn;
+}
+
+bool BasicShapesItem::lookChanged() const
+{
+    if (!painted)
+        return true;
+    const ItemLook &l = painted->look;
+    return rect != l.rect || radius != l.radius || borderwd != l.borderwd || isSelected() != l.selected
+           || gridvisible != l.gridvisible || gridsize != l.gridsize || previewFields(*this) != previewFields(l.values);
+}
+
+// Decodes the pictures the preview shows, as its painting would, so that an
+// item drawn from a shared picture still holds its own (`pixmap`). Those
+// read from files enter the pixel key by identity, since the values name
+// only their path; resource pictures never change behind a path.
+QByteArray BasicShapesItem::loadPictures()
+{
+    QByteArray identity;
+    auto add = [&identity](const QString &path, const QImage &image) {
+        if (!path.startsWith(QLatin1Char(':')))
+            identity += QByteArray::number(image.cacheKey()) + ' ';
+    };
+    switch (shapetype) {
+    case 6: case 20:
+        picture(texttext);
+        break;
+    case 8:
+        picture(pg::scratchPicture(orientation));
+        break;
+    case 12:
+        add(texttext, picture(texttext));
+        if (!customjoglogo.startsWith(QLatin1Char(':')))
+            add(customjoglogo, plattercache.image(customjoglogo));
+        break;
+    case 13:
+        if (previewstate == 1)
+            add(texttext, picture(texttext));
+        break;
+    case 21:
+        if (frommiddle)
+            picture(texttext);
+        break;
     default:
         break;
+    }
+    return identity;
+}
+
+void BasicShapesItem::refreshLook()
+{
+    rect = normalised(rect);
+    if (showsOwnText(shapetype))
+        applyTextFont(textfont, textsize, textweight);
+    if (!lookChanged())
+        return;
+    if (!painted)
+        painted = std::make_unique<Painted>();
+    Painted &p = *painted;
+    p.look = ItemLook{*this, rect, radius, borderwd, isSelected(), gridvisible, gridsize};
+    p.state = displayedState(p.look.selected, previewstate);
+    const StateColours set = statecolours(p.state);
+    if (paintsBody(shapetype)) {
+        p.bodyBrush = fillBrush(set, fillgrad, rect);
+        p.bodyPen = borderPen(set, bordergrad, qMax(0, borderwd), rect);
+    }
+    p.buttonPath = QPainterPath();
+    if (shapetype == 16 || shapetype == 18) {
+        const QRectF inset = insetRect(rect, borderwd);
+        if (shapetype == 16)
+            p.buttonPath.addEllipse(inset);
+        else
+            p.buttonPath.addRoundedRect(inset, radius, radius, Qt::AbsoluteSize);
+    }
+    p.textPen = QPen(shown(shapetype == 3 ? text : textcolour(p.state)));
+
+    p.transformKey.clear();
+    p.insertedKey.clear();
+    p.pressed = false;
+    const QByteArray pictureKeys = loadPictures();
+    p.pixelKey.clear();
+    if (paintsThroughCache(shapetype))
+        p.pixelKey = QStringLiteral("lumaform-look:") + QString::fromLatin1(lookDigest(p.look, pictureKeys).toHex());
+}
+
+void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    refreshLook();
+    // Set before the choice below: the handles drawn last take it too.
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (!paintCached(painter))
+        paintLook(painter);
+    BaseItem::paint(painter, option, widget);
+    // Painting never asks for another paint, and never moves the handles:
+    // whoever writes an item's fields asks for its repaint (see edit::targets),
+    // and whoever changes `rect` places the handles.
+}
+
+bool BasicShapesItem::paintCached(QPainter *painter)
+{
+    Painted &p = *painted;
+    if (!pixelCacheOn || p.pixelKey.isEmpty() || p.pressed)
+        return false;
+    // Only where a picture blitted at whole device pixels gives what direct
+    // drawing gives: a raster device at ratio 1, no turn or shear, full
+    // opacity, plain blending.
+    const QTransform t = painter->worldTransform();
+    const QPaintEngine *engine = painter->paintEngine();
+    if (t.type() > QTransform::TxScale || painter->opacity() != 1.0
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver || !engine
+        || engine->type() != QPaintEngine::Raster || painter->device()->devicePixelRatioF() != 1.0)
+        return false;
+    const QRect pixels = t.mapRect(boundingRect()).toAlignedRect();
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    if (pixels.isEmpty() || bytes > qint64(QPixmapCache::cacheLimit()) * 1024 / 8)
+        return false;
+
+    // The picture holds the item drawn with the painter's transform moved
+    // by whole pixels, so it serves every item of this look whose painter
+    // has the same scale, fractions, area and hints.
+    const QTransform local = t * QTransform::fromTranslate(-pixels.x(), -pixels.y());
+    const int hints = int(painter->renderHints());
+    if (p.transformKey.isEmpty() || local != p.keyTransform || hints != p.keyHints) {
+        p.keyTransform = local;
+        p.keyHints = hints;
+        p.transformKey = p.pixelKey + QLatin1Char(':') + QString::number(local.m11(), 'g', 17) + QLatin1Char(',')
+                         + QString::number(local.m22(), 'g', 17) + QLatin1Char(',')
+                         + QString::number(local.dx(), 'g', 17) + QLatin1Char(',')
+                         + QString::number(local.dy(), 'g', 17) + QLatin1Char(',') + QString::number(pixels.width())
+                         + QLatin1Char('x') + QString::number(pixels.height()) + QLatin1Char(',')
+                         + QString::number(hints);
+    }
+    QPixmap pixmap;
+    if (!QPixmapCache::find(p.transformKey, &pixmap)) {
+        if (p.insertedKey == p.transformKey) {
+            // Dropped while still shown: the cache is too small for the
+            // canvas, and drawing into it again would only cost more.
+            p.pressed = true;
+            return false;
+        }
+        pixmap = QPixmap(pixels.size());
+        pixmap.fill(Qt::transparent);
+        QPainter inner(&pixmap);
+        inner.setRenderHints(painter->renderHints());
+        inner.setPen(painter->pen());
+        inner.setBrush(painter->brush());
+        inner.setBrushOrigin(painter->brushOrigin());
+        inner.setFont(painter->font());
+        inner.setTransform(local);
+        paintLook(&inner);
+        inner.end();
+        QPixmapCache::insert(p.transformKey, pixmap);
+        p.insertedKey = p.transformKey;
+    }
+    painter->save();
+    painter->resetTransform();
+    painter->drawPixmap(pixels.topLeft(), pixmap);
+    painter->restore();
+    return true;
+}
+
+void BasicShapesItem::paintLook(QPainter *painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+
+    const Painted &p = *painted;
+    if (paintsBody(shapetype)) {
+        painter->setBrush(p.bodyBrush);
+        painter->setPen(p.bodyPen);
     }
     if (borderwd <= 0)
         painter->setPen(Qt::NoPen);
@@ -238,7 +465,7 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     }
     case 2: paintRoundEqualizer(painter); break;
     case 3:
-        painter->setPen(QPen(shown(text)));
+        painter->setPen(p.textPen);
         painter->setBrush(Qt::NoBrush);
         paintText(painter);
         break;
@@ -260,8 +487,8 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         painter->drawRect(insetRect(rect, borderwd));
         paintPlaceholder(painter, QStringLiteral("://Resources/video_icon_large.png"), pg::videoPlaceholder(rect));
         break;
-    case 16: paintButton(painter, state, true); break;
-    case 18: paintButton(painter, state, false); break;
+    case 16:
+    case 18: paintButton(painter); break;
     case 19: paintKnob(painter); break;
     case 21: paintBackground(painter); break;
     case 22: paintLevel(painter); break;
@@ -270,11 +497,6 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     case 25: painter->drawRoundedRect(insetRect(rect, borderwd), radius, radius, Qt::AbsoluteSize); break;
     default: break;
     }
-
-    BaseItem::paint(painter, option, widget);
-    // Painting never asks for another paint, and never moves the handles:
-    // whoever writes an item's fields asks for its repaint (see edit::targets),
-    // and whoever changes `rect` places the handles.
 }
 
 const QImage &BasicShapesItem::picture(const QString &path)
@@ -286,33 +508,17 @@ const QImage &BasicShapesItem::picture(const QString &path)
     return image;
 }
 
-void BasicShapesItem::paintButton(QPainter *painter, int state, bool round)
+void BasicShapesItem::paintButton(QPainter *painter)
 {
-    QPainterPath path;
-    const QRectF inset = insetRect(rect, borderwd);
-    if (round)
-        path.addEllipse(inset);
-    else
-        path.addRoundedRect(inset, radius, radius, Qt::AbsoluteSize);
-    painter->drawPath(path);
-
-    painter->setPen(QPen(shown(textcolour(state))));
+    painter->drawPath(painted->buttonPath);
+    painter->setPen(painted->textPen);
     paintText(painter);
     if (hasicon && !iconfile.isEmpty())
         paintIcon(painter);
 }
 
-static void applyTextFont(QFont &font, int textsize, int textweight)
-{
-    // Values come from files: keep them inside what QFont accepts.
-    if (textsize > 0)
-        font.setPixelSize(qMin(textsize, 4096));
-    font.setWeight(qBound(0, textweight, 99));
-}
-
 void BasicShapesItem::paintText(QPainter *painter)
 {
-    applyTextFont(textfont, textsize, textweight);
     painter->setFont(textfont);
     painter->drawText(rect, int(textAlignment(textalign)), texttext);
 }
@@ -331,7 +537,6 @@ void BasicShapesItem::paintIcon(QPainter *painter)
 
 void BasicShapesItem::paintTextGroup(QPainter *painter)
 {
-    applyTextFont(textfont, textsize, textweight);
     painter->setFont(textfont);
     const QFontMetrics metrics = painter->fontMetrics();
     const int baseline = pg::textGroupBaseline(rect, textfont.pixelSize());

@@ -2,8 +2,11 @@
 // The canvas item of every element: typed copies of the element's values
 // (ItemValues) and the live preview drawn from them.
 #include "baseitem.h"
+#include "itemlook.h"
 #include "itemvalues.h"
 #include "pictures.h"
+
+#include <memory>
 
 class BasicShapesItem : public BaseItem, public ItemValues
 {
@@ -40,10 +43,25 @@ public:
     pictures::Cache placeholdercache;
     pictures::Cache bandcache[3];
 
+    // Whether the costly previews are drawn once per look and zoom into a
+    // picture shared by every item of that look (on unless turned off).
+    static void setPixelCacheEnabled(bool on);
+    static bool pixelCacheEnabled();
+
 private:
+    // The look last painted and what was derived from it (see the source);
+    // made at the first paint, so that items never shown carry none of it.
+    struct Painted;
+    std::unique_ptr<Painted> painted;
+
+    bool lookChanged() const;
+    void refreshLook();
+    QByteArray loadPictures();
+    void paintLook(QPainter *painter);
+    bool paintCached(QPainter *painter);
     const QImage &picture(const QString &path);
     void paintBackground(QPainter *painter);
-    void paintButton(QPainter *painter, int state, bool round);
+    void paintButton(QPainter *painter);
     void paintText(QPainter *painter);
     void paintIcon(QPainter *painter);
     void paintTextGroup(QPainter *painter);

@@ -7,7 +7,10 @@
 #include <QFont>
 #include <QPixmap>
 #include <QString>
+#include <tuple>
 
+// A field added here that the painting reads must be listed in
+// previewFields() below, or edits of it would leave a stale preview.
 struct ItemValues
 {
     // Shape code of the element type (see shapeCodeForType).
@@ -63,6 +66,25 @@ struct ItemValues
 
     QPixmap pixmap;
 };
+
+// Every field the preview depends on (all but `pixmap`, which only mirrors
+// the decoded picture). Items compare and digest their looks through it.
+inline auto previewFields(const ItemValues &v)
+{
+    return std::tie(v.shapetype, v.textalign, v.text, v.seltext, v.overtext, v.overseltext, v.textfont, v.textsize,
+                    v.textweight, v.texttext, v.textgroup1, v.textgroup2, v.textgroup3, v.textgroup4,
+                    v.textgroupcolor1, v.textgroupcolor2, v.textgroupcolor3, v.textgroupcolor4, v.fill, v.fillend,
+                    v.border, v.borderend, v.fillgrad, v.bordergrad, v.selfill, v.selfillend, v.selborder,
+                    v.selborderend, v.selfillgrad, v.selbordergrad, v.overfill, v.overfillend, v.overborder,
+                    v.overborderend, v.overfillgrad, v.overbordergrad, v.overselfill, v.overselfillend,
+                    v.overselborder, v.overselborderend, v.overselfillgrad, v.overselbordergrad, v.faderfill,
+                    v.faderfillend, v.faderborder, v.faderborderend, v.faderfillgrad, v.faderbordergrad,
+                    v.previewstate, v.borderring, v.borderfader, v.angle, v.faderwidth, v.faderheight, v.knobsize,
+                    v.ringsize, v.faderlinradius, v.faderinradius, v.faderfdradius, v.faderinwidth, v.faderinheight,
+                    v.faderfdwidth, v.faderfdheight, v.innerborderwd, v.orientation, v.customjoglogo, v.iconfile,
+                    v.hasicon, v.iconcolor, v.iconcoloron, v.iconcolorover, v.iconcoloronover, v.iconsize,
+                    v.frommiddle, v.imagezoom, v.cuehasline);
+}
 
 // Shape code of an element type ("button" -> 18, ...); 17 for an unknown type.
 int shapeCodeForType(const QString &type);

@@ -423,7 +423,12 @@ bool flag(const QString &text)
 
 QFont font(const QString &family)
 {
-    return QFont(family, -1, -1, false);
+    // One font per family, shared by every element that names it.
+    static QHash<QString, QFont> fonts;
+    auto it = fonts.constFind(family);
+    if (it == fonts.constEnd())
+        it = fonts.insert(family, QFont(family, -1, -1, false));
+    return *it;
 }
 
 const Kind &buttonKind(bool round)
@@ -565,7 +570,9 @@ Prepared prepare(Map &map, const Kind &kind, bool fromfile, int deck, int parent
     // A group from outside is stored as the group it reads as, so every later
     // reader agrees; one outside 0 to 6 is group 0.
     const QString groupText = map.value("group");
-    if (!groupText.isEmpty() && groupText != QString::number(group(map)))
+    const bool plain = groupText.size() == 1 && groupText.at(0) >= QLatin1Char('0')
+                       && groupText.at(0) < QLatin1Char('0' + GroupCount);
+    if (!plain && !groupText.isEmpty() && groupText != QString::number(group(map)))
         map.insert("group", QString::number(group(map)));
 
     switch (p.mode) {

@@ -260,8 +260,10 @@ bool MainWindow::loadproject()
         BasicShapesItem *item = items.at(index);
         if (!item->scene())
             scene->addItem(item);
+        static const QString deleted = QStringLiteral("delete"), removed = QStringLiteral("remove");
         const Map &map = properties.at(index);
-        const bool hidden = map.value("delete") == "1" || map.value("remove") == "1" || isplaceholder(index);
+        const bool hidden = map.value(deleted) == QLatin1String("1") || map.value(removed) == QLatin1String("1")
+                            || isplaceholder(index);
         item->setVisible(!hidden);
     }
     return true;

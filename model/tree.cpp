@@ -24,8 +24,9 @@ static bool markedDeleted(const MainWindow *w, const QString &id)
     int index = 0;
     if (!rowIndex(w, id, &index))
         return false;
+    static const QString deleted = QStringLiteral("delete"), removed = QStringLiteral("remove");
     const QMap<QString, QString> &map = w->properties.at(index);
-    return map.value("delete") == "1" || map.value("remove") == "1";
+    return map.value(deleted) == QLatin1String("1") || map.value(removed) == QLatin1String("1");
 }
 
 // The element a row id names in the bookkeeping's row index: "" is the
@@ -103,14 +104,18 @@ QTreeWidgetItem *MainWindow::addtreeroot(QString name, QString id, QIcon icon, Q
 {
     auto *row = new QTreeWidgetItem;
     fillRow(row, name, id, icon, description);
+    // Flagged before it joins the tree, where each flag change would go
+    // through the model and the view.
+    row->setFlags(row->flags() | Qt::ItemIsEditable);
+    if (id.toInt() == 0)
+        row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
     itemtree->addTopLevelItem(row);
     // Taken into the row index at once, so that Open pays for it and not the first click.
     syncRows(this);
 
-    // Each flag change reports column 0, so the row's name lands in the map as "itemname".
-    row->setFlags(row->flags() | Qt::ItemIsEditable);
-    if (id.toInt() == 0)
-        row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
+    // Reported as the tree reports a flag change (column 0), so the row's
+    // name lands in the map as "itemname".
+    emit itemtree->itemChanged(row, 0);
     row->setHidden(markedDeleted(this, id));
     return row;
 }

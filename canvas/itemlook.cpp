@@ -1,0 +1,41 @@
+#include "itemlook.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QFont>
+
+bool operator==(const ItemLook &a, const ItemLook &b)
+{
+    return a.rect == b.rect && a.radius == b.radius && a.borderwd == b.borderwd && a.selected == b.selected
+           && a.gridvisible == b.gridvisible && a.gridsize == b.gridsize
+           && previewFields(a.values) == previewFields(b.values);
+}
+
+namespace {
+
+// Writes each field exactly: doubles by their bits, colours with their spec,
+// fonts by the key Qt's own font caches use.
+struct Writer
+{
+    QDataStream &out;
+    void operator()(int v) const { out << qint32(v); }
+    void operator()(bool v) const { out << v; }
+    void operator()(double v) const { out << v; }
+    void operator()(const QColor &v) const { out << v; }
+    void operator()(const QString &v) const { out << v; }
+    void operator()(const QFont &v) const { out << v.key(); }
+};
+
+} // namespace
+
+QByteArray lookDigest(const ItemLook &look, const QByteArray &extra)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    const Writer write{out};
+    std::apply([&write](const auto &...field) { (write(field), ...); }, previewFields(look.values));
+    out << look.rect << qint32(look.radius) << qint32(look.borderwd) << look.selected << look.gridvisible
+        << qint32(look.gridsize) << extra;
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}

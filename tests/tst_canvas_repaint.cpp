@@ -1,0 +1,506 @@
+// Repainting: an item keeps what it derives from its values (brushes, paths,
+// the shared pictures of costly previews) and must still show every edit at
+// once. Each check compares an edited item with a new item built from the
+// same values, pixel for pixel, and the shared pictures with direct drawing.
+#include "testenv.h"
+#include "colouredvalues.h"
+#include "editorfixture.h"
+#include "palettecommands.h"
+#include "scripteddialogs.h"
+#include "viewmouse.h"
+
+#include "app/mainwindow.h"
+#include "canvas/basicshapesitem.h"
+#include "canvas/resizehandle.h"
+#include "properties/panelvalues.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSpinBox>
+#include <QStyleOptionGraphicsItem>
+#include <functional>
+
+namespace {
+
+// An element as its palette command builds it: what its item is made from.
+struct Element
+{
+    QString type;
+    ItemValues values;
+    QRectF rect;
+    int radius = 0;
+    int borderwd = 0;
+};
+
+// The first element of each palette command, built once in a window of our own.
+const QList<Element> &paletteElements()
+{
+    static QList<Element> elements;
+    if (!elements.isEmpty())
+        return elements;
+    ScriptedDialogs dialogs;
+    MainWindow w;
+    for (const char *slot : paletteCommands) {
+        const int first = w.properties.size();
+        QMetaObject::invokeMethod(&w, slot);
+        if (w.items.size() <= first)
+            continue;
+        const BasicShapesItem *item = w.items.at(first);
+        elements.append({w.properties.at(first).value("type"), *item, item->rect, item->radius, item->borderwd});
+    }
+    return elements;
+}
+
+// A new item from another item's values, as Open or a palette command would build it.
+BasicShapesItem *twin(const BasicShapesItem &item)
+{
+    auto *copy = new BasicShapesItem(item.rect, item.radius, item.borderwd, item.locked, item);
+    copy->setPos(item.pos());
+    copy->setcolor(item.handlecolor);
+    copy->handlemargin = item.handlemargin;
+    return copy;
+}
+
+// The canvas part that holds items placed near (20, 20), drawn as a view
+// draws it at `zoom`.
+QImage paint(QGraphicsScene &scene, double zoom = 1, QPainter::RenderHints hints = {})
+{
+    const QRectF area(0, 0, 440, 440);
+    QImage image((area.size() * zoom).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(sentinel);
+    QPainter painter(&image);
+    painter.setRenderHints(hints);
+    scene.render(&painter, QRectF(image.rect()), area);
+    return image;
+}
+
+// The item alone, selected or not, as it paints now.
+QImage paintAlone(BasicShapesItem *item, bool selected, double zoom = 1)
+{
+    QGraphicsScene scene(0, 0, 440, 440);
+    scene.addItem(item);
+    item->setSelected(selected);
+    const QImage image = paint(scene, zoom);
+    scene.removeItem(item);
+    return image;
+}
+
+// The largest difference of any channel of any pixel; 256 for pictures of
+// different sizes.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q), qAlpha(p) - qAlpha(q)})
+                largest = qMax(largest, qAbs(d));
+        }
+    }
+    return largest;
+}
+
+QString picturePath(const QString &name, const QColor &colour)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QImage picture(24, 16, QImage::Format_ARGB32);
+    picture.fill(colour);
+    picture.setPixelColor(3, 3, Qt::white);
+    return picture.save(path) ? path : QString();
+}
+
+QColor turned(const QColor &c)
+{
+    if (!c.isValid())
+        return QColor(200, 120, 40);
+    const QColor hsv = c.toHsv();
+    return QColor::fromHsv((qMax(0, hsv.hue()) + 137) % 360, qMax(90, hsv.saturation()), 255 - hsv.value() / 2,
+                           qMax(160, c.alpha()));
+}
+
+// The item drawn by its own paint call into a picture of its bounds, as a
+// view or a scene render calls it.
+QImage paintedBy(BasicShapesItem *item)
+{
+    const QRectF bounds = item->boundingRect();
+    QImage image(bounds.size().toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(sentinel);
+    QPainter painter(&image);
+    painter.translate(-bounds.topLeft());
+    QStyleOptionGraphicsItem option;
+    item->paint(&painter, &option, nullptr);
+    return image;
+}
+
+// What a new item with the item's values, selected the same way, paints.
+QImage paintedByTwin(BasicShapesItem *item)
+{
+    QGraphicsScene scene;
+    auto *copy = twin(*item);
+    scene.addItem(copy);
+    copy->setSelected(item->isSelected());
+    return paintedBy(copy);
+}
+
+// Ways the editor writes an element's item: its handlers, a colour profile
+// and a handle drag. `number` names the type's own number field and its value.
+struct Writer
+{
+    const char *name;
+    std::function<void(MainWindow &, int, ScriptedDialogs &, const QStringList &number)> write;
+};
+
+void typeInto(MainWindow &w, const QString &control, const QString &text)
+{
+    QWidget *widget = w.findChild<QWidget *>(control);
+    QVERIFY2(widget, qPrintable(control));
+    if (auto *spin = qobject_cast<QSpinBox *>(widget))
+        spin->setValue(text.toInt());
+    else if (auto *line = qobject_cast<QLineEdit *>(widget))
+        line->setText(text);
+}
+
+const QList<Writer> &writers()
+{
+    static const QList<Writer> list = {
+        {"colour dialog", [](MainWindow &w, int, ScriptedDialogs &d, const QStringList &) {
+             d.colors << QColor(220, 40, 160);
+             w.on_fillcolor_button_clicked();
+         }},
+        {"gradient choice", [](MainWindow &w, int, ScriptedDialogs &, const QStringList &) {
+             auto *box = w.findChild<QComboBox *>("fill_gradience");
+             box->setCurrentIndex(box->currentIndex() == 2 ? 1 : 2);
+         }},
+        {"number field", [](MainWindow &w, int, ScriptedDialogs &, const QStringList &number) {
+             typeInto(w, number.at(0), number.at(2));
+             QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(number.at(1))));
+         }},
+        {"width field", [](MainWindow &w, int i, ScriptedDialogs &, const QStringList &) {
+             typeInto(w, "item_width", QString::number(w.items.at(i)->rect.width() + 24));
+             w.on_item_width_editingFinished();
+         }},
+        {"preview tab", [](MainWindow &w, int, ScriptedDialogs &, const QStringList &) {
+             w.ui->tabWidget->setCurrentIndex(2);
+         }},
+        {"colour profile", [](MainWindow &w, int i, ScriptedDialogs &, const QStringList &) {
+             QTemporaryDir dir;
+             const QString path = dir.filePath("green.clr");
+             QFile file(path);
+             QVERIFY(file.open(QIODevice::WriteOnly));
+             file.write("fill=#ff20c040\r\nfillend=#ff104020\r\nfillgrad=1\r\nborder=#ffffff00\r\n");
+             file.close();
+             w.defaultcolors(path, i);
+         }},
+        {"handle drag", [](MainWindow &w, int i, ScriptedDialogs &, const QStringList &) {
+             BasicShapesItem *item = w.items.at(i);
+             QGraphicsView *view = w.ui->graphicsView;
+             view->centerOn(item);
+             QVERIFY(!item->handles.isEmpty());
+             const ResizeHandle *corner = item->handles.last();
+             const QPoint from = view->mapFromScene(item->mapToScene(corner->rect.center()));
+             viewDrag(*view, from, from + QPoint(30, 30), 3);
+         }},
+    };
+    return list;
+}
+
+using Edit = std::function<void(BasicShapesItem &)>;
+
+// Every kind of value an item holds, changed the way the edits change it.
+const QList<QPair<QString, Edit>> &edits()
+{
+    static const QList<QPair<QString, Edit>> list = {
+        {"colours", [](BasicShapesItem &i) {
+             for (const QString &key : panelvalues::colourKeys())
+                 i.*panelvalues::colourCopy(key) = turned(i.*panelvalues::colourCopy(key));
+         }},
+        {"gradient kinds", [](BasicShapesItem &i) {
+             for (int ItemValues::*g : {&ItemValues::fillgrad, &ItemValues::bordergrad, &ItemValues::selfillgrad,
+                                        &ItemValues::selbordergrad, &ItemValues::overfillgrad,
+                                        &ItemValues::overbordergrad, &ItemValues::overselfillgrad,
+                                        &ItemValues::overselbordergrad, &ItemValues::faderfillgrad,
+                                        &ItemValues::faderbordergrad})
+                 i.*g = (i.*g + 1) % 3;
+         }},
+        {"counts and angles", [](BasicShapesItem &i) { i.angle = i.angle > 6 ? i.angle - 5 : i.angle + 7; }},
+        {"proportions", [](BasicShapesItem &i) {
+             for (double ItemValues::*d : {&ItemValues::faderwidth, &ItemValues::faderheight, &ItemValues::knobsize,
+                                           &ItemValues::ringsize})
+                 i.*d = i.*d > 30 ? i.*d - 17 : i.*d + 13;
+             for (int ItemValues::*n : {&ItemValues::faderinwidth, &ItemValues::faderinheight,
+                                        &ItemValues::faderfdwidth, &ItemValues::faderfdheight, &ItemValues::iconsize})
+                 i.*n = i.*n > 30 ? i.*n - 17 : i.*n + 13;
+         }},
+        {"widths and radii", [](BasicShapesItem &i) {
+             i.radius += 5;
+             i.borderwd += 3;
+             for (int ItemValues::*n : {&ItemValues::borderring, &ItemValues::borderfader, &ItemValues::innerborderwd,
+                                        &ItemValues::faderlinradius, &ItemValues::faderinradius,
+                                        &ItemValues::faderfdradius})
+                 i.*n += 3;
+         }},
+        {"orientation and alignment", [](BasicShapesItem &i) {
+             i.orientation = 1 - qBound(0, i.orientation, 1);
+             i.textalign = (i.textalign + 1) % 3;
+         }},
+        {"flags", [](BasicShapesItem &i) {
+             i.frommiddle = !i.frommiddle;
+             i.imagezoom = !i.imagezoom;
+             i.cuehasline = !i.cuehasline;
+             i.hasicon = !i.hasicon;
+         }},
+        {"texts and pictures", [](BasicShapesItem &i) {
+             i.texttext = picturePath("text.png", Qt::darkCyan);
+             i.customjoglogo = picturePath("platter.png", Qt::darkMagenta);
+             i.iconfile = picturePath("icon.png", Qt::black);
+             i.textgroup1 = "One";
+             i.textgroup2 = "Two";
+             i.textgroup3 = "Three";
+             i.textgroup4 = "Four";
+         }},
+        {"font", [](BasicShapesItem &i) {
+             i.textfont = QFont("Serif");
+             i.textsize += 6;
+             i.textweight = i.textweight > 60 ? 25 : 75;
+         }},
+        {"size", [](BasicShapesItem &i) {
+             const double w = i.rect.width() + 23;
+             i.resizerect(w, i.rect.height() == i.rect.width() ? w : i.rect.height() + 17);
+             i.updatehandles();
+         }},
+        {"selection", [](BasicShapesItem &i) { i.setSelected(!i.isSelected()); }},
+        {"preview state", [](BasicShapesItem &i) { i.previewstate = (i.previewstate + 1) % 4; }},
+    };
+    return list;
+}
+
+} // namespace
+
+class TstCanvasRepaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        seedSkinSize();
+        QVERIFY(paletteElements().size() >= 20);
+    }
+
+    // Each palette element, shown once (selected or not) and then edited in
+    // one kind of its values, paints exactly what a new item with its values
+    // paints. Every kind of edit shows on some elements, so the comparison
+    // is not made only between unchanged pictures.
+    void editsShowAtOnce_data()
+    {
+        QTest::addColumn<int>("edit");
+        for (int k = 0; k < edits().size(); ++k)
+            QTest::newRow(qPrintable(edits().at(k).first)) << k;
+    }
+    void editsShowAtOnce()
+    {
+        QFETCH(int, edit);
+        QStringList shown;
+        for (const Element &e : paletteElements()) {
+            for (bool selected : {false, true}) {
+                QGraphicsScene scene(0, 0, 440, 440);
+                auto *item = new BasicShapesItem(e.rect, e.radius, e.borderwd, false, e.values);
+                scene.addItem(item);
+                item->setPos(20, 20);
+                item->setSelected(selected);
+                const QImage before = paint(scene);
+
+                edits().at(edit).second(*item);
+                item->update();
+                const QImage after = paint(scene);
+
+                const bool nowSelected = item->isSelected();
+                scene.removeItem(item);
+                const QScopedPointer<BasicShapesItem> edited(item);
+                const QScopedPointer<BasicShapesItem> fresh(twin(*item));
+                const QString name = e.type + (selected ? ", selected" : "");
+                QVERIFY2(after == paintAlone(fresh.data(), nowSelected), qPrintable(name));
+                if (after != before)
+                    shown << name;
+            }
+        }
+        QVERIFY2(!shown.isEmpty(), "no element shows this edit");
+    }
+
+    // The shared pictures of costly previews give what drawing the item
+    // directly gives, at whole and fractional places and at other zooms,
+    // with thick outlines that reach past the rectangle. Where antialiased
+    // edges lie over each other, laying them into a transparent picture
+    // first rounds a channel by a step per layer; nothing more may differ.
+    void sharedPicturesMatchDirectDrawing_data()
+    {
+        QTest::addColumn<QPointF>("place");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<bool>("smoothToo"); // also with smooth picture scaling, in turn
+        QTest::newRow("zoom 1") << QPointF(20, 20) << 1.0 << false;
+        QTest::newRow("zoom 1, a quarter right") << QPointF(20.25, 20) << 1.0 << false;
+        QTest::newRow("zoom 1, half right") << QPointF(20.5, 20) << 1.0 << false;
+        QTest::newRow("zoom 1, a quarter down") << QPointF(20, 20.25) << 1.0 << false;
+        QTest::newRow("zoom 1, half down") << QPointF(20, 20.5) << 1.0 << false;
+        QTest::newRow("zoom 2.5, smooth pictures too") << QPointF(20, 20) << 2.5 << true;
+        QTest::newRow("zoom 0.3, between pixels") << QPointF(21.3, 20.7) << 0.3 << false;
+    }
+    void sharedPicturesMatchDirectDrawing()
+    {
+        QFETCH(QPointF, place);
+        QFETCH(double, zoom);
+        QFETCH(bool, smoothToo);
+        QList<QPainter::RenderHints> hintSets{QPainter::RenderHints()};
+        if (smoothToo)
+            hintSets << QPainter::SmoothPixmapTransform;
+        for (const Element &e : paletteElements()) {
+            for (int look = 0; look < 3; ++look) {
+                ItemValues v = e.values;
+                int border = e.borderwd;
+                if (look == 2) {
+                    border = 9;
+                    v.borderring = v.borderfader = v.innerborderwd = 7;
+                }
+                auto paintOnce = [&](bool cached, QPainter::RenderHints hints) {
+                    BasicShapesItem::setPixelCacheEnabled(cached);
+                    QGraphicsScene scene(0, 0, 440, 440);
+                    auto *item = new BasicShapesItem(e.rect, e.radius, border, false, v);
+                    scene.addItem(item);
+                    item->setPos(place);
+                    item->setSelected(look == 1);
+                    item->previewstate = look == 1 ? 2 : 0;
+                    const QImage image = paint(scene, zoom, hints);
+                    BasicShapesItem::setPixelCacheEnabled(true);
+                    return image;
+                };
+                QList<QImage> direct;
+                for (QPainter::RenderHints hints : hintSets)
+                    direct << paintOnce(false, hints);
+                // Twice each: the second time from the picture already made.
+                for (int round = 0; round < 2; ++round) {
+                    for (int h = 0; h < hintSets.size(); ++h) {
+                        const QString name = e.type + " " + QString::number(look) + " " + QString::number(h);
+                        QVERIFY2(largestDifference(paintOnce(true, hintSets.at(h)), direct.at(h)) <= 4,
+                                 qPrintable(name));
+                    }
+                }
+            }
+        }
+    }
+
+    // Two elements of one look share one picture; editing one of them
+    // changes that one only.
+    void anEditChangesOnlyItsOwnElement()
+    {
+        for (const QString &type : {QString("knob"), QString("jog"), QString("eqround"), QString("fader")}) {
+            const auto found = std::find_if(paletteElements().begin(), paletteElements().end(),
+                                            [&type](const Element &e) { return e.type == type; });
+            QVERIFY2(found != paletteElements().end(), qPrintable(type));
+            const Element &e = *found;
+            QGraphicsScene scene(0, 0, 440, 440);
+            auto *a = new BasicShapesItem(e.rect, e.radius, e.borderwd, false, e.values);
+            auto *b = new BasicShapesItem(e.rect, e.radius, e.borderwd, false, e.values);
+            scene.addItem(a);
+            scene.addItem(b);
+            a->setPos(10, 10);
+            b->setPos(10, 220);
+            const QImage before = paint(scene);
+            a->fill = a->fill == Qt::green ? Qt::magenta : Qt::green;
+            a->fillgrad = 0;
+            a->update();
+            const QImage after = paint(scene);
+            const QRect lower(0, 215, 440, 225), upper(0, 0, 440, 215);
+            QVERIFY2(after.copy(lower) == before.copy(lower), qPrintable(type));
+            QVERIFY2(after.copy(upper) != before.copy(upper), qPrintable(type));
+        }
+    }
+
+    // Pictures from files enter a look by what the item decoded, not by
+    // their path: a file changed between two items' first paints shows in
+    // each item as that item holds it.
+    void pictureFilesShowAsEachItemHoldsThem()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("cover.png");
+        auto write = [&path](const QColor &colour) {
+            QImage picture(40, 40, QImage::Format_ARGB32);
+            picture.fill(colour);
+            QVERIFY(picture.save(path));
+        };
+        ItemValues v = colouredBase(13);
+        v.previewstate = 1; // the "Loaded" tab shows the picture
+        v.texttext = path;
+        QGraphicsScene scene(0, 0, 440, 440);
+        write(Qt::red);
+        auto *a = new BasicShapesItem(QRectF(0, 0, 100, 100), 0, 0, false, v);
+        scene.addItem(a);
+        a->setPos(10, 10);
+        paint(scene);
+        write(Qt::blue);
+        auto *b = new BasicShapesItem(QRectF(0, 0, 100, 100), 0, 0, false, v);
+        scene.addItem(b);
+        b->setPos(200, 10);
+        const QImage image = paint(scene);
+        QCOMPARE(image.pixelColor(60, 60), a->pixmap.toImage().pixelColor(20, 20));
+        QCOMPARE(image.pixelColor(250, 60), b->pixmap.toImage().pixelColor(20, 20));
+    }
+
+    // Through the editor's own writers, a selected element shows each
+    // edit at once: it paints what a new item with its values paints.
+    void editorWritesShowAtOnce_data()
+    {
+        QTest::addColumn<QString>("palette");
+        QTest::addColumn<int>("writer");
+        QTest::addColumn<QStringList>("number"); // control, handler, value
+        QTest::addColumn<bool>("shows");
+        const QList<QPair<QString, QStringList>> elements = {
+            {"onnewbuttonaction_triggered", {"item_border_radius", "on_item_border_radius_editingFinished", "9"}},
+            {"onnewknobaction_triggered", {"knob_angle", "on_knob_angle_editingFinished", "100"}},
+            {"onnewjogaction_triggered", {"ring_size", "on_ring_size_editingFinished", "40"}},
+            {"onnewfaderaction_triggered", {"fader_lines", "on_fader_lines_editingFinished", "4"}},
+        };
+        for (const auto &element : elements) {
+            for (int k = 0; k < writers().size(); ++k) {
+                const QString name = element.first.mid(5).section("action", 0, 0) + ", " + writers().at(k).name;
+                // The fader's body has one colour at both ends of its gradient.
+                const bool shows = name != "fader, gradient choice";
+                QTest::newRow(qPrintable(name)) << element.first << k << element.second << shows;
+            }
+        }
+    }
+    void editorWritesShowAtOnce()
+    {
+        QFETCH(QString, palette);
+        QFETCH(int, writer);
+        QFETCH(QStringList, number);
+        QFETCH(bool, shows);
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(palette)));
+        const int i = 1;
+        select(w, {i});
+        QCoreApplication::processEvents();
+        BasicShapesItem *item = w.items.at(i);
+        const QImage before = paintedBy(item);
+
+        writers().at(writer).write(w, i, dialogs, number);
+        QCoreApplication::processEvents();
+        const QImage after = paintedBy(item);
+        QCOMPARE(after, paintedByTwin(item));
+        QCOMPARE(after != before, shows);
+    }
+
+private:
+};
+
+LUMAFORM_TEST_MAIN(TstCanvasRepaint)
+#include "tst_canvas_repaint.moc"
