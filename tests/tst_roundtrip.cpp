@@ -343,6 +343,10 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+        // Saved again after Open, the file is the same to the byte.
+        d.files << folder.path() + "/again.lfp";
+        QVERIFY(fresh.on_actionSave_As_triggered());
+        QCOMPARE(readAll(folder.path() + "/again.lfp"), readAll(folder.path() + "/trip.lfp"));
     }
 
     // Arranging and cloning place elements at computed, possibly fractional,
