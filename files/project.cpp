@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QHash>
 #include <QMessageBox>
 #include <QTreeWidget>
@@ -151,7 +152,17 @@ void MainWindow::clearproject()
     panels.clear();
     complexlist.clear();
     projectwriter.clear();
+    // On a shown canvas each item on its way out would add its rectangle to
+    // the view's pending repaint, at a cost that grows with the rectangles
+    // already there; the whole canvas changes anyway, so it is repainted whole.
+    QVector<QPair<QGraphicsView *, QGraphicsView::ViewportUpdateMode>> modes;
+    for (QGraphicsView *view : scene->views()) {
+        modes.append({view, view->viewportUpdateMode()});
+        view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    }
     qDeleteAll(former);
+    for (const auto &mode : qAsConst(modes))
+        mode.first->setViewportUpdateMode(mode.second);
 }
 
 int MainWindow::addplaceholder(QMap<QString, QString> map)
