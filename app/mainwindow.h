@@ -93,6 +93,16 @@ public:
     // Writes element `index`'s "group", keeping the bookkeeping in step.
     void setgroup(int index, const QString &group);
 
+    // model/tree.cpp
+    // While rows are held, the element tree rows that addtreeroot and
+    // addstandinrow make wait aside; releaserows adds them to the tree all at
+    // once, in order, each as it would have been added on its own. Open
+    // holds the rows of the whole project.
+    void holdrows();
+    void releaserows();
+    // Adds the hidden row of a stand-in element (see addplaceholder).
+    void addstandinrow(QTreeWidgetItem *row);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -592,6 +602,13 @@ public:
 
 private:
     StoreIndex bookkeeping; // read through storeindex()
+    struct HeldRow
+    {
+        QTreeWidgetItem *row;
+        bool standin;
+    };
+    QVector<HeldRow> heldrows;
+    bool holdingrows = false;
 };
 
 // The per-user settings written at every start, after the window is built and

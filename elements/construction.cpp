@@ -65,35 +65,52 @@ const KeyOrder &keyOrder(const KeyFields &keys)
     return *orders.insert(&keys, order);
 }
 
+// The map's order of keys (QString's, by UTF-16 code units), written out:
+// keys mostly differ in their first characters, which the general
+// comparison is slow to get to.
+int compareKeys(const QString &a, const QString &b)
+{
+    const int n = qMin(a.size(), b.size());
+    const QChar *p = a.constData(), *q = b.constData();
+    for (int i = 0; i < n; ++i) {
+        if (p[i] != q[i])
+            return p[i].unicode() < q[i].unicode() ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 void readKeys(ItemValues &v, const Map &map, const KeyFields &keys)
 {
     // The value of each field, in the table's order; a missing key is empty.
+    static const QString missing;
     const KeyOrder &order = keyOrder(keys);
-    QVarLengthArray<QString, 64> values(order.keys.size());
+    QVarLengthArray<const QString *, 64> values(order.keys.size());
+    std::fill(values.begin(), values.end(), &missing);
     auto at = map.constBegin();
+    const auto end = map.constEnd();
     for (int k = 0; k < order.keys.size(); ++k) {
         const QString &key = order.keys.at(k);
         int c = 1;
-        while (at != map.constEnd() && (c = at.key().compare(key)) < 0)
+        while (at != end && (c = compareKeys(at.key(), key)) < 0)
             ++at;
-        if (at != map.constEnd() && c == 0)
-            values[order.places.at(k)] = at.value();
+        if (at != end && c == 0)
+            values[order.places.at(k)] = &at.value();
     }
     int n = 0;
     for (const Field<int> &f : keys.ints)
-        v.*f.member = whole(values[n++]);
+        v.*f.member = whole(*values[n++]);
     for (const Field<double> &f : keys.reals)
-        v.*f.member = real(values[n++]);
+        v.*f.member = real(*values[n++]);
     for (const Field<QColor> &f : keys.colours)
-        v.*f.member = colour(values[n++]);
+        v.*f.member = colour(*values[n++]);
     for (const Field<bool> &f : keys.flags)
-        v.*f.member = flag(values[n++]);
+        v.*f.member = flag(*values[n++]);
     for (const Field<QString> &f : keys.texts)
-        v.*f.member = values[n++];
+        v.*f.member = *values[n++];
     for (const Field<double> &f : keys.wholes)
-        v.*f.member = whole(values[n++]);
+        v.*f.member = whole(*values[n++]);
     for (const Field<int> &f : keys.switches)
-        v.*f.member = flag(values[n++]) ? 1 : 0;
+        v.*f.member = flag(*values[n++]) ? 1 : 0;
     for (const Field<double> &f : keys.typed)
         v.*f.member = typednumbers::read(map, f.key);
 }
@@ -279,7 +296,7 @@ QVector<Kind> makeKinds()
     Kind &knob = at(Type::Knob, 19, "Knob ");
     knob.keys = dialKeys;
     knob.keys.flags = {{&ItemValues::frommiddle, "frommiddle"}};
-    knob.radiuskey = nullptr;
+    knob.radiuskey.clear();
     knob.borderkey = "borderknob";
     knob.text = TextLook::Fixed;
     knob.fixedtext = {QColor(Qt::white), 12, 0, false};
@@ -297,7 +314,7 @@ QVector<Kind> makeKinds()
         v.customjoglogo = jogPlatter(map);
         v.texttext = jogLogo(map);
     };
-    jog.radiuskey = nullptr;
+    jog.radiuskey.clear();
     jog.borderkey = "borderknob";
     jog.text = TextLook::Fixed;
     jog.fixedtext = {QColor(Qt::white), 12, 50, true};
@@ -349,8 +366,8 @@ QVector<Kind> makeKinds()
     for (Type t : {Type::Eq, Type::EqRound}) {
         Kind &eq = t == Type::Eq ? at(t, 11, "Equalizer ") : at(t, 2, "Equalizer Round ");
         eq.keys = eqKeys;
-        eq.radiuskey = nullptr;
-        eq.borderkey = nullptr;
+        eq.radiuskey.clear();
+        eq.borderkey.clear();
         eq.text = TextLook::Fixed;
         eq.fixedtext = white;
     }
@@ -371,11 +388,11 @@ QVector<Kind> makeKinds()
     at(Type::Cover, 13, "Cover ");
 
     Kind &video = at(Type::Video, 14, "Video ");
-    video.radiuskey = nullptr;
+    video.radiuskey.clear();
     video.post = videoRatio;
 
     Kind &image = at(Type::Image, 20, "Image ");
-    image.radiuskey = nullptr;
+    image.radiuskey.clear();
     image.post = imageRatio;
 
     at(Type::Browser, 7, "Browser ");
@@ -392,6 +409,10 @@ QVector<Kind> makeKinds()
 
 double real(const QString &text)
 {
+    // Seven digits at most: every such number is exact as a float.
+    int plain = 0;
+    if (text.size() <= 7 && mapvalues::plainWhole(text, &plain))
+        return plain;
     bool ok = false;
     const double v = double(text.toFloat(&ok));
     if (!ok || !std::isfinite(v) || std::fabs(v) > Limit)
@@ -406,7 +427,8 @@ double geometry(const QString &text)
 
 int whole(const QString &text)
 {
-    return text.toInt(nullptr, 10);
+    int plain = 0;
+    return mapvalues::plainWhole(text, &plain) ? plain : text.toInt(nullptr, 10);
 }
 
 QColor colour(const QString &text)
@@ -452,12 +474,12 @@ const Kind &kind(Type type)
 
 int radius(const Map &map, const Kind &kind)
 {
-    return kind.radiuskey ? int(typednumbers::read(map, kind.radiuskey)) : 0;
+    return kind.radiuskey.isEmpty() ? 0 : int(typednumbers::read(map, kind.radiuskey));
 }
 
 int borderWidth(const Map &map, const Kind &kind)
 {
-    return kind.borderkey ? int(typednumbers::read(map, kind.borderkey)) : 0;
+    return kind.borderkey.isEmpty() ? 0 : int(typednumbers::read(map, kind.borderkey));
 }
 
 // The picture a choice key selects: 0 none, 1 the built-in one, anything
@@ -569,7 +591,7 @@ Prepared prepare(Map &map, const Kind &kind, bool fromfile, int deck, int parent
 
     // A group from outside is stored as the group it reads as, so every later
     // reader agrees; one outside 0 to 6 is group 0.
-    const QString groupText = map.value("group");
+    const QString groupText = map.value(QStringLiteral("group"));
     const bool plain = groupText.size() == 1 && groupText.at(0) >= QLatin1Char('0')
                        && groupText.at(0) < QLatin1Char('0' + GroupCount);
     if (!plain && !groupText.isEmpty() && groupText != QString::number(group(map)))
@@ -577,11 +599,11 @@ Prepared prepare(Map &map, const Kind &kind, bool fromfile, int deck, int parent
 
     switch (p.mode) {
     case Mode::File: {
-        const int own = mapvalues::whole(map, "parent");
+        const int own = mapvalues::whole(map, QStringLiteral("parent"));
         p.parent = validParent(own, store) ? own : 0;
         if (own != p.parent)
             map.insert("parent", "0");
-        p.locked = flag(map.value("locked"));
+        p.locked = flag(map.value(QStringLiteral("locked")));
         break;
     }
     case Mode::Custom:
@@ -607,7 +629,7 @@ Prepared prepare(Map &map, const Kind &kind, bool fromfile, int deck, int parent
 ItemValues itemValues(const Map &map, const Kind &kind)
 {
     ItemValues v;
-    v.textfont = font(map.value("textfont"));
+    v.textfont = font(map.value(QStringLiteral("textfont")));
     readKeys(v, map, commonKeys());
     applyText(v, kind);
     applyStates(v, kind);
@@ -620,13 +642,13 @@ ItemValues itemValues(const Map &map, const Kind &kind)
 
 QString treeName(const Map &map, const Kind &kind, int index)
 {
-    const QString name = map.value("itemname");
+    const QString name = map.value(QStringLiteral("itemname"));
     return name.isEmpty() ? kind.prefix + QString::number(index) : name;
 }
 
 QString deckDescription(const Map &map)
 {
-    const QString deck = map.value("deck");
+    const QString deck = map.value(QStringLiteral("deck"));
     if (deck == QLatin1String("1"))
         return "Deck 1";
     if (deck == QLatin1String("2"))

@@ -78,8 +78,8 @@ struct Kind
     int shape = 17; // the item's shape code
     QString prefix; // tree label when the element has no name
     KeyFields keys; // values read beyond the common ones
-    const char *radiuskey = "radius"; // nullptr: always 0
-    const char *borderkey = "borderwd"; // nullptr: always 0
+    QString radiuskey = QStringLiteral("radius"); // empty: always 0
+    QString borderkey = QStringLiteral("borderwd"); // empty: always 0
     // Last step of the type, after placement; none for most types.
     void (*post)(BasicShapesItem &item, const Map &map) = nullptr;
     // The type's own reading, after every key; none for most types.

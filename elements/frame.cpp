@@ -34,7 +34,8 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     w.properties.last().swap(map);
     auto stored = [&w, index]() -> const Map & { return w.properties.at(index); };
 
-    const QRectF rect(0, 0, geometry(stored().value("width")), geometry(stored().value("height")));
+    const QRectF rect(0, 0, geometry(stored().value(QStringLiteral("width"))),
+                      geometry(stored().value(QStringLiteral("height"))));
     auto *item = new BasicShapesItem(rect, radius(stored(), kind), borderWidth(stored(), kind), p.locked,
                                      itemValues(stored(), kind));
     w.items.append(item);
@@ -45,7 +46,7 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     // element goes on top. A loaded element keeps its file's "stack" text.
     double z = 0;
     if (p.mode == Mode::File) {
-        z = real(stored().value("stack"));
+        z = real(stored().value(QStringLiteral("stack")));
     } else {
         z = p.parent > 0 ? real(w.properties.at(p.parent).value("stack")) : w.maxzvalue() + 1;
         w.properties[index].insert("stack", QString::number(z, 'g', 6));
@@ -59,12 +60,12 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
 
     links::connect(w, item);
 
-    w.addtreeroot(treeName(stored(), kind, index), id, w.geticon(stored().value("type")),
+    w.addtreeroot(treeName(stored(), kind, index), id, w.geticon(stored().value(QStringLiteral("type"))),
                   deckDescription(stored()));
 
     if (p.mode == Mode::File) {
-        item->setX(geometry(stored().value("posx")));
-        item->setY(geometry(stored().value("posy")));
+        item->setX(geometry(stored().value(QStringLiteral("posx"))));
+        item->setY(geometry(stored().value(QStringLiteral("posy"))));
     } else if (p.parent > 0) {
         w.updatepos(index);
     } else {

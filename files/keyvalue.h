@@ -26,24 +26,29 @@ QString decode(const QByteArray &bytes);
 template <typename F>
 void scan(const QString &text, F &&f)
 {
+    // Lines are short: plain loops find their ends sooner than searches
+    // made for long texts.
+    const QChar *const data = text.constData();
     const int size = text.size();
     int start = 0;
     while (start < size) {
-        int end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = size;
+        int end = start;
+        while (end < size && data[end] != QLatin1Char('\n'))
+            ++end;
         int stop = end;
-        if (stop > start && text.at(stop - 1) == QLatin1Char('\r'))
+        if (stop > start && data[stop - 1] == QLatin1Char('\r'))
             --stop;
-        QStringRef row(&text, start, stop - start);
         // Byte order marks are no part of a key: some editors add one each
         // time they save, and a writer would put a leading one back as the
         // file's own mark, which the next reading drops.
-        while (!row.isEmpty() && row.at(0).unicode() == 0xFEFF)
-            row = row.mid(1);
-        const int eq = row.indexOf(QLatin1Char('='));
-        if (eq >= 0)
-            f(row.left(eq), row.mid(eq + 1));
+        int from = start;
+        while (from < stop && data[from].unicode() == 0xFEFF)
+            ++from;
+        int eq = from;
+        while (eq < stop && data[eq] != QLatin1Char('='))
+            ++eq;
+        if (eq < stop)
+            f(QStringRef(&text, from, eq - from), QStringRef(&text, eq + 1, stop - eq - 1));
         start = end + 1;
     }
 }

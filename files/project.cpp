@@ -190,8 +190,7 @@ int MainWindow::addplaceholder(QMap<QString, QString> map)
     auto *row = new QTreeWidgetItem;
     row->setText(0, map.value("itemname", map.value("type")));
     row->setText(1, QString::number(index));
-    itemtree->addTopLevelItem(row);
-    row->setHidden(true);
+    addstandinrow(row);
     return index;
 }
 
@@ -230,6 +229,7 @@ bool MainWindow::loadproject()
 
     clearproject();
     addbackground(project.elements.first());
+    holdrows();
     QList<int> groups;
     for (int index = 1; index < project.elements.size(); ++index) {
         Map block = std::move(project.elements[index]);
@@ -237,16 +237,18 @@ bool MainWindow::loadproject()
             groups << construction::constructSavedGroup(*this, block);
             continue;
         }
-        const Constructor make = constructors().value(block.value("type"));
+        const Constructor make = constructors().value(block.value(QStringLiteral("type")));
         if (!make) {
             addplaceholder(block);
             continue;
         }
         // The block is handed over as read: the element's id is its index in
         // the store, which the file's "item" numbering has been checked to match.
-        const int deck = block.value("deck").toInt(), parent = block.value("parent").toInt();
+        const int deck = block.value(QStringLiteral("deck")).toInt(),
+                  parent = block.value(QStringLiteral("parent")).toInt();
         make(this, true, std::move(block), deck, parent);
     }
+    releaserows();
     // Every member comes before its group element, so all are built by now.
     // The members of all groups are found in one pass: a file of many groups
     // must not take a pass over the store per group.

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QtMath>
 
+#include <cstring>
+
 namespace projectfile {
 
 // Keys that close a block or start a panel line: a map holding one would
@@ -126,7 +128,7 @@ bool absurdValue(const QString &key, const QString &value)
 
 bool isGroup(const Map &element)
 {
-    return element.value("type") == QLatin1String("complex");
+    return element.value(QStringLiteral("type")) == QLatin1String("complex");
 }
 
 // True when text names an index in [low, high] as the program writes it.
@@ -211,32 +213,162 @@ static QStringList members(const QStringRef &value, int count, QSet<int> *taken)
     return kept;
 }
 
+namespace {
+
+// Whether text is the index as QString::number writes it.
+bool namesNumber(const QStringRef &text, int index)
+{
+    int n = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9') || n > 100000000)
+            return false;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return !text.isEmpty() && n == index && (text.size() == 1 || text.at(0) != QLatin1Char('0'));
+}
+
+bool sameText(const QString &a, const QStringRef &b)
+{
+    return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
+}
+
+// Builds the element maps of a project text block by block. The same few
+// dozen keys repeat in every block and mostly in the same order, and short
+// values (numbers, colours, flags) repeat too: each is kept once and shared
+// by every map, which also makes the project quicker to free. A block whose
+// keys are those of an earlier block, in the writer's sorted order, is made
+// as a copy of that block's tree of keys with its own values put in, rather
+// than by a search and a rebalancing per key.
+class BlockBuilder
+{
+public:
+    // Takes one key=value line of the block.
+    void add(const QStringRef &key, const QStringRef &value)
+    {
+        Key *k = nullptr;
+        if (last->next && sameText(last->next->text, key)) {
+            k = last->next;
+            ordered = ordered && last->nextAfter;
+        } else {
+            auto it = keys.find(key);
+            if (it == keys.end()) {
+                const QString text = key.toString();
+                it = keys.insert(key, Key{text, numericKeys().contains(text)});
+            }
+            k = &*it;
+            last->next = k;
+            last->nextAfter = last == &start || last->text < k->text;
+            ordered = ordered && last->nextAfter;
+        }
+        last = k;
+        signature = signature * 1000003u ^ quintptr(k);
+        pending.append({k, k->numeric && absurd(value) ? zero : shared(*k, value)});
+    }
+
+    // The map of the block's lines; the next line starts a new block.
+    Map take()
+    {
+        Map map;
+        const Shape *shape = ordered ? findShape() : nullptr;
+        if (shape) {
+            map = shape->tree;
+            map.detach();
+            auto it = map.begin();
+            for (Line &line : pending) {
+                it.value() = std::move(line.value);
+                ++it;
+            }
+        } else {
+            // A repeated key replaces the value; sorted keys go to the end.
+            for (const Line &line : qAsConst(pending))
+                map.insert(map.constEnd(), line.key->text, line.value);
+            if (ordered && !pending.isEmpty() && shapes.size() < maxShapes)
+                addShape();
+        }
+        pending.clear();
+        last = &start;
+        ordered = true;
+        signature = 0;
+        return map;
+    }
+
+private:
+    struct Key
+    {
+        QString text;
+        bool numeric = false;
+        Key *next = nullptr;    // the key that followed it last time
+        bool nextAfter = false;     // and whether that one sorts after it
+        QString lastValue;          // its last short value
+    };
+    struct Line
+    {
+        const Key *key;
+        QString value;
+    };
+    struct Shape
+    {
+        QVector<const Key *> keys;
+        Map tree; // those keys with empty values
+    };
+    static constexpr int maxShapes = 256;
+
+    QString shared(Key &key, const QStringRef &value)
+    {
+        if (value.size() > 16)
+            return value.toString();
+        if (!key.lastValue.isNull() && sameText(key.lastValue, value))
+            return key.lastValue;
+        auto it = values.constFind(value);
+        if (it == values.constEnd())
+            it = values.insert(value, value.toString());
+        key.lastValue = *it;
+        return *it;
+    }
+
+    const Shape *findShape() const
+    {
+        const auto it = shapes.constFind(signature);
+        if (it == shapes.constEnd() || it->keys.size() != pending.size())
+            return nullptr;
+        for (int i = 0; i < pending.size(); ++i) {
+            if (it->keys.at(i) != pending.at(i).key)
+                return nullptr;
+        }
+        return &*it;
+    }
+
+    void addShape()
+    {
+        if (shapes.contains(signature))
+            return;
+        Shape shape;
+        for (const Line &line : qAsConst(pending)) {
+            shape.keys.append(line.key);
+            shape.tree.insert(shape.tree.constEnd(), line.key->text, QString());
+        }
+        shapes.insert(signature, shape);
+    }
+
+    QHash<QStringRef, Key> keys; // each node stays in place: keys point to keys
+    QHash<QStringRef, QString> values;
+    QHash<quint64, Shape> shapes;
+    Key start; // before the first key of a block
+    Key *last = &start;
+    bool ordered = true;
+    quint64 signature = 0;
+    QVector<Line> pending;
+    const QString zero = QStringLiteral("0");
+};
+
+} // namespace
+
 bool read(const QString &text, Project *project, QString *error)
 {
     Project result;
     QVector<QStringList> memberLines;
-    Map block;
+    BlockBuilder block;
     QString failure;
-    // The same few dozen keys repeat in every block: share one copy of each,
-    // and look up once whether it holds a number.
-    struct Key
-    {
-        QString text;
-        bool numeric;
-    };
-    QHash<QStringRef, Key> keys;
-    // Short values (numbers, colours, flags) repeat across blocks too: one
-    // copy of each, which also makes the project quicker to free.
-    QHash<QStringRef, QString> values;
-    auto shared = [&values](const QStringRef &value) {
-        if (value.size() > 16)
-            return value.toString();
-        auto it = values.constFind(value);
-        if (it == values.constEnd())
-            it = values.insert(value, value.toString());
-        return *it;
-    };
-    const QString zero = QStringLiteral("0");
 
     QSet<int> taken; // elements that are members of a panel
     int lines = 0;
@@ -248,29 +380,32 @@ bool read(const QString &text, Project *project, QString *error)
             failure = QStringLiteral("The file holds more than %1 lines.").arg(maxLines);
             return;
         }
-        if (key == QLatin1String("paneldata")) {
+        // The three structural keys start with "i" or "p".
+        const QChar first = key.isEmpty() ? QChar() : key.at(0);
+        if (first == QLatin1Char('p') && key == QLatin1String("paneldata")) {
             if (result.panels.size() == maxPanels) {
                 failure = QStringLiteral("The file holds more than %1 panels.").arg(maxPanels);
                 return;
             }
             result.panels.append(panelFields(value.toString()));
-        } else if (key == QLatin1String("panelitems")) {
+        } else if (first == QLatin1Char('p') && key == QLatin1String("panelitems")) {
             // A line beyond the last possible panel has no panel to join.
             if (memberLines.size() < maxPanels)
                 memberLines.append(members(value, result.elements.size(), &taken));
-        } else if (key == QLatin1String("item")) {
+        } else if (first == QLatin1Char('i') && key == QLatin1String("item")) {
             const int index = result.elements.size();
             if (index == maxElements) {
                 failure = QStringLiteral("The file holds more than %1 elements.").arg(maxElements);
                 return;
             }
-            if (value != QString::number(index)) {
+            if (!namesNumber(value, index)) {
                 // A message shows a few characters of whatever stands there.
                 const QString shown = value.size() > 12 ? value.left(12) + QStringLiteral("...") : value.toString();
                 failure = QStringLiteral("Element %1 is numbered \"%2\".").arg(index).arg(shown);
                 return;
             }
-            const bool background = block.value("type") == QLatin1String("back");
+            const Map element = block.take();
+            const bool background = element.value(QStringLiteral("type")) == QLatin1String("back");
             if (index == 0 && !background) {
                 failure = QStringLiteral("The first element is not the background.");
                 return;
@@ -279,18 +414,9 @@ bool read(const QString &text, Project *project, QString *error)
                 failure = QStringLiteral("Element %1 is a second background.").arg(index);
                 return;
             }
-            result.elements.append(block);
-            block = Map();
+            result.elements.append(element);
         } else {
-            auto known = keys.constFind(key);
-            if (known == keys.constEnd()) {
-                const QString text = key.toString();
-                known = keys.insert(key, Key{text, numericKeys().contains(text)});
-            }
-            // Keys come sorted from the writer, so the end is the right place
-            // in nearly every case; a repeated key still replaces the value.
-            block.insert(block.constEnd(), known->text,
-                         known->numeric && absurd(value) ? zero : shared(value));
+            block.add(key, value);
         }
     });
     if (!failure.isEmpty()) {

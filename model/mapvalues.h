@@ -11,9 +11,37 @@ namespace mapvalues {
 // Larger magnitudes are no real coordinate, size, level or index.
 constexpr double Limit = 1e9;
 
+// Reads a plain whole number of one to nine digits with an optional minus
+// ("42", "-7", "007"), the form of nearly every stored number, without the
+// general conversion; false for any other text (and for a negative zero),
+// which the general conversion reads to the same value.
+inline bool plainWhole(const QString &text, int *value)
+{
+    const int size = text.size();
+    const QChar *c = text.constData();
+    const bool negative = size > 0 && c[0] == QLatin1Char('-');
+    const int digits = size - (negative ? 1 : 0);
+    if (digits < 1 || digits > 9)
+        return false;
+    int n = 0;
+    for (int i = negative ? 1 : 0; i < size; ++i) {
+        const ushort d = ushort(c[i].unicode() - '0');
+        if (d > 9)
+            return false;
+        n = n * 10 + d;
+    }
+    if (negative && n == 0)
+        return false;
+    *value = negative ? -n : n;
+    return true;
+}
+
 // The text as a number; 0 when it is not one.
 inline double number(const QString &text)
 {
+    int plain = 0;
+    if (plainWhole(text, &plain))
+        return plain;
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(v) || std::fabs(v) > Limit)

@@ -9,7 +9,7 @@ namespace placement {
 
 static int rawParent(const Maps &maps, int i)
 {
-    return mapvalues::whole(maps.at(i), "parent");
+    return mapvalues::whole(maps.at(i), QStringLiteral("parent"));
 }
 
 int parentOf(const Maps &maps, int i)

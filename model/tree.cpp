@@ -109,6 +109,10 @@ QTreeWidgetItem *MainWindow::addtreeroot(QString name, QString id, QIcon icon, Q
     row->setFlags(row->flags() | Qt::ItemIsEditable);
     if (id.toInt() == 0)
         row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
+    if (holdingrows) {
+        heldrows.append({row, false});
+        return row;
+    }
     itemtree->addTopLevelItem(row);
     // Taken into the row index at once, so that Open pays for it and not the first click.
     syncRows(this);
@@ -118,6 +122,52 @@ QTreeWidgetItem *MainWindow::addtreeroot(QString name, QString id, QIcon icon, Q
     emit itemtree->itemChanged(row, 0);
     row->setHidden(markedDeleted(this, id));
     return row;
+}
+
+void MainWindow::addstandinrow(QTreeWidgetItem *row)
+{
+    if (holdingrows) {
+        heldrows.append({row, true});
+        return;
+    }
+    itemtree->addTopLevelItem(row);
+    row->setHidden(true);
+}
+
+void MainWindow::holdrows()
+{
+    holdingrows = true;
+}
+
+void MainWindow::releaserows()
+{
+    holdingrows = false;
+    const QVector<HeldRow> held = std::move(heldrows);
+    heldrows.clear();
+    if (held.isEmpty())
+        return;
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(held.size());
+    for (const HeldRow &h : held)
+        rows.append(h.row);
+    // One insertion: the tree and its view take the rows in one step rather
+    // than one row at a time.
+    itemtree->addTopLevelItems(rows);
+    syncRows(this);
+    bool reported = false;
+    for (const HeldRow &h : held) {
+        if (h.standin) {
+            h.row->setHidden(true);
+            continue;
+        }
+        // What the change report of each row added on its own does.
+        itemIsChanged(h.row, 0);
+        reported = true;
+        if (markedDeleted(this, h.row->text(1)))
+            h.row->setHidden(true);
+    }
+    if (reported)
+        itemIsToggle(rows.last(), 0);
 }
 
 QTreeWidgetItem *MainWindow::addtreechild(QTreeWidgetItem *parent, QString name, QString id, QIcon icon,
@@ -205,5 +255,5 @@ void MainWindow::itemIsChanged(QTreeWidgetItem *itm, int column)
     int index = 0;
     if (column != 0 || !itm || !rowIndex(this, itm->text(1), &index))
         return;
-    properties[index].insert("itemname", itm->text(0));
+    properties[index].insert(QStringLiteral("itemname"), itm->text(0));
 }

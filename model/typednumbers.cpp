@@ -10,6 +10,9 @@ double read(const QString &text, Rule rule)
 {
     switch (rule) {
     case Rule::Integer: {
+        int plain = 0;
+        if (mapvalues::plainWhole(text, &plain))
+            return plain;
         bool ok = false;
         const int n = text.toInt(&ok, 10);
         return ok && std::fabs(double(n)) <= mapvalues::Limit ? n : 0;
@@ -37,7 +40,7 @@ Rule rule(const QString &type, const QString &key)
 
 double read(const QMap<QString, QString> &map, const QString &key)
 {
-    return read(map.value(key), rule(map.value("type"), key));
+    return read(map.value(key), rule(map.value(QStringLiteral("type")), key));
 }
 
 } // namespace typednumbers

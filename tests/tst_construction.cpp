@@ -289,6 +289,9 @@ private slots:
         QTest::newRow("infinite") << "inf" << 0.0;
         QTest::newRow("not a number") << "nan" << 0.0;
         QTest::newRow("absurd") << "1e30" << 0.0;
+        QTest::newRow("leading zeros") << "007" << 7.0;
+        QTest::newRow("eight digits") << "-12345678" << -12345678.0;
+        QTest::newRow("blanks around") << " 12 " << 12.0;
     }
 
     void numbersFromOutside()

@@ -42,6 +42,12 @@ private slots:
         QTest::newRow("nan") << "nan" << 0;
         QTest::newRow("absurdly large") << "1e12" << 0;
         QTest::newRow("beyond int") << "99999999999" << 0;
+        QTest::newRow("leading zeros") << "0042" << 42;
+        QTest::newRow("plus sign") << "+7" << 7;
+        QTest::newRow("negative zero") << "-0" << 0;
+        QTest::newRow("lone minus") << "-" << 0;
+        QTest::newRow("nine digits") << "-999999999" << -999999999;
+        QTest::newRow("ten digits") << "1000000000" << 1000000000;
     }
     void wholeNumbers()
     {

@@ -330,6 +330,55 @@ private slots:
         QCOMPARE(w.panels.at(1).value("hidden"), QString("1"));
     }
 
+    // Open adds the element tree rows of the whole project together: they
+    // come out as adding each on its own gives them, in store order, found
+    // by id, named into the store, hidden where the element is, and so again
+    // when a project is opened over another.
+    void openedTreeRowsFollowTheStore()
+    {
+        QByteArray bytes = groupProject;
+        bytes.insert(bytes.indexOf("paneldata"), crlf("deck=1\nparent=0\ntype=knob\nitem=7\n"));
+        const QString path = home() + "/rows.lfp";
+        writeAll(path, bytes);
+        struct Row
+        {
+            QString id, name, description;
+            bool hidden, real;
+        };
+        const QVector<Row> rows = {
+            {"", "Background ", "", false, false},   {"1", "Play", "Deck 1", false, true},
+            {"2", "Button 2", "Deck 2", true, true},  {"3", "Knob 3", "Master", false, true},
+            {"5", "hologram", "", true, false},       {"6", "Rectangle 6", "Master", true, true},
+            {"7", "Knob 7", "Deck 1", false, true},
+        };
+        MainWindow w;
+        ScriptedDialogs d;
+        for (int open = 0; open < 2; ++open) {
+            d.execs << [](QDialog *) { return int(QMessageBox::No); };
+            d.files << path;
+            w.on_actionOpen_triggered();
+            QCOMPARE(w.itemtree->topLevelItemCount(), rows.size());
+            for (int r = 0; r < rows.size(); ++r) {
+                QTreeWidgetItem *row = w.itemtree->topLevelItem(r);
+                QCOMPARE(row->text(1), rows.at(r).id);
+                QCOMPARE(row->text(0), rows.at(r).name);
+                QCOMPARE(row->text(3), rows.at(r).description);
+                QCOMPARE(row->isHidden(), rows.at(r).hidden);
+                QCOMPARE(row->icon(2).isNull(), !rows.at(r).real);
+                QCOMPARE(bool(row->flags() & Qt::ItemIsEditable), rows.at(r).real || r == 0);
+                QCOMPARE(bool(row->flags() & Qt::ItemIsEnabled), r > 0);
+                QCOMPARE(w.finditem(rows.at(r).id), row);
+            }
+            QCOMPARE(w.properties.at(7).value("itemname"), QString("Knob 7"));
+            QVERIFY(!w.properties.at(5).contains("itemname"));
+            QCOMPARE(w.storeindex().rowsOf(7), QVector<int>{6});
+            QVERIFY(!w.addtopanelbutton->isEnabled());
+        }
+        w.itemIsClicked(w.itemtree->topLevelItem(6), 0);
+        QVERIFY(w.items.at(7)->isSelected());
+        QVERIFY(w.finditem("7")->isSelected());
+    }
+
     // Group elements from a hand-made file: a member of an unknown type stays
     // a placeholder outside the member list, a member of a plain element is
     // let go, and a group without a box gets an empty one.

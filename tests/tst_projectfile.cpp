@@ -242,6 +242,43 @@ private slots:
         QVERIFY(!p.elements.at(1).contains("item"));
     }
 
+    // Blocks are read alike whether their keys come as in an earlier block
+    // or not: each keeps its own values, in any order, repeated or missing.
+    void blocksOfAlikeKeysKeepTheirOwnValues_data()
+    {
+        QTest::addColumn<QStringList>("blocks"); // each block's lines, joined by "|"
+        QTest::newRow("same keys, sorted") << QStringList{"a=1|b=2|type=x", "a=3|b=4|type=x", "a=5|b=6|type=x"};
+        QTest::newRow("same keys, other order")
+            << QStringList{"a=1|b=2|type=x", "b=4|a=3|type=x", "b=6|a=5|type=x", "type=x|b=8|a=7"};
+        QTest::newRow("a key repeated") << QStringList{"a=1|b=2|b=3|type=x", "a=4|b=5|b=6|type=x", "a=7|b=8|type=x"};
+        QTest::newRow("fewer and more keys")
+            << QStringList{"a=1|type=x", "a=2|b=3|type=x", "a=4|type=y", "b=5|type=x", "a=6|type=x"};
+        QTest::newRow("empty and long values")
+            << QStringList{"a=|b=a value longer than sixteen|type=x", "a=q|b=|type=x", "a=|b=|type=x"};
+        QTest::newRow("numbers reset alike") << QStringList{"posx=1|type=x", "posx=inf|type=x", "posx=2|type=x"};
+        QTest::newRow("no keys") << QStringList{"a=1|type=x", "", "a=2|type=x", ""};
+    }
+    void blocksOfAlikeKeysKeepTheirOwnValues()
+    {
+        QFETCH(QStringList, blocks);
+        QString text = "type=back\nitem=0\n";
+        QList<Map> expected = {{{"type", "back"}}};
+        for (int b = 0; b < blocks.size(); ++b) {
+            Map map;
+            for (const QString &line : blocks.at(b).split('|', Qt::SkipEmptyParts)) {
+                text += line + '\n';
+                const QString key = line.section('=', 0, 0), value = line.section('=', 1);
+                map.insert(key, projectfile::absurdValue(key, value) ? "0" : value);
+            }
+            text += QString("item=%1\n").arg(b + 1);
+            expected.append(map);
+        }
+        Project p;
+        QString error;
+        QVERIFY2(projectfile::read(text, &p, &error), qPrintable(error));
+        QCOMPARE(p.elements, expected);
+    }
+
     void pairsAfterTheLastBlockAreDropped()
     {
         Project p;
