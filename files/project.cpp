@@ -160,7 +160,14 @@ void MainWindow::clearproject()
         modes.append({view, view->viewportUpdateMode()});
         view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     }
-    qDeleteAll(former);
+    // The scene holds only element items: it lets go of them all at once,
+    // rather than taking each out of its index; those outside it (deleted,
+    // dissolved) go on their own.
+    for (BasicShapesItem *item : former) {
+        if (item->scene() != scene)
+            delete item;
+    }
+    scene->clear();
     for (const auto &mode : qAsConst(modes))
         mode.first->setViewportUpdateMode(mode.second);
 }
