@@ -190,7 +190,12 @@ QIcon MainWindow::geticon(QString type)
         {"roundmeter", "://Resources/add_fader_icon.png"},
     };
     // A QIcon made from a file decodes the picture at once; every element's
-    // tree row asks for one, so each picture is decoded once and shared.
+    // tree row asks for one, so each picture is decoded once and shared,
+    // and found again by type.
+    static QHash<QString, QIcon> byType;
+    const auto known = byType.constFind(type);
+    if (known != byType.constEnd())
+        return *known;
     static QHash<QString, QIcon> made;
     QString path = "://Resources/add_button_icon.png";
     for (const auto &entry : icons) {
@@ -202,5 +207,8 @@ QIcon MainWindow::geticon(QString type)
     auto it = made.constFind(path);
     if (it == made.constEnd())
         it = made.insert(path, QIcon(path));
+    // Only the listed types are kept: any other text shares the default.
+    if (path != QLatin1String("://Resources/add_button_icon.png") || type == QLatin1String("button"))
+        byType.insert(type, *it);
     return *it;
 }

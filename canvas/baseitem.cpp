@@ -16,9 +16,7 @@ using namespace itemgeometry;
 
 BaseItem::BaseItem(QGraphicsItem *parent) : QObject(nullptr), QGraphicsItem(parent)
 {
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setFlag(QGraphicsItem::ItemIsSelectable);
-    setFlag(QGraphicsItem::ItemSendsGeometryChanges);
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
 }
 

@@ -24,8 +24,8 @@ static QColor shown(const QColor &c)
 }
 
 BasicShapesItem::BasicShapesItem(const QRectF &r, int radiusValue, int borderValue, bool lockedValue,
-                                 const ItemValues &values, QGraphicsItem *parent)
-    : BaseItem(parent), ItemValues(values)
+                                 ItemValues values, QGraphicsItem *parent)
+    : BaseItem(parent), ItemValues(std::move(values))
 {
     rect = r;
     if (shapetype == 16 || shapetype == 19 || shapetype == 24)

@@ -11,7 +11,7 @@
 class BasicShapesItem : public BaseItem, public ItemValues
 {
 public:
-    BasicShapesItem(const QRectF &rect, int radius, int borderwd, bool locked, const ItemValues &values,
+    BasicShapesItem(const QRectF &rect, int radius, int borderwd, bool locked, ItemValues values,
                     QGraphicsItem *parent = nullptr);
     ~BasicShapesItem() override;
 

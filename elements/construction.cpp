@@ -650,12 +650,12 @@ QString deckDescription(const Map &map)
 {
     const QString deck = map.value(QStringLiteral("deck"));
     if (deck == QLatin1String("1"))
-        return "Deck 1";
+        return QStringLiteral("Deck 1");
     if (deck == QLatin1String("2"))
-        return "Deck 2";
+        return QStringLiteral("Deck 2");
     if (deck == QLatin1String("0"))
-        return "Master";
-    return "Default";
+        return QStringLiteral("Master");
+    return QStringLiteral("Default");
 }
 
 } // namespace construction

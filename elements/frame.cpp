@@ -38,20 +38,24 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
                       geometry(stored().value(QStringLiteral("height"))));
     auto *item = new BasicShapesItem(rect, radius(stored(), kind), borderWidth(stored(), kind), p.locked,
                                      itemValues(stored(), kind));
+    // A loaded element keeps its file's "stack" text and its place, given
+    // before the item joins the bookkeeping, which takes them as they are.
+    if (p.mode == Mode::File) {
+        item->setZValue(real(stored().value(QStringLiteral("stack"))));
+        item->setPos(geometry(stored().value(QStringLiteral("posx"))),
+                     geometry(stored().value(QStringLiteral("posy"))));
+    }
     w.items.append(item);
     // Taken into the bookkeeping at once, so that Open pays for it and not the first click.
     w.storeindex();
 
     // A deck-2 child shares the stacking value of its deck-1 element; a new
-    // element goes on top. A loaded element keeps its file's "stack" text.
-    double z = 0;
-    if (p.mode == Mode::File) {
-        z = real(stored().value(QStringLiteral("stack")));
-    } else {
-        z = p.parent > 0 ? real(w.properties.at(p.parent).value("stack")) : w.maxzvalue() + 1;
+    // element goes on top.
+    if (p.mode != Mode::File) {
+        const double z = p.parent > 0 ? real(w.properties.at(p.parent).value("stack")) : w.maxzvalue() + 1;
         w.properties[index].insert("stack", QString::number(z, 'g', 6));
+        item->setZValue(z);
     }
-    item->setZValue(z);
 
     // The id is always the real index, never a number from a file.
     const QString id = QString::number(index);
@@ -64,8 +68,7 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
                   deckDescription(stored()));
 
     if (p.mode == Mode::File) {
-        item->setX(geometry(stored().value(QStringLiteral("posx"))));
-        item->setY(geometry(stored().value(QStringLiteral("posy"))));
+        // Placed above.
     } else if (p.parent > 0) {
         w.updatepos(index);
     } else {

@@ -240,20 +240,21 @@ bool MainWindow::loadproject()
     QList<int> groups;
     for (int index = 1; index < project.elements.size(); ++index) {
         Map block = std::move(project.elements[index]);
-        if (projectfile::isGroup(block)) {
+        const QString type = block.value(QStringLiteral("type"));
+        if (type == QLatin1String("complex")) {
             groups << construction::constructSavedGroup(*this, block);
             continue;
         }
-        const Constructor make = constructors().value(block.value(QStringLiteral("type")));
+        const Constructor make = constructors().value(type);
         if (!make) {
             addplaceholder(block);
             continue;
         }
         // The block is handed over as read: the element's id is its index in
-        // the store, which the file's "item" numbering has been checked to match.
-        const int deck = block.value(QStringLiteral("deck")).toInt(),
-                  parent = block.value(QStringLiteral("parent")).toInt();
-        make(this, true, std::move(block), deck, parent);
+        // the store, which the file's "item" numbering has been checked to
+        // match. Built from a file, it takes its deck and deck-1 element from
+        // its own map, not from these.
+        make(this, true, std::move(block), 0, 0);
     }
     releaserows();
     // Every member comes before its group element, so all are built by now.
