@@ -13,6 +13,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace construction {
 
@@ -71,10 +72,24 @@ const KeyOrder &keyOrder(const KeyFields &keys)
 int compareKeys(const QString &a, const QString &b)
 {
     const int n = qMin(a.size(), b.size());
-    const QChar *p = a.constData(), *q = b.constData();
-    for (int i = 0; i < n; ++i) {
+    const ushort *p = reinterpret_cast<const ushort *>(a.constData());
+    const ushort *q = reinterpret_cast<const ushort *>(b.constData());
+    int i = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    // Four characters at a time: many keys share long beginnings.
+    for (; i + 4 <= n; i += 4) {
+        quint64 x, y;
+        std::memcpy(&x, p + i, sizeof x);
+        std::memcpy(&y, q + i, sizeof y);
+        if (x != y) {
+            const int k = i + qCountTrailingZeroBits(x ^ y) / 16;
+            return p[k] < q[k] ? -1 : 1;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
         if (p[i] != q[i])
-            return p[i].unicode() < q[i].unicode() ? -1 : 1;
+            return p[i] < q[i] ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
@@ -428,11 +443,41 @@ double geometry(const QString &text)
 int whole(const QString &text)
 {
     int plain = 0;
+    if (text.isEmpty())
+        return 0;
     return mapvalues::plainWhole(text, &plain) ? plain : text.toInt(nullptr, 10);
+}
+
+// One hexadecimal digit's value, -1 for any other character.
+static int hexDigit(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
 }
 
 QColor colour(const QString &text)
 {
+    // "#AARRGGBB", as the editor writes every colour, read here as QColor
+    // reads it; a missing colour is the invalid one; anything else goes
+    // through QColor's own reading.
+    if (text.isEmpty())
+        return QColor();
+    if (text.size() == 9 && text.at(0) == QLatin1Char('#')) {
+        int v[8];
+        bool hex = true;
+        for (int i = 0; i < 8 && hex; ++i)
+            hex = (v[i] = hexDigit(text.at(i + 1))) >= 0;
+        if (hex) {
+            auto wide = [](int high, int low) { return ushort(((high << 4 | low) << 8) | (high << 4 | low)); };
+            return QColor::fromRgba64(wide(v[2], v[3]), wide(v[4], v[5]), wide(v[6], v[7]), wide(v[0], v[1]));
+        }
+    }
     QColor c;
     c.setNamedColor(text);
     return c;

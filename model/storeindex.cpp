@@ -192,18 +192,31 @@ double StoreIndex::topLevel(double floor) const
 
 void StoreIndex::clearRows()
 {
-    rows.clear();
+    firstRows.clear();
+    moreRows.clear();
     rowsSeen = 0;
 }
 
 void StoreIndex::addRow(int element, int position)
 {
-    if (element >= 0)
-        rows[element].append(position);
+    if (element >= 0) {
+        const std::size_t e = std::size_t(element);
+        if (e >= firstRows.size() && e <= std::size_t(position) * 2 + 1024)
+            firstRows.resize(e + 1, -1);
+        if (e < firstRows.size() && firstRows[e] < 0 && (moreRows.isEmpty() || !moreRows.contains(element)))
+            firstRows[e] = position;
+        else
+            moreRows[element].append(position);
+    }
     rowsSeen = qMax(rowsSeen, position + 1);
 }
 
 QVector<int> StoreIndex::rowsOf(int element) const
 {
-    return rows.value(element);
+    QVector<int> list;
+    if (element >= 0 && std::size_t(element) < firstRows.size() && firstRows[std::size_t(element)] >= 0)
+        list.append(firstRows[std::size_t(element)]);
+    if (!moreRows.isEmpty())
+        list += moreRows.value(element);
+    return list;
 }

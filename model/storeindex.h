@@ -110,6 +110,10 @@ private:
     int childrenSelected = 0;
     std::multiset<double> levels;
 
-    QHash<int, QVector<int>> rows;
+    // Element indices follow the row positions closely: a table by element
+    // holds each one's first row (-1 for none); further rows, and rows of
+    // elements far beyond the rows, go to the hash.
+    std::vector<int> firstRows;
+    QHash<int, QVector<int>> moreRows;
     int rowsSeen = 0;
 };

@@ -2,6 +2,7 @@
 // index in the hidden column 1, and its selection sync with the canvas.
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "model/mapvalues.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -11,7 +12,9 @@
 static bool rowIndex(const MainWindow *w, const QString &id, int *index)
 {
     bool ok = true;
-    const int i = id.isEmpty() ? 0 : id.toInt(&ok, 10);
+    int i = 0;
+    if (!id.isEmpty() && !mapvalues::plainWhole(id, &i))
+        i = id.toInt(&ok, 10);
     if (!ok || i < 0 || i >= w->properties.size())
         return false;
     *index = i;
@@ -19,14 +22,16 @@ static bool rowIndex(const MainWindow *w, const QString &id, int *index)
 }
 
 // A row is hidden while its element is deleted or hidden.
+static bool markedDeleted(const QMap<QString, QString> &map)
+{
+    static const QString deleted = QStringLiteral("delete"), removed = QStringLiteral("remove");
+    return map.value(deleted) == QLatin1String("1") || map.value(removed) == QLatin1String("1");
+}
+
 static bool markedDeleted(const MainWindow *w, const QString &id)
 {
     int index = 0;
-    if (!rowIndex(w, id, &index))
-        return false;
-    static const QString deleted = QStringLiteral("delete"), removed = QStringLiteral("remove");
-    const QMap<QString, QString> &map = w->properties.at(index);
-    return map.value(deleted) == QLatin1String("1") || map.value(removed) == QLatin1String("1");
+    return rowIndex(w, id, &index) && markedDeleted(w->properties.at(index));
 }
 
 // The element a row id names in the bookkeeping's row index: "" is the
@@ -38,11 +43,13 @@ static int rowKey(const QString &id)
         return 0;
     if (id.size() > 9 || id.at(0) == '0')
         return -1;
+    int n = 0;
     for (const QChar c : id) {
         if (c < '0' || c > '9')
             return -1;
+        n = n * 10 + (c.unicode() - '0');
     }
-    return id.toInt();
+    return n;
 }
 
 // The bookkeeping with every row of the element tree in its row index. Rows
@@ -107,7 +114,10 @@ QTreeWidgetItem *MainWindow::addtreeroot(QString name, QString id, QIcon icon, Q
     // Flagged before it joins the tree, where each flag change would go
     // through the model and the view.
     row->setFlags(row->flags() | Qt::ItemIsEditable);
-    if (id.toInt() == 0)
+    int number = 0;
+    if (!mapvalues::plainWhole(id, &number))
+        number = id.toInt();
+    if (number == 0)
         row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
     if (holdingrows) {
         heldrows.append({row, false});
@@ -160,10 +170,14 @@ void MainWindow::releaserows()
             h.row->setHidden(true);
             continue;
         }
-        // What the change report of each row added on its own does.
-        itemIsChanged(h.row, 0);
         reported = true;
-        if (markedDeleted(this, h.row->text(1)))
+        // What the change report of each row added on its own does
+        // (itemIsChanged), and its hiding.
+        int index = 0;
+        if (!rowIndex(this, h.row->text(1), &index))
+            continue;
+        properties[index].insert(QStringLiteral("itemname"), h.row->text(0));
+        if (markedDeleted(properties.at(index)))
             h.row->setHidden(true);
     }
     if (reported)

@@ -300,6 +300,25 @@ private slots:
         QTEST(construction::real(text), "value");
     }
 
+    // Colours are read exactly as QColor reads their text.
+    void coloursReadAsQColorReadsThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"#ff464646", "#80FfAa00", "#00000000", "#ffffffff", "#ff46464g", "#ff4646460",
+                                 "#123456", "#fff", "red", "Transparent", "", " #ff464646", "ff464646", "#"})
+            QTest::newRow(text) << QString(text);
+    }
+    void coloursReadAsQColorReadsThem()
+    {
+        QFETCH(QString, text);
+        QColor expected;
+        expected.setNamedColor(text);
+        const QColor c = construction::colour(text);
+        QCOMPARE(c.spec(), expected.spec());
+        QCOMPARE(c, expected);
+        QCOMPARE(c.rgba64(), expected.rgba64());
+    }
+
     void treeLabels_data()
     {
         QTest::addColumn<Map>("map");

@@ -260,9 +260,20 @@ private slots:
         QCOMPARE(index.rowsOf(3), (QVector<int>{1, 3}));
         QCOMPARE(index.rowsOf(0), QVector<int>{0});
         QVERIFY(index.rowsOf(2).isEmpty());
+        // Rows of elements far beyond the rows told so far, seen again later.
+        index.addRow(999999999, 4);
+        index.addRow(5000, 5);
+        index.addRow(7, 6);
+        index.addRow(5000, 3000);
+        index.addRow(999999999, 3001);
+        QCOMPARE(index.rowsOf(5000), (QVector<int>{5, 3000}));
+        QCOMPARE(index.rowsOf(999999999), (QVector<int>{4, 3001}));
+        QCOMPARE(index.rowsOf(7), QVector<int>{6});
+        QCOMPARE(index.rowsOf(3), (QVector<int>{1, 3}));
         index.clearRows();
         QCOMPARE(index.rowCount(), 0);
         QVERIFY(index.rowsOf(3).isEmpty());
+        QVERIFY(index.rowsOf(5000).isEmpty());
     }
 
     // ---- through the window --------------------------------------------------
