@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QtMath>
 
+#include <array>
+
 #include <cstring>
 
 namespace projectfile {
@@ -131,33 +133,28 @@ bool isGroup(const Map &element)
     return element.value(QStringLiteral("type")) == QLatin1String("complex");
 }
 
-// True when text names an index in [low, high] as the program writes it.
+// True when text names an index in [low, high] as the program writes it;
+// the index in *value.
 template <typename Text>
-static bool namesIndex(const Text &text, int low, int high)
+static bool namesIndex(const Text &text, int low, int high, int *value = nullptr)
 {
     // Written as QString::number writes it: an optional minus, then digits
     // without a leading zero.
     const int sign = text.startsWith(QLatin1Char('-')) ? 1 : 0;
     const int digits = text.size() - sign;
-    if (digits < 1 || (digits > 1 && text.at(sign) == QLatin1Char('0')) || text == QLatin1String("-0"))
+    if (digits < 1 || digits > 10 || (digits > 1 && text.at(sign) == QLatin1Char('0')) || text == QLatin1String("-0"))
         return false;
+    qint64 n = 0;
     for (int i = sign; i < text.size(); ++i) {
         if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
             return false;
+        n = n * 10 + (text.at(i).unicode() - '0');
     }
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    return ok && n >= low && n <= high;
-}
-
-// Resets a value that is there, not empty and not valid (`valid` is asked
-// only then).
-template <typename Valid>
-static void resetIf(Map &map, const QString &key, Valid valid, const QString &reset)
-{
-    auto it = map.find(key);
-    if (it != map.end() && !it.value().isEmpty() && !valid(it.value()))
-        it.value() = reset;
+    if (sign)
+        n = -n;
+    if (value)
+        *value = int(n);
+    return n >= low && n <= high;
 }
 
 // Whether element `index` may be a member of the group element its "complex"
@@ -173,21 +170,43 @@ static bool namesItsGroup(const QList<Map> &elements, int index)
            && group.value("remove") != QLatin1String("1");
 }
 
-static void check(Project *project)
+namespace {
+
+// The keys whose values name other elements, groups or panels, as the
+// reader notes them while it reads.
+enum Reference { ParentKey, ComplexKey, GroupKey, PanelKey, ReferenceCount };
+
+const QString &referenceKey(int r)
+{
+    static const QString keys[ReferenceCount] = {QStringLiteral("parent"), QStringLiteral("complex"),
+                                                 QStringLiteral("group"), QStringLiteral("panel")};
+    return keys[r];
+}
+
+// Each element's values of those keys, empty where it has none.
+using References = std::array<QString, ReferenceCount>;
+
+} // namespace
+
+// The values noted by the reader are checked; only a value to reset is
+// looked up in its map.
+static void check(Project *project, const QVector<References> &references)
 {
     const int count = project->elements.size();
     const int panelCount = project->panels.size();
-    static const QString parentKey = QStringLiteral("parent"), complexKey = QStringLiteral("complex"),
-                         groupKey = QStringLiteral("group"), panelKey = QStringLiteral("panel"),
-                         zero = QStringLiteral("0");
+    const QString zero = QStringLiteral("0");
     for (int index = 0; index < count; ++index) {
-        Map &map = project->elements[index];
-        resetIf(map, parentKey,
-                [&](const QString &parent) { return namesIndex(parent, 0, count - 1) && parent.toInt() != index; },
-                zero);
-        resetIf(map, complexKey, [&](const QString &) { return namesItsGroup(project->elements, index); }, QString());
-        resetIf(map, groupKey, [](const QString &group) { return namesIndex(group, 0, groupCount - 1); }, zero);
-        resetIf(map, panelKey, [&](const QString &panel) { return namesIndex(panel, 0, panelCount); }, zero);
+        const References &refs = references.at(index);
+        auto resetIf = [&](int r, bool valid, const QString &reset) {
+            if (!refs[r].isEmpty() && !valid)
+                project->elements[index].insert(referenceKey(r), reset);
+        };
+        int parent = 0;
+        const bool ownParent = namesIndex(refs[ParentKey], 0, count - 1, &parent) && parent != index;
+        resetIf(ParentKey, refs[ParentKey].isEmpty() || ownParent, zero);
+        resetIf(ComplexKey, refs[ComplexKey].isEmpty() || namesItsGroup(project->elements, index), QString());
+        resetIf(GroupKey, refs[GroupKey].isEmpty() || namesIndex(refs[GroupKey], 0, groupCount - 1), zero);
+        resetIf(PanelKey, refs[PanelKey].isEmpty() || namesIndex(refs[PanelKey], 0, panelCount), zero);
     }
     // A member list without its panel is dropped.
     project->panelitems.resize(panelCount);
@@ -253,7 +272,12 @@ public:
             auto it = keys.find(key);
             if (it == keys.end()) {
                 const QString text = key.toString();
-                it = keys.insert(key, Key{text, numericKeys().contains(text)});
+                Key made{text, numericKeys().contains(text)};
+                for (int r = 0; r < ReferenceCount; ++r) {
+                    if (text == referenceKey(r))
+                        made.reference = r;
+                }
+                it = keys.insert(key, made);
             }
             k = &*it;
             last->next = k;
@@ -263,11 +287,16 @@ public:
         last = k;
         signature = signature * 1000003u ^ quintptr(k);
         pending.append({k, k->numeric && absurd(value) ? zero : shared(*k, value)});
+        if (k->reference >= 0)
+            references[k->reference] = pending.last().value; // a repeated key: the later value
     }
 
-    // The map of the block's lines; the next line starts a new block.
-    Map take()
+    // The map of the block's lines, and its values of the reference keys;
+    // the next line starts a new block.
+    Map take(References *refs)
     {
+        *refs = std::move(references);
+        references = References();
         Map map;
         const Shape *shape = ordered ? findShape() : nullptr;
         if (shape) {
@@ -300,6 +329,7 @@ private:
         Key *next = nullptr;    // the key that followed it last time
         bool nextAfter = false;     // and whether that one sorts after it
         QString lastValue;          // its last short value
+        int reference = -1;         // which reference key it is, if one
     };
     struct Line
     {
@@ -358,6 +388,7 @@ private:
     bool ordered = true;
     quint64 signature = 0;
     QVector<Line> pending;
+    References references;
     const QString zero = QStringLiteral("0");
 };
 
@@ -368,6 +399,7 @@ bool read(const QString &text, Project *project, QString *error)
     Project result;
     QVector<QStringList> memberLines;
     BlockBuilder block;
+    QVector<References> references;
     QString failure;
 
     QSet<int> taken; // elements that are members of a panel
@@ -404,7 +436,8 @@ bool read(const QString &text, Project *project, QString *error)
                 failure = QStringLiteral("Element %1 is numbered \"%2\".").arg(index).arg(shown);
                 return;
             }
-            const Map element = block.take();
+            References refs;
+            const Map element = block.take(&refs);
             const bool background = element.value(QStringLiteral("type")) == QLatin1String("back");
             if (index == 0 && !background) {
                 failure = QStringLiteral("The first element is not the background.");
@@ -415,6 +448,7 @@ bool read(const QString &text, Project *project, QString *error)
                 return;
             }
             result.elements.append(element);
+            references.append(std::move(refs));
         } else {
             block.add(key, value);
         }
@@ -432,7 +466,7 @@ bool read(const QString &text, Project *project, QString *error)
     }
 
     result.panelitems = memberLines;
-    check(&result);
+    check(&result, references);
     *project = result;
     return true;
 }
