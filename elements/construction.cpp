@@ -13,7 +13,6 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace construction {
 
@@ -66,34 +65,6 @@ const KeyOrder &keyOrder(const KeyFields &keys)
     return *orders.insert(&keys, order);
 }
 
-// The map's order of keys (QString's, by UTF-16 code units), written out:
-// keys mostly differ in their first characters, which the general
-// comparison is slow to get to.
-int compareKeys(const QString &a, const QString &b)
-{
-    const int n = qMin(a.size(), b.size());
-    const ushort *p = reinterpret_cast<const ushort *>(a.constData());
-    const ushort *q = reinterpret_cast<const ushort *>(b.constData());
-    int i = 0;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    // Four characters at a time: many keys share long beginnings.
-    for (; i + 4 <= n; i += 4) {
-        quint64 x, y;
-        std::memcpy(&x, p + i, sizeof x);
-        std::memcpy(&y, q + i, sizeof y);
-        if (x != y) {
-            const int k = i + qCountTrailingZeroBits(x ^ y) / 16;
-            return p[k] < q[k] ? -1 : 1;
-        }
-    }
-#endif
-    for (; i < n; ++i) {
-        if (p[i] != q[i])
-            return p[i] < q[i] ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 void readKeys(ItemValues &v, const Map &map, const KeyFields &keys)
 {
     // The value of each field, in the table's order; a missing key is empty.
@@ -106,7 +77,7 @@ void readKeys(ItemValues &v, const Map &map, const KeyFields &keys)
     for (int k = 0; k < order.keys.size(); ++k) {
         const QString &key = order.keys.at(k);
         int c = 1;
-        while (at != end && (c = compareKeys(at.key(), key)) < 0)
+        while (at != end && (c = mapvalues::compareKeys(at.key(), key)) < 0)
             ++at;
         if (at != end && c == 0)
             values[order.places.at(k)] = &at.value();
@@ -519,12 +490,24 @@ const Kind &kind(Type type)
 
 int radius(const Map &map, const Kind &kind)
 {
-    return kind.radiuskey.isEmpty() ? 0 : int(typednumbers::read(map, kind.radiuskey));
+    return radius(map, kind, map.value(QStringLiteral("type")));
+}
+
+int radius(const Map &map, const Kind &kind, const QString &type)
+{
+    const QString &key = kind.radiuskey;
+    return key.isEmpty() ? 0 : int(typednumbers::read(map.value(key), typednumbers::rule(type, key)));
 }
 
 int borderWidth(const Map &map, const Kind &kind)
 {
-    return kind.borderkey.isEmpty() ? 0 : int(typednumbers::read(map, kind.borderkey));
+    return borderWidth(map, kind, map.value(QStringLiteral("type")));
+}
+
+int borderWidth(const Map &map, const Kind &kind, const QString &type)
+{
+    const QString &key = kind.borderkey;
+    return key.isEmpty() ? 0 : int(typednumbers::read(map.value(key), typednumbers::rule(type, key)));
 }
 
 // The picture a choice key selects: 0 none, 1 the built-in one, anything
@@ -687,13 +670,21 @@ ItemValues itemValues(const Map &map, const Kind &kind)
 
 QString treeName(const Map &map, const Kind &kind, int index)
 {
-    const QString name = map.value(QStringLiteral("itemname"));
+    return treeNameFrom(map.value(QStringLiteral("itemname")), kind, index);
+}
+
+QString treeNameFrom(const QString &name, const Kind &kind, int index)
+{
     return name.isEmpty() ? kind.prefix + QString::number(index) : name;
 }
 
 QString deckDescription(const Map &map)
 {
-    const QString deck = map.value(QStringLiteral("deck"));
+    return deckDescriptionFrom(map.value(QStringLiteral("deck")));
+}
+
+QString deckDescriptionFrom(const QString &deck)
+{
     if (deck == QLatin1String("1"))
         return QStringLiteral("Deck 1");
     if (deck == QLatin1String("2"))

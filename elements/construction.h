@@ -105,9 +105,12 @@ const Kind &kind(Type type);
 // "complex", ...); nullptr for the background and unknown types.
 const Kind *kindOf(const QString &type);
 
-// The item's corner radius and border width as the kind reads them.
+// The item's corner radius and border width as the kind reads them; also
+// given the element's "type".
 int radius(const Map &map, const Kind &kind);
 int borderWidth(const Map &map, const Kind &kind);
+int radius(const Map &map, const Kind &kind, const QString &type);
+int borderWidth(const Map &map, const Kind &kind, const QString &type);
 
 // The pictures a jog shows, by the choices its panel writes: on the platter
 // by "customjoglogo" (0 none, 1 the cover, otherwise its own picture in
@@ -152,8 +155,11 @@ ItemValues itemValues(const Map &map, const Kind &kind);
 // The element's group, 0 to 6.
 int group(const Map &map);
 
-// The tree row's name and deck description.
+// The tree row's name and deck description, from the map or from its
+// "itemname" and "deck".
 QString treeName(const Map &map, const Kind &kind, int index);
 QString deckDescription(const Map &map);
+QString treeNameFrom(const QString &itemname, const Kind &kind, int index);
+QString deckDescriptionFrom(const QString &deck);
 
 } // namespace construction

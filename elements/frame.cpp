@@ -4,10 +4,14 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/graphics_view_zoom.h"
+#include "model/groups.h"
+#include "model/mapvalues.h"
 #include "ui_mainwindow.h"
 
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace construction {
 
@@ -34,16 +38,31 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     w.properties.last().swap(map);
     auto stored = [&w, index]() -> const Map & { return w.properties.at(index); };
 
-    const QRectF rect(0, 0, geometry(stored().value(QStringLiteral("width"))),
-                      geometry(stored().value(QStringLiteral("height"))));
-    auto *item = new BasicShapesItem(rect, radius(stored(), kind), borderWidth(stored(), kind), p.locked,
-                                     itemValues(stored(), kind));
+    // The frame's own values, found in one walk along the map and read
+    // before anything writes to it.
+    enum { Deck, Group, Height, Itemname, Posx, Posy, Stack, Type, Width, FrameKeys };
+    static const QString keys[FrameKeys] = {
+        QStringLiteral("deck"), QStringLiteral("group"), QStringLiteral("height"),
+        QStringLiteral("itemname"), QStringLiteral("posx"), QStringLiteral("posy"),
+        QStringLiteral("stack"), QStringLiteral("type"), QStringLiteral("width"),
+    };
+    static const QString missing;
+    const QString *values[FrameKeys];
+    std::fill(std::begin(values), std::end(values), &missing);
+    mapvalues::findAll(stored(), keys, values);
+    const QRectF rect(0, 0, geometry(*values[Width]), geometry(*values[Height]));
+    const QString name = treeNameFrom(*values[Itemname], kind, index);
+    const QString description = deckDescriptionFrom(*values[Deck]);
+    const QIcon icon = w.geticon(*values[Type]);
+    const QColor handles = w.groupcolors.value(groupOf(*values[Group]));
+
+    auto *item = new BasicShapesItem(rect, radius(stored(), kind, *values[Type]),
+                                     borderWidth(stored(), kind, *values[Type]), p.locked, itemValues(stored(), kind));
     // A loaded element keeps its file's "stack" text and its place, given
     // before the item joins the bookkeeping, which takes them as they are.
     if (p.mode == Mode::File) {
-        item->setZValue(real(stored().value(QStringLiteral("stack"))));
-        item->setPos(geometry(stored().value(QStringLiteral("posx"))),
-                     geometry(stored().value(QStringLiteral("posy"))));
+        item->setZValue(real(*values[Stack]));
+        item->setPos(geometry(*values[Posx]), geometry(*values[Posy]));
     }
     w.items.append(item);
     // Taken into the bookkeeping at once, so that Open pays for it and not the first click.
@@ -60,12 +79,11 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     // The id is always the real index, never a number from a file.
     const QString id = QString::number(index);
     item->setid(id);
-    item->setcolor(w.groupcolors.value(group(stored())));
+    item->setcolor(handles);
 
     links::connect(w, item);
 
-    w.addtreeroot(treeName(stored(), kind, index), id, w.geticon(stored().value(QStringLiteral("type"))),
-                  deckDescription(stored()));
+    w.addtreeroot(name, id, icon, description);
 
     if (p.mode == Mode::File) {
         // Placed above.

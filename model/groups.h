@@ -4,9 +4,16 @@
 
 constexpr int GroupCount = 7;
 
-// The element's group; a missing, non-numeric or out-of-range "group" is group 0.
+// The group a "group" text names; a missing, non-numeric or out-of-range
+// one is group 0.
+inline int groupOf(const QString &text)
+{
+    const int g = mapvalues::whole(text);
+    return g >= 0 && g < GroupCount ? g : 0;
+}
+
+// The element's group.
 inline int groupOf(const QMap<QString, QString> &map)
 {
-    const int g = mapvalues::whole(map, QStringLiteral("group"));
-    return g >= 0 && g < GroupCount ? g : 0;
+    return groupOf(map.value(QStringLiteral("group")));
 }
