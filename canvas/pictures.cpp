@@ -149,26 +149,27 @@ QImage sharedRecoloured(const QImage &source, const QColor &colour)
 
 const QImage &Cache::image(const QString &path)
 {
-    if (!valid || path != cachedPath) {
-        cachedPath = path;
-        decoded = shared(path);
-        valid = true;
-        tintValid = false;
+    if (!held || path != held->path) {
+        if (!held)
+            held.reset(new Held);
+        held->path = path;
+        held->decoded = shared(path);
+        held->tintValid = false;
         ++loadCount;
     }
-    return decoded;
+    return held->decoded;
 }
 
 const QImage &Cache::recolouredImage(const QString &path, const QColor &colour)
 {
     const QImage &source = image(path);
     const QRgb rgb = colour.rgb();
-    if (!tintValid || rgb != tint) {
-        tinted = sharedRecoloured(source, colour);
-        tint = rgb;
-        tintValid = true;
+    if (!held->tintValid || rgb != held->tint) {
+        held->tinted = sharedRecoloured(source, colour);
+        held->tint = rgb;
+        held->tintValid = true;
     }
-    return tinted;
+    return held->tinted;
 }
 
 } // namespace pictures

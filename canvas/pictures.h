@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <memory>
+
 namespace pictures {
 
 // A ":/" resource or a regular file (after following links).
@@ -42,12 +44,17 @@ public:
     int loads() const { return loadCount; }
 
 private:
-    QString cachedPath;
-    QImage decoded;
-    bool valid = false;
-    QRgb tint = 0;
-    QImage tinted;
-    bool tintValid = false;
+    // Made at the first request: an item carries several caches, and most
+    // items of a large project never show a picture.
+    struct Held
+    {
+        QString path;
+        QImage decoded;
+        QRgb tint = 0;
+        QImage tinted;
+        bool tintValid = false;
+    };
+    std::unique_ptr<Held> held;
     int loadCount = 0;
 };
 
