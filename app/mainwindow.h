@@ -605,7 +605,8 @@ private:
     struct HeldRow
     {
         QTreeWidgetItem *row;
-        bool standin;
+        bool hidden;
+        bool standin = false;
     };
     QVector<HeldRow> heldrows;
     bool holdingrows = false;

@@ -238,16 +238,24 @@ bool MainWindow::loadproject()
     addbackground(project.elements.first());
     holdrows();
     QList<int> groups;
+    // Whether each element's item is shown, told while its map is at hand.
+    static const QString deleted = QStringLiteral("delete"), removed = QStringLiteral("remove");
+    QVector<bool> hidden(project.elements.size(), true);
+    auto hiding = [this, &hidden](int index) {
+        const Map &map = properties.at(index);
+        hidden[index] = map.value(deleted) == QLatin1String("1") || map.value(removed) == QLatin1String("1");
+    };
     for (int index = 1; index < project.elements.size(); ++index) {
         Map block = std::move(project.elements[index]);
         const QString type = block.value(QStringLiteral("type"));
         if (type == QLatin1String("complex")) {
             groups << construction::constructSavedGroup(*this, block);
+            hiding(index);
             continue;
         }
         const Constructor make = constructors().value(type);
         if (!make) {
-            addplaceholder(block);
+            addplaceholder(block); // never shown
             continue;
         }
         // The block is handed over as read: the element's id is its index in
@@ -255,12 +263,14 @@ bool MainWindow::loadproject()
         // match. Built from a file, it takes its deck and deck-1 element from
         // its own map, not from these.
         make(this, true, std::move(block), 0, 0);
+        hiding(index);
     }
     releaserows();
     // Every member comes before its group element, so all are built by now.
     // The members of all groups are found in one pass: a file of many groups
     // must not take a pass over the store per group.
-    const QHash<int, QList<int>> members = grouping::membersByGroup(properties);
+    const QHash<int, QList<int>> members = groups.isEmpty() ? QHash<int, QList<int>>()
+                                                            : grouping::membersByGroup(properties);
     for (int g : qAsConst(groups))
         restoregroup(g, members.value(g));
     for (int p = 0; p < project.panels.size(); ++p) {
@@ -281,11 +291,7 @@ bool MainWindow::loadproject()
         BasicShapesItem *item = items.at(index);
         if (!item->scene())
             scene->addItem(item);
-        static const QString deleted = QStringLiteral("delete"), removed = QStringLiteral("remove");
-        const Map &map = properties.at(index);
-        const bool hidden = map.value(deleted) == QLatin1String("1") || map.value(removed) == QLatin1String("1")
-                            || isplaceholder(index);
-        item->setVisible(!hidden);
+        item->setVisible(!hidden.at(index));
     }
     return true;
 }

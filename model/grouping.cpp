@@ -94,7 +94,7 @@ QList<int> membersOf(const Maps &maps, int complid)
     if (complid < 1)
         return members;
     for (int i = 1; i < complid && i < maps.size(); ++i) {
-        const QString value = maps.at(i).value("complex");
+        const QString value = maps.at(i).value(QStringLiteral("complex"));
         if (!value.isEmpty() && whole(value) == complid)
             members.append(i);
     }
@@ -105,7 +105,7 @@ QHash<int, QList<int>> membersByGroup(const Maps &maps)
 {
     QHash<int, QList<int>> members;
     for (int i = 1; i < maps.size(); ++i) {
-        const QString value = maps.at(i).value("complex");
+        const QString value = maps.at(i).value(QStringLiteral("complex"));
         const int group = value.isEmpty() ? 0 : whole(value);
         if (group > i)
             members[group].append(i);

@@ -120,7 +120,10 @@ QTreeWidgetItem *MainWindow::addtreeroot(QString name, QString id, QIcon icon, Q
     if (number == 0)
         row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
     if (holdingrows) {
-        heldrows.append({row, false});
+        // What the change report below does, done now while the element's
+        // map is at hand; the row joins the tree later.
+        itemIsChanged(row, 0);
+        heldrows.append({row, markedDeleted(this, id)});
         return row;
     }
     itemtree->addTopLevelItem(row);
@@ -137,7 +140,7 @@ QTreeWidgetItem *MainWindow::addtreeroot(QString name, QString id, QIcon icon, Q
 void MainWindow::addstandinrow(QTreeWidgetItem *row)
 {
     if (holdingrows) {
-        heldrows.append({row, true});
+        heldrows.append({row, true, true});
         return;
     }
     itemtree->addTopLevelItem(row);
@@ -166,18 +169,8 @@ void MainWindow::releaserows()
     syncRows(this);
     bool reported = false;
     for (const HeldRow &h : held) {
-        if (h.standin) {
-            h.row->setHidden(true);
-            continue;
-        }
-        reported = true;
-        // What the change report of each row added on its own does
-        // (itemIsChanged), and its hiding.
-        int index = 0;
-        if (!rowIndex(this, h.row->text(1), &index))
-            continue;
-        properties[index].insert(QStringLiteral("itemname"), h.row->text(0));
-        if (markedDeleted(properties.at(index)))
+        reported = reported || !h.standin;
+        if (h.hidden)
             h.row->setHidden(true);
     }
     if (reported)
