@@ -3,17 +3,25 @@
 // the project it already holds, so the freeing of the previous project
 // counts, as when a user opens a file again. The window is shown, as a
 // user's is, and the painting that follows each Open does not count; the
-// same with a window never shown is given too. Each size in a process of
-// its own.
+// same with a window never shown is given at every size too. Each case in a
+// process of its own, Open and floor alternating in it.
+//
+// A shown window has painted, and painting starts Qt's pooled threads; from
+// then on every allocation of the process takes the allocator's locks. The
+// floor, which allocates more per byte than Open does, slows down more from
+// that than Open, so the ratio of the shown window is the lower one; the
+// window never shown keeps the process single-threaded and is the stricter
+// measure.
 #include "benchproject.h"
 
 int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
     QStringList cases;
-    for (int n : bench::sizes())
-        cases << QString::number(n);
-    cases << "2000 hidden";
+    for (const char *mode : {"", " hidden"}) {
+        for (int n : bench::sizes())
+            cases << QString::number(n) + mode;
+    }
     const QVector<QVector<bench::Figure>> f = bench::eachInItsOwnProcess(start, cases, [&](const QString &which) {
         const QString path = bench::mixedProject(which.split(' ').first().toInt());
         MainWindow w;
@@ -35,15 +43,20 @@ int main(int argc, char *argv[])
             },
         }, bench::quickRepetitions);
     });
-    QVector<bench::Figure> ours, floor;
-    for (int i = 0; i < bench::sizes().size(); ++i) {
+    const int count = bench::sizes().size();
+    QVector<bench::Figure> ours, floor, hiddenOurs, hiddenFloor;
+    for (int i = 0; i < count; ++i) {
         ours.append(f.at(i).at(0));
         floor.append(f.at(i).at(1));
+        hiddenOurs.append(f.at(count + i).at(0));
+        hiddenFloor.append(f.at(count + i).at(1));
     }
     const int at = bench::sizes().indexOf(2000);
     bench::title("Open", bench::quickRepetitions);
     bench::row("Open, 2,000 mixed elements (floor: parse-only read)", ours.at(at), floor.at(at), "<= 3, then 2");
-    bench::row("Open, 2,000 mixed elements, window never shown", f.last().at(0), f.last().at(1), "-");
+    bench::row("Open, 2,000 mixed elements, window never shown", hiddenOurs.at(at), hiddenFloor.at(at),
+               "<= 3, then 2");
     bench::growth("Open", ours, floor, "near 1");
+    bench::growth("Open, window never shown", hiddenOurs, hiddenFloor, "near 1");
     return 0;
 }

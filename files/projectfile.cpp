@@ -108,12 +108,13 @@ static const QSet<QString> &numericKeys()
 static bool absurd(const QStringRef &value)
 {
     // Short whole numbers, nearly every stored number, need no conversion.
-    const int sign = value.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const QChar *c = value.unicode();
+    const int sign = !value.isEmpty() && c[0] == QLatin1Char('-') ? 1 : 0;
     const int digits = value.size() - sign;
     if (digits > 0 && digits <= 6) {
         bool plain = true;
         for (int i = sign; i < value.size() && plain; ++i)
-            plain = value.at(i).isDigit() && value.at(i).unicode() < 0x80;
+            plain = ushort(c[i].unicode() - '0') <= 9;
         if (plain)
             return false;
     }
