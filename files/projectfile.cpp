@@ -74,6 +74,16 @@ QByteArray Writer::write(const QList<Map> &elements, const QList<Map> &panels,
     return out;
 }
 
+void Writer::seed(const QList<Map> &elements, const QVector<QByteArray> &written)
+{
+    blocks.clear();
+    blocks.resize(elements.size());
+    for (int index = 0; index < elements.size() && index < written.size(); ++index) {
+        if (!written.at(index).isNull())
+            blocks[index] = {elements.at(index), written.at(index)};
+    }
+}
+
 Map panelFields(const QString &value)
 {
     // The fields are found from both ends: a value with many commas is never
@@ -199,8 +209,10 @@ static void check(Project *project, const QVector<References> &references)
     for (int index = 0; index < count; ++index) {
         const References &refs = references.at(index);
         auto resetIf = [&](int r, bool valid, const QString &reset) {
-            if (!refs[r].isEmpty() && !valid)
+            if (!refs[r].isEmpty() && !valid) {
                 project->elements[index].insert(referenceKey(r), reset);
+                project->written[index] = QByteArray();
+            }
         };
         int parent = 0;
         const bool ownParent = namesIndex(refs[ParentKey], 0, count - 1, &parent) && parent != index;
@@ -234,6 +246,21 @@ static QStringList members(const QStringRef &value, int count, QSet<int> *taken)
 }
 
 namespace {
+
+// Copies plain ASCII text to bytes, counting its carriage returns; false
+// when it is not plain ASCII. Kept apart so that it stays one simple loop.
+Q_NEVER_INLINE bool narrow(const ushort *__restrict from, char *__restrict to, int size, int *returns)
+{
+    ushort all = 0;
+    int n = 0;
+    for (int i = 0; i < size; ++i) {
+        all |= from[i];
+        n += from[i] == '\r';
+        to[i] = char(from[i]);
+    }
+    *returns = n;
+    return all < 0x80;
+}
 
 // Whether text is the index as QString::number writes it.
 bool namesNumber(const QStringRef &text, int index)
@@ -287,10 +314,16 @@ public:
         }
         last = k;
         signature = signature * 1000003u ^ quintptr(k);
-        pending.append({k, k->numeric && absurd(value) ? zero : shared(*k, value)});
+        const bool reset = k->numeric && absurd(value);
+        exact = exact && !reset;
+        pending.append({k, reset ? zero : shared(*k, value)});
         if (k->reference >= 0)
             references[k->reference] = pending.last().value; // a repeated key: the later value
     }
+
+    // Whether the block's map holds its lines as read, in the writer's
+    // order, with no value reset.
+    bool asRead() const { return exact && ordered; }
 
     // The map of the block's lines, and its values of the reference keys;
     // the next line starts a new block.
@@ -298,6 +331,7 @@ public:
     {
         *refs = std::move(references);
         references = References();
+        exact = true;
         Map map;
         const Shape *shape = ordered ? findShape() : nullptr;
         if (shape) {
@@ -387,6 +421,7 @@ private:
     Key start; // before the first key of a block
     Key *last = &start;
     bool ordered = true;
+    bool exact = true;
     quint64 signature = 0;
     QVector<Line> pending;
     References references;
@@ -402,6 +437,26 @@ bool read(const QString &text, Project *project, QString *error)
     BlockBuilder block;
     QVector<References> references;
     QString failure;
+    // Where the current block's text starts, where its next line must start
+    // for the block to hold exactly the writer's lines ("key=value" and CR
+    // LF, nothing between), and whether it does so far.
+    int blockStart = 0, nextLine = 0;
+    bool exactLines = true;
+    auto lineEnd = [&text](const QStringRef &value) {
+        const int end = value.position() + value.size();
+        return end < text.size() && text.at(end) == QLatin1Char('\r') ? end + 2 : end + 1;
+    };
+    int blockLines = 0;
+    // The block's text as UTF-8 when its only carriage returns are those
+    // ending its lines; null otherwise.
+    auto exactBytes = [&text](int from, int to, int lines) {
+        const QStringRef slice(&text, from, to - from);
+        QByteArray bytes(slice.size(), Qt::Uninitialized);
+        int returns = 0;
+        if (!narrow(reinterpret_cast<const ushort *>(slice.unicode()), bytes.data(), slice.size(), &returns))
+            bytes = slice.toUtf8();
+        return returns == lines ? bytes : QByteArray();
+    };
 
     QSet<int> taken; // elements that are members of a panel
     int lines = 0;
@@ -437,6 +492,11 @@ bool read(const QString &text, Project *project, QString *error)
                 failure = QStringLiteral("Element %1 is numbered \"%2\".").arg(index).arg(shown);
                 return;
             }
+            const bool exact = exactLines && block.asRead() && key.position() == nextLine;
+            result.written.append(exact ? exactBytes(blockStart, nextLine, blockLines) : QByteArray());
+            blockStart = nextLine = lineEnd(value);
+            exactLines = true;
+            blockLines = 0;
             References refs;
             const Map element = block.take(&refs);
             const bool background = element.value(QStringLiteral("type")) == QLatin1String("back");
@@ -451,6 +511,11 @@ bool read(const QString &text, Project *project, QString *error)
             result.elements.append(element);
             references.append(std::move(refs));
         } else {
+            const int end = value.position() + value.size();
+            exactLines = exactLines && key.position() == nextLine && end + 1 < text.size()
+                         && text.at(end) == QLatin1Char('\r') && text.at(end + 1) == QLatin1Char('\n');
+            nextLine = end + 2;
+            ++blockLines;
             block.add(key, value);
         }
     });

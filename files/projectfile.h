@@ -21,6 +21,11 @@ struct Project
     QList<Map> elements;        // element k at position k; no "item" key
     QList<Map> panels;          // "name", "visibility", "hidden" as read
     QVector<QStringList> panelitems; // one list per panel, member ids as text
+    // Per element, its lines as the writer writes them for the element as
+    // read (UTF-8, without the "item" line) when the text holds exactly
+    // those; null otherwise (other line ends, order or spacing, values
+    // reset, ...).
+    QVector<QByteArray> written;
 };
 
 // Numbered groups run 0..groupCount-1.
@@ -50,6 +55,10 @@ public:
     QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVector<QStringList> &panelitems);
     // Forgets every kept block (and the maps it holds).
     void clear() { blocks.clear(); }
+    // Keeps the lines of elements as read (Project::written, null where
+    // there are none) as written for those maps: each is written again
+    // while its map is unchanged. Any kept block is forgotten.
+    void seed(const QList<Map> &elements, const QVector<QByteArray> &written);
 
 private:
     struct Block

@@ -262,5 +262,12 @@ void MainWindow::itemIsChanged(QTreeWidgetItem *itm, int column)
     int index = 0;
     if (column != 0 || !itm || !rowIndex(this, itm->text(1), &index))
         return;
-    properties[index].insert(QStringLiteral("itemname"), itm->text(0));
+    // Written only when it differs: a map kept by the project writer is
+    // then still the one it wrote.
+    static const QString key = QStringLiteral("itemname");
+    const QString name = itm->text(0);
+    const QMap<QString, QString> &map = properties.at(index);
+    const auto it = map.constFind(key);
+    if (it == map.constEnd() || *it != name)
+        properties[index].insert(key, name);
 }

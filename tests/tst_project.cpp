@@ -238,6 +238,42 @@ private slots:
         QCOMPARE(readAll(path), groupProject);
     }
 
+    // Save after Open writes the store as it is, whatever Open read as
+    // written and whatever it changed on the way in.
+    void firstSaveAfterOpenWritesTheStore_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray back = "height=720\nitemname=Background \ntype=back\nwidth=1280\nitem=0\n";
+        QTest::newRow("as written") << groupProject;
+        QTest::newRow("LF line ends") << QByteArray(groupProject).replace("\r\n", "\n");
+        QTest::newRow("element without a name") << crlf(back + "deck=1\nparent=0\ntype=knob\nitem=1\n");
+        QTest::newRow("background without a name") << crlf("height=720\ntype=back\nwidth=1280\nitem=0\n");
+        QTest::newRow("group written otherwise")
+            << crlf(back + "deck=1\ngroup=03\nitemname=K\nparent=0\ntype=knob\nitem=1\n");
+        QTest::newRow("deck-1 element that is a child")
+            << crlf(back + "deck=1\nitemname=A\nparent=0\ntype=knob\nitem=1\n"
+                           "deck=2\nitemname=B\nparent=1\ntype=knob\nitem=2\n"
+                           "deck=2\nitemname=C\nparent=2\ntype=knob\nitem=3\n");
+        QTest::newRow("panel members") << crlf(back + "deck=1\nitemname=A\nparent=0\ntype=knob\nitem=1\n"
+                                                      "paneldata=P,true,0\npanelitems=1\n");
+    }
+    void firstSaveAfterOpenWritesTheStore()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = home() + "/opened.lfp", saved = home() + "/saved.lfp";
+        writeAll(path, bytes);
+        MainWindow w;
+        ScriptedDialogs d;
+        d.files << path;
+        w.on_actionOpen_triggered();
+        QCOMPARE(w.projectfile, path);
+        QVERIFY(w.saveproject(saved));
+        QCOMPARE(readAll(saved), projectfile::write(w.properties, w.panels, w.panelitems));
+        w.properties.last().insert("posx", "17");
+        QVERIFY(w.saveproject(saved));
+        QCOMPARE(readAll(saved), projectfile::write(w.properties, w.panels, w.panelitems));
+    }
+
     void projectMadeInTheEditorSurvivesSaveNewOpen()
     {
         MainWindow w;
