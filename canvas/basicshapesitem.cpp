@@ -64,6 +64,13 @@ struct BasicShapesItem::Painted
 // out here first would cost a notification and an index search per item.
 BasicShapesItem::~BasicShapesItem() = default;
 
+BasicShapesItem::PictureCaches &BasicShapesItem::caches()
+{
+    if (!madeCaches)
+        madeCaches = std::make_unique<PictureCaches>();
+    return *madeCaches;
+}
+
 QRectF BasicShapesItem::boundingRect() const
 {
     return BaseItem::boundingRect();
@@ -309,7 +316,7 @@ QByteArray BasicShapesItem::loadPictures()
     case 12:
         add(texttext, picture(texttext));
         if (!customjoglogo.startsWith(QLatin1Char(':')))
-            add(customjoglogo, plattercache.image(customjoglogo));
+            add(customjoglogo, caches().platter.image(customjoglogo));
         break;
     case 13:
         if (previewstate == 1)
@@ -501,9 +508,10 @@ void BasicShapesItem::paintLook(QPainter *painter)
 
 const QImage &BasicShapesItem::picture(const QString &path)
 {
-    const int before = picturecache.loads();
-    const QImage &image = picturecache.image(path);
-    if (picturecache.loads() != before)
+    pictures::Cache &cache = caches().picture;
+    const int before = cache.loads();
+    const QImage &image = cache.image(path);
+    if (cache.loads() != before)
         pixmap = pictures::sharedPixmap(path);
     return image;
 }
@@ -528,7 +536,7 @@ void BasicShapesItem::paintIcon(QPainter *painter)
     const QColor colour = iconcolour(iconState(previewstate));
     if (!colour.isValid())
         return;
-    const QImage &icon = iconcache.recolouredImage(iconfile, colour);
+    const QImage &icon = caches().icon.recolouredImage(iconfile, colour);
     const QRect target = iconRect(rect, iconsize);
     if (icon.isNull() || target.width() <= 0)
         return;
@@ -614,7 +622,7 @@ void BasicShapesItem::paintCover(QPainter *painter)
 
 void BasicShapesItem::paintPlaceholder(QPainter *painter, const QString &path, const QRectF &square)
 {
-    const QImage &image = placeholdercache.image(path);
+    const QImage &image = caches().placeholder.image(path);
     painter->setPen(Qt::NoPen);
     painter->setBrush(Qt::NoBrush);
     if (image.isNull())
@@ -738,7 +746,7 @@ void BasicShapesItem::paintJog(QPainter *painter)
         painter->drawImage(target, image);
         painter->restore();
     };
-    clippedPicture(plattercache.image(customjoglogo), inner);
+    clippedPicture(caches().platter.image(customjoglogo), inner);
 
     QPainterPath ring;
     ring.setFillRule(Qt::OddEvenFill);
@@ -912,7 +920,7 @@ void BasicShapesItem::paintSongPosition(QPainter *painter)
     for (int i = 0; i < 3; ++i) {
         if (!colours[i].isValid() || target.isEmpty())
             continue;
-        const QImage &band = bandcache[i].recolouredImage(QString::fromLatin1(bands[i]), colours[i]);
+        const QImage &band = caches().band[i].recolouredImage(QString::fromLatin1(bands[i]), colours[i]);
         if (!band.isNull())
             painter->drawImage(target, band);
     }

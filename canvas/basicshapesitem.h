@@ -36,12 +36,13 @@ public:
     // Decoded pictures, each kept per path: the icon; the element's own
     // picture (image, logo, cover, background, jog logo, scratch wave), which
     // `pixmap` mirrors; the jog platter; the video and browser placeholders;
-    // the three song position bands.
-    pictures::Cache iconcache;
-    pictures::Cache picturecache;
-    pictures::Cache plattercache;
-    pictures::Cache placeholdercache;
-    pictures::Cache bandcache[3];
+    // the three song position bands. Made at the first use: most items of a
+    // large project never show a picture.
+    struct PictureCaches
+    {
+        pictures::Cache icon, picture, platter, placeholder, band[3];
+    };
+    PictureCaches &caches();
 
     // Whether the costly previews are drawn once per look and zoom into a
     // picture shared by every item of that look (on unless turned off).
@@ -53,6 +54,7 @@ private:
     // made at the first paint, so that items never shown carry none of it.
     struct Painted;
     std::unique_ptr<Painted> painted;
+    std::unique_ptr<PictureCaches> madeCaches;
 
     bool lookChanged() const;
     void refreshLook();

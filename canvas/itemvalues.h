@@ -56,9 +56,9 @@ struct ItemValues
 
     // Icon
     QString iconfile;
-    bool hasicon = false;
     QColor iconcolor, iconcoloron, iconcolorover, iconcoloronover;
     int iconsize = 0;
+    bool hasicon = false;
 
     bool frommiddle = false;
     bool imagezoom = false;

@@ -749,12 +749,12 @@ private slots:
         item->previewstate = 3;
         image = renderScene(scene, QSize(300, 200));
         QCOMPARE(at(image, 20 + 100, 20 + 50), QColor(Qt::darkYellow));
-        QCOMPARE(item->iconcache.loads(), 1);
+        QCOMPARE(item->caches().icon.loads(), 1);
 
         item->iconfile = dir.filePath("missing.png");
         image = renderScene(scene, QSize(300, 200));
         QCOMPARE(at(image, 20 + 100, 20 + 50), QColor(Qt::red));
-        QCOMPARE(item->iconcache.loads(), 2);
+        QCOMPARE(item->caches().icon.loads(), 2);
 
         item->iconfile.clear();
         image = renderScene(scene, QSize(300, 200));

@@ -509,9 +509,9 @@ private slots:
         if (shapetype == 13) // the picture sits inside the whole border width
             QCOMPARE(at(image, 60, 4), QColor(Qt::blue));
         // Decoded once, and kept as the item's picture.
-        const int loads = item->picturecache.loads();
+        const int loads = item->caches().picture.loads();
         image = render(item);
-        QCOMPARE(item->picturecache.loads(), loads);
+        QCOMPARE(item->caches().picture.loads(), loads);
         QCOMPARE(item->pixmap.isNull(), !(found && centre == QColor(Qt::cyan)));
         delete item;
     }
