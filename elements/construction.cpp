@@ -24,57 +24,77 @@ constexpr double Limit = 1e9;
 // A table's keys in the map's order, each with its place among the table's
 // fields: their values are then found in one walk along the map rather than
 // by a search for each.
+// Tables' keys in the map's order, each with its place among the tables'
+// fields (the first table's, then the second's): their values are then
+// found in one walk along the map rather than by a search for each.
 struct KeyOrder
 {
-    QVector<QString> all; // in the table's order, to tell the table again
+    QVector<QString> all; // in the tables' order, to tell the tables again
     QVector<QString> keys;
     QVector<int> places;
 };
 
-// Kept per table; a table found changed (or another at the same address)
-// is sorted again.
-const KeyOrder &keyOrder(const KeyFields &keys)
+// The keys of the fields read through keys, in the table's order.
+template <typename Add>
+void tableKeys(const KeyFields &keys, Add add)
 {
-    static QHash<const KeyFields *, KeyOrder> orders;
-    QVarLengthArray<const QString *, 64> all;
-    auto add = [&all](const auto &fields) {
+    auto each = [&add](const auto &fields) {
         for (const auto &f : fields)
-            all.append(&f.key);
+            add(f.key);
     };
-    add(keys.ints);
-    add(keys.reals);
-    add(keys.colours);
-    add(keys.flags);
-    add(keys.texts);
-    add(keys.wholes);
-    add(keys.switches);
-    auto it = orders.find(&keys);
-    if (it != orders.end() && it->all.size() == all.size()
-        && std::equal(all.begin(), all.end(), it->all.begin(),
-                      [](const QString *a, const QString &b) { return a->constData() == b.constData(); }))
-        return *it;
+    each(keys.ints);
+    each(keys.reals);
+    each(keys.colours);
+    each(keys.flags);
+    each(keys.texts);
+    each(keys.wholes);
+    each(keys.switches);
+}
+
+// Kept per pair of tables; a table found changed (or another at the same
+// address) is sorted again.
+const KeyOrder &keyOrder(const KeyFields &first, const KeyFields &second)
+{
+    static QHash<QPair<const KeyFields *, const KeyFields *>, KeyOrder> orders;
+    const auto found = orders.constFind({&first, &second});
+    if (found != orders.constEnd()) {
+        int n = 0;
+        bool same = true;
+        auto check = [&](const QString &key) {
+            same = same && n < found->all.size() && found->all.at(n++).constData() == key.constData();
+        };
+        tableKeys(first, check);
+        tableKeys(second, check);
+        if (same && n == found->all.size())
+            return *found;
+    }
     KeyOrder order;
-    for (const QString *key : all)
-        order.all.append(*key);
-    for (int i = 0; i < all.size(); ++i)
+    auto add = [&order](const QString &key) { order.all.append(key); };
+    tableKeys(first, add);
+    tableKeys(second, add);
+    for (int i = 0; i < order.all.size(); ++i)
         order.places.append(i);
     std::stable_sort(order.places.begin(), order.places.end(),
                      [&order](int a, int b) { return order.all.at(a) < order.all.at(b); });
     for (int place : qAsConst(order.places))
         order.keys.append(order.all.at(place));
-    return *orders.insert(&keys, order);
+    return *orders.insert({&first, &second}, order);
 }
 
-void readKeys(ItemValues &v, const Map &map, const KeyFields &keys)
+int keyCount(const KeyFields &keys)
 {
-    // The value of each field, in the table's order; a missing key is empty.
-    static const QString missing;
-    const KeyOrder &order = keyOrder(keys);
-    QVarLengthArray<const QString *, 64> values(order.keys.size());
-    std::fill(values.begin(), values.end(), &missing);
+    int n = 0;
+    tableKeys(keys, [&n](const QString &) { ++n; });
+    return n;
+}
+
+// Points values[place] at the map's value of each key of the order; a
+// missing key's stays as it is.
+void findValues(const Map &map, const KeyOrder &order, const QString **values)
+{
     auto at = map.constBegin();
     const auto end = map.constEnd();
-    for (int k = 0; k < order.keys.size(); ++k) {
+    for (int k = 0; k < order.keys.size() && at != end; ++k) {
         const QString &key = order.keys.at(k);
         int c = 1;
         while (at != end && (c = mapvalues::compareKeys(at.key(), key)) < 0)
@@ -82,6 +102,11 @@ void readKeys(ItemValues &v, const Map &map, const KeyFields &keys)
         if (at != end && c == 0)
             values[order.places.at(k)] = &at.value();
     }
+}
+
+// Gives the table's fields the values found for its keys, in its order.
+void applyKeys(ItemValues &v, const Map &map, const KeyFields &keys, const QString *const *values)
+{
     int n = 0;
     for (const Field<int> &f : keys.ints)
         v.*f.member = whole(*values[n++]);
@@ -658,10 +683,18 @@ ItemValues itemValues(const Map &map, const Kind &kind)
 {
     ItemValues v;
     v.textfont = font(map.value(QStringLiteral("textfont")));
-    readKeys(v, map, commonKeys());
+    // The common keys and the kind's own found in one walk along the map;
+    // the kind's are given after the common text and state rules.
+    static const QString missing;
+    const KeyOrder &order = keyOrder(commonKeys(), kind.keys);
+    QVarLengthArray<const QString *, 96> values(order.keys.size());
+    std::fill(values.begin(), values.end(), &missing);
+    findValues(map, order, values.data());
+    applyKeys(v, map, commonKeys(), values.data());
     applyText(v, kind);
     applyStates(v, kind);
-    readKeys(v, map, kind.keys);
+    static const int commonCount = keyCount(commonKeys());
+    applyKeys(v, map, kind.keys, values.data() + commonCount);
     if (kind.values)
         kind.values(v, map);
     v.shapetype = kind.shape;
