@@ -85,11 +85,10 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
 
     w.addtreeroot(name, id, icon, description);
 
-    if (p.mode == Mode::File) {
-        // Placed above.
-    } else if (p.parent > 0) {
+    // A loaded element is placed above; a new one is placed here.
+    if (p.mode != Mode::File && p.parent > 0) {
         w.updatepos(index);
-    } else {
+    } else if (p.mode != Mode::File) {
         const QPointF at = visibleTopLeft(w);
         w.updateparent(index, float(at.x()), float(at.y()), float(rect.width()), float(rect.height()));
     }

@@ -7,7 +7,6 @@
 #include <QtMath>
 
 #include <array>
-
 #include <cstring>
 
 namespace projectfile {
@@ -362,9 +361,9 @@ private:
         QString text;
         bool numeric = false;
         Key *next = nullptr;    // the key that followed it last time
-        bool nextAfter = false;     // and whether that one sorts after it
-        QString lastValue;          // its last short value
-        int reference = -1;         // which reference key it is, if one
+        bool nextAfter = false; // and whether that one sorts after it
+        QString lastValue;      // its last short value
+        int reference = -1;     // which reference key it is, if one
     };
     struct Line
     {
