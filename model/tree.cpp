@@ -100,10 +100,11 @@ static QList<QTreeWidgetItem *> rowsFor(MainWindow *w, const QString &id)
 static void fillRow(QTreeWidgetItem *row, const QString &name, const QString &id, const QIcon &icon,
                     const QString &description)
 {
+    // The icon first: the row's columns then grow twice, not four times.
+    row->setIcon(2, icon);
     row->setText(0, name);
     row->setText(1, id);
     row->setText(2, QString());
-    row->setIcon(2, icon);
     row->setText(3, description);
 }
 
