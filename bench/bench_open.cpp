@@ -29,18 +29,23 @@ int main(int argc, char *argv[])
             bench::show(w);
         bench::open(w, start.answers, path);
         QCoreApplication::processEvents();
+        // Each step runs once untimed right before it is timed, so that it
+        // always finds the process as it leaves it itself, never as the
+        // other step left it.
+        auto openOnce = [&] {
+            const double t = bench::millis([&] { bench::open(w, start.answers, path); });
+            QCoreApplication::processEvents(); // what follows an Open before the next one
+            return t;
+        };
+        auto parseOnce = [&] {
+            return bench::millis([&] {
+                QList<keyvalue::Line> lines;
+                keyvalue::readFile(path, &lines);
+            });
+        };
         return bench::alternate({
-            [&] {
-                const double t = bench::millis([&] { bench::open(w, start.answers, path); });
-                QCoreApplication::processEvents(); // what follows an Open before the next one
-                return t;
-            },
-            [&] {
-                return bench::millis([&] {
-                    QList<keyvalue::Line> lines;
-                    keyvalue::readFile(path, &lines);
-                });
-            },
+            [&] { return openOnce(), openOnce(); },
+            [&] { return parseOnce(), parseOnce(); },
         }, bench::quickRepetitions);
     });
     const int count = bench::sizes().size();
