@@ -29,7 +29,7 @@ constexpr double Limit = 1e9;
 // found in one walk along the map rather than by a search for each.
 struct KeyOrder
 {
-    QVector<QString> all; // in the tables' order, to tell the tables again
+    QVector<const void *> tables; // the tables' field lists, to tell the tables again
     QVector<QString> keys;
     QVector<int> places;
 };
@@ -51,33 +51,41 @@ void tableKeys(const KeyFields &keys, Add add)
     each(keys.switches);
 }
 
-// Kept per pair of tables; a table found changed (or another at the same
-// address) is sorted again.
+// Kept per pair of tables; a table found changed (its lists written since,
+// or another table at the same address) is sorted again.
 const KeyOrder &keyOrder(const KeyFields &first, const KeyFields &second)
 {
     static QHash<QPair<const KeyFields *, const KeyFields *>, KeyOrder> orders;
-    const auto found = orders.constFind({&first, &second});
-    if (found != orders.constEnd()) {
-        int n = 0;
-        bool same = true;
-        auto check = [&](const QString &key) {
-            same = same && n < found->all.size() && found->all.at(n++).constData() == key.constData();
-        };
-        tableKeys(first, check);
-        tableKeys(second, check);
-        if (same && n == found->all.size())
-            return *found;
+    QVarLengthArray<const void *, 28> now;
+    auto add = [&now](const auto &fields) {
+        now.append(fields.constData());
+        now.append(reinterpret_cast<const void *>(quintptr(fields.size())));
+    };
+    for (const KeyFields *keys : {&first, &second}) {
+        add(keys->ints);
+        add(keys->reals);
+        add(keys->colours);
+        add(keys->flags);
+        add(keys->texts);
+        add(keys->wholes);
+        add(keys->switches);
     }
+    const auto found = orders.constFind({&first, &second});
+    if (found != orders.constEnd() && found->tables.size() == now.size()
+        && std::equal(now.begin(), now.end(), found->tables.begin()))
+        return *found;
     KeyOrder order;
-    auto add = [&order](const QString &key) { order.all.append(key); };
-    tableKeys(first, add);
-    tableKeys(second, add);
-    for (int i = 0; i < order.all.size(); ++i)
+    for (const void *p : now)
+        order.tables.append(p);
+    QVector<QString> all;
+    auto key = [&all](const QString &k) { all.append(k); };
+    tableKeys(first, key);
+    tableKeys(second, key);
+    for (int i = 0; i < all.size(); ++i)
         order.places.append(i);
-    std::stable_sort(order.places.begin(), order.places.end(),
-                     [&order](int a, int b) { return order.all.at(a) < order.all.at(b); });
+    std::stable_sort(order.places.begin(), order.places.end(), [&all](int a, int b) { return all.at(a) < all.at(b); });
     for (int place : qAsConst(order.places))
-        order.keys.append(order.all.at(place));
+        order.keys.append(all.at(place));
     return *orders.insert({&first, &second}, order);
 }
 
