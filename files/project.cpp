@@ -238,7 +238,7 @@ bool MainWindow::loadproject()
     // What the file holds of each element as a fresh write would give it is
     // kept for the next Save, which then writes only what Open or later
     // edits changed.
-    projectwriter.seed(project.elements, project.written);
+    projectwriter.seed(project.elements, project.text, project.written);
     addbackground(project.elements.first());
     holdrows();
     QList<int> groups;

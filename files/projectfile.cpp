@@ -32,6 +32,37 @@ static QByteArray elementLines(const Map &map)
     return out.take();
 }
 
+namespace {
+
+// Copies plain ASCII text to bytes, counting its carriage returns; false
+// when it is not plain ASCII. Kept apart so that it stays one simple loop.
+Q_NEVER_INLINE bool narrow(const ushort *__restrict from, char *__restrict to, int size, int *returns)
+{
+    ushort all = 0;
+    int n = 0;
+    for (int i = 0; i < size; ++i) {
+        all |= from[i];
+        n += from[i] == '\r';
+        to[i] = char(from[i]);
+    }
+    *returns = n;
+    return all < 0x80;
+}
+
+} // namespace
+
+// Lines as read, as UTF-8; null when they hold a carriage return other than
+// those ending the lines, which the writer would have made a space.
+static QByteArray seededLines(const QString &text, const Project::Span &span)
+{
+    const QStringRef slice(&text, span.from, span.size);
+    QByteArray bytes(slice.size(), Qt::Uninitialized);
+    int returns = 0;
+    if (!narrow(reinterpret_cast<const ushort *>(slice.unicode()), bytes.data(), slice.size(), &returns))
+        bytes = slice.toUtf8();
+    return returns == span.lines ? bytes : QByteArray();
+}
+
 QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVector<QStringList> &panelitems)
 {
     return Writer().write(elements, panels, panelitems);
@@ -45,13 +76,18 @@ QByteArray Writer::write(const QList<Map> &elements, const QList<Map> &panels,
     for (int index = 0; index < elements.size(); ++index) {
         const Map &map = elements.at(index);
         Block &block = blocks[index];
-        if (!block.map.isSharedWith(map)) {
+        const bool kept = block.map.isSharedWith(map);
+        if (kept && block.seeded.from >= 0)
+            block.lines = seededLines(source, block.seeded);
+        if (!kept || block.lines.isNull()) {
             block.map = map;
             block.lines = elementLines(map);
             block.lines.squeeze();
         }
+        block.seeded = Project::Span();
         size += block.lines.size() + 16;
     }
+    source.clear(); // every kept block holds its own lines now
     keyvalue::LineWriter tail;
     for (const Map &panel : panels) {
         tail.add(QStringLiteral("paneldata"),
@@ -73,13 +109,14 @@ QByteArray Writer::write(const QList<Map> &elements, const QList<Map> &panels,
     return out;
 }
 
-void Writer::seed(const QList<Map> &elements, const QVector<QByteArray> &written)
+void Writer::seed(const QList<Map> &elements, const QString &text, const QVector<Project::Span> &written)
 {
     blocks.clear();
     blocks.resize(elements.size());
+    source = text;
     for (int index = 0; index < elements.size() && index < written.size(); ++index) {
-        if (!written.at(index).isNull())
-            blocks[index] = {elements.at(index), written.at(index)};
+        if (written.at(index).from >= 0)
+            blocks[index] = {elements.at(index), QByteArray(), written.at(index)};
     }
 }
 
@@ -210,7 +247,7 @@ static void check(Project *project, const QVector<References> &references)
         auto resetIf = [&](int r, bool valid, const QString &reset) {
             if (!refs[r].isEmpty() && !valid) {
                 project->elements[index].insert(referenceKey(r), reset);
-                project->written[index] = QByteArray();
+                project->written[index] = Project::Span();
             }
         };
         int parent = 0;
@@ -245,21 +282,6 @@ static QStringList members(const QStringRef &value, int count, QSet<int> *taken)
 }
 
 namespace {
-
-// Copies plain ASCII text to bytes, counting its carriage returns; false
-// when it is not plain ASCII. Kept apart so that it stays one simple loop.
-Q_NEVER_INLINE bool narrow(const ushort *__restrict from, char *__restrict to, int size, int *returns)
-{
-    ushort all = 0;
-    int n = 0;
-    for (int i = 0; i < size; ++i) {
-        all |= from[i];
-        n += from[i] == '\r';
-        to[i] = char(from[i]);
-    }
-    *returns = n;
-    return all < 0x80;
-}
 
 // Whether text is the index as QString::number writes it.
 bool namesNumber(const QStringRef &text, int index)
@@ -446,16 +468,6 @@ bool read(const QString &text, Project *project, QString *error)
         return end < text.size() && text.at(end) == QLatin1Char('\r') ? end + 2 : end + 1;
     };
     int blockLines = 0;
-    // The block's text as UTF-8 when its only carriage returns are those
-    // ending its lines; null otherwise.
-    auto exactBytes = [&text](int from, int to, int lines) {
-        const QStringRef slice(&text, from, to - from);
-        QByteArray bytes(slice.size(), Qt::Uninitialized);
-        int returns = 0;
-        if (!narrow(reinterpret_cast<const ushort *>(slice.unicode()), bytes.data(), slice.size(), &returns))
-            bytes = slice.toUtf8();
-        return returns == lines ? bytes : QByteArray();
-    };
 
     QSet<int> taken; // elements that are members of a panel
     int lines = 0;
@@ -492,7 +504,7 @@ bool read(const QString &text, Project *project, QString *error)
                 return;
             }
             const bool exact = exactLines && block.asRead() && key.position() == nextLine;
-            result.written.append(exact ? exactBytes(blockStart, nextLine, blockLines) : QByteArray());
+            result.written.append(exact ? Project::Span{blockStart, nextLine - blockStart, blockLines} : Project::Span());
             blockStart = nextLine = lineEnd(value);
             exactLines = true;
             blockLines = 0;
@@ -531,6 +543,7 @@ bool read(const QString &text, Project *project, QString *error)
     }
 
     result.panelitems = memberLines;
+    result.text = text;
     check(&result, references);
     *project = result;
     return true;

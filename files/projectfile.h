@@ -21,11 +21,19 @@ struct Project
     QList<Map> elements;        // element k at position k; no "item" key
     QList<Map> panels;          // "name", "visibility", "hidden" as read
     QVector<QStringList> panelitems; // one list per panel, member ids as text
-    // Per element, its lines as the writer writes them for the element as
-    // read (UTF-8, without the "item" line) when the text holds exactly
-    // those; null otherwise (other line ends, order or spacing, values
-    // reset, ...).
-    QVector<QByteArray> written;
+    // Where in `text` each element's lines stand when the text holds them
+    // as the writer writes them for the element as read (without the
+    // "item" line): from -1 where it does not (other line ends, order or
+    // spacing, values reset, ...). `lines` counts them; a line whose value
+    // holds a carriage return is not told apart here.
+    struct Span
+    {
+        int from = -1;
+        int size = 0;
+        int lines = 0;
+    };
+    QVector<Span> written;
+    QString text; // the text read
 };
 
 // Numbered groups run 0..groupCount-1.
@@ -55,18 +63,21 @@ public:
     QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVector<QStringList> &panelitems);
     // Forgets every kept block (and the maps it holds).
     void clear() { blocks.clear(); }
-    // Keeps the lines of elements as read (Project::written, null where
-    // there are none) as written for those maps: each is written again
-    // while its map is unchanged. Any kept block is forgotten.
-    void seed(const QList<Map> &elements, const QVector<QByteArray> &written);
+    // Takes the lines of elements as read (Project::written, in `text`) as
+    // written for those maps: each is written again while its map is
+    // unchanged. Any kept block is forgotten. The text is held until the
+    // next write, which takes the lines out of it.
+    void seed(const QList<Map> &elements, const QString &text, const QVector<Project::Span> &written);
 
 private:
     struct Block
     {
         Map map;
         QByteArray lines;
+        Project::Span seeded; // lines still in `source`
     };
     QVector<Block> blocks;
+    QString source;
 };
 
 // The fields of a "paneldata" value: the name is the first field, the hidden

@@ -170,14 +170,15 @@ private slots:
         QCOMPARE(writer.write(elements, panels, members), projectfile::write(elements, panels, members));
     }
 
-    // The reader hands each element's lines to the writer only when the
-    // text holds exactly what a fresh write gives for the element as read;
-    // a writer seeded with them then writes the bytes of a fresh write,
-    // after any edit too.
+    // The reader tells the writer where each element's lines stand only when
+    // the text holds exactly what a fresh write gives for the element as
+    // read (a carriage return inside a value is left to the writer to
+    // find); a writer seeded with them then writes the bytes of a fresh
+    // write, after any edit too.
     void linesAsReadAreThoseOfAFreshWrite_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<QList<int>>("exact"); // elements whose lines are taken
+        QTest::addColumn<QList<int>>("exact"); // elements whose lines are told
         const QByteArray head = "height=1080\r\ntype=back\r\nwidth=1920\r\nitem=0\r\n";
         QTest::newRow("as written")
             << head + "deck=1\r\nitemname=Pl\xc3\xa4y\r\ntype=button\r\nitem=1\r\nitem=2\r\ntype=knob\r\nitem=3\r\n"
@@ -191,7 +192,7 @@ private slots:
         QTest::newRow("blank line") << head + "deck=1\r\n\r\ntype=a\r\nitem=1\r\n" << QList<int>{0};
         QTest::newRow("line without equals sign") << head + "deck=1\r\nnote\r\ntype=a\r\nitem=1\r\n" << QList<int>{0};
         QTest::newRow("byte order mark") << head + "\xef\xbb\xbftype=a\r\nitem=1\r\n" << QList<int>{0};
-        QTest::newRow("carriage return in a value") << head + "text=a\rb\r\ntype=a\r\nitem=1\r\n" << QList<int>{0};
+        QTest::newRow("carriage return in a value") << head + "text=a\rb\r\ntype=a\r\nitem=1\r\n" << QList<int>{0, 1};
         QTest::newRow("panel line between blocks")
             << head + "paneldata=P,true,0\r\ntype=a\r\nitem=1\r\ntype=a\r\nitem=2\r\n" << QList<int>{0, 2};
         QTest::newRow("item line ends LF") << head + "type=a\r\nitem=1\ntype=b\r\nitem=2" << QList<int>{0, 1, 2};
@@ -206,14 +207,16 @@ private slots:
         QVERIFY2(projectfile::read(keyvalue::decode(text), &p, &error), qPrintable(error));
         QCOMPARE(p.written.size(), p.elements.size());
         for (int i = 0; i < p.elements.size(); ++i) {
-            QCOMPARE(!p.written.at(i).isNull(), exact.contains(i));
-            if (!p.written.at(i).isNull())
-                QCOMPARE(p.written.at(i) + "item=0\r\n", projectfile::write({p.elements.at(i)}, {}, {}));
+            const Project::Span &span = p.written.at(i);
+            QCOMPARE(span.from >= 0, exact.contains(i));
+            const QString lines = p.text.mid(span.from, span.size);
+            if (span.from >= 0 && lines.count('\r') == span.lines)
+                QCOMPARE(lines.toUtf8() + "item=0\r\n", projectfile::write({p.elements.at(i)}, {}, {}));
         }
         projectfile::Writer writer;
-        writer.seed(p.elements, p.written);
+        writer.seed(p.elements, p.text, p.written);
         QCOMPARE(writer.write(p.elements, p.panels, p.panelitems), projectfile::write(p.elements, p.panels, p.panelitems));
-        writer.seed(p.elements, p.written);
+        writer.seed(p.elements, p.text, p.written);
         p.elements.last().insert("deck", "3");
         QCOMPARE(writer.write(p.elements, p.panels, p.panelitems), projectfile::write(p.elements, p.panels, p.panelitems));
     }
