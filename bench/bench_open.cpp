@@ -17,11 +17,7 @@
 int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
-    QStringList cases;
-    for (const char *mode : {"", " hidden"}) {
-        for (int n : bench::sizes())
-            cases << QString::number(n) + mode;
-    }
+    const QStringList cases = bench::sizeCases() + bench::sizeCases(" hidden");
     const QVector<QVector<bench::Figure>> f = bench::eachInItsOwnProcess(start, cases, [&](const QString &which) {
         const QString path = bench::mixedProject(which.split(' ').first().toInt());
         MainWindow w;

@@ -58,9 +58,7 @@ double floorPaint(const QVector<QRectF> &rects, QImage &image)
 int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
-    QStringList cases;
-    for (int n : bench::sizes())
-        cases << QString::number(n);
+    QStringList cases = bench::sizeCases();
     cases << "types";
     // "types": the cost per element of each type, every other element hidden,
     // less the empty canvas; figures in microseconds, types in name order.

@@ -8,9 +8,7 @@
 int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
-    QStringList cases;
-    for (int n : bench::sizes())
-        cases << QString::number(n);
+    const QStringList cases = bench::sizeCases();
     const QVector<QVector<bench::Figure>> f = bench::eachInItsOwnProcess(start, cases, [&](const QString &which) {
         bench::Dialogs &answers = start.answers;
         const QString project = bench::mixedProject(which.toInt());

@@ -5,6 +5,7 @@
 // with the exponent k of a fitted cost ~ n^k.
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,15 @@ inline const QVector<int> &sizes()
 {
     static const QVector<int> s = {500, 1000, 2000, 4000};
     return s;
+}
+
+// The case names of a growth table: each size, followed by `suffix`.
+inline QStringList sizeCases(const QString &suffix = QString())
+{
+    QStringList cases;
+    for (int n : sizes())
+        cases << QString::number(n) + suffix;
+    return cases;
 }
 
 // Repetitions of every measure; the median of fewer would not be trusted.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <iterator>
 
 namespace pictures {
 
@@ -87,7 +88,7 @@ void prune(Store &s)
             ++it;
     }
     for (auto it = s.tinted.begin(); it != s.tinted.end();)
-        it = onlyStored(*it) ? s.tinted.erase(it) : it + 1;
+        it = onlyStored(*it) ? s.tinted.erase(it) : std::next(it);
     s.pruneAt = 2 * (s.decoded.size() + s.tinted.size()) + 64;
 }
 

@@ -61,8 +61,12 @@ class Writer
 {
 public:
     QByteArray write(const QList<Map> &elements, const QList<Map> &panels, const QVector<QStringList> &panelitems);
-    // Forgets every kept block (and the maps it holds).
-    void clear() { blocks.clear(); }
+    // Forgets every kept block (and the maps and text it holds).
+    void clear()
+    {
+        blocks.clear();
+        source.clear();
+    }
     // Takes the lines of elements as read (Project::written, in `text`) as
     // written for those maps: each is written again while its map is
     // unchanged. Any kept block is forgotten. The text is held until the
