@@ -13,7 +13,7 @@ bool operator==(const ItemLook &a, const ItemLook &b)
 
 namespace {
 
-// Writes each field exactly: doubles by their bits, colours with their spec,
+// Writes each field exactly: doubles by their bits, colours with their colour model,
 // fonts by the key Qt's own font caches use.
 struct Writer
 {

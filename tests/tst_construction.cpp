@@ -314,8 +314,8 @@ private slots:
         QColor expected;
         expected.setNamedColor(text);
         const QColor c = construction::colour(text);
-        QCOMPARE(c.spec(), expected.spec());
-        QCOMPARE(c, expected);
+        QCOMPARE(c.isValid(), expected.isValid());
+        QCOMPARE(c, expected); // QColor's == compares the colour model too
         QCOMPARE(c.rgba64(), expected.rgba64());
     }
 
