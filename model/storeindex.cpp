@@ -126,34 +126,14 @@ const StoreIndex::Placed &StoreIndex::placed(int i) const
     return i >= 0 && i < size() ? placements[std::size_t(i)] : none;
 }
 
-void StoreIndex::count(int i, int step)
-{
-    if (i < 1)
-        return;
-    if (elements[std::size_t(i)].parent > 0)
-        childrenSelected += step;
-    else
-        deck1Selected += step;
-}
-
 void StoreIndex::setSelected(int i, bool selected, const void *owner)
 {
     if (!owns(i, owner))
         return;
-    Element &e = elements[std::size_t(i)];
-    if (e.selected == selected)
-        return;
-    e.selected = selected;
     if (selected)
         selection.insert(i);
     else
         selection.erase(i);
-    count(i, selected ? 1 : -1);
-}
-
-bool StoreIndex::isSelected(int i) const
-{
-    return i >= 0 && i < size() && elements[std::size_t(i)].selected;
 }
 
 bool StoreIndex::anySelected() const
@@ -167,6 +147,16 @@ QList<int> StoreIndex::selected() const
     for (auto it = selection.lower_bound(1); it != selection.end(); ++it)
         list.append(*it);
     return list;
+}
+
+int StoreIndex::selectedDeck1() const
+{
+    return int(std::count_if(selection.lower_bound(1), selection.end(), [this](int i) { return parentOf(i) == 0; }));
+}
+
+int StoreIndex::selectedChildren() const
+{
+    return int(std::count_if(selection.lower_bound(1), selection.end(), [this](int i) { return parentOf(i) > 0; }));
 }
 
 void StoreIndex::setLevel(int i, double level, const void *owner)

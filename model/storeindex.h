@@ -64,11 +64,10 @@ public:
 
     // Selection, as the owner's item reports it.
     void setSelected(int i, bool selected, const void *owner);
-    bool isSelected(int i) const;
     bool anySelected() const;   // the background included
     QList<int> selected() const; // ascending, from 1
-    int selectedDeck1() const { return deck1Selected; }     // from 1, no deck-1 element
-    int selectedChildren() const { return childrenSelected; } // deck-2 children
+    int selectedDeck1() const;    // from 1, no deck-1 element
+    int selectedChildren() const; // deck-2 children
 
     // Stacking level, as the owner's item reports it. The highest level, at
     // least `floor`; a level that is not a number never counts.
@@ -90,13 +89,11 @@ private:
         int parent = 0;
         int group = 0;
         double level = 0;
-        bool selected = false;
         const void *owner = nullptr;
     };
 
     bool owns(int i, const void *owner) const;
     std::vector<std::vector<int>> &members(int i);
-    void count(int i, int step);
 
     std::vector<Element> elements;
     std::vector<std::vector<int>> children; // by deck-1 element, ascending
@@ -106,8 +103,6 @@ private:
     std::vector<std::vector<int>> childGroups;
     std::vector<Placed> placements;
     std::set<int> selection;
-    int deck1Selected = 0;
-    int childrenSelected = 0;
     std::multiset<double> levels;
 
     // Element indices follow the row positions closely: a table by element
