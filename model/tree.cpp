@@ -41,15 +41,8 @@ static int rowKey(const QString &id)
 {
     if (id.isEmpty())
         return 0;
-    if (id.size() > 9 || id.at(0) == '0')
-        return -1;
     int n = 0;
-    for (const QChar c : id) {
-        if (c < '0' || c > '9')
-            return -1;
-        n = n * 10 + (c.unicode() - '0');
-    }
-    return n;
+    return id.at(0) != '0' && mapvalues::plainWhole(id, &n) && n > 0 ? n : -1;
 }
 
 // The bookkeeping with every row of the element tree in its row index. Rows
