@@ -8,36 +8,30 @@ int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
     bench::EverySize projects(start.answers);
-    const QList<int> targets = bench::deckOneElements(*projects.windows.front(), 500);
-    // Each drag leaves its element where it was; each delete takes the next one.
-    const QVector<bench::Figure> drag = bench::alternate(projects.steps([&](MainWindow &w, int k) {
-        const QPointF at = bench::inView(w, targets.at(k % targets.size()));
-        bench::mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
-        bench::mouse(w, QEvent::MouseMove, at + QPointF(2, 2), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        const double t = bench::millis([&] { bench::mouse(w, QEvent::MouseMove, at, Qt::LeftButton); });
-        bench::mouse(w, QEvent::MouseButtonRelease, at, Qt::NoButton);
-        QCoreApplication::processEvents();
-        return t;
-    }), bench::quickRepetitions);
-    // The same with a second element selected, which moves along: every
+    // One drag step of each element in turn, which it leaves where it was.
+    // With `second` the next element is selected too and moves along: every
     // report then re-places the deck-2 children of the group.
-    const QVector<bench::Figure> drag2 = bench::alternate(projects.steps([&](MainWindow &w, int k) {
-        const QPointF at = bench::inView(w, targets.at(k % targets.size()));
-        w.items.at(targets.at((k + 1) % targets.size()))->setSelected(true);
-        bench::mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
-        bench::mouse(w, QEvent::MouseMove, at + QPointF(2, 2), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        const double t = bench::millis([&] { bench::mouse(w, QEvent::MouseMove, at, Qt::LeftButton); });
-        bench::mouse(w, QEvent::MouseButtonRelease, at, Qt::NoButton);
-        w.unselectall();
-        QCoreApplication::processEvents();
-        return t;
-    }), bench::quickRepetitions);
+    auto dragStep = [&](bool second) {
+        return bench::alternate(projects.steps([&, second](MainWindow &w, int k) {
+            const QPointF at = bench::inView(w, projects.target(k));
+            if (second)
+                w.items.at(projects.target(k + 1))->setSelected(true);
+            bench::mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
+            bench::mouse(w, QEvent::MouseMove, at + QPointF(2, 2), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            const double t = bench::millis([&] { bench::mouse(w, QEvent::MouseMove, at, Qt::LeftButton); });
+            bench::mouse(w, QEvent::MouseButtonRelease, at, Qt::NoButton);
+            if (second)
+                w.unselectall();
+            QCoreApplication::processEvents();
+            return t;
+        }), bench::quickRepetitions);
+    };
+    const QVector<bench::Figure> drag = dragStep(false);
+    const QVector<bench::Figure> drag2 = dragStep(true);
+    // Each delete takes the next element.
     const QVector<bench::Figure> del = bench::alternate(projects.steps([&](MainWindow &w, int k) {
-        const QPointF at = bench::inView(w, targets.at(k % targets.size()));
-        bench::mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
-        bench::mouse(w, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        bench::click(w, bench::inView(w, projects.target(k)));
         QCoreApplication::processEvents();
         const double t = bench::millis([&] { w.ui->action_deleteelement->trigger(); });
         QCoreApplication::processEvents();

@@ -7,13 +7,9 @@ int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
     bench::EverySize projects(start.answers);
-    const QList<int> targets = bench::deckOneElements(*projects.windows.front(), 500);
     const QVector<bench::Figure> f = bench::alternate(projects.steps([&](MainWindow &w, int k) {
-        const QPointF at = bench::inView(w, targets.at(k % targets.size()));
-        const double t = bench::millis([&] {
-            bench::mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton);
-            bench::mouse(w, QEvent::MouseButtonRelease, at, Qt::NoButton);
-        });
+        const QPointF at = bench::inView(w, projects.target(k));
+        const double t = bench::millis([&] { bench::click(w, at); });
         QCoreApplication::processEvents();
         return t;
     }), bench::quickRepetitions);

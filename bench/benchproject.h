@@ -269,6 +269,13 @@ inline void mouse(MainWindow &w, QEvent::Type type, const QPointF &scenePoint, Q
     QApplication::sendEvent(view->viewport(), &event);
 }
 
+// A click on the canvas at a scene point: press and release.
+inline void click(MainWindow &w, const QPointF &scenePoint)
+{
+    mouse(w, QEvent::MouseButtonPress, scenePoint, Qt::LeftButton);
+    mouse(w, QEvent::MouseButtonRelease, scenePoint, Qt::NoButton);
+}
+
 // The scene point in the middle of an element, with the canvas scrolled so
 // that it is in view.
 inline QPointF inView(MainWindow &w, int index)
@@ -303,7 +310,12 @@ public:
             open(*windows.back(), answers, mixedProject(n));
             show(*windows.back());
         }
+        targets = deckOneElements(*windows.front(), 500);
     }
+
+    // The element of a window's run k: the deck-1 elements among the first
+    // 500, the same in every size, taken in turn.
+    int target(int k) const { return targets.at(k % targets.size()); }
 
     // One timed step per size: step(window, k), where k counts that
     // window's runs.
@@ -316,6 +328,7 @@ public:
     }
 
     std::vector<std::unique_ptr<MainWindow>> windows;
+    QList<int> targets;
 };
 
 // Measures each case in a fresh process of this program: a measure taken
