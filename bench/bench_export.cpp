@@ -60,11 +60,7 @@ int main(int argc, char *argv[])
             [&] { return bench::millis(floorOnce); },
         });
     });
-    QVector<bench::Figure> ours, floor;
-    for (const QVector<bench::Figure> &size : f) {
-        ours.append(size.at(0));
-        floor.append(size.at(1));
-    }
+    const QVector<bench::Figure> ours = bench::column(f, 0), floor = bench::column(f, 1);
     const int at = bench::sizes().indexOf(2000);
     bench::title("Export");
     bench::row("export, 2,000 mixed elements (floor: encode skin.png + zip the same files)", ours.at(at),

@@ -45,13 +45,8 @@ int main(int argc, char *argv[])
         }, bench::quickRepetitions);
     });
     const int count = bench::sizes().size();
-    QVector<bench::Figure> ours, floor, hiddenOurs, hiddenFloor;
-    for (int i = 0; i < count; ++i) {
-        ours.append(f.at(i).at(0));
-        floor.append(f.at(i).at(1));
-        hiddenOurs.append(f.at(count + i).at(0));
-        hiddenFloor.append(f.at(count + i).at(1));
-    }
+    const QVector<bench::Figure> ours = bench::column(f, 0), floor = bench::column(f, 1);
+    const QVector<bench::Figure> hiddenOurs = bench::column(f, 0, count), hiddenFloor = bench::column(f, 1, count);
     const int at = bench::sizes().indexOf(2000);
     bench::title("Open", bench::quickRepetitions);
     bench::row("Open, 2,000 mixed elements (floor: parse-only read)", ours.at(at), floor.at(at), "<= 3, then 2");

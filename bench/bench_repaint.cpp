@@ -95,11 +95,7 @@ int main(int argc, char *argv[])
         }
         return costs;
     });
-    QVector<bench::Figure> ours, floor;
-    for (int i = 0; i < bench::sizes().size(); ++i) {
-        ours.append(f.at(i).at(0));
-        floor.append(f.at(i).at(1));
-    }
+    const QVector<bench::Figure> ours = bench::column(f, 0), floor = bench::column(f, 1);
     bench::title("Repaint");
     bench::row("full repaint, 500 mixed elements, zoom 1 (floor: as many gradient rounded rectangles)", ours.at(0),
                floor.at(0), "<= 2");

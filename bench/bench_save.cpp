@@ -43,11 +43,7 @@ int main(int argc, char *argv[])
             },
         }, bench::quickRepetitions);
     });
-    QVector<bench::Figure> ours, floor;
-    for (const QVector<bench::Figure> &size : f) {
-        ours.append(size.at(0));
-        floor.append(size.at(1));
-    }
+    const QVector<bench::Figure> ours = bench::column(f, 0), floor = bench::column(f, 1);
     const int at = bench::sizes().indexOf(2000);
     bench::title("Save", bench::quickRepetitions);
     bench::row("Save, 2,000 mixed elements, one edited (floor: writing the same bytes)", ours.at(at), floor.at(at),

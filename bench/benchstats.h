@@ -86,6 +86,16 @@ inline QVector<Figure> alternate(const QVector<Timed> &steps, int reps = repetit
     return figures;
 }
 
+// Figure `which` of the cases measured at each size, in the order of
+// `sizes()`, starting at case `first`.
+inline QVector<Figure> column(const QVector<QVector<Figure>> &cases, int which, int first = 0)
+{
+    QVector<Figure> list;
+    for (int i = first; i < first + sizes().size() && i < cases.size(); ++i)
+        list.append(cases.at(i).at(which));
+    return list;
+}
+
 // The slope of log(value) against log(n) by least squares: the k of value ~ n^k.
 inline double exponent(const QVector<int> &n, const QVector<double> &values)
 {
