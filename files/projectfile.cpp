@@ -175,7 +175,8 @@ bool absurdValue(const QString &key, const QString &value)
     return numericKeys().contains(key) && absurd(QStringRef(&value));
 }
 
-bool isGroup(const Map &element)
+// Whether the element is a group element (type "complex").
+static bool isGroup(const Map &element)
 {
     return element.value(QStringLiteral("type")) == QLatin1String("complex");
 }
