@@ -36,14 +36,13 @@ BasicShapesItem::BasicShapesItem(const QRectF &r, int radiusValue, int borderVal
     addhandles(handleCodes(shapetype));
 }
 
-// The look last painted and what was derived from it: the displayed state,
-// the body's brush and outline, the button's outline path and text pen,
-// and the shared pixel cache key (empty for types drawn directly). Rebuilt
+// The look last painted and what was derived from it: the body's brush and
+// outline, the button's outline path and text pen, and the shared pixel
+// cache key (empty for types drawn directly). Rebuilt
 // at paint time whenever the look differs, whoever changed the values.
 struct BasicShapesItem::Painted
 {
     ItemLook look;
-    int state = 0;
     QBrush bodyBrush;
     QPen bodyPen;
     QPainterPath buttonPath;
@@ -281,11 +280,6 @@ void BasicShapesItem::setPixelCacheEnabled(bool on)
     pixelCacheOn = on;
 }
 
-bool BasicShapesItem::pixelCacheEnabled()
-{
-    return pixelCacheOn;
-}
-
 bool BasicShapesItem::lookChanged() const
 {
     if (!painted)
@@ -343,8 +337,8 @@ void BasicShapesItem::refreshLook()
         painted = std::make_unique<Painted>();
     Painted &p = *painted;
     p.look = ItemLook{*this, rect, radius, borderwd, isSelected(), gridvisible, gridsize};
-    p.state = displayedState(p.look.selected, previewstate);
-    const StateColours set = statecolours(p.state);
+    const int state = displayedState(p.look.selected, previewstate);
+    const StateColours set = statecolours(state);
     if (paintsBody(shapetype)) {
         p.bodyBrush = fillBrush(set, fillgrad, rect);
         p.bodyPen = borderPen(set, bordergrad, qMax(0, borderwd), rect);
@@ -357,7 +351,7 @@ void BasicShapesItem::refreshLook()
         else
             p.buttonPath.addRoundedRect(inset, radius, radius, Qt::AbsoluteSize);
     }
-    p.textPen = QPen(shown(shapetype == 3 ? text : textcolour(p.state)));
+    p.textPen = QPen(shown(shapetype == 3 ? text : textcolour(state)));
 
     p.transformKey.clear();
     p.insertedKey.clear();

@@ -47,7 +47,6 @@ public:
     // Whether the costly previews are drawn once per look and zoom into a
     // picture shared by every item of that look (on unless turned off).
     static void setPixelCacheEnabled(bool on);
-    static bool pixelCacheEnabled();
 
 private:
     // The look last painted and what was derived from it (see the source);

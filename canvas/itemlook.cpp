@@ -4,13 +4,6 @@
 #include <QDataStream>
 #include <QFont>
 
-bool operator==(const ItemLook &a, const ItemLook &b)
-{
-    return a.rect == b.rect && a.radius == b.radius && a.borderwd == b.borderwd && a.selected == b.selected
-           && a.gridvisible == b.gridvisible && a.gridsize == b.gridsize
-           && previewFields(a.values) == previewFields(b.values);
-}
-
 namespace {
 
 // Writes each field exactly: doubles by their bits, colours with their colour model,

@@ -20,9 +20,6 @@ struct ItemLook
     int gridsize = 0;
 };
 
-bool operator==(const ItemLook &a, const ItemLook &b);
-inline bool operator!=(const ItemLook &a, const ItemLook &b) { return !(a == b); }
-
 // A fixed-size digest of the look, plus `extra` (what the values only name,
 // such as the identity of a decoded picture). Equal looks give equal digests.
 QByteArray lookDigest(const ItemLook &look, const QByteArray &extra = QByteArray());

@@ -99,22 +99,18 @@ bool isResource(const QString &path)
 
 Decoded &decodedEntry(const QString &path)
 {
-    Store &s = store();
-    auto it = s.decoded.find(path);
-    if (it != s.decoded.end()) {
-        if (isResource(path))
-            return *it;
-        const QFileInfo info(path);
-        if (info.lastModified() == it->modified && info.size() == it->size)
-            return *it;
-    }
-    prune(s);
+    // A resource never changes: it keeps no date and size to compare.
     Decoded d;
     if (!isResource(path)) {
         const QFileInfo info(path);
         d.modified = info.lastModified();
         d.size = info.size();
     }
+    Store &s = store();
+    auto it = s.decoded.find(path);
+    if (it != s.decoded.end() && it->modified == d.modified && it->size == d.size)
+        return *it;
+    prune(s);
     d.image = load(path);
     return *s.decoded.insert(path, d);
 }

@@ -13,6 +13,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace construction {
 
@@ -21,27 +22,21 @@ namespace {
 // Larger magnitudes are no real coordinate, size or level.
 constexpr double Limit = 1e9;
 
-// A table's keys in the map's order, each with its place among the table's
-// fields: their values are then found in one walk along the map rather than
-// by a search for each.
-// Tables' keys in the map's order, each with its place among the tables'
-// fields (the first table's, then the second's): their values are then
-// found in one walk along the map rather than by a search for each.
+// Tables' keys in the map's order, so that their values are found in one
+// walk along the map rather than by a search for each, and each field's
+// place among them (the first table's fields, then the second's).
 struct KeyOrder
 {
     QVector<const void *> tables; // the tables' field lists, to tell the tables again
     QVector<QString> keys;
-    QVector<int> places;
+    QVector<int> placeOf; // each field's place in `keys`
 };
 
-// The keys of the fields read through keys, in the table's order.
-template <typename Add>
-void tableKeys(const KeyFields &keys, Add add)
+// Calls `each` with every field list read through the one walk, in the
+// table's order.
+template <typename Each>
+void eachList(const KeyFields &keys, Each each)
 {
-    auto each = [&add](const auto &fields) {
-        for (const auto &f : fields)
-            add(f.key);
-    };
     each(keys.ints);
     each(keys.reals);
     each(keys.colours);
@@ -61,15 +56,8 @@ const KeyOrder &keyOrder(const KeyFields &first, const KeyFields &second)
         now.append(fields.constData());
         now.append(reinterpret_cast<const void *>(quintptr(fields.size())));
     };
-    for (const KeyFields *keys : {&first, &second}) {
-        add(keys->ints);
-        add(keys->reals);
-        add(keys->colours);
-        add(keys->flags);
-        add(keys->texts);
-        add(keys->wholes);
-        add(keys->switches);
-    }
+    eachList(first, add);
+    eachList(second, add);
     const auto found = orders.constFind({&first, &second});
     if (found != orders.constEnd() && found->tables.size() == now.size()
         && std::equal(now.begin(), now.end(), found->tables.begin()))
@@ -78,58 +66,48 @@ const KeyOrder &keyOrder(const KeyFields &first, const KeyFields &second)
     for (const void *p : now)
         order.tables.append(p);
     QVector<QString> all;
-    auto key = [&all](const QString &k) { all.append(k); };
-    tableKeys(first, key);
-    tableKeys(second, key);
-    for (int i = 0; i < all.size(); ++i)
-        order.places.append(i);
-    std::stable_sort(order.places.begin(), order.places.end(), [&all](int a, int b) { return all.at(a) < all.at(b); });
-    for (int place : qAsConst(order.places))
-        order.keys.append(all.at(place));
+    auto key = [&all](const auto &fields) {
+        for (const auto &f : fields)
+            all.append(f.key);
+    };
+    eachList(first, key);
+    eachList(second, key);
+    QVector<int> places(all.size());
+    std::iota(places.begin(), places.end(), 0);
+    std::stable_sort(places.begin(), places.end(), [&all](int a, int b) { return all.at(a) < all.at(b); });
+    order.placeOf.resize(all.size());
+    for (int k = 0; k < places.size(); ++k) {
+        order.keys.append(all.at(places.at(k)));
+        order.placeOf[places.at(k)] = k;
+    }
     return *orders.insert({&first, &second}, order);
 }
 
 int keyCount(const KeyFields &keys)
 {
     int n = 0;
-    tableKeys(keys, [&n](const QString &) { ++n; });
+    eachList(keys, [&n](const auto &fields) { n += fields.size(); });
     return n;
 }
 
-// Points values[place] at the map's value of each key of the order; a
-// missing key's stays as it is.
-void findValues(const Map &map, const KeyOrder &order, const QString **values)
+// Gives the table's fields the values found for its keys: `values` in the
+// order's key order, `place` each field's place there.
+void applyKeys(ItemValues &v, const Map &map, const KeyFields &keys, const QString *const *values, const int *place)
 {
-    auto at = map.constBegin();
-    const auto end = map.constEnd();
-    for (int k = 0; k < order.keys.size() && at != end; ++k) {
-        const QString &key = order.keys.at(k);
-        int c = 1;
-        while (at != end && (c = mapvalues::compareKeys(at.key(), key)) < 0)
-            ++at;
-        if (at != end && c == 0)
-            values[order.places.at(k)] = &at.value();
-    }
-}
-
-// Gives the table's fields the values found for its keys, in its order.
-void applyKeys(ItemValues &v, const Map &map, const KeyFields &keys, const QString *const *values)
-{
-    int n = 0;
     for (const Field<int> &f : keys.ints)
-        v.*f.member = whole(*values[n++]);
+        v.*f.member = whole(*values[*place++]);
     for (const Field<double> &f : keys.reals)
-        v.*f.member = real(*values[n++]);
+        v.*f.member = real(*values[*place++]);
     for (const Field<QColor> &f : keys.colours)
-        v.*f.member = colour(*values[n++]);
+        v.*f.member = colour(*values[*place++]);
     for (const Field<bool> &f : keys.flags)
-        v.*f.member = flag(*values[n++]);
+        v.*f.member = flag(*values[*place++]);
     for (const Field<QString> &f : keys.texts)
-        v.*f.member = *values[n++];
+        v.*f.member = *values[*place++];
     for (const Field<double> &f : keys.wholes)
-        v.*f.member = whole(*values[n++]);
+        v.*f.member = whole(*values[*place++]);
     for (const Field<int> &f : keys.switches)
-        v.*f.member = flag(*values[n++]) ? 1 : 0;
+        v.*f.member = flag(*values[*place++]) ? 1 : 0;
     for (const Field<double> &f : keys.typed)
         v.*f.member = typednumbers::read(map, f.key);
 }
@@ -697,12 +675,12 @@ ItemValues itemValues(const Map &map, const Kind &kind)
     const KeyOrder &order = keyOrder(commonKeys(), kind.keys);
     QVarLengthArray<const QString *, 96> values(order.keys.size());
     std::fill(values.begin(), values.end(), &missing);
-    findValues(map, order, values.data());
-    applyKeys(v, map, commonKeys(), values.data());
+    mapvalues::findAll(map, order.keys.constData(), order.keys.size(), values.data());
+    applyKeys(v, map, commonKeys(), values.data(), order.placeOf.constData());
     applyText(v, kind);
     applyStates(v, kind);
     static const int commonCount = keyCount(commonKeys());
-    applyKeys(v, map, kind.keys, values.data() + commonCount);
+    applyKeys(v, map, kind.keys, values.data(), order.placeOf.constData() + commonCount);
     if (kind.values)
         kind.values(v, map);
     v.shapetype = kind.shape;

@@ -68,18 +68,22 @@ inline int compareKeys(const QString &a, const QString &b)
 // search for each: `keys` sorted as the map sorts them; the value of each
 // key found is pointed to at the same place in `values`, the others are
 // left as they are.
-template <int N>
-void findAll(const QMap<QString, QString> &map, const QString (&keys)[N], const QString *(&values)[N])
+inline void findAll(const QMap<QString, QString> &map, const QString *keys, int count, const QString **values)
 {
     auto at = map.constBegin();
     const auto end = map.constEnd();
-    for (int k = 0; k < N && at != end; ++k) {
+    for (int k = 0; k < count && at != end; ++k) {
         int c = 1;
         while (at != end && (c = compareKeys(at.key(), keys[k])) < 0)
             ++at;
         if (at != end && c == 0)
             values[k] = &at.value();
     }
+}
+template <int N>
+void findAll(const QMap<QString, QString> &map, const QString (&keys)[N], const QString *(&values)[N])
+{
+    findAll(map, keys, N, values);
 }
 
 // The text as a number; 0 when it is not one.
