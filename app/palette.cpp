@@ -166,7 +166,7 @@ void MainWindow::initmenu()
 
 QIcon MainWindow::geticon(QString type)
 {
-    static const QList<QPair<QString, QString>> icons = {
+    static const QHash<QString, QString> icons = {
         {"button", "://Resources/add_button_icon.png"},
         {"roundbutton", "://Resources/add_roundbutton_icon.png"},
         {"knob", "://Resources/add_knob_icon.png"},
@@ -190,25 +190,11 @@ QIcon MainWindow::geticon(QString type)
         {"roundmeter", "://Resources/add_fader_icon.png"},
     };
     // A QIcon made from a file decodes the picture at once; every element's
-    // tree row asks for one, so each picture is decoded once and shared,
-    // and found again by type.
-    static QHash<QString, QIcon> byType;
-    const auto known = byType.constFind(type);
-    if (known != byType.constEnd())
-        return *known;
+    // tree row asks for one, so each picture is decoded once and shared.
     static QHash<QString, QIcon> made;
-    QString path = "://Resources/add_button_icon.png";
-    for (const auto &entry : icons) {
-        if (entry.first == type) {
-            path = entry.second;
-            break;
-        }
-    }
+    const QString path = icons.value(type, QStringLiteral("://Resources/add_button_icon.png"));
     auto it = made.constFind(path);
     if (it == made.constEnd())
         it = made.insert(path, QIcon(path));
-    // Only the listed types are kept: any other text shares the default.
-    if (path != QLatin1String("://Resources/add_button_icon.png") || type == QLatin1String("button"))
-        byType.insert(type, *it);
     return *it;
 }

@@ -5,9 +5,6 @@
 
 namespace skinxml {
 
-namespace {
-
-// ` border=".." border_color=".."` for a positive border, ` color=".."` for a solid fill.
 QString borderAndFill(const Element &e)
 {
     QString pieces;
@@ -17,6 +14,8 @@ QString borderAndFill(const Element &e)
         pieces += " " + attr("color", e.value("fill"));
     return pieces;
 }
+
+namespace {
 
 void shape(const Element &e, const QString &tag, const QString &radius, Writer &out)
 {

@@ -65,6 +65,8 @@ private:
     QString m_text;
 };
 
+// ` border=".." border_color=".."` for a positive border, ` color=".."` for a solid fill.
+QString borderAndFill(const Element &e);
 // The gradient line of a shape, chosen by "fillgrad" "1", "2" or "3"; nothing otherwise.
 void gradientLine(const Element &e, Writer &out);
 // The square behind a video, cover or browser: the element's border and fill

@@ -10,12 +10,7 @@ void xmlexportmeter(const Element &e, Writer &out)
 {
     // The background, border and corners are the DJ application's square;
     // the sheet holds only the cells.
-    QString square = tabs(2) + "<square radius=\"" + plain(qMax(0, whole(e, "radius"))) + "\"";
-    if (whole(e, "borderwd") > 0)
-        square += " border=\"" + plain(whole(e, "borderwd")) + "\" " + attr("border_color", e.value("border"));
-    if (e.value("fillgrad") == "0")
-        square += " " + attr("color", e.value("fill"));
-    out.line(square + " >");
+    out.line(tabs(2) + "<square radius=\"" + plain(qMax(0, whole(e, "radius"))) + "\"" + borderAndFill(e) + " >");
     out.line(posLine(e));
     out.line(sizeLine(e));
     if (e.value("fillgrad") == "1")

@@ -175,7 +175,8 @@ bool absurdValue(const QString &key, const QString &value)
     return numericKeys().contains(key) && absurd(QStringRef(&value));
 }
 
-bool isGroup(const Map &element)
+// Whether the element is a group element (type "complex").
+static bool isGroup(const Map &element)
 {
     return element.value(QStringLiteral("type")) == QLatin1String("complex");
 }
@@ -282,18 +283,6 @@ static QStringList members(const QStringRef &value, int count, QSet<int> *taken)
 }
 
 namespace {
-
-// Whether text is the index as QString::number writes it.
-bool namesNumber(const QStringRef &text, int index)
-{
-    int n = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9') || n > 100000000)
-            return false;
-        n = n * 10 + (c.unicode() - '0');
-    }
-    return !text.isEmpty() && n == index && (text.size() == 1 || text.at(0) != QLatin1Char('0'));
-}
 
 bool sameText(const QString &a, const QStringRef &b)
 {
@@ -497,7 +486,7 @@ bool read(const QString &text, Project *project, QString *error)
                 failure = QStringLiteral("The file holds more than %1 elements.").arg(maxElements);
                 return;
             }
-            if (!namesNumber(value, index)) {
+            if (!namesIndex(value, index, index)) {
                 // A message shows a few characters of whatever stands there.
                 const QString shown = value.size() > 12 ? value.left(12) + QStringLiteral("...") : value.toString();
                 failure = QStringLiteral("Element %1 is numbered \"%2\".").arg(index).arg(shown);

@@ -93,9 +93,6 @@ Map panelFields(const QString &value);
 // numberLimit; every reader of the editor's files resets such a value to "0".
 bool absurdValue(const QString &key, const QString &value);
 
-// Whether the element is a group element (type "complex").
-bool isGroup(const Map &element);
-
 // Parses and checks project text. On a file the editor cannot use it returns
 // false with a reason in *error; references that name nothing and absurd
 // numbers are reset instead. Panel members must name elements that come
