@@ -25,13 +25,6 @@ static void checkBlock(const Block &block)
         fuzz::check(!projectfile::absurdValue(it.key(), it.value()), "no absurd number is kept");
 }
 
-static Map asWritten(Map map)
-{
-    for (auto it = map.begin(); it != map.end(); ++it)
-        it.value() = fuzz::written(it.value());
-    return map;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QList<Block> blocks;
@@ -53,10 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QList<Block> again;
         fuzz::check(customelementfile::read(keyvalue::decode(bytes), &again, &error), "a written element reads back");
         fuzz::check(again.size() == (child ? 2 : 1), "the element and its child read back");
-        fuzz::check(again.first().map == asWritten(blocks.at(i).map) && !again.first().isChild(),
+        fuzz::check(again.first().map == fuzz::written(blocks.at(i).map) && !again.first().isChild(),
                     "the element reads back the same");
         if (child)
-            fuzz::check(again.last().map == asWritten(child->map) && again.last().isChild(),
+            fuzz::check(again.last().map == fuzz::written(child->map) && again.last().isChild(),
                         "the child reads back the same");
     }
     return 0;

@@ -4,13 +4,6 @@
 
 #include "files/projectfile.h"
 
-static projectfile::Map asWritten(projectfile::Map map)
-{
-    for (auto it = map.begin(); it != map.end(); ++it)
-        it.value() = fuzz::written(it.value());
-    return map;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     projectfile::Project project;
@@ -27,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::check(projectfile::read(keyvalue::decode(bytes), &again, &error), "a written project reads back");
     fuzz::check(again.elements.size() == project.elements.size(), "as many elements read back");
     for (int i = 0; i < project.elements.size(); ++i)
-        fuzz::check(again.elements.at(i) == asWritten(project.elements.at(i)), "every element reads back the same");
+        fuzz::check(again.elements.at(i) == fuzz::written(project.elements.at(i)), "every element reads back the same");
     fuzz::check(again.panels.size() == project.panels.size(), "as many panels read back");
     for (int i = 0; i < project.panels.size(); ++i)
-        fuzz::check(again.panels.at(i) == asWritten(project.panels.at(i)), "every panel reads back the same");
+        fuzz::check(again.panels.at(i) == fuzz::written(project.panels.at(i)), "every panel reads back the same");
     fuzz::check(again.panelitems == project.panelitems, "every panel keeps its members");
     return 0;
 }

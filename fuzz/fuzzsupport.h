@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -50,6 +51,14 @@ inline QString written(QString value)
     value.replace(QLatin1Char('\r'), QLatin1Char(' '));
     value.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return value;
+}
+
+// A map as it reads back after a write: every value as `written` gives it.
+inline QMap<QString, QString> written(QMap<QString, QString> map)
+{
+    for (auto it = map.begin(); it != map.end(); ++it)
+        it.value() = written(it.value());
+    return map;
 }
 
 [[noreturn]] inline void fail(const char *what)

@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: install what is missing, then build.
+# Shared by the scripts: install what is missing, then build.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${LUMAFORM_BUILD:-$ROOT/build}
@@ -23,4 +23,14 @@ install_missing() {
 build() {
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$BUILD" -j"$JOBS"
+}
+
+# Configures the clang build in FOLDER with the sanitizers on, for the
+# tests (LUMAFORM_SANITIZE) or the fuzz targets (LUMAFORM_FUZZ):
+#   configure_sanitized FOLDER OPTION
+# Debug keeps Qt's own index checks (Q_ASSERT) in the inlined containers.
+configure_sanitized() {
+  install_missing clang libclang-rt-dev
+  cmake -S "$ROOT" -B "$1" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -D"$2"=ON -DLUMAFORM_BENCH=OFF >/dev/null
 }

@@ -1,6 +1,7 @@
 // The store's bookkeeping: the unit on its own, and through the window, where
 // it must agree with a full scan of the store after every kind of change.
 #include "testenv.h"
+#include "editorfixture.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 
@@ -116,14 +117,6 @@ int addPair(MainWindow &w, double x, double y)
     w.onnewbuttonaction_triggered();
     w.items.at(first)->setPos(x, y);
     return first;
-}
-
-// The report an item makes of its current rectangle, as after a move.
-void report(MainWindow &w, int i)
-{
-    BasicShapesItem *item = w.items.at(i);
-    const QPointF at = item->scenePos() + item->rect.topLeft();
-    w.showtext(QString::number(i), at.x(), at.y(), item->rect.width(), item->rect.height());
 }
 
 } // namespace
