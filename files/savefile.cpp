@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace savefile {
 
@@ -59,6 +60,11 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, Fallbac
             why = reason(file, errno, QStringLiteral("the file could not be written"));
         } else if (file.size() != bytes.size()) {
             why = QStringLiteral("only %1 of %2 bytes reached the disk").arg(file.size()).arg(bytes.size());
+        } else if (::fdatasync(file.handle()) != 0) {
+            // commit() syncs too but ignores the result: a disk that fails
+            // here (EIO, EDQUOT on a network mount) would lose the new bytes
+            // after the old file had been replaced.
+            why = qt_error_string(errno);
         } else if (errno = 0, file.commit()) {
             return true;
         } else {
