@@ -92,7 +92,7 @@ int main(int argc, char **argv)
 
     const QByteArray sample = resource(":/Resources/project_karaoke.lfp");
     const QByteArray generated = everyTemplate();
-    for (const char *target : {"projectfile", "open", "keyvalue"}) {
+    for (const char *target : {"projectfile", "open", "export", "keyvalue"}) {
         put(target, "project_karaoke.lfp", sample);
         put(target, "every_template.lfp", generated);
     }
