@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 namespace {
 
+constexpr int maxSkinWidth = 4096;
+
 struct Skin
 {
     QByteArray xml;
@@ -63,6 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     fuzz::open(path);
     fuzz::check(w.windowTitle() == w.appname + " - " + path, "the project opens");
+    // The sheet is as wide as the skin and may grow to sprite::maxSide rows:
+    // a much wider skin needs more memory than a fuzzing run may take, which
+    // tells nothing about the program (it refuses a sheet it cannot make).
+    if (w.backwidth > maxSkinWidth)
+        return 0;
     w.skintype = int(qHash(fuzz::bytes(data, size)) % 3);
 
     Skin first;

@@ -57,7 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fuzz::check(built.contains(it.key()) && built.value(it.key()) == it.value(),
                         "every element keeps the values it was read with");
     }
-    fuzz::check(w.panels == read.panels && w.panelitems == read.panelitems, "every panel opens with its members");
+    // A panel without a name or hidden flag takes the ones a new panel gets.
+    fuzz::check(w.panels.size() == read.panels.size() && w.panelitems == read.panelitems,
+                "every panel opens with its members");
+    for (int p = 0; p < read.panels.size(); ++p) {
+        for (const char *key : {"name", "visibility", "hidden"}) {
+            const QString value = read.panels.at(p).value(key);
+            fuzz::check(value.isEmpty() || w.panels.at(p).value(key) == value, "every panel keeps what it was read with");
+        }
+    }
 
     QImage canvas(320, 180, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::black);
