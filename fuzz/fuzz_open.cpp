@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int p = 0; p < read.panels.size(); ++p) {
         for (const char *key : {"name", "visibility", "hidden"}) {
             const QString value = read.panels.at(p).value(key);
-            fuzz::check(value.isEmpty() || w.panels.at(p).value(key) == value, "every panel keeps what it was read with");
+            fuzz::check(value.isEmpty() || w.panels.at(p).value(key) == value,
+                        "every panel keeps what it was read with");
         }
     }
 
