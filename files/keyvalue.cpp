@@ -77,16 +77,22 @@ bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 ma
         *bytes = QByteArray();
         return true;
     }
-    QByteArray read = f.read(maxSize + 1);
+    // Room for what the file holds rather than for the limit: read(n) takes
+    // n bytes first, and a project of a few kilobytes must not take hundreds
+    // of megabytes. One byte more tells a file that grew since; its rest is
+    // read up to the limit.
+    QByteArray read = f.read(size + 1);
     // A read error part-way (a bad sector, a dropped network mount) ends the
     // reading as if the file ended there, and Qt tells it only when no byte
     // came before it: reading on from there gives the system's reason.
-    while (read.size() < size && f.error() == QFileDevice::NoError) {
-        const QByteArray more = f.read(maxSize + 1 - read.size());
+    while (read.size() <= size && f.error() == QFileDevice::NoError) {
+        const QByteArray more = f.read(size + 1 - read.size());
         if (more.isEmpty())
             break;
         read += more;
     }
+    if (read.size() > size && read.size() <= maxSize && f.error() == QFileDevice::NoError)
+        read += f.read(maxSize + 1 - read.size());
     if (f.error() != QFileDevice::NoError)
         return fail(f.errorString());
     if (read.size() < size)
