@@ -1,6 +1,7 @@
 #include "savefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -38,6 +39,10 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, Fallbac
     // Writing in place replaces the old bytes as it goes: keep them.
     QByteArray old;
     bool hadOld = false;
+    // Only a regular file is written in place: a pipe there would block the
+    // reading of its old bytes and the writing alike.
+    if (fallback == Fallback::Direct && QFileInfo::exists(path) && !QFileInfo(path).isFile())
+        fallback = Fallback::None;
     if (fallback == Fallback::Direct) {
         QFile in(path);
         if (in.open(QIODevice::ReadOnly)) {
