@@ -89,6 +89,7 @@ MainWindow::MainWindow(QWidget *parent)
     selectedgroup = 0;
     initmenu();
     initgui();
+    markunchanged();
 }
 
 MainWindow::~MainWindow()
@@ -108,6 +109,10 @@ MainWindow::~MainWindow()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!mayclose()) {
+        event->ignore();
+        return;
+    }
     savesettings();
     event->accept();
 }
