@@ -6,6 +6,7 @@
 #include "canvas/graphics_view_zoom.h"
 #include "compacttabs.h"
 #include "platform.h"
+#include "wheelguard.h"
 #include "workfolders.h"
 
 #include <QCloseEvent>
@@ -29,6 +30,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     compacttabs::apply(ui->groupBox);
+    wheelguard::install(this);
     setWindowTitle(appname + " - New Project");
     initdock();
     createfolders();
