@@ -57,18 +57,17 @@ void MainWindow::addbackground(QMap<QString, QString> DBack)
     if (!properties.isEmpty())
         return;
 
-    properties.append(DBack);
     const double width = construction::real(DBack.value("width"));
     const double height = construction::real(DBack.value("height"));
     auto *item = new BasicShapesItem(QRectF(0, 0, width, height), 0, 0, true, backgroundValues(DBack));
-    items.append(item);
+    item->setZValue(-9999);
+    appendelement(DBack, item);
 
     QPalette swatch;
     swatch.setBrush(QPalette::Base, QBrush(construction::colour(DBack.value("fill"))));
     ui->back_color->setPalette(swatch);
     ui->back_color->setEnabled(false);
 
-    item->setZValue(-9999);
     item->active = false;
     item->setFlag(QGraphicsItem::ItemIsMovable, false);
     item->setFlag(QGraphicsItem::ItemIsSelectable, false);

@@ -101,17 +101,6 @@ class TstConstruction : public QObject
 {
     Q_OBJECT
 
-    // Empties the store the way clearing a project does, so the background
-    // constructor can run again.
-    static void clearStore(MainWindow &w)
-    {
-        for (BasicShapesItem *item : qAsConst(w.items))
-            item->hide();
-        w.items.clear();
-        w.properties.clear();
-        w.itemtree->clear();
-    }
-
 private slots:
     void prepareByMode_data()
     {
@@ -991,7 +980,7 @@ private slots:
     void backgroundFromTemplate()
     {
         MainWindow w;
-        clearStore(w);
+        w.clearproject(); // so the background constructor can run again
         w.gridsize = 25;
         w.gridshow = true;
         const Map tpl = {{"type", "back"},     {"posx", "100"},     {"posy", "50"},       {"width", "1920"},
@@ -1068,7 +1057,7 @@ private slots:
     {
         QFETCH(QString, width);
         MainWindow w;
-        clearStore(w);
+        w.clearproject(); // so the background constructor can run again
         w.gridshow = false;
         w.addbackground({{"width", width}, {"height", "600"}, {"hasimage", " 1"}, {"fill", "nocolour"}});
         QTEST(w.items.at(0)->rect.width(), "itemWidth");
@@ -1103,7 +1092,7 @@ private slots:
         const Map tpl = w.defaultbackground();
         QFile::remove(path);
         QCOMPARE(tpl, (Map{{"type", "back"}, {"width", "640"}, {"height", "480"}, {"fill", "#ff102030"}}));
-        clearStore(w);
+        w.clearproject(); // so the background constructor can run again
         w.addbackground(tpl);
         QVERIFY(!w.properties.at(0).contains("item"));
         QCOMPARE(w.backwidth, 640);
