@@ -29,7 +29,7 @@ ItemValues backgroundValues(const QMap<QString, QString> &map)
 {
     using namespace construction;
     Kind kind;
-    kind.shape = 21;
+    kind.shape = Shape::Background;
     ItemValues v = itemValues(map, kind);
     const QColor black(Qt::black);
     for (QColor *c : {&v.fillend, &v.border, &v.borderend, &v.selfillend, &v.selborder, &v.selborderend,
