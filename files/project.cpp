@@ -320,7 +320,9 @@ bool MainWindow::loadproject()
             scene->addItem(item);
         item->setVisible(!hidden.at(index));
     }
-    markunchanged();
+    // What was opened in part is saved nowhere yet: closing asks.
+    if (!partial)
+        markunchanged();
     return true;
 }
 

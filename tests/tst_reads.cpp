@@ -255,6 +255,7 @@ private slots:
         QCOMPARE(w.projectfile, QString());
         QVERIFY2(w.windowTitle().contains("incomplete"), qPrintable(w.windowTitle()));
         QVERIFY(w.ui->actionSave->isEnabled());
+        QVERIFY(w.projectchanged()); // saved nowhere yet: closing asks
         d.asked.clear();
         w.ui->actionSave->trigger();
         QCOMPARE(d.asked, QStringList{"Save your Skin Project"});
