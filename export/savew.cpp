@@ -2,6 +2,7 @@
 #include "ui_savew.h"
 
 #include "app/dialogs.h"
+#include "app/formfit.h"
 #include "app/platform.h"
 #include "package.h"
 
@@ -11,6 +12,7 @@ savew::savew(QWidget *parent)
       ui(new Ui::savew)
 {
     ui->setupUi(this);
+    formfit::scale(this, formfit::factor(this));
     setWindowTitle("Lumaform - Export");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
