@@ -9,6 +9,7 @@
 #include "formscale.h"
 #include "platform.h"
 #include "properties/panellayouts.h"
+#include "wheelguard.h"
 #include "workfolders.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     compacttabs::apply(ui->groupBox);
     fitpanels(*ui, panelscale);
+    wheelguard::install(this);
     setWindowTitle(appname + " - New Project");
     initdock();
     createfolders();
@@ -131,6 +133,7 @@ MainWindow::MainWindow(QWidget *parent)
     selectedgroup = 0;
     initmenu();
     initgui();
+    markunchanged();
 }
 
 MainWindow::~MainWindow()
@@ -150,6 +153,10 @@ MainWindow::~MainWindow()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!mayclose()) {
+        event->ignore();
+        return;
+    }
     savesettings();
     event->accept();
 }

@@ -5,6 +5,7 @@
 #include "formfit.h"
 #include "mainwindow.h"
 #include "platform.h"
+#include "wheelguard.h"
 #include "workfolders.h"
 #include "files/savefile.h"
 
@@ -67,6 +68,11 @@ Settings::Settings(QWidget *parent)
     formfit::scale(this, formfit::factor(this));
     ui->skincolor->setEnabled(false);
     ui->gridcolor->setEnabled(false);
+    // Enter in a field saves; it must never restore the factory file, which
+    // as the first button would otherwise be the dialog's default.
+    ui->pushButton_3->setDefault(true);
+    ui->pushButton->setAutoDefault(false);
+    wheelguard::install(this);
     saved = false;
 }
 

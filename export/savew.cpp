@@ -4,6 +4,7 @@
 #include "app/dialogs.h"
 #include "app/formfit.h"
 #include "app/platform.h"
+#include "app/wheelguard.h"
 #include "package.h"
 
 savew::savew(QWidget *parent)
@@ -15,6 +16,7 @@ savew::savew(QWidget *parent)
     formfit::scale(this, formfit::factor(this));
     setWindowTitle("Lumaform - Export");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    wheelguard::install(this);
 }
 
 savew::~savew()
