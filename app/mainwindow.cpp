@@ -4,6 +4,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "canvas/graphics_view_zoom.h"
+#include "properties/editrecords.h"
 #include "compacttabs.h"
 #include "platform.h"
 #include "workfolders.h"
@@ -29,6 +30,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     compacttabs::apply(ui->groupBox);
+    edit::attachNumberFields(*this);
     setWindowTitle(appname + " - New Project");
     initdock();
     createfolders();

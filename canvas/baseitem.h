@@ -96,6 +96,12 @@ public:
     // Sends the item's id and its rectangle in scene coordinates.
     void report();
 
+    // Moves the item to a place the editor computed (a deck-2 child's mirror
+    // place, a group member's share of its group) without snapping it to the
+    // grid, so that it stands where its map records it. The canvas still
+    // holds it.
+    void placeat(const QPointF &place);
+
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -111,6 +117,9 @@ public slots:
     void deleteitem(bool) { emit delitem(id); }
     void lockitem(bool) { emit lockitem(id); }
     void groupitem(bool) { emit groupitems(id); }
+
+private:
+    bool placing = false; // placeat is moving the item
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
