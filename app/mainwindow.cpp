@@ -99,7 +99,7 @@ MainWindow::~MainWindow()
     // not report to the window's bookkeeping then; deleted elements, dissolved
     // groups and elements never placed are in no scene and are ours to delete.
     for (BasicShapesItem *item : qAsConst(items)) {
-        item->watcher = nullptr;
+        item->reportto(nullptr, -1);
         if (!item->scene()) {
             disconnect(item, nullptr, this, nullptr);
             delete item;

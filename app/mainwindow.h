@@ -86,10 +86,14 @@ public:
     BasicShapesItem *shapeitem(int index) const;
 
     // model/store.cpp
-    // The store's bookkeeping, first brought up to date with `items` and
-    // `properties`: what is selected, deck-2 children, placement groups,
-    // the top stacking level and the element tree rows.
-    StoreIndex &storeindex();
+    // The store's bookkeeping: what is selected, deck-2 children, placement
+    // groups, the top stacking level and the element tree rows. The calls
+    // that change the lists, the tree or an item keep it in step.
+    StoreIndex &storeindex() { return bookkeeping; }
+    // Appends element `map` with its canvas item as element properties.size()
+    // and returns that index: the one way an element joins the store, so the
+    // bookkeeping takes it in at once.
+    int appendelement(QMap<QString, QString> map, BasicShapesItem *item);
     // Writes element `index`'s "group", keeping the bookkeeping in step.
     void setgroup(int index, const QString &group);
 

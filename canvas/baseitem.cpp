@@ -137,6 +137,12 @@ void BaseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     }
 }
 
+void BaseItem::reportto(StoreIndex *index, int element)
+{
+    watcher = index;
+    watchedindex = element;
+}
+
 void BaseItem::setlocked(bool on)
 {
     locked = on;

@@ -50,10 +50,6 @@ public:
     ResizeHandle *grabbed = nullptr;
     // False for the background: it never moves and never updates handles.
     bool active = true;
-    // The store's bookkeeping, told of this item's selection and stacking
-    // level as element `watchedindex`; none when nullptr.
-    StoreIndex *watcher = nullptr;
-    int watchedindex = -1;
 
     void setid(const QString &text) { id = text; }
     QString getid() const { return id; }
@@ -102,6 +98,11 @@ public:
     // holds it.
     void placeat(const QPointF &place);
 
+    // From now on tells `index` of this item's selection and stacking level
+    // as element `element`, in the same call that changes them; nullptr
+    // tells no one.
+    void reportto(StoreIndex *index, int element);
+
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
@@ -129,4 +130,8 @@ protected:
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+
+private:
+    StoreIndex *watcher = nullptr;
+    int watchedindex = -1;
 };

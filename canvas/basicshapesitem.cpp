@@ -28,7 +28,7 @@ BasicShapesItem::BasicShapesItem(const QRectF &r, int radiusValue, int borderVal
     : BaseItem(parent), ItemValues(std::move(values))
 {
     rect = r;
-    if (shapetype == 16 || shapetype == 19 || shapetype == 24)
+    if (shapetype == Shape::RoundButton || shapetype == Shape::Knob || shapetype == Shape::Circle)
         rect.setHeight(rect.width());
     radius = radiusValue;
     borderwd = borderValue;
@@ -231,34 +231,57 @@ static void setPartLook(QPainter *painter, const QRectF &area, const QColor &fil
 }
 
 
-// Types whose body takes the displayed set's fill and border before their
-// own drawing.
-static bool paintsBody(int shapetype)
+// The common steps each shape takes: whether its body takes the displayed
+// set's fill and border before its own drawing, whether it shows its own
+// text in the element's font, and whether its preview costs many times a
+// plain shape of its size (rings, bars, cells, clipped or scaled pictures),
+// so that it is drawn once per look into the shared pixel cache. The cached
+// ones show no text, which would be drawn differently into a transparent
+// picture on some screens.
+struct ShapeSteps
 {
-    switch (shapetype) {
-    case 7: case 11: case 13: case 14: case 16: case 18: case 20: case 21: case 24: case 25:
-        return true;
-    default:
-        return false;
-    }
-}
+    bool body = false;
+    bool ownText = false;
+    bool cached = false;
+};
 
-static bool showsOwnText(int shapetype)
+static ShapeSteps stepsOf(Shape shape)
 {
-    return shapetype == 3 || shapetype == 10 || shapetype == 16 || shapetype == 18;
-}
-
-// Types whose preview costs many times a plain shape of their size (rings,
-// bars, cells, clipped or scaled pictures) and shows no text, which would be
-// drawn differently into a transparent picture on some screens.
-static bool paintsThroughCache(int shapetype)
-{
-    switch (shapetype) {
-    case 2: case 4: case 7: case 8: case 9: case 11: case 12: case 13: case 14: case 19: case 22: case 23:
-        return true;
-    default:
-        return false;
+    switch (shape) {
+    case Shape::Text:
+    case Shape::TextGroup:
+        return {false, true, false};
+    case Shape::Button:
+    case Shape::RoundButton:
+        return {true, true, false};
+    case Shape::Image:
+    case Shape::Background:
+    case Shape::Circle:
+    case Shape::Square:
+        return {true, false, false};
+    case Shape::Browser:
+    case Shape::Eq:
+    case Shape::Cover:
+    case Shape::Video:
+        return {true, false, true};
+    case Shape::EqRound:
+    case Shape::RoundMeter:
+    case Shape::Scratch:
+    case Shape::Songpos:
+    case Shape::Jog:
+    case Shape::Knob:
+    case Shape::Meter:
+    case Shape::Fader:
+        return {false, false, true};
+    case Shape::ColorRect:
+    case Shape::ColorRound:
+    case Shape::Dropzone:
+    case Shape::Logo:
+    case Shape::MiddlePair:
+    case Shape::None:
+        break;
     }
+    return {};
 }
 
 static void applyTextFont(QFont &font, int textsize, int textweight)
@@ -301,26 +324,46 @@ QByteArray BasicShapesItem::loadPictures()
             identity += QByteArray::number(image.cacheKey()) + ' ';
     };
     switch (shapetype) {
-    case 6: case 20:
+    case Shape::Logo:
+    case Shape::Image:
         picture(texttext);
         break;
-    case 8:
+    case Shape::Scratch:
         picture(pg::scratchPicture(orientation));
         break;
-    case 12:
+    case Shape::Jog:
         add(texttext, picture(texttext));
         if (!customjoglogo.startsWith(QLatin1Char(':')))
             add(customjoglogo, caches().platter.image(customjoglogo));
         break;
-    case 13:
+    case Shape::Cover:
         if (previewstate == 1)
             add(texttext, picture(texttext));
         break;
-    case 21:
+    case Shape::Background:
         if (frommiddle)
             picture(texttext);
         break;
-    default:
+    case Shape::ColorRect:
+    case Shape::ColorRound:
+    case Shape::EqRound:
+    case Shape::Text:
+    case Shape::RoundMeter:
+    case Shape::Dropzone:
+    case Shape::Browser:
+    case Shape::Songpos:
+    case Shape::TextGroup:
+    case Shape::Eq:
+    case Shape::Video:
+    case Shape::MiddlePair:
+    case Shape::RoundButton:
+    case Shape::None:
+    case Shape::Button:
+    case Shape::Knob:
+    case Shape::Meter:
+    case Shape::Fader:
+    case Shape::Circle:
+    case Shape::Square:
         break;
     }
     return identity;
@@ -329,7 +372,8 @@ QByteArray BasicShapesItem::loadPictures()
 void BasicShapesItem::refreshLook()
 {
     rect = normalised(rect);
-    if (showsOwnText(shapetype))
+    const ShapeSteps steps = stepsOf(shapetype);
+    if (steps.ownText)
         applyTextFont(textfont, textsize, textweight);
     if (!lookChanged())
         return;
@@ -339,26 +383,26 @@ void BasicShapesItem::refreshLook()
     p.look = ItemLook{*this, rect, radius, borderwd, isSelected(), gridvisible, gridsize};
     const int state = displayedState(p.look.selected, previewstate);
     const StateColours set = statecolours(state);
-    if (paintsBody(shapetype)) {
+    if (steps.body) {
         p.bodyBrush = fillBrush(set, fillgrad, rect);
         p.bodyPen = borderPen(set, bordergrad, qMax(0, borderwd), rect);
     }
     p.buttonPath = QPainterPath();
-    if (shapetype == 16 || shapetype == 18) {
+    if (shapetype == Shape::RoundButton || shapetype == Shape::Button) {
         const QRectF inset = insetRect(rect, borderwd);
-        if (shapetype == 16)
+        if (shapetype == Shape::RoundButton)
             p.buttonPath.addEllipse(inset);
         else
             p.buttonPath.addRoundedRect(inset, radius, radius, Qt::AbsoluteSize);
     }
-    p.textPen = QPen(shown(shapetype == 3 ? text : textcolour(state)));
+    p.textPen = QPen(shown(shapetype == Shape::Text ? text : textcolour(state)));
 
     p.transformKey.clear();
     p.insertedKey.clear();
     p.pressed = false;
     const QByteArray pictureKeys = loadPictures();
     p.pixelKey.clear();
-    if (paintsThroughCache(shapetype))
+    if (steps.cached)
         p.pixelKey = QStringLiteral("lumaform-look:") + QString::fromLatin1(lookDigest(p.look, pictureKeys).toHex());
 }
 
@@ -443,7 +487,7 @@ void BasicShapesItem::paintLook(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing);
 
     const Painted &p = *painted;
-    if (paintsBody(shapetype)) {
+    if (stepsOf(shapetype).body) {
         painter->setBrush(p.bodyBrush);
         painter->setPen(p.bodyPen);
     }
@@ -451,52 +495,56 @@ void BasicShapesItem::paintLook(QPainter *painter)
         painter->setPen(Qt::NoPen);
 
     switch (shapetype) {
-    case 0:
-    case 1: {
+    case Shape::ColorRect:
+    case Shape::ColorRound: {
         // Colour visuals show a white area whatever their colours.
         painter->setPen(Qt::NoPen);
         painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
         QPainterPath path;
-        if (shapetype == 0)
+        if (shapetype == Shape::ColorRect)
             path.addRect(rect);
         else
             path.addEllipse(rect);
         painter->drawPath(path);
         break;
     }
-    case 2: paintRoundEqualizer(painter); break;
-    case 3:
+    case Shape::EqRound: paintRoundEqualizer(painter); break;
+    case Shape::Text:
         painter->setPen(p.textPen);
         painter->setBrush(Qt::NoBrush);
         paintText(painter);
         break;
-    case 4: paintRingLevel(painter); break;
-    case 5: paintDropZone(painter); break;
-    case 6:
-    case 20: paintPicture(painter); break;
-    case 7:
+    case Shape::RoundMeter: paintRingLevel(painter); break;
+    case Shape::Dropzone: paintDropZone(painter); break;
+    case Shape::Logo:
+    case Shape::Image: paintPicture(painter); break;
+    case Shape::Browser:
         painter->drawRect(rect);
         paintPlaceholder(painter, QStringLiteral("://Resources/browser_icon_large.png"), pg::browserPlaceholder(rect));
         break;
-    case 8: paintScratch(painter); break;
-    case 9: paintSongPosition(painter); break;
-    case 10: paintTextGroup(painter); break;
-    case 11: paintEqualizer(painter); break;
-    case 12: paintJog(painter); break;
-    case 13: paintCover(painter); break;
-    case 14:
+    case Shape::Scratch: paintScratch(painter); break;
+    case Shape::Songpos: paintSongPosition(painter); break;
+    case Shape::TextGroup: paintTextGroup(painter); break;
+    case Shape::Eq: paintEqualizer(painter); break;
+    case Shape::Jog: paintJog(painter); break;
+    case Shape::Cover: paintCover(painter); break;
+    case Shape::Video:
         painter->drawRect(insetRect(rect, borderwd));
         paintPlaceholder(painter, QStringLiteral("://Resources/video_icon_large.png"), pg::videoPlaceholder(rect));
         break;
-    case 16:
-    case 18: paintButton(painter); break;
-    case 19: paintKnob(painter); break;
-    case 21: paintBackground(painter); break;
-    case 22: paintLevel(painter); break;
-    case 23: paintFader(painter); break;
-    case 24: painter->drawEllipse(insetRect(rect, borderwd)); break;
-    case 25: painter->drawRoundedRect(insetRect(rect, borderwd), radius, radius, Qt::AbsoluteSize); break;
-    default: break;
+    case Shape::RoundButton:
+    case Shape::Button: paintButton(painter); break;
+    case Shape::Knob: paintKnob(painter); break;
+    case Shape::Background: paintBackground(painter); break;
+    case Shape::Meter: paintLevel(painter); break;
+    case Shape::Fader: paintFader(painter); break;
+    case Shape::Circle: painter->drawEllipse(insetRect(rect, borderwd)); break;
+    case Shape::Square:
+        painter->drawRoundedRect(insetRect(rect, borderwd), radius, radius, Qt::AbsoluteSize);
+        break;
+    case Shape::MiddlePair:
+    case Shape::None:
+        break;
     }
 }
 

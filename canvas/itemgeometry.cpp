@@ -69,24 +69,45 @@ std::optional<QPointF> handlePos(int code, const QRectF &r, int s, int m)
     }
 }
 
-QVector<int> handleCodes(int shapetype)
+QVector<int> handleCodes(Shape shapetype)
 {
     // Shared lists: every item of a type holds the same one.
     static const QVector<int> all = {0, 1, 2, 3, 4, 5, 6, 7}, square = {0, 2, 5, 8}, ratio = {0, 2, 5, 9},
                               horizontal = {3, 4};
     switch (shapetype) {
-    case 0: case 3: case 5: case 7: case 8: case 9: case 10: case 11:
-    case 18: case 21: case 22: case 23: case 25:
+    case Shape::ColorRect:
+    case Shape::Text:
+    case Shape::Dropzone:
+    case Shape::Browser:
+    case Shape::Scratch:
+    case Shape::Songpos:
+    case Shape::TextGroup:
+    case Shape::Eq:
+    case Shape::Button:
+    case Shape::Background:
+    case Shape::Meter:
+    case Shape::Fader:
+    case Shape::Square:
         return all;
-    case 1: case 2: case 4: case 12: case 13: case 16: case 19: case 24:
+    case Shape::ColorRound:
+    case Shape::EqRound:
+    case Shape::RoundMeter:
+    case Shape::Jog:
+    case Shape::Cover:
+    case Shape::RoundButton:
+    case Shape::Knob:
+    case Shape::Circle:
         return square;
-    case 6: case 14: case 20:
+    case Shape::Logo:
+    case Shape::Video:
+    case Shape::Image:
         return ratio;
-    case 15:
+    case Shape::MiddlePair:
         return horizontal;
-    default:
-        return {};
+    case Shape::None:
+        break;
     }
+    return {};
 }
 
 bool movesItem(int code)

@@ -2,6 +2,8 @@
 // The arithmetic of canvas items, free of widgets so it can be checked
 // exactly: handle places, grid snapping and the canvas clamp, resize drags,
 // and the rectangles and state choices of the preview painting.
+#include "canvas/shape.h"
+
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
@@ -31,8 +33,9 @@ QRectF boundingRectFor(const QRectF &rect, int size, int margin);
 // any other code.
 std::optional<QPointF> handlePos(int code, const QRectF &rect, int size, int margin);
 
-// Handle codes an element of shape code `shapetype` gets, in list order.
-QVector<int> handleCodes(int shapetype);
+// Handle codes an element of shape `shapetype` gets, in list order; none for
+// a number that names no shape.
+QVector<int> handleCodes(Shape shapetype);
 
 // Handles that move the item when dragged, and those that resize it.
 bool movesItem(int code);

@@ -12,6 +12,7 @@ struct Writer
 {
     QDataStream &out;
     void operator()(int v) const { out << qint32(v); }
+    void operator()(Shape v) const { out << qint32(v); }
     void operator()(bool v) const { out << v; }
     void operator()(double v) const { out << v; }
     void operator()(const QColor &v) const { out << v; }

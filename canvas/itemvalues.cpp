@@ -2,16 +2,20 @@
 
 #include <QHash>
 
-int shapeCodeForType(const QString &type)
+Shape shapeCodeForType(const QString &type)
 {
-    static const QHash<QString, int> codes = {
-        {"colorrect", 0}, {"colorround", 1}, {"eqround", 2},   {"text", 3},      {"roundmeter", 4},
-        {"dropzone", 5},  {"logo", 6},       {"browser", 7},   {"scratch", 8},   {"songpos", 9},
-        {"textgroup", 10}, {"eq", 11},       {"jog", 12},      {"cover", 13},    {"video", 14},
-        {"roundbutton", 16}, {"button", 18}, {"complex", 18},  {"knob", 19},     {"image", 20},
-        {"back", 21},     {"meter", 22},     {"fader", 23},    {"circle", 24},   {"square", 25},
+    static const QHash<QString, Shape> shapes = {
+        {"colorrect", Shape::ColorRect},     {"colorround", Shape::ColorRound}, {"eqround", Shape::EqRound},
+        {"text", Shape::Text},               {"roundmeter", Shape::RoundMeter}, {"dropzone", Shape::Dropzone},
+        {"logo", Shape::Logo},               {"browser", Shape::Browser},       {"scratch", Shape::Scratch},
+        {"songpos", Shape::Songpos},         {"textgroup", Shape::TextGroup},   {"eq", Shape::Eq},
+        {"jog", Shape::Jog},                 {"cover", Shape::Cover},           {"video", Shape::Video},
+        {"roundbutton", Shape::RoundButton}, {"button", Shape::Button},         {"complex", Shape::Button},
+        {"knob", Shape::Knob},               {"image", Shape::Image},           {"back", Shape::Background},
+        {"meter", Shape::Meter},             {"fader", Shape::Fader},           {"circle", Shape::Circle},
+        {"square", Shape::Square},
     };
-    return codes.value(type, 17);
+    return shapes.value(type, Shape::None);
 }
 
 QColor paintedColour(const QColor &colour)

@@ -3,6 +3,8 @@
 // The element constructors fill one ItemValues from the property map and hand
 // it to BasicShapesItem; the property handlers later write single fields
 // straight into the item. The painting reads only these fields.
+#include "canvas/shape.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
@@ -13,8 +15,8 @@
 // previewFields() below, or edits of it would leave a stale preview.
 struct ItemValues
 {
-    // Shape code of the element type (see shapeCodeForType).
-    int shapetype = 17;
+    // Shape of the element type (see shapeCodeForType).
+    Shape shapetype = Shape::None;
 
     // Text
     int textalign = 0;
@@ -86,8 +88,9 @@ inline auto previewFields(const ItemValues &v)
                     v.frommiddle, v.imagezoom, v.cuehasline);
 }
 
-// Shape code of an element type ("button" -> 18, ...); 17 for an unknown type.
-int shapeCodeForType(const QString &type);
+// Shape of an element type ("button" -> Shape::Button, ...); Shape::None for
+// an unknown type.
+Shape shapeCodeForType(const QString &type);
 
 // A colour key that a map lacks, or whose text names no colour, means no
 // colour wherever it is used: the item keeps an invalid colour and every

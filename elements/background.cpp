@@ -29,7 +29,7 @@ ItemValues backgroundValues(const QMap<QString, QString> &map)
 {
     using namespace construction;
     Kind kind;
-    kind.shape = 21;
+    kind.shape = Shape::Background;
     ItemValues v = itemValues(map, kind);
     const QColor black(Qt::black);
     for (QColor *c : {&v.fillend, &v.border, &v.borderend, &v.selfillend, &v.selborder, &v.selborderend,
@@ -57,18 +57,17 @@ void MainWindow::addbackground(QMap<QString, QString> DBack)
     if (!properties.isEmpty())
         return;
 
-    properties.append(DBack);
     const double width = construction::real(DBack.value("width"));
     const double height = construction::real(DBack.value("height"));
     auto *item = new BasicShapesItem(QRectF(0, 0, width, height), 0, 0, true, backgroundValues(DBack));
-    items.append(item);
+    item->setZValue(-9999);
+    appendelement(DBack, item);
 
     QPalette swatch;
     swatch.setBrush(QPalette::Base, QBrush(construction::colour(DBack.value("fill"))));
     ui->back_color->setPalette(swatch);
     ui->back_color->setEnabled(false);
 
-    item->setZValue(-9999);
     item->active = false;
     item->setFlag(QGraphicsItem::ItemIsMovable, false);
     item->setFlag(QGraphicsItem::ItemIsSelectable, false);

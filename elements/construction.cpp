@@ -269,18 +269,18 @@ QVector<Kind> makeKinds()
 {
     const FixedText white = {QColor(Qt::white), 12, 50, false};
     QVector<Kind> kinds(int(Type::ColorRect) + 1);
-    auto at = [&](Type t, int shape, const char *prefix) -> Kind & {
+    auto at = [&](Type t, Shape shape, const char *prefix) -> Kind & {
         Kind &k = kinds[int(t)];
         k.shape = shape;
         k.prefix = prefix;
         return k;
     };
 
-    Kind &text = at(Type::Text, 3, "Text ");
+    Kind &text = at(Type::Text, Shape::Text, "Text ");
     text.text = TextLook::OneColour;
     text.states = StateColours::Transparent;
 
-    Kind &textgroup = at(Type::TextGroup, 10, "TextGroup ");
+    Kind &textgroup = at(Type::TextGroup, Shape::TextGroup, "TextGroup ");
     textgroup.text = TextLook::OneColour;
     textgroup.states = StateColours::Normal;
     textgroup.keys.texts = {
@@ -290,7 +290,7 @@ QVector<Kind> makeKinds()
         {&ItemValues::textgroup4, "textgroup4"},
     };
 
-    Kind &knob = at(Type::Knob, 19, "Knob ");
+    Kind &knob = at(Type::Knob, Shape::Knob, "Knob ");
     knob.keys = dialKeys;
     knob.keys.flags = {{&ItemValues::frommiddle, "frommiddle"}};
     knob.radiuskey.clear();
@@ -300,7 +300,7 @@ QVector<Kind> makeKinds()
 
     // A jog's centre cap is outlined "joglogoborderwd" wide; its pictures
     // follow the panel's choices.
-    Kind &jog = at(Type::Jog, 12, "Jog ");
+    Kind &jog = at(Type::Jog, Shape::Jog, "Jog ");
     jog.keys = dialKeys;
     jog.keys.ints = {
         {&ItemValues::borderring, "borderring"},
@@ -316,7 +316,7 @@ QVector<Kind> makeKinds()
     jog.text = TextLook::Fixed;
     jog.fixedtext = {QColor(Qt::white), 12, 50, true};
 
-    Kind &fader = at(Type::Fader, 23, "Fader ");
+    Kind &fader = at(Type::Fader, Shape::Fader, "Fader ");
     fader.keys = {
         {
             {&ItemValues::borderfader, "faderborderwd"},
@@ -343,7 +343,7 @@ QVector<Kind> makeKinds()
     fader.text = TextLook::Fixed;
     fader.fixedtext = {QColor(Qt::black), 12, 50, false};
 
-    Kind &meter = at(Type::Meter, 22, "Meter ");
+    Kind &meter = at(Type::Meter, Shape::Meter, "Meter ");
     meter.keys = {
         {
             {&ItemValues::borderring, "cellborderwd"},
@@ -361,7 +361,7 @@ QVector<Kind> makeKinds()
     meter.fixedtext = white;
 
     for (Type t : {Type::Eq, Type::EqRound}) {
-        Kind &eq = t == Type::Eq ? at(t, 11, "Equalizer ") : at(t, 2, "Equalizer Round ");
+        Kind &eq = t == Type::Eq ? at(t, Shape::Eq, "Equalizer ") : at(t, Shape::EqRound, "Equalizer Round ");
         eq.keys = eqKeys;
         eq.radiuskey.clear();
         eq.borderkey.clear();
@@ -370,7 +370,7 @@ QVector<Kind> makeKinds()
     }
     kinds[int(Type::EqRound)].keys.wholes = {{&ItemValues::faderheight, "margin"}};
 
-    Kind &songpos = at(Type::Songpos, 9, "Songpos ");
+    Kind &songpos = at(Type::Songpos, Shape::Songpos, "Songpos ");
     songpos.keys.typed = {
         {&ItemValues::faderwidth, "cuemarkerline"},
         {&ItemValues::ringsize, "cuemarkersize"},
@@ -381,24 +381,24 @@ QVector<Kind> makeKinds()
         {&ItemValues::cuehasline, "cuehasline"},
     };
 
-    at(Type::Scratch, 8, "RizazizAzuv ").keys.switches = {orientation};
-    at(Type::Cover, 13, "Cover ");
+    at(Type::Scratch, Shape::Scratch, "RizazizAzuv ").keys.switches = {orientation};
+    at(Type::Cover, Shape::Cover, "Cover ");
 
-    Kind &video = at(Type::Video, 14, "Video ");
+    Kind &video = at(Type::Video, Shape::Video, "Video ");
     video.radiuskey.clear();
     video.post = videoRatio;
 
-    Kind &image = at(Type::Image, 20, "Image ");
+    Kind &image = at(Type::Image, Shape::Image, "Image ");
     image.radiuskey.clear();
     image.post = imageRatio;
 
-    at(Type::Browser, 7, "Browser ");
-    at(Type::Logo, 6, "TNX Logo ").post = logoRatio;
-    at(Type::Dropzone, 5, "Dropzone ");
-    at(Type::Square, 25, "Rectangle ").type = "square";
-    at(Type::Circle, 24, "Rectangle ").type = "circle";
-    at(Type::ColorRound, 1, "Color Visual Round ");
-    at(Type::ColorRect, 0, "Color Visual ");
+    at(Type::Browser, Shape::Browser, "Browser ");
+    at(Type::Logo, Shape::Logo, "TNX Logo ").post = logoRatio;
+    at(Type::Dropzone, Shape::Dropzone, "Dropzone ");
+    at(Type::Square, Shape::Square, "Rectangle ").type = "square";
+    at(Type::Circle, Shape::Circle, "Rectangle ").type = "circle";
+    at(Type::ColorRound, Shape::ColorRound, "Color Visual Round ");
+    at(Type::ColorRect, Shape::ColorRect, "Color Visual ");
     return kinds;
 }
 
@@ -482,14 +482,14 @@ QFont font(const QString &family)
 
 const Kind &buttonKind(bool round)
 {
-    static const Kind button = {"button", 18, "Button ", buttonKeys};
-    static const Kind roundbutton = {"roundbutton", 16, "Button ", buttonKeys};
+    static const Kind button = {"button", Shape::Button, "Button ", buttonKeys};
+    static const Kind roundbutton = {"roundbutton", Shape::RoundButton, "Button ", buttonKeys};
     return round ? roundbutton : button;
 }
 
 const Kind &roundVisualKind()
 {
-    static const Kind kind = {QString(), 4, "Round Visual ", {{}, {{&ItemValues::knobsize, "knobsize"}}}};
+    static const Kind kind = {QString(), Shape::RoundMeter, "Round Visual ", {{}, {{&ItemValues::knobsize, "knobsize"}}}};
     return kind;
 }
 
@@ -579,7 +579,7 @@ void logoRatio(BasicShapesItem &item, const Map &)
 
 const Kind &groupKind()
 {
-    static const Kind kind = {"complex", 18, QString(), buttonKeys};
+    static const Kind kind = {"complex", Shape::Button, QString(), buttonKeys};
     return kind;
 }
 

@@ -75,7 +75,7 @@ enum class StateColours {
 struct Kind
 {
     QString type;   // written as "type" in new mode; empty: the map's own stands
-    int shape = 17; // the item's shape code
+    Shape shape = Shape::None; // how the item draws
     QString prefix; // tree label when the element has no name
     KeyFields keys; // values read beyond the common ones
     QString radiuskey = QStringLiteral("radius"); // empty: always 0

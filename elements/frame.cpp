@@ -32,11 +32,6 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
 {
     const int index = w.properties.size();
     const Prepared p = prepare(map, kind, fromfile, deck, parent, w.properties);
-    // Moved in: the store holds the only copy, so the writes that follow
-    // (the stack, the tree's name) never copy the map.
-    w.properties.append(Map());
-    w.properties.last().swap(map);
-    auto stored = [&w, index]() -> const Map & { return w.properties.at(index); };
 
     // The frame's own values, found in one walk along the map and read
     // before anything writes to it.
@@ -49,24 +44,23 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     static const QString missing;
     const QString *values[FrameKeys];
     std::fill(std::begin(values), std::end(values), &missing);
-    mapvalues::findAll(stored(), keys, values);
+    mapvalues::findAll(map, keys, values);
     const QRectF rect(0, 0, geometry(*values[Width]), geometry(*values[Height]));
     const QString name = treeNameFrom(*values[Itemname], kind, index);
     const QString description = deckDescriptionFrom(*values[Deck]);
     const QIcon icon = w.geticon(*values[Type]);
     const QColor handles = w.groupcolors.value(groupOf(*values[Group]));
 
-    auto *item = new BasicShapesItem(rect, radius(stored(), kind, *values[Type]),
-                                     borderWidth(stored(), kind, *values[Type]), p.locked, itemValues(stored(), kind));
+    auto *item = new BasicShapesItem(rect, radius(map, kind, *values[Type]), borderWidth(map, kind, *values[Type]),
+                                     p.locked, itemValues(map, kind));
     // A loaded element keeps its file's "stack" text and its place, given
     // before the item joins the bookkeeping, which takes them as they are.
     if (p.mode == Mode::File) {
         item->setZValue(real(*values[Stack]));
         item->setPos(geometry(*values[Posx]), geometry(*values[Posy]));
     }
-    w.items.append(item);
-    // Taken into the bookkeeping at once, so that Open pays for it and not the first click.
-    w.storeindex();
+    w.appendelement(std::move(map), item);
+    auto stored = [&w, index]() -> const Map & { return w.properties.at(index); };
 
     // A deck-2 child shares the stacking value of its deck-1 element; a new
     // element goes on top.
@@ -104,17 +98,12 @@ namespace {
 // stacking value and its lock.
 int buildGroup(MainWindow &w, const Map &map, const QRectF &box, bool saved)
 {
-    const int index = w.properties.size();
-    w.properties.append(map);
-
     const Kind &kind = groupKind();
     ItemValues values = itemValues(map, kind);
     values.hasicon = whole(map.value("hasicon")) != 0;
     auto *item = new BasicShapesItem(QRectF(QPointF(0, 0), box.size()), radius(map, kind), borderWidth(map, kind),
                                      saved && flag(map.value("locked")), values);
-    w.items.append(item);
-    // Taken into the bookkeeping at once, so that Open pays for it and not the first click.
-    w.storeindex();
+    const int index = w.appendelement(map, item);
 
     double z = real(map.value("stack"));
     if (!saved) {

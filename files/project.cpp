@@ -143,7 +143,7 @@ void MainWindow::clearproject()
     // one: nothing they would report on their way out may reach the window.
     for (BasicShapesItem *item : former) {
         item->blockSignals(true);
-        item->watcher = nullptr;
+        item->reportto(nullptr, -1);
     }
     itemtree->clear();
     paneltree->clear();
@@ -175,7 +175,6 @@ void MainWindow::clearproject()
 int MainWindow::addplaceholder(QMap<QString, QString> map)
 {
     const int index = properties.size();
-    properties.append(map);
     ItemValues values;
     values.shapetype = shapeCodeForType(map.value("type"));
     const QRectF rect(0, 0, map.value("width").toDouble(), map.value("height").toDouble());
@@ -191,7 +190,7 @@ int MainWindow::addplaceholder(QMap<QString, QString> map)
     // never draws it.
     item->setOpacity(0);
     item->hide();
-    items.append(item);
+    appendelement(map, item);
 
     // A hidden tree row keeps the element findable, e.g. as a panel member.
     auto *row = new QTreeWidgetItem;

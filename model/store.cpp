@@ -22,24 +22,18 @@ using mapvalues::whole;
 
 // ---- bookkeeping -------------------------------------------------------------
 
-StoreIndex &MainWindow::storeindex()
+int MainWindow::appendelement(QMap<QString, QString> map, BasicShapesItem *item)
 {
-    // The lists only grow, but for a project being cleared: what was appended
-    // since the last look is taken in here, and lists emptied or replaced
-    // behind the bookkeeping's back are read again whole.
-    const int n = int(qMin(items.size(), properties.size()));
-    const int known = bookkeeping.size();
-    if (known > n
-        || (known > 0 && (items.at(known - 1)->watcher != &bookkeeping || items.at(known - 1)->watchedindex != known - 1)))
-        bookkeeping.clear();
-    for (int i = bookkeeping.size(); i < n; ++i) {
-        BasicShapesItem *item = items.at(i);
-        bookkeeping.append(placement::parentOf(properties, i), groupOf(properties.at(i)), item->zValue(),
-                           item->isSelected(), static_cast<const BaseItem *>(item));
-        item->watcher = &bookkeeping;
-        item->watchedindex = i;
-    }
-    return bookkeeping;
+    const int index = properties.size();
+    // Moved in: the store holds the only copy, so the writes that follow
+    // never copy the map.
+    properties.append(QMap<QString, QString>());
+    properties.last().swap(map);
+    items.append(item);
+    bookkeeping.append(placement::parentOf(properties, index), groupOf(properties.at(index)), item->zValue(),
+                       item->isSelected(), static_cast<const BaseItem *>(item));
+    item->reportto(&bookkeeping, index);
+    return index;
 }
 
 void MainWindow::setgroup(int index, const QString &group)
@@ -47,7 +41,7 @@ void MainWindow::setgroup(int index, const QString &group)
     if (index < 0 || index >= properties.size())
         return;
     properties[index].insert("group", group);
-    storeindex().setGroup(index, groupOf(properties.at(index)));
+    bookkeeping.setGroup(index, groupOf(properties.at(index)));
 }
 
 // ---- selection -------------------------------------------------------------

@@ -180,13 +180,6 @@ double StoreIndex::topLevel(double floor) const
     return top > floor ? top : floor;
 }
 
-void StoreIndex::clearRows()
-{
-    firstRows.clear();
-    moreRows.clear();
-    rowsSeen = 0;
-}
-
 void StoreIndex::addRow(int element, int position)
 {
     if (element >= 0) {
@@ -198,7 +191,6 @@ void StoreIndex::addRow(int element, int position)
         else
             moreRows[element].append(position);
     }
-    rowsSeen = qMax(rowsSeen, position + 1);
 }
 
 QVector<int> StoreIndex::rowsOf(int element) const

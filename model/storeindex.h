@@ -78,10 +78,8 @@ public:
 
     // The top-level rows of the element tree by position. A row shows element
     // `element`, or none (-1). Positions are told in increasing order.
-    void clearRows();
     void addRow(int element, int position);
-    int rowCount() const { return rowsSeen; } // rows told so far
-    QVector<int> rowsOf(int element) const;  // ascending positions
+    QVector<int> rowsOf(int element) const; // ascending positions
 
 private:
     struct Element
@@ -110,5 +108,4 @@ private:
     // elements far beyond the rows, go to the hash.
     std::vector<int> firstRows;
     QHash<int, QVector<int>> moreRows;
-    int rowsSeen = 0;
 };

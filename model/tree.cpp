@@ -45,18 +45,19 @@ static int rowKey(const QString &id)
     return id.at(0) != '0' && mapvalues::plainWhole(id, &n) && n > 0 ? n : -1;
 }
 
-// The bookkeeping with every row of the element tree in its row index. Rows
-// are only ever added at the end, so the new ones are read in; a tree with
-// fewer rows than known, or `again`, is read whole.
-static StoreIndex &syncRows(MainWindow *w, bool again = false)
+// Appends rows to the element tree, in one insertion, and to the
+// bookkeeping's row index. Rows are only ever added at the end, and only
+// here; clearing the project empties both.
+static void appendRows(MainWindow *w, const QList<QTreeWidgetItem *> &rows)
 {
     StoreIndex &index = w->storeindex();
-    const int count = w->itemtree->topLevelItemCount();
-    if (again || index.rowCount() > count)
-        index.clearRows();
-    for (int r = index.rowCount(); r < count; ++r)
-        index.addRow(rowKey(w->itemtree->topLevelItem(r)->text(1)), r);
-    return index;
+    int position = w->itemtree->topLevelItemCount();
+    if (rows.size() == 1)
+        w->itemtree->addTopLevelItem(rows.first());
+    else
+        w->itemtree->addTopLevelItems(rows);
+    for (QTreeWidgetItem *row : rows)
+        index.addRow(rowKey(row->text(1)), position++);
 }
 
 // The rows whose id is `id`, top to bottom.
@@ -72,20 +73,9 @@ static QList<QTreeWidgetItem *> rowsFor(MainWindow *w, const QString &id)
         }
         return rows;
     }
-    // Rows are checked against their id, so a tree changed behind the
-    // bookkeeping's back is read again rather than trusted.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        rows.clear();
-        bool stale = false;
-        for (int position : syncRows(w, attempt > 0).rowsOf(key)) {
-            QTreeWidgetItem *row = w->itemtree->topLevelItem(position);
-            stale = !row || row->text(1) != id;
-            if (stale)
-                break;
+    for (int position : w->storeindex().rowsOf(key)) {
+        if (QTreeWidgetItem *row = w->itemtree->topLevelItem(position))
             rows.append(row);
-        }
-        if (!stale)
-            break;
     }
     return rows;
 }
@@ -120,9 +110,7 @@ QTreeWidgetItem *MainWindow::addtreeroot(QString name, QString id, QIcon icon, Q
         heldrows.append({row, markedDeleted(this, id)});
         return row;
     }
-    itemtree->addTopLevelItem(row);
-    // Taken into the row index at once, so that Open pays for it and not the first click.
-    syncRows(this);
+    appendRows(this, {row});
 
     // Reported as the tree reports a flag change (column 0), so the row's
     // name lands in the map as "itemname".
@@ -137,7 +125,7 @@ void MainWindow::addstandinrow(QTreeWidgetItem *row)
         heldrows.append({row, true, true});
         return;
     }
-    itemtree->addTopLevelItem(row);
+    appendRows(this, {row});
     row->setHidden(true);
 }
 
@@ -159,8 +147,7 @@ void MainWindow::releaserows()
         rows.append(h.row);
     // One insertion: the tree and its view take the rows in one step rather
     // than one row at a time.
-    itemtree->addTopLevelItems(rows);
-    syncRows(this);
+    appendRows(this, rows);
     bool reported = false;
     for (const HeldRow &h : held) {
         reported = reported || !h.standin;

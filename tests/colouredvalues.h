@@ -10,7 +10,7 @@
 // The background a render starts from: any pixel still this colour was not painted.
 inline const QColor sentinel(12, 34, 56);
 
-inline ItemValues colouredBase(int shapetype)
+inline ItemValues colouredBase(Shape shapetype)
 {
     ItemValues v;
     v.shapetype = shapetype;

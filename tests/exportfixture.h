@@ -26,13 +26,12 @@ inline QMap<QString, QString> with(QMap<QString, QString> map, const QMap<QStrin
 inline int addElement(MainWindow &w, QMap<QString, QString> map, int stack)
 {
     map.insert("stack", QString::number(stack));
-    w.properties.append(map);
     auto *item = new BasicShapesItem(QRectF(0, 0, map.value("width").toDouble(), map.value("height").toDouble()), 0,
                                      0, false, ItemValues{});
     item->setZValue(stack);
-    w.items.append(item);
+    const int index = w.appendelement(map, item);
     w.scene->addItem(item);
-    return w.properties.size() - 1;
+    return index;
 }
 
 // The colour of a sheet pixel, un-premultiplied.

@@ -37,7 +37,7 @@ inline QStringList itemFields(const BasicShapesItem &item)
                             "faderbordergrad"})
         out << QString(key) + "=" + number(item.*panelvalues::gradientCopy(key));
     const QList<FieldNumber> numbers = {
-        {"shapetype", item.shapetype},         {"textalign", item.textalign},
+        {"shapetype", int(item.shapetype)},         {"textalign", item.textalign},
         {"textsize", item.textsize},           {"textweight", item.textweight},
         {"previewstate", item.previewstate},   {"borderring", item.borderring},
         {"borderfader", item.borderfader},     {"angle", item.angle},

@@ -95,7 +95,7 @@ private slots:
     {
         QFETCH(int, shapetype);
         QFETCH(QVector<int>, codes);
-        QCOMPARE(handleCodes(shapetype), codes);
+        QCOMPARE(handleCodes(Shape(shapetype)), codes);
     }
 
     void handleRoles_data()

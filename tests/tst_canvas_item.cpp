@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(QVector<int>)
 
 namespace {
 
-ItemValues colouredValues(int shapetype)
+ItemValues colouredValues(Shape shapetype)
 {
     ItemValues v = colouredBase(shapetype);
     v.overfillend = Qt::cyan;
@@ -85,7 +85,7 @@ class TstCanvasItem : public QObject
         // A fader-shaped item (type 18) added with its id at a scene position.
         BasicShapesItem *place(qreal w, qreal h, const QString &id, const QPointF &pos, bool selected)
         {
-            auto *item = new BasicShapesItem(QRectF(0, 0, w, h), 0, 0, false, colouredValues(18));
+            auto *item = new BasicShapesItem(QRectF(0, 0, w, h), 0, 0, false, colouredValues(Shape::Button));
             item->setid(id);
             scene.addItem(item);
             item->setPos(pos);
@@ -110,20 +110,20 @@ private slots:
 
     void constructionGivesHandleSetAndSquareShapes_data()
     {
-        QTest::addColumn<int>("shapetype");
+        QTest::addColumn<Shape>("shapetype");
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<QVector<int>>("codes");
-        QTest::newRow("button keeps its size") << 18 << QSizeF(60, 40) << QVector<int>{0, 1, 2, 3, 4, 5, 6, 7};
-        QTest::newRow("knob made square") << 19 << QSizeF(60, 60) << QVector<int>{0, 2, 5, 8};
-        QTest::newRow("round button made square") << 16 << QSizeF(60, 60) << QVector<int>{0, 2, 5, 8};
-        QTest::newRow("circle made square") << 24 << QSizeF(60, 60) << QVector<int>{0, 2, 5, 8};
-        QTest::newRow("image ratio handle") << 20 << QSizeF(60, 40) << QVector<int>{0, 2, 5, 9};
-        QTest::newRow("logo ratio handle") << 6 << QSizeF(60, 40) << QVector<int>{0, 2, 5, 9};
-        QTest::newRow("no type, no handles") << 17 << QSizeF(60, 40) << QVector<int>{};
+        QTest::newRow("button keeps its size") << Shape::Button << QSizeF(60, 40) << QVector<int>{0, 1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("knob made square") << Shape::Knob << QSizeF(60, 60) << QVector<int>{0, 2, 5, 8};
+        QTest::newRow("round button made square") << Shape::RoundButton << QSizeF(60, 60) << QVector<int>{0, 2, 5, 8};
+        QTest::newRow("circle made square") << Shape::Circle << QSizeF(60, 60) << QVector<int>{0, 2, 5, 8};
+        QTest::newRow("image ratio handle") << Shape::Image << QSizeF(60, 40) << QVector<int>{0, 2, 5, 9};
+        QTest::newRow("logo ratio handle") << Shape::Logo << QSizeF(60, 40) << QVector<int>{0, 2, 5, 9};
+        QTest::newRow("no type, no handles") << Shape::None << QSizeF(60, 40) << QVector<int>{};
     }
     void constructionGivesHandleSetAndSquareShapes()
     {
-        QFETCH(int, shapetype);
+        QFETCH(Shape, shapetype);
         QFETCH(QSizeF, size);
         QFETCH(QVector<int>, codes);
         EditorScene scene(500, 500);
@@ -156,7 +156,7 @@ private slots:
 
     void handlesFollowOnlyWhenPlaced()
     {
-        BasicShapesItem item(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(18));
+        BasicShapesItem item(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(Shape::Button));
         item.makehandles();
         ResizeHandle *bottomRight = item.handles.at(7);
         item.rect = QRectF(0, 0, 200, 80);
@@ -174,7 +174,7 @@ private slots:
     void handleSizeReadFromSettings()
     {
         QSettings().setValue("drawing/hanleSize", 15);
-        BasicShapesItem item(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(18));
+        BasicShapesItem item(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(Shape::Button));
         item.makehandles();
         QCOMPARE(item.handles.at(1)->rect, QRectF(43, -15, 15, 15));
         QCOMPARE(item.boundingRect(), QRectF(-15, -15, 145, 85));
@@ -186,7 +186,7 @@ private slots:
     void shapeHoldsHandlesOnlyWhenSelected()
     {
         EditorScene scene(500, 500);
-        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(18));
+        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(Shape::Button));
         scene.addItem(item);
         const QPointF onHandle(-5, -5);
         QVERIFY(item->shape().contains(QPointF(50, 20)));
@@ -201,7 +201,7 @@ private slots:
         // Painting must not ask for another paint, or an idle editor keeps
         // a processor busy redrawing an unchanged canvas.
         Canvas canvas;
-        auto *item = new BasicShapesItem(QRectF(0, 0, 80, 40), 4, 2, false, colouredValues(18));
+        auto *item = new BasicShapesItem(QRectF(0, 0, 80, 40), 4, 2, false, colouredValues(Shape::Button));
         canvas.scene.addItem(item);
         QVERIFY(QTest::qWaitForWindowExposed(&canvas.view));
         canvas.view.viewport()->repaint();
@@ -218,7 +218,7 @@ private slots:
     void oneMoveSendsTwoReports()
     {
         EditorScene scene(1000, 600);
-        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(18));
+        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(Shape::Button));
         item->setid("4");
         item->setPos(10, 20);
         scene.addItem(item);
@@ -234,7 +234,7 @@ private slots:
     void selectionChangeReports()
     {
         EditorScene scene(1000, 600);
-        auto *item = new BasicShapesItem(QRectF(0, 0, 30, 30), 0, 0, false, colouredValues(25));
+        auto *item = new BasicShapesItem(QRectF(0, 0, 30, 30), 0, 0, false, colouredValues(Shape::Square));
         item->setid("2");
         scene.addItem(item);
         item->setPos(15, 25);
@@ -247,7 +247,7 @@ private slots:
 
     void outsideASceneTheItemTakesAnyPositionSilently()
     {
-        BasicShapesItem item(QRectF(0, 0, 10, 10), 0, 0, false, colouredValues(18));
+        BasicShapesItem item(QRectF(0, 0, 10, 10), 0, 0, false, colouredValues(Shape::Button));
         item.setsnap(true);
         item.setgridsize(10);
         QSignalSpy spy(&item, &BaseItem::sendpos);
@@ -276,7 +276,7 @@ private slots:
         QFETCH(QPointF, asked);
         QFETCH(QPointF, taken);
         EditorScene scene(1925, 600);
-        auto *item = new BasicShapesItem(QRectF(0, 0, 10, 10), 0, 0, false, colouredValues(18));
+        auto *item = new BasicShapesItem(QRectF(0, 0, 10, 10), 0, 0, false, colouredValues(Shape::Button));
         scene.addItem(item);
         item->setsnap(snap);
         item->setgridsize(grid);
@@ -295,7 +295,7 @@ private slots:
     void contextMenuOnlyForElements()
     {
         QFETCH(QString, id);
-        BasicShapesItem item(QRectF(0, 0, 10, 10), 0, 0, false, colouredValues(18));
+        BasicShapesItem item(QRectF(0, 0, 10, 10), 0, 0, false, colouredValues(Shape::Button));
         if (!id.isNull())
             item.setid(id);
         QScopedPointer<QMenu> menu(item.makecontextmenu());
@@ -314,7 +314,7 @@ private slots:
     {
         QFETCH(bool, locked);
         QFETCH(bool, grouped);
-        BasicShapesItem item(QRectF(0, 0, 10, 10), 0, 0, locked, colouredValues(18));
+        BasicShapesItem item(QRectF(0, 0, 10, 10), 0, 0, locked, colouredValues(Shape::Button));
         item.setid("5");
         item.grouped = grouped;
         QScopedPointer<QMenu> menu(item.makecontextmenu());
@@ -368,7 +368,7 @@ private slots:
 
     void dragOfAHandle_data()
     {
-        QTest::addColumn<int>("shapetype");
+        QTest::addColumn<Shape>("shapetype");
         QTest::addColumn<int>("code");
         QTest::addColumn<int>("ratiomode");
         QTest::addColumn<float>("ratio");
@@ -377,28 +377,28 @@ private slots:
         QTest::addColumn<QPointF>("pos");
         QTest::addColumn<int>("cursor");
         const QPointF still(100, 100);
-        QTest::newRow("square handle") << 16 << 8 << 0 << 0.f << QPointF(30, 10) << QSizeF(70, 70) << still
+        QTest::newRow("square handle") << Shape::RoundButton << 8 << 0 << 0.f << QPointF(30, 10) << QSizeF(70, 70) << still
                                        << int(Qt::SizeFDiagCursor);
-        QTest::newRow("ratio handle, mode 1") << 20 << 9 << 1 << 0.25f << QPointF(0, 40) << QSizeF(100, 50)
+        QTest::newRow("ratio handle, mode 1") << Shape::Image << 9 << 1 << 0.25f << QPointF(0, 40) << QSizeF(100, 50)
                                               << still << int(Qt::SizeFDiagCursor);
-        QTest::newRow("ratio handle, mode 0") << 20 << 9 << 0 << 0.25f << QPointF(20, 40) << QSizeF(80, 80)
+        QTest::newRow("ratio handle, mode 0") << Shape::Image << 9 << 0 << 0.25f << QPointF(20, 40) << QSizeF(80, 80)
                                               << still << int(Qt::SizeFDiagCursor);
-        QTest::newRow("middle right") << 18 << 4 << 0 << 0.f << QPointF(30, 10) << QSizeF(90, 40) << still
+        QTest::newRow("middle right") << Shape::Button << 4 << 0 << 0.f << QPointF(30, 10) << QSizeF(90, 40) << still
                                       << int(Qt::SizeHorCursor);
-        QTest::newRow("bottom middle") << 18 << 6 << 0 << 0.f << QPointF(30, 10) << QSizeF(60, 50) << still
+        QTest::newRow("bottom middle") << Shape::Button << 6 << 0 << 0.f << QPointF(30, 10) << QSizeF(60, 50) << still
                                        << int(Qt::SizeVerCursor);
-        QTest::newRow("bottom right free") << 18 << 7 << 0 << 0.f << QPointF(30, 10) << QSizeF(90, 50) << still
+        QTest::newRow("bottom right free") << Shape::Button << 7 << 0 << 0.f << QPointF(30, 10) << QSizeF(90, 50) << still
                                            << int(Qt::SizeFDiagCursor);
-        QTest::newRow("never below one pixel") << 18 << 7 << 0 << 0.f << QPointF(-200, -200) << QSizeF(1, 1)
+        QTest::newRow("never below one pixel") << Shape::Button << 7 << 0 << 0.f << QPointF(-200, -200) << QSizeF(1, 1)
                                                << still << int(Qt::SizeFDiagCursor);
-        QTest::newRow("top left moves") << 18 << 0 << 0 << 0.f << QPointF(30, 10) << QSizeF(60, 40)
+        QTest::newRow("top left moves") << Shape::Button << 0 << 0 << 0.f << QPointF(30, 10) << QSizeF(60, 40)
                                         << QPointF(130, 110) << int(Qt::SizeAllCursor);
-        QTest::newRow("bottom left moves") << 18 << 5 << 0 << 0.f << QPointF(-30, 10) << QSizeF(60, 40)
+        QTest::newRow("bottom left moves") << Shape::Button << 5 << 0 << 0.f << QPointF(-30, 10) << QSizeF(60, 40)
                                            << QPointF(70, 110) << int(Qt::SizeAllCursor);
     }
     void dragOfAHandle()
     {
-        QFETCH(int, shapetype);
+        QFETCH(Shape, shapetype);
         QFETCH(int, code);
         QFETCH(int, ratiomode);
         QFETCH(float, ratio);
@@ -485,7 +485,7 @@ private slots:
         QFETCH(bool, active);
         QFETCH(int, releaseCursor);
         Canvas c;
-        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 40), 0, 0, locked, colouredValues(18));
+        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 40), 0, 0, locked, colouredValues(Shape::Button));
         if (!id.isNull())
             item->setid(id);
         item->active = active;
@@ -507,8 +507,8 @@ private slots:
     void rightPressSelectsAndKeepsTheSelection()
     {
         Canvas c;
-        auto *a = new BasicShapesItem(QRectF(0, 0, 50, 50), 0, 0, false, colouredValues(18));
-        auto *b = new BasicShapesItem(QRectF(0, 0, 50, 50), 0, 0, false, colouredValues(18));
+        auto *a = new BasicShapesItem(QRectF(0, 0, 50, 50), 0, 0, false, colouredValues(Shape::Button));
+        auto *b = new BasicShapesItem(QRectF(0, 0, 50, 50), 0, 0, false, colouredValues(Shape::Button));
         a->setid("1");
         b->setid("2");
         c.scene.addItem(a);
@@ -552,7 +552,7 @@ private slots:
         QFETCH(bool, locked);
         QFETCH(int, cursor);
         EditorScene scene(500, 500);
-        auto *item = new BasicShapesItem(QRectF(0, 0, 50, 50), 0, 0, locked, colouredValues(18));
+        auto *item = new BasicShapesItem(QRectF(0, 0, 50, 50), 0, 0, locked, colouredValues(Shape::Button));
         item->setid(id);
         scene.addItem(item);
         QGraphicsSceneHoverEvent enter(QEvent::GraphicsSceneHoverEnter);
@@ -566,7 +566,7 @@ private slots:
     // Preview pixels, sampled well inside the areas they belong to.
     void previewPixels_data()
     {
-        QTest::addColumn<int>("shapetype");
+        QTest::addColumn<Shape>("shapetype");
         QTest::addColumn<int>("border");
         QTest::addColumn<int>("radius");
         QTest::addColumn<bool>("selected");
@@ -574,31 +574,31 @@ private slots:
         QTest::addColumn<QPoint>("sample"); // relative to the item's rectangle (200 x 100)
         QTest::addColumn<QColor>("colour");
         const QPoint centre(100, 50), band(4, 50), corner(3, 3);
-        QTest::newRow("button body") << 18 << 8 << 0 << false << 0 << centre << QColor(Qt::red);
-        QTest::newRow("button outline") << 18 << 8 << 0 << false << 0 << band << QColor(Qt::blue);
-        QTest::newRow("unselected ignores state") << 18 << 8 << 0 << false << 2 << centre << QColor(Qt::red);
-        QTest::newRow("selected On body") << 18 << 8 << 0 << true << 1 << centre << QColor(Qt::green);
-        QTest::newRow("selected On outline") << 18 << 8 << 0 << true << 1 << band << QColor(Qt::yellow);
-        QTest::newRow("selected Over") << 18 << 8 << 0 << true << 2 << centre << QColor(Qt::cyan);
-        QTest::newRow("selected On+Over") << 18 << 8 << 0 << true << 3 << band << QColor(Qt::darkBlue);
-        QTest::newRow("selected Fader tab") << 18 << 8 << 0 << true << 4 << centre << QColor(Qt::red);
-        QTest::newRow("no border fills all") << 18 << 0 << 0 << false << 0 << corner << QColor(Qt::red);
-        QTest::newRow("rounded corner") << 18 << 0 << 30 << false << 0 << corner << sentinel;
-        QTest::newRow("round button body") << 16 << 4 << 0 << false << 0 << QPoint(50, 50) << QColor(Qt::red);
-        QTest::newRow("round button corner") << 16 << 4 << 0 << false << 0 << QPoint(8, 8) << sentinel;
-        QTest::newRow("circle body") << 24 << 0 << 0 << true << 1 << QPoint(100, 100) << QColor(Qt::green);
-        QTest::newRow("circle corner") << 24 << 0 << 0 << false << 0 << QPoint(15, 15) << sentinel;
-        QTest::newRow("square body") << 25 << 6 << 20 << false << 0 << centre << QColor(Qt::red);
-        QTest::newRow("square outline") << 25 << 6 << 20 << false << 0 << QPoint(100, 3) << QColor(Qt::blue);
-        QTest::newRow("square corner") << 25 << 6 << 20 << false << 0 << corner << sentinel;
-        QTest::newRow("colour visual white") << 0 << 8 << 0 << true << 1 << band << QColor(Qt::white);
-        QTest::newRow("round colour visual") << 1 << 8 << 0 << false << 0 << QPoint(50, 50) << QColor(Qt::white);
-        QTest::newRow("round colour visual corner") << 1 << 8 << 0 << false << 0 << QPoint(8, 8) << sentinel;
-        QTest::newRow("no drawing steps") << 17 << 8 << 0 << false << 0 << centre << sentinel;
+        QTest::newRow("button body") << Shape::Button << 8 << 0 << false << 0 << centre << QColor(Qt::red);
+        QTest::newRow("button outline") << Shape::Button << 8 << 0 << false << 0 << band << QColor(Qt::blue);
+        QTest::newRow("unselected ignores state") << Shape::Button << 8 << 0 << false << 2 << centre << QColor(Qt::red);
+        QTest::newRow("selected On body") << Shape::Button << 8 << 0 << true << 1 << centre << QColor(Qt::green);
+        QTest::newRow("selected On outline") << Shape::Button << 8 << 0 << true << 1 << band << QColor(Qt::yellow);
+        QTest::newRow("selected Over") << Shape::Button << 8 << 0 << true << 2 << centre << QColor(Qt::cyan);
+        QTest::newRow("selected On+Over") << Shape::Button << 8 << 0 << true << 3 << band << QColor(Qt::darkBlue);
+        QTest::newRow("selected Fader tab") << Shape::Button << 8 << 0 << true << 4 << centre << QColor(Qt::red);
+        QTest::newRow("no border fills all") << Shape::Button << 0 << 0 << false << 0 << corner << QColor(Qt::red);
+        QTest::newRow("rounded corner") << Shape::Button << 0 << 30 << false << 0 << corner << sentinel;
+        QTest::newRow("round button body") << Shape::RoundButton << 4 << 0 << false << 0 << QPoint(50, 50) << QColor(Qt::red);
+        QTest::newRow("round button corner") << Shape::RoundButton << 4 << 0 << false << 0 << QPoint(8, 8) << sentinel;
+        QTest::newRow("circle body") << Shape::Circle << 0 << 0 << true << 1 << QPoint(100, 100) << QColor(Qt::green);
+        QTest::newRow("circle corner") << Shape::Circle << 0 << 0 << false << 0 << QPoint(15, 15) << sentinel;
+        QTest::newRow("square body") << Shape::Square << 6 << 20 << false << 0 << centre << QColor(Qt::red);
+        QTest::newRow("square outline") << Shape::Square << 6 << 20 << false << 0 << QPoint(100, 3) << QColor(Qt::blue);
+        QTest::newRow("square corner") << Shape::Square << 6 << 20 << false << 0 << corner << sentinel;
+        QTest::newRow("colour visual white") << Shape::ColorRect << 8 << 0 << true << 1 << band << QColor(Qt::white);
+        QTest::newRow("round colour visual") << Shape::ColorRound << 8 << 0 << false << 0 << QPoint(50, 50) << QColor(Qt::white);
+        QTest::newRow("round colour visual corner") << Shape::ColorRound << 8 << 0 << false << 0 << QPoint(8, 8) << sentinel;
+        QTest::newRow("no drawing steps") << Shape::None << 8 << 0 << false << 0 << centre << sentinel;
     }
     void previewPixels()
     {
-        QFETCH(int, shapetype);
+        QFETCH(Shape, shapetype);
         QFETCH(int, border);
         QFETCH(int, radius);
         QFETCH(bool, selected);
@@ -635,7 +635,7 @@ private slots:
         QFETCH(bool, selected);
         QFETCH(QPoint, start);
         QFETCH(QPoint, end);
-        ItemValues v = colouredValues(18);
+        ItemValues v = colouredValues(Shape::Button);
         v.fillgrad = fillgrad;
         v.selfillgrad = selfillgrad;
         v.previewstate = 1;
@@ -669,7 +669,7 @@ private slots:
     {
         QFETCH(int, bordergrad);
         QFETCH(bool, graded);
-        ItemValues v = colouredValues(18);
+        ItemValues v = colouredValues(Shape::Button);
         v.bordergrad = bordergrad;
         QGraphicsScene scene(0, 0, 300, 200);
         auto *item = new BasicShapesItem(QRectF(0, 0, 200, 100), 0, 10, false, v);
@@ -683,7 +683,7 @@ private slots:
 
     void invalidColoursDrawNothing()
     {
-        ItemValues v = colouredValues(25);
+        ItemValues v = colouredValues(Shape::Square);
         v.fill = QColor();
         QGraphicsScene scene(0, 0, 300, 200);
         auto *item = new BasicShapesItem(QRectF(0, 0, 200, 100), 0, 0, false, v);
@@ -706,7 +706,7 @@ private slots:
         QFETCH(bool, selected);
         QFETCH(int, previewstate);
         QFETCH(QColor, colour);
-        ItemValues v = colouredValues(18);
+        ItemValues v = colouredValues(Shape::Button);
         v.texttext = "MMM";
         v.previewstate = previewstate;
         v.fill = v.selfill = v.overfill = QColor(10, 200, 10);
@@ -732,7 +732,7 @@ private slots:
         icon.fill(qRgba(0, 0, 0, 255));
         QVERIFY(icon.save(path));
 
-        ItemValues v = colouredValues(18);
+        ItemValues v = colouredValues(Shape::Button);
         v.hasicon = true;
         v.iconfile = path;
         v.iconsize = 50;
@@ -764,7 +764,7 @@ private slots:
     void selectedItemShowsItsHandles()
     {
         QGraphicsScene scene(0, 0, 300, 200);
-        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 50), 0, 0, false, colouredValues(18));
+        auto *item = new BasicShapesItem(QRectF(0, 0, 100, 50), 0, 0, false, colouredValues(Shape::Button));
         item->setcolor(Qt::magenta);
         scene.addItem(item);
         item->setPos(50, 50);
@@ -776,7 +776,7 @@ private slots:
 
     void paintWithoutASceneFlipsANegativeRectangle()
     {
-        BasicShapesItem item(QRectF(0, 0, -50, -20), 0, 2, false, colouredValues(18));
+        BasicShapesItem item(QRectF(0, 0, -50, -20), 0, 2, false, colouredValues(Shape::Button));
         const QRectF bounds = item.boundingRect();
         QImage image(100, 100, QImage::Format_ARGB32);
         image.fill(sentinel);
@@ -793,7 +793,7 @@ private slots:
     void destructionLeavesTheScene()
     {
         QGraphicsScene scene;
-        auto *item = new BasicShapesItem(QRectF(0, 0, 10, 10), 0, 0, false, colouredValues(18));
+        auto *item = new BasicShapesItem(QRectF(0, 0, 10, 10), 0, 0, false, colouredValues(Shape::Button));
         scene.addItem(item);
         delete item;
         QVERIFY(scene.items().isEmpty());

@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(previewgeometry::TrackBrush)
 
 namespace {
 
-ItemValues colouredValues(int shapetype)
+ItemValues colouredValues(Shape shapetype)
 {
     ItemValues v = colouredBase(shapetype);
     v.overfillend = Qt::darkCyan;
@@ -387,7 +387,7 @@ private slots:
     void textPreviews()
     {
         // A text shows its normal colour even previewed On, and no background.
-        ItemValues v = colouredValues(3);
+        ItemValues v = colouredValues(Shape::Text);
         v.texttext = "MMMM";
         v.previewstate = 1;
         auto *text = new BasicShapesItem(QRectF(0, 0, 200, 100), 0, 4, false, v);
@@ -404,7 +404,7 @@ private slots:
         delete text;
 
         // A drop zone shows the normal set in every state.
-        v = colouredValues(5);
+        v = colouredValues(Shape::Dropzone);
         v.previewstate = 1;
         auto *zone = new BasicShapesItem(QRectF(0, 0, 200, 100), 0, 8, false, v);
         image = render(zone, true);
@@ -415,7 +415,7 @@ private slots:
 
     void textGroupDrawsEachTextInItsColour()
     {
-        ItemValues v = colouredValues(10);
+        ItemValues v = colouredValues(Shape::TextGroup);
         v.textgroup1 = "MM";
         v.textgroup4 = "MM";
         v.textgroupcolor1 = Qt::yellow;
@@ -466,7 +466,7 @@ private slots:
         QFETCH(QPoint, sample);
         QFETCH(QColor, colour);
         QTemporaryDir dir;
-        ItemValues v = colouredValues(21);
+        ItemValues v = colouredValues(Shape::Background);
         v.frommiddle = haspicture;
         v.imagezoom = fit;
         v.texttext = solidPicture(dir, "back.png", QSize(200, 100), Qt::cyan);
@@ -481,20 +481,20 @@ private slots:
 
     void picturedElements_data()
     {
-        QTest::addColumn<int>("shapetype");
+        QTest::addColumn<Shape>("shapetype");
         QTest::addColumn<bool>("found");
         QTest::addColumn<int>("previewstate");
         QTest::addColumn<QColor>("centre");
-        QTest::newRow("image") << 20 << true << 0 << QColor(Qt::cyan);
-        QTest::newRow("image, missing file") << 20 << false << 0 << sentinel;
-        QTest::newRow("logo") << 6 << true << 0 << QColor(Qt::cyan);
-        QTest::newRow("cover loaded") << 13 << true << 1 << QColor(Qt::cyan);
-        QTest::newRow("cover empty") << 13 << true << 0 << QColor(Qt::red);
-        QTest::newRow("cover, missing file") << 13 << false << 1 << QColor(Qt::red);
+        QTest::newRow("image") << Shape::Image << true << 0 << QColor(Qt::cyan);
+        QTest::newRow("image, missing file") << Shape::Image << false << 0 << sentinel;
+        QTest::newRow("logo") << Shape::Logo << true << 0 << QColor(Qt::cyan);
+        QTest::newRow("cover loaded") << Shape::Cover << true << 1 << QColor(Qt::cyan);
+        QTest::newRow("cover empty") << Shape::Cover << true << 0 << QColor(Qt::red);
+        QTest::newRow("cover, missing file") << Shape::Cover << false << 1 << QColor(Qt::red);
     }
     void picturedElements()
     {
-        QFETCH(int, shapetype);
+        QFETCH(Shape, shapetype);
         QFETCH(bool, found);
         QFETCH(int, previewstate);
         QFETCH(QColor, centre);
@@ -506,7 +506,7 @@ private slots:
         // Unselected: the cover shows its picture by the preview state alone.
         QImage image = render(item);
         QCOMPARE(at(image, 60, 40), centre);
-        if (shapetype == 13) // the picture sits inside the whole border width
+        if (shapetype == Shape::Cover) // the picture sits inside the whole border width
             QCOMPARE(at(image, 60, 4), QColor(Qt::blue));
         // Decoded once, and kept as the item's picture.
         const int loads = item->caches().picture.loads();
@@ -532,7 +532,7 @@ private slots:
         QFETCH(int, fillgrad);
         QFETCH(QPoint, sample);
         QFETCH(QColor, colour);
-        ItemValues v = colouredValues(13);
+        ItemValues v = colouredValues(Shape::Cover);
         v.fillgrad = fillgrad;
         v.selfillgrad = fillgrad;
         v.previewstate = 1; // no picture: texttext is empty
@@ -567,7 +567,7 @@ private slots:
         QFETCH(bool, frommiddle);
         QFETCH(QPoint, sample);
         QFETCH(QColor, colour);
-        ItemValues v = colouredValues(19);
+        ItemValues v = colouredValues(Shape::Knob);
         v.angle = 135;
         v.ringsize = 20;
         v.knobsize = 50;
@@ -605,7 +605,7 @@ private slots:
         QFETCH(QPoint, sample);
         QFETCH(QColor, colour);
         QTemporaryDir dir;
-        ItemValues v = colouredValues(12);
+        ItemValues v = colouredValues(Shape::Jog);
         v.ringsize = 20;  // ring band from radius 80 to 100
         v.knobsize = 30;  // centre disc of radius 30
         v.faderwidth = 0; // no pointer
@@ -619,22 +619,22 @@ private slots:
 
     void circularVisualPixels_data()
     {
-        QTest::addColumn<int>("shapetype");
+        QTest::addColumn<Shape>("shapetype");
         QTest::addColumn<bool>("selected");
         QTest::addColumn<int>("previewstate");
         QTest::addColumn<QPoint>("sample"); // in a 200 x 200 item
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("level ring") << 4 << false << 1 << QPoint(100, 10) << QColor(Qt::red);
-        QTest::newRow("level ring On") << 4 << true << 1 << QPoint(100, 10) << QColor(Qt::green);
-        QTest::newRow("level ring Over shows normal") << 4 << true << 2 << QPoint(100, 10) << QColor(Qt::red);
-        QTest::newRow("level hole") << 4 << false << 0 << QPoint(100, 100) << sentinel;
-        QTest::newRow("equalizer top bar") << 2 << false << 0 << QPoint(100, 20) << QColor(Qt::red);
-        QTest::newRow("equalizer bottom bar") << 2 << false << 0 << QPoint(100, 180) << QColor(Qt::red);
-        QTest::newRow("equalizer between bars") << 2 << false << 0 << QPoint(30, 30) << sentinel;
+        QTest::newRow("level ring") << Shape::RoundMeter << false << 1 << QPoint(100, 10) << QColor(Qt::red);
+        QTest::newRow("level ring On") << Shape::RoundMeter << true << 1 << QPoint(100, 10) << QColor(Qt::green);
+        QTest::newRow("level ring Over shows normal") << Shape::RoundMeter << true << 2 << QPoint(100, 10) << QColor(Qt::red);
+        QTest::newRow("level hole") << Shape::RoundMeter << false << 0 << QPoint(100, 100) << sentinel;
+        QTest::newRow("equalizer top bar") << Shape::EqRound << false << 0 << QPoint(100, 20) << QColor(Qt::red);
+        QTest::newRow("equalizer bottom bar") << Shape::EqRound << false << 0 << QPoint(100, 180) << QColor(Qt::red);
+        QTest::newRow("equalizer between bars") << Shape::EqRound << false << 0 << QPoint(30, 30) << sentinel;
     }
     void circularVisualPixels()
     {
-        QFETCH(int, shapetype);
+        QFETCH(Shape, shapetype);
         QFETCH(bool, selected);
         QFETCH(int, previewstate);
         QFETCH(QPoint, sample);
@@ -672,7 +672,7 @@ private slots:
         QFETCH(bool, frommiddle);
         QFETCH(QPoint, sample);
         QFETCH(QColor, colour);
-        ItemValues v = colouredValues(23);
+        ItemValues v = colouredValues(Shape::Fader);
         v.angle = 4;            // slots of 50, lines 60 wide and 25 high from 12.5
         v.faderwidth = 60;
         v.faderheight = 50;
@@ -687,30 +687,30 @@ private slots:
 
     void levelAndEqualizerPixels_data()
     {
-        QTest::addColumn<int>("shapetype");
+        QTest::addColumn<Shape>("shapetype");
         QTest::addColumn<bool>("selected");
         QTest::addColumn<int>("previewstate");
         QTest::addColumn<QPoint>("sample"); // in a 100 x 200 item
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("level back") << 22 << false << 0 << QPoint(4, 100) << QColor(Qt::red);
-        QTest::newRow("level cell") << 22 << false << 2 << QPoint(50, 55) << QColor(Qt::green);
-        QTest::newRow("level cell Over") << 22 << true << 2 << QPoint(50, 55) << QColor(Qt::cyan);
-        QTest::newRow("level cell On+Over") << 22 << true << 3 << QPoint(50, 55) << QColor(Qt::green);
-        QTest::newRow("level between cells") << 22 << false << 0 << QPoint(50, 100) << QColor(Qt::red);
-        QTest::newRow("equalizer bar") << 11 << false << 0 << QPoint(12, 190) << QColor(Qt::red);
-        QTest::newRow("equalizer gap") << 11 << false << 0 << QPoint(3, 190) << sentinel;
-        QTest::newRow("equalizer above a short bar") << 11 << false << 0 << QPoint(87, 100) << sentinel;
+        QTest::newRow("level back") << Shape::Meter << false << 0 << QPoint(4, 100) << QColor(Qt::red);
+        QTest::newRow("level cell") << Shape::Meter << false << 2 << QPoint(50, 55) << QColor(Qt::green);
+        QTest::newRow("level cell Over") << Shape::Meter << true << 2 << QPoint(50, 55) << QColor(Qt::cyan);
+        QTest::newRow("level cell On+Over") << Shape::Meter << true << 3 << QPoint(50, 55) << QColor(Qt::green);
+        QTest::newRow("level between cells") << Shape::Meter << false << 0 << QPoint(50, 100) << QColor(Qt::red);
+        QTest::newRow("equalizer bar") << Shape::Eq << false << 0 << QPoint(12, 190) << QColor(Qt::red);
+        QTest::newRow("equalizer gap") << Shape::Eq << false << 0 << QPoint(3, 190) << sentinel;
+        QTest::newRow("equalizer above a short bar") << Shape::Eq << false << 0 << QPoint(87, 100) << sentinel;
     }
     void levelAndEqualizerPixels()
     {
-        QFETCH(int, shapetype);
+        QFETCH(Shape, shapetype);
         QFETCH(bool, selected);
         QFETCH(int, previewstate);
         QFETCH(QPoint, sample);
         QFETCH(QColor, colour);
         ItemValues v = colouredValues(shapetype);
-        v.angle = shapetype == 22 ? 2 : 5; // level: cells (10, 35, 80, 40) and (10, 125, 80, 40)
-        v.faderwidth = shapetype == 22 ? 80 : 50;
+        v.angle = shapetype == Shape::Meter ? 2 : 5; // level: cells (10, 35, 80, 40) and (10, 125, 80, 40)
+        v.faderwidth = shapetype == Shape::Meter ? 80 : 50;
         v.faderheight = 50;
         v.previewstate = previewstate;
         QCOMPARE(renderedAt(v, QSizeF(100, 200), selected, sample), colour);
@@ -720,7 +720,7 @@ private slots:
     {
         // Two bars with the bass at the left: the first is 1.5 times the
         // element's height and would reach 50 pixels above it.
-        ItemValues v = colouredValues(11);
+        ItemValues v = colouredValues(Shape::Eq);
         v.angle = 2;
         v.faderwidth = 50;
         auto *eq = new BasicShapesItem(QRectF(0, 0, 100, 100), 0, 0, false, v);
@@ -739,15 +739,15 @@ private slots:
 
     void placeholdersStayInTheirSquare_data()
     {
-        QTest::addColumn<int>("shapetype");
+        QTest::addColumn<Shape>("shapetype");
         QTest::addColumn<QRect>("square");
-        QTest::newRow("video") << 14 << QRect(85, 35, 30, 30);
-        QTest::newRow("browser") << 7 << QRect(90, 40, 20, 20);
+        QTest::newRow("video") << Shape::Video << QRect(85, 35, 30, 30);
+        QTest::newRow("browser") << Shape::Browser << QRect(90, 40, 20, 20);
     }
     void placeholdersStayInTheirSquare()
     {
         // The compiled-in placeholder is found, drawn, and clipped to its square.
-        QFETCH(int, shapetype);
+        QFETCH(Shape, shapetype);
         QFETCH(QRect, square);
         auto *item = new BasicShapesItem(QRectF(0, 0, 200, 100), 0, 0, false, colouredValues(shapetype));
         const QImage image = render(item);
@@ -769,7 +769,7 @@ private slots:
     {
         // Only the high band, in the fill colour: every pixel drawn is that colour
         // (or the canvas blended with it), nothing else.
-        ItemValues v = colouredValues(9);
+        ItemValues v = colouredValues(Shape::Songpos);
         v.fill = Qt::green;
         v.selfill = v.overfill = v.overselfill = QColor();
         auto *song = new BasicShapesItem(QRectF(0, 0, 200, 80), 0, 0, false, v);
@@ -796,7 +796,7 @@ private slots:
 
     void songPositionMarksAndScratchNeedle()
     {
-        ItemValues v = colouredValues(9);
+        ItemValues v = colouredValues(Shape::Songpos);
         v.fill = v.selfill = v.overfill = QColor(); // no band pictures
         v.overselfill = Qt::blue;
         v.frommiddle = v.imagezoom = v.cuehasline = true;
@@ -813,7 +813,7 @@ private slots:
         QCOMPARE(at(image, 90, 40), sentinel);
         delete song;
 
-        v = colouredValues(8);
+        v = colouredValues(Shape::Scratch);
         auto *scratch = new BasicShapesItem(QRectF(0, 0, 200, 80), 0, 0, false, v);
         image = render(scratch);
         QCOMPARE(at(image, 99, 40), QColor(Qt::red));
@@ -824,15 +824,15 @@ private slots:
 
     void paintingNeverAsksForMore_data()
     {
-        QTest::addColumn<int>("shapetype");
+        QTest::addColumn<Shape>("shapetype");
         for (int code : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19, 20, 21, 22, 23})
-            QTest::newRow(qPrintable(QString::number(code))) << code;
+            QTest::newRow(qPrintable(QString::number(code))) << Shape(code);
     }
     void paintingNeverAsksForMore()
     {
         // Neither a repaint nor a geometry change may come out of a paint,
         // or an idle canvas keeps redrawing.
-        QFETCH(int, shapetype);
+        QFETCH(Shape, shapetype);
         QGraphicsScene scene(0, 0, 400, 300);
         QGraphicsView view(&scene);
         view.resize(420, 320);

@@ -433,7 +433,7 @@ private slots:
             picture.fill(colour);
             QVERIFY(picture.save(path));
         };
-        ItemValues v = colouredBase(13);
+        ItemValues v = colouredBase(Shape::Cover);
         v.previewstate = 1; // the "Loaded" tab shows the picture
         v.texttext = path;
         QGraphicsScene scene(0, 0, 440, 440);

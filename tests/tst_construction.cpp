@@ -65,7 +65,7 @@ QStringList dump(const ItemValues &v, int radius, int borderwd)
         "faderfdheight=" + n(v.faderfdheight), "innerborderwd=" + n(v.innerborderwd),
         "orientation=" + n(v.orientation), "customjoglogo=" + v.customjoglogo, "frommiddle=" + n(v.frommiddle),
         "imagezoom=" + n(v.imagezoom), "cuehasline=" + n(v.cuehasline), "hasicon=" + n(v.hasicon),
-        "iconcolor=" + c(v.iconcolor), "shape=" + n(v.shapetype),
+        "iconcolor=" + c(v.iconcolor), "shape=" + n(int(v.shapetype)),
     };
     const QList<QPair<QString, const QColor *>> colours = {
         {"fill", &v.fill},           {"fillend", &v.fillend},         {"border", &v.border},
@@ -100,17 +100,6 @@ bool linked(BasicShapesItem *item, MainWindow &w, const char *signal, const char
 class TstConstruction : public QObject
 {
     Q_OBJECT
-
-    // Empties the store the way clearing a project does, so the background
-    // constructor can run again.
-    static void clearStore(MainWindow &w)
-    {
-        for (BasicShapesItem *item : qAsConst(w.items))
-            item->hide();
-        w.items.clear();
-        w.properties.clear();
-        w.itemtree->clear();
-    }
 
 private slots:
     void prepareByMode_data()
@@ -237,7 +226,7 @@ private slots:
         QCOMPARE(v.iconfile, QString("/x.png"));
         QCOMPARE(v.iconcolor, QColor(Qt::red));
         QCOMPARE(v.iconcoloron, QColor()); // a button reads its icon colours from the map
-        QCOMPARE(v.shapetype, 18);
+        QCOMPARE(int(v.shapetype), 18);
         // A colour key the map lacks is no colour, whichever type reads it.
         QVERIFY(!v.faderfill.isValid());
         QVERIFY(!v.textgroupcolor4.isValid());
@@ -264,7 +253,7 @@ private slots:
             construction::itemValues({{"hasicon", text}, {"iconsize", "24"}}, construction::buttonKind(true));
         QTEST(v.hasicon, "on");
         QCOMPARE(v.iconsize, 24);
-        QCOMPARE(v.shapetype, 16);
+        QCOMPARE(int(v.shapetype), 16);
     }
 
     void roundVisualValues()
@@ -272,7 +261,7 @@ private slots:
         const ItemValues v = construction::itemValues({{"knobsize", "60"}, {"hasicon", "1"}, {"iconcolor", "red"}},
                                                       construction::roundVisualKind());
         QCOMPARE(v.knobsize, 60.0);
-        QCOMPARE(v.shapetype, 4);
+        QCOMPARE(int(v.shapetype), 4);
         QVERIFY(!v.hasicon);
         QCOMPARE(v.iconcolor, QColor(Qt::red)); // read like every colour key, though never drawn
         QCOMPARE(construction::itemValues({}, construction::roundVisualKind()).knobsize, 0.0);
@@ -574,7 +563,7 @@ private slots:
         for (int i : {left, right}) {
             BasicShapesItem *item = w.items.at(i);
             QCOMPARE(w.properties.at(i).value("type"), type);
-            QCOMPARE(item->shapetype, shape);
+            QCOMPARE(int(item->shapetype), shape);
             QCOMPARE(item->rect, QRectF(0, 0, 60, height));
             QCOMPARE(item->id, QString::number(i));
             QCOMPARE(item->scene(), nullptr);
@@ -719,7 +708,7 @@ private slots:
         QCOMPARE(item->pos(), QPointF(100, 50));
         QCOMPARE(item->rect, QRectF(0, 0, 300, 200));
         QCOMPARE(item->zValue(), 13.0);
-        QCOMPARE(item->shapetype, 18);
+        QCOMPARE(int(item->shapetype), 18);
         QCOMPARE(item->id, QString::number(i));
         QVERIFY(item->grouped);
         QVERIFY(!item->locked);
@@ -772,7 +761,7 @@ private slots:
         for (int i : {1, 2}) {
             BasicShapesItem *item = w.items.at(i);
             QCOMPARE(item->id, QString::number(i));
-            QCOMPARE(item->shapetype, 18);
+            QCOMPARE(int(item->shapetype), 18);
             QCOMPARE(item->rect, QRectF(0, 0, 70, 35));
             QCOMPARE(item->scene(), nullptr); // the caller puts it on the canvas
             QVERIFY(!item->isSelected());
@@ -834,7 +823,7 @@ private slots:
         QCOMPARE(item->zValue(), 5.0);
         QCOMPARE(item->pos(), QPointF(121, 30));
         QVERIFY(item->locked);
-        QCOMPARE(item->shapetype, 16);
+        QCOMPARE(int(item->shapetype), 16);
         // The id is the index the element really has, not the file's.
         QCOMPARE(item->id, QString("2"));
         QCOMPARE(w.itemtree->topLevelItem(2)->text(1), QString("2"));
@@ -936,7 +925,7 @@ private slots:
         Map tpl = w.defaultleftbutton(false); // a plain template, built round
         const int i = w.add_button(false, tpl, true, 1, 0);
         QCOMPARE(w.properties.at(i).value("type"), QString("roundbutton"));
-        QCOMPARE(w.items.at(i)->shapetype, 16);
+        QCOMPARE(int(w.items.at(i)->shapetype), 16);
         QCOMPARE(w.items.at(i)->rect, QRectF(0, 0, 70, 70));
     }
 
@@ -949,7 +938,7 @@ private slots:
         const int i = w.add_roundvisual(false, tpl, 1, 0);
         QCOMPARE(i, 9);
         QCOMPARE(w.items.at(i)->knobsize, 60.0);
-        QCOMPARE(w.items.at(i)->shapetype, 4);
+        QCOMPARE(int(w.items.at(i)->shapetype), 4);
         QCOMPARE(w.itemtree->topLevelItem(9)->text(0), QString("Round Visual 9"));
         QCOMPARE(w.itemtree->topLevelItem(9)->icon(2).pixmap(25, 25).toImage(),
                  QIcon("://Resources/add_fader_icon.png").pixmap(25, 25).toImage());
@@ -991,7 +980,7 @@ private slots:
     void backgroundFromTemplate()
     {
         MainWindow w;
-        clearStore(w);
+        w.clearproject(); // so the background constructor can run again
         w.gridsize = 25;
         w.gridshow = true;
         const Map tpl = {{"type", "back"},     {"posx", "100"},     {"posy", "50"},       {"width", "1920"},
@@ -1009,7 +998,7 @@ private slots:
         QCOMPARE(item->rect, QRectF(0, 0, 1920, 1080));
         QCOMPARE(item->pos(), QPointF(0, 0));
         QCOMPARE(item->zValue(), -9999.0);
-        QCOMPARE(item->shapetype, 21);
+        QCOMPARE(int(item->shapetype), 21);
         QVERIFY(item->locked);
         QVERIFY(!item->active);
         QVERIFY(!(item->flags() & QGraphicsItem::ItemIsMovable));
@@ -1068,7 +1057,7 @@ private slots:
     {
         QFETCH(QString, width);
         MainWindow w;
-        clearStore(w);
+        w.clearproject(); // so the background constructor can run again
         w.gridshow = false;
         w.addbackground({{"width", width}, {"height", "600"}, {"hasimage", " 1"}, {"fill", "nocolour"}});
         QTEST(w.items.at(0)->rect.width(), "itemWidth");
@@ -1103,7 +1092,7 @@ private slots:
         const Map tpl = w.defaultbackground();
         QFile::remove(path);
         QCOMPARE(tpl, (Map{{"type", "back"}, {"width", "640"}, {"height", "480"}, {"fill", "#ff102030"}}));
-        clearStore(w);
+        w.clearproject(); // so the background constructor can run again
         w.addbackground(tpl);
         QVERIFY(!w.properties.at(0).contains("item"));
         QCOMPARE(w.backwidth, 640);

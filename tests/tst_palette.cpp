@@ -342,7 +342,7 @@ private slots:
         for (int i : {1, 2}) {
             BasicShapesItem *item = w.items.at(i);
             QCOMPARE(item->id, QString::number(i));
-            QCOMPARE(item->shapetype, shape);
+            QCOMPARE(int(item->shapetype), shape);
             QCOMPARE(item->rect.size(), size);
             QCOMPARE(item->scene(), static_cast<QGraphicsScene *>(w.scene));
             QCOMPARE(item->zValue(), 1.0);
@@ -490,7 +490,7 @@ private slots:
             QCOMPARE(item->zValue(), 5.0);
             QCOMPARE(item->locked, child);
             QCOMPARE(item->id, QString::number(i));
-            QCOMPARE(item->shapetype, shape);
+            QCOMPARE(int(item->shapetype), shape);
             QCOMPARE(item->rect.size(), size);
             QCOMPARE(item->scene(), static_cast<QGraphicsScene *>(w.scene));
             QTreeWidgetItem *row = w.itemtree->topLevelItem(i);

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(back.value("selfill"), QString("#646464"));
         QCOMPARE(back.value("itemname"), QString("Background "));
         BasicShapesItem *item = w.items.at(0);
-        QCOMPARE(item->shapetype, 21);
+        QCOMPARE(int(item->shapetype), 21);
         QCOMPARE(item->zValue(), -9999.0);
         QVERIFY(item->locked);
         QVERIFY(!(item->flags() & QGraphicsItem::ItemIsMovable));

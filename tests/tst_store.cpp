@@ -31,13 +31,11 @@ struct Store
 
     int add(const Map &map, bool row = true)
     {
-        const int index = w.items.size();
-        w.properties.append(map);
         ItemValues values;
         values.shapetype = shapeCodeForType(map.value("type"));
         auto *item = new BasicShapesItem(QRectF(0, 0, map.value("width").toFloat(), map.value("height").toFloat()),
                                          0, 0, false, values);
-        w.items.append(item);
+        const int index = w.appendelement(map, item);
         w.scene->addItem(item);
         item->setid(QString::number(index));
         item->setPos(map.value("posx").toFloat(), map.value("posy").toFloat());

@@ -249,7 +249,6 @@ private slots:
         index.addRow(3, 1);
         index.addRow(-1, 2); // a row that shows no element
         index.addRow(3, 3);
-        QCOMPARE(index.rowCount(), 4);
         QCOMPARE(index.rowsOf(3), (QVector<int>{1, 3}));
         QCOMPARE(index.rowsOf(0), QVector<int>{0});
         QVERIFY(index.rowsOf(2).isEmpty());
@@ -263,8 +262,7 @@ private slots:
         QCOMPARE(index.rowsOf(999999999), (QVector<int>{4, 3001}));
         QCOMPARE(index.rowsOf(7), QVector<int>{6});
         QCOMPARE(index.rowsOf(3), (QVector<int>{1, 3}));
-        index.clearRows();
-        QCOMPARE(index.rowCount(), 0);
+        index.clear();
         QVERIFY(index.rowsOf(3).isEmpty());
         QVERIFY(index.rowsOf(5000).isEmpty());
     }
@@ -376,20 +374,6 @@ private slots:
             {"new", [&] {
                  w.newproject();
                  addPair(w, 30, 30);
-             }},
-            {"lists emptied behind its back", [&] {
-                 for (BasicShapesItem *item : qAsConst(w.items))
-                     item->hide();
-                 w.items.clear();
-                 w.properties.clear();
-                 w.itemtree->clear();
-                 w.addbackground(w.defaultbackground());
-                 addPair(w, 30, 30);
-                 w.items.at(1)->setSelected(true);
-             }},
-            {"a tree emptied behind its back", [&] {
-                 w.itemtree->clear();
-                 w.addtreeroot("Again", "1", QIcon(), "Deck 1");
              }},
         };
         for (const auto &step : steps) {
