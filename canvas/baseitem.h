@@ -119,9 +119,6 @@ public slots:
     void lockitem(bool) { emit lockitem(id); }
     void groupitem(bool) { emit groupitems(id); }
 
-private:
-    bool placing = false; // placeat is moving the item
-
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
@@ -132,6 +129,7 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:
+    bool placing = false; // placeat is moving the item
     StoreIndex *watcher = nullptr;
     int watchedindex = -1;
 };
