@@ -7,6 +7,7 @@
 #include "properties/editrecords.h"
 #include "compacttabs.h"
 #include "platform.h"
+#include "wheelguard.h"
 #include "workfolders.h"
 
 #include <QCloseEvent>
@@ -31,6 +32,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     compacttabs::apply(ui->groupBox);
     edit::attachNumberFields(*this);
+    wheelguard::install(this);
     setWindowTitle(appname + " - New Project");
     initdock();
     createfolders();
@@ -91,6 +93,7 @@ MainWindow::MainWindow(QWidget *parent)
     selectedgroup = 0;
     initmenu();
     initgui();
+    markunchanged();
 }
 
 MainWindow::~MainWindow()
@@ -110,6 +113,10 @@ MainWindow::~MainWindow()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!mayclose()) {
+        event->ignore();
+        return;
+    }
     savesettings();
     event->accept();
 }

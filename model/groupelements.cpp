@@ -135,7 +135,7 @@ void MainWindow::updatecomplexitem(QList<double> entry, double bx, double by, do
     item->resizerect(place.width(), place.height());
     item->placeat(place.topLeft());
     item->updatehandles();
-    item->update();
+    item->updatelook();
     updatedata(m, place.x(), place.y(), place.width(), place.height());
 
     const int child = get_child(m);
