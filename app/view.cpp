@@ -30,7 +30,7 @@ void MainWindow::on_showgrid_check_clicked()
     // the setting at their next report.
     if (BasicShapesItem *back = shapeitem(0)) {
         back->setgridvisible(gridshow);
-        back->update();
+        back->updatelook();
     }
 }
 
@@ -44,7 +44,7 @@ void MainWindow::on_gridsizebox_valueChanged(int arg)
     // Also runs while the window is built, before the background exists.
     if (BasicShapesItem *back = shapeitem(0)) {
         back->setgridsize(arg);
-        back->update();
+        back->updatelook();
     }
 }
 
@@ -56,7 +56,7 @@ void MainWindow::on_gridsizebox_editingFinished()
         size = ui->gridsizebox->value();
     if (BasicShapesItem *back = shapeitem(0)) {
         back->setgridsize(size);
-        back->update();
+        back->updatelook();
     }
 }
 

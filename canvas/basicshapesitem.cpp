@@ -80,6 +80,11 @@ void BasicShapesItem::setpixmap(const QString &path)
     pixmap = pictures::sharedPixmap(path);
 }
 
+void BasicShapesItem::updatelook()
+{
+    update();
+}
+
 BasicShapesItem::StateColours BasicShapesItem::statecolours(int state) const
 {
     switch (state) {
@@ -415,8 +420,8 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         paintLook(painter);
     BaseItem::paint(painter, option, widget);
     // Painting never asks for another paint, and never moves the handles:
-    // whoever writes an item's fields asks for its repaint (see edit::targets),
-    // and whoever changes `rect` places the handles.
+    // whoever writes an item's fields calls updatelook, and whoever changes
+    // `rect` places the handles.
 }
 
 bool BasicShapesItem::paintCached(QPainter *painter)

@@ -21,6 +21,12 @@ public:
     // pixmap = the picture at `path` (resources and regular files only).
     void setpixmap(const QString &path);
 
+    // Takes in values written into the item's fields and asks for a
+    // repaint. Whoever writes the fields calls it once they are written, so
+    // the canvas shows an edit at once, also after a dialog that let the
+    // canvas repaint while it was open.
+    void updatelook();
+
     // The four colours of a set (0 normal, 1 sel, 2 over, 3 oversel, 4 fader)
     // and its gradient types.
     struct StateColours

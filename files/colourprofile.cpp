@@ -80,6 +80,5 @@ void MainWindow::defaultcolors(QString file, int ind)
     if (ind >= 1 && shapeitem(ind)) {
         const panelfill::Quiet quiet(*this);
         showdeck1(ind);
-        items.at(ind)->update();
     }
 }

@@ -135,7 +135,7 @@ void MainWindow::updatecomplexitem(QList<float> entry, float bx, float by, float
     item->resizerect(placement::pixel(r.w), placement::pixel(r.h));
     item->setPos(placement::pixel(r.x), placement::pixel(r.y));
     item->updatehandles();
-    item->update();
+    item->updatelook();
     updatedata(m, r.x, r.y, r.w, r.h);
 
     const int child = get_child(m);

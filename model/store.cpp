@@ -172,6 +172,7 @@ void MainWindow::updatepos(int i)
         map.insert("radius", parent.value("radius"));
         item->radius = int(typednumbers::read(parent, "radius"));
     }
+    item->updatelook();
     item->updatehandles();
     map.insert("posx", placement::numberText(x));
     map.insert("posy", placement::numberText(py));
@@ -238,7 +239,7 @@ void placeChild(MainWindow *w, int child, int parent, float x, float y, float wd
     map.insert("width", place.width);
     map.insert("height", place.height);
     item->updatehandles();
-    item->update();
+    item->updatelook();
 }
 
 } // namespace

@@ -306,7 +306,7 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
         case panel::Preview::TabZero:
         case panel::Preview::Untouched: break;
         }
-        item->update();
+        item->updatelook();
     }
 }
 
@@ -643,6 +643,7 @@ void MainWindow::showdeck1(int ind)
     for (const panel::GradientRow &row : panel::gradientRows())
         item->*gradientCopy(row.key) = read.*gradientCopy(row.key);
     item->textalign = read.textalign;
+    item->updatelook();
 
     // Gradients from the item's copies. A code that its combo does not offer
     // draws as none, so it shows as "None" with its end colour off.

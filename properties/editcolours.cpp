@@ -95,8 +95,10 @@ void pickcolour(MainWindow &w, const QString &button)
     // The item shows the colour as the map stores it (8 bits a channel), so
     // it looks the same after Open.
     const QString text = panelvalues::colourText(colour);
-    if (QColor ItemValues::*copy = panelvalues::colourCopy(rule->key))
+    if (QColor ItemValues::*copy = panelvalues::colourCopy(rule->key)) {
         w.items.at(i)->*copy = panelvalues::colourOf(text);
+        w.items.at(i)->updatelook();
+    }
     w.properties[i].insert(rule->key, text);
 
     QPalette palette;

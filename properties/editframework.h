@@ -23,12 +23,12 @@ struct Rule
 
 // The elements an edit writes: the edited element first, then its deck-2
 // child when the rule mirrors and the element has one. Empty when the guard
-// refuses. Sets the window's current element, except for background edits,
-// and asks for a repaint of the returned elements' items, which then show
-// the values the handler writes.
+// refuses. Sets the window's current element, except for background edits.
+// The handler calls each item's updatelook once it has written its fields.
 QList<int> targets(MainWindow &window, Rule rule);
 
-// Gives an item a new rectangle size; the item neither moves nor reports.
+// Gives an item a new rectangle size and shows it; the item neither moves
+// nor reports.
 void resize(BasicShapesItem *item, double width, double height);
 
 } // namespace edit

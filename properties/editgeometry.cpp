@@ -180,6 +180,7 @@ void MainWindow::on_orientation_clicked()
     const int orientation = (type == "scratch") ? (checked ? 0 : 1) : (checked ? 1 : 0);
     for (int t : target) {
         items.at(t)->orientation = orientation;
+        items.at(t)->updatelook();
         properties[t].insert("orientation", QString::number(orientation));
     }
 
@@ -213,6 +214,7 @@ void MainWindow::on_orientation_clicked()
     item->faderfdheight = FW;
     item->faderinwidth = IH;
     item->faderinheight = IW;
+    item->updatelook();
     // The spin boxes' own handlers store and mirror the element's keys.
     ui->fader_fader_width->setValue(FH);
     ui->fader_fader_height->setValue(FW);
@@ -224,6 +226,7 @@ void MainWindow::on_orientation_clicked()
         c->faderfdheight = FW;
         c->faderinwidth = IH;
         c->faderinheight = IW;
+        c->updatelook();
         properties[child].insert("faderfdwidth", QString::number(FH));
         properties[child].insert("faderfdheight", QString::number(FW));
         properties[child].insert("faderinwidth", QString::number(IH));

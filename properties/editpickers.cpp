@@ -73,6 +73,7 @@ void pickpicture(MainWindow &w, const PictureRule &rule)
         if (!rule.nameKey.isEmpty())
             w.properties[t].insert(rule.nameKey, name);
         w.items.at(t)->*rule.copy = path;
+        w.items.at(t)->updatelook();
     }
     if (auto *label = qobject_cast<QLabel *>(edit::control(w, rule.label)))
         label->setText(name);
@@ -105,6 +106,7 @@ void pickfont(MainWindow &w, QLabel *label)
         item->textfont = QFont(family);
         item->textsize = font.pointSize();
         item->textweight = font.weight();
+        item->updatelook();
     }
     label->setText(family + " " + QString::number(font.pointSize()) + " "
                    + (font.weight() > 57 ? "Bold" : "Normal"));
@@ -149,6 +151,7 @@ void MainWindow::on_skinimage_button_clicked()
     properties[0].insert("imagename", name);
     ui->skinimage_label->setText(name);
     items.at(0)->texttext = path;
+    items.at(0)->updatelook();
 }
 
 void MainWindow::on_loadimage_button_clicked()

@@ -92,6 +92,9 @@ void setCopy(BasicShapesItem *item, const Copy &copy, const Value &value)
         item->**m = value.on;
     else if (auto m = std::get_if<QString BasicShapesItem::*>(&copy))
         item->**m = value.text;
+    else
+        return;
+    item->updatelook();
 }
 
 void store(MainWindow &w, const QList<int> &targets, const QString &key, const Copy &copy, const Value &value)

@@ -77,7 +77,7 @@ const TypeRow *rowFor(const QVector<TypeRow> &rows, const QString &type);
 Value read(MainWindow &window, const QString &widget, Read how, const QString &fixed = QString(),
            const QString &type = QString(), const QString &key = QString());
 
-// Writes one item copy; nothing for an empty copy.
+// Writes one item copy and shows it; nothing for an empty copy.
 void setCopy(BasicShapesItem *item, const Copy &copy, const Value &value);
 
 // Writes `key` and its copy into every target element.

@@ -18,6 +18,9 @@ public:
     // Runs instead of QDialog::exec; fills the dialog and returns its result.
     QQueue<std::function<int(QDialog *)>> execs;
     QStringList asked;              // "title|text" of each message, caption of each file dialog
+    // Runs while a colour, font or file dialog is open, before it answers:
+    // a modal dialog runs the event loop meanwhile, so the window repaints.
+    std::function<void()> whileOpen;
 
     ScriptedDialogs() { dialogs::setBackend(this); }
     ~ScriptedDialogs() override { dialogs::setBackend(nullptr); }
@@ -25,11 +28,13 @@ public:
     QColor getColor(const QColor &, QWidget *, const QString &title, QColorDialog::ColorDialogOptions) override
     {
         asked << title;
+        open();
         return colors.isEmpty() ? QColor() : colors.dequeue();
     }
     QFont getFont(bool *ok, const QFont &initial, QWidget *, const QString &title) override
     {
         asked << title;
+        open();
         if (fonts.isEmpty()) { *ok = false; return initial; }
         const QFont f = fonts.dequeue();
         *ok = !f.family().isEmpty();
@@ -38,6 +43,7 @@ public:
     QString getOpenFileName(QWidget *, const QString &caption, const QString &, const QString &) override
     {
         asked << caption;
+        open();
         return files.isEmpty() ? QString() : files.dequeue();
     }
     QString getSaveFileName(QWidget *, const QString &caption, const QString &, const QString &) override
@@ -57,5 +63,12 @@ public:
     {
         asked << d->windowTitle();
         return execs.isEmpty() ? int(QDialog::Rejected) : execs.dequeue()(d);
+    }
+
+private:
+    void open()
+    {
+        if (whileOpen)
+            whileOpen();
     }
 };

@@ -19,6 +19,7 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyleOptionGraphicsItem>
 #include <functional>
@@ -205,6 +206,73 @@ const QList<Writer> &writers()
              const ResizeHandle *corner = item->handles.last();
              const QPoint from = view->mapFromScene(item->mapToScene(corner->rect.center()));
              viewDrag(*view, from, from + QPoint(30, 30), 3);
+         }},
+    };
+    return list;
+}
+
+// Lets the window handle what is pending: reports, repaint requests and
+// the painting they lead to.
+void settle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+// What the shown view has painted so far, read back from the window's
+// backing store; and what it holds once its viewport is painted afresh.
+QImage paintedSoFar(QGraphicsView *view)
+{
+    QWidget *viewport = view->viewport();
+    const QPoint at = viewport->mapTo(viewport->window(), QPoint(0, 0));
+    return viewport->screen()
+        ->grabWindow(viewport->window()->winId(), at.x(), at.y(), viewport->width(), viewport->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage paintedAfresh(QGraphicsView *view)
+{
+    view->viewport()->repaint();
+    return paintedSoFar(view);
+}
+
+// Panel edits that change how the selected element looks, each made the
+// way a user makes it; `palette` builds the element.
+struct PanelEdit
+{
+    const char *name;
+    const char *palette;
+    std::function<void(MainWindow &, ScriptedDialogs &)> edit;
+};
+
+const QList<PanelEdit> &panelEdits()
+{
+    static const QList<PanelEdit> list = {
+        {"colour", "onnewbuttonaction_triggered", [](MainWindow &w, ScriptedDialogs &d) {
+             d.colors << QColor(220, 40, 160);
+             w.ui->fillcolor_button->click();
+         }},
+        {"text colour", "onnewtextaction_triggered", [](MainWindow &w, ScriptedDialogs &d) {
+             d.colors << QColor(40, 220, 60);
+             w.ui->item_textcolor_button->click();
+         }},
+        {"font", "onnewtextaction_triggered", [](MainWindow &w, ScriptedDialogs &d) {
+             d.fonts << QFont("Serif", 30, 75);
+             w.ui->item_textfont_button->click();
+         }},
+        {"text", "onnewtextaction_triggered", [](MainWindow &w, ScriptedDialogs &) {
+             w.ui->item_text->setText("WIDE TEXT");
+             QVERIFY(QMetaObject::invokeMethod(w.ui->item_text, "editingFinished"));
+         }},
+        {"icon", "onnewbuttonaction_triggered", [](MainWindow &w, ScriptedDialogs &d) {
+             w.ui->iconhas_check->click();
+             settle();
+             d.files << picturePath("icon.png", Qt::black);
+             w.ui->icon_select_button->click();
+         }},
+        {"radio choice", "onnewtextaction_triggered", [](MainWindow &w, ScriptedDialogs &) {
+             w.ui->radio_text_left->click();
          }},
     };
     return list;
@@ -497,6 +565,41 @@ private slots:
         const QImage after = paintedBy(item);
         QCOMPARE(after, paintedByTwin(item));
         QCOMPARE(after != before, shows);
+    }
+
+    // A panel edit shows on the canvas as soon as its handler returns, also
+    // when a dialog ran the event loop meanwhile and the view painted the
+    // element as it was then: what the view has painted is what painting it
+    // afresh gives, and differs from what it showed before.
+    void panelEditsShowOnTheView_data()
+    {
+        QTest::addColumn<int>("edit");
+        for (int k = 0; k < panelEdits().size(); ++k)
+            QTest::newRow(panelEdits().at(k).name) << k;
+    }
+    void panelEditsShowOnTheView()
+    {
+        QFETCH(int, edit);
+        const PanelEdit &e = panelEdits().at(edit);
+        ScriptedDialogs dialogs;
+        dialogs.whileOpen = settle;
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QMetaObject::invokeMethod(&w, e.palette));
+        QGraphicsView *view = w.ui->graphicsView;
+        view->centerOn(w.items.at(1));
+        select(w, {1});
+        settle();
+        const QImage before = paintedSoFar(view);
+        QCOMPARE(before, paintedAfresh(view));
+
+        e.edit(w, dialogs);
+        settle();
+        const QImage after = paintedSoFar(view);
+        QVERIFY2(after != before, "the canvas still shows the element as before the edit");
+        QVERIFY2(after == paintedAfresh(view), "the canvas shows part of the edit only");
     }
 
 private:
