@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "mainwindow.h"
 #include "platform.h"
+#include "wheelguard.h"
 #include "workfolders.h"
 #include "files/savefile.h"
 
@@ -65,6 +66,11 @@ Settings::Settings(QWidget *parent)
     ui->skintype->addItems({"Skin", "Video Skin", "Karaoke Skin"});
     ui->skincolor->setEnabled(false);
     ui->gridcolor->setEnabled(false);
+    // Enter in a field saves; it must never restore the factory file, which
+    // as the first button would otherwise be the dialog's default.
+    ui->pushButton_3->setDefault(true);
+    ui->pushButton->setAutoDefault(false);
+    wheelguard::install(this);
     saved = false;
 }
 

@@ -69,7 +69,14 @@ bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 ma
             *error = f.errorString();
         return false;
     }
-    *bytes = f.read(maxSize + 1);
+    // Room for what the file holds rather than for the limit: read(n) takes
+    // n bytes first, and a project of a few kilobytes must not take hundreds
+    // of megabytes. One byte more tells a file that grew since; its rest is
+    // read up to the limit.
+    const qint64 size = qMin(f.size(), maxSize);
+    *bytes = f.read(size + 1);
+    if (bytes->size() > size && bytes->size() <= maxSize)
+        *bytes += f.read(maxSize + 1 - bytes->size());
     if (bytes->size() > maxSize) {
         if (error)
             *error = QStringLiteral("The file is too large");

@@ -51,6 +51,7 @@ bool MainWindow::saveproject(QString path)
                          tr("The project could not be saved to \"%1\":\n%2").arg(shown(path), error));
         return false;
     }
+    markunchanged();
     dialogs::information(this, "Lumaform", "Project has been saved succesfully.", QMessageBox::Ok);
     return true;
 }
@@ -106,6 +107,7 @@ void MainWindow::clearproject()
     panels.clear();
     complexlist.clear();
     projectwriter.clear();
+    savedstate.clear();
     // On a shown canvas each item on its way out would add its rectangle to
     // the view's pending repaint, at a cost that grows with the rectangles
     // already there; the whole canvas changes anyway, so it is repainted whole.
@@ -254,6 +256,7 @@ bool MainWindow::loadproject()
             scene->addItem(item);
         item->setVisible(!hidden.at(index));
     }
+    markunchanged();
     return true;
 }
 
@@ -265,6 +268,7 @@ void MainWindow::newproject()
     ui->actionSave->setEnabled(false);
     projectfile = "New Project";
     setWindowTitle(appname + " - " + projectfile);
+    markunchanged();
 }
 
 bool MainWindow::projectisempty()
@@ -274,6 +278,16 @@ bool MainWindow::projectisempty()
             return false;
     }
     return true;
+}
+
+bool MainWindow::projectchanged() const
+{
+    return savedstate.differs(properties, panels, panelitems);
+}
+
+void MainWindow::markunchanged()
+{
+    savedstate.take(properties, panels, panelitems);
 }
 
 // Asks whether to save the current project first; Save, No or Cancel.
@@ -315,4 +329,28 @@ void MainWindow::on_actionOpen_triggered()
 {
     if (mayreplace(this, "Do you want to save your current Project before opening another one ?"))
         loadproject();
+}
+
+bool MainWindow::savecurrent()
+{
+    // Save is offered only for a file the project may be written back to.
+    if (ui->actionSave->isEnabled() && !projectfile.isEmpty())
+        return saveproject(projectfile);
+    return on_actionSave_As_triggered();
+}
+
+bool MainWindow::mayclose()
+{
+    // Nothing is asked for what New and Open would replace without a word,
+    // nor for a project as it was opened or last saved.
+    if (projectisempty() || !projectchanged())
+        return true;
+    switch (asksave("Do you want to save your current Project before closing ?")) {
+    case QMessageBox::Save:
+        return savecurrent();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -5,11 +5,13 @@
 #include "scripteddialogs.h"
 
 #include "app/mainwindow.h"
+#include "app/workfolders.h"
 #include "canvas/basicshapesitem.h"
 #include "files/projectfile.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
+#include <QGraphicsView>
 #include <QTreeWidget>
 
 using Map = QMap<QString, QString>;
@@ -651,6 +653,123 @@ private slots:
             QCOMPARE(w.windowTitle(), "Lumaform - " + openPath);
             QCOMPARE(w.ui->actionSave->isEnabled(), saveTo == "written");
         }
+    }
+
+    void closingAsksOnlyWhenSomethingWouldBeLost_data()
+    {
+        QTest::addColumn<QString>("before");  // what the user did before closing
+        QTest::addColumn<int>("answer");      // to the question; -1: none is asked
+        QTest::addColumn<QString>("saveTo");  // "written", "cancelled", "fails", "file" (no dialog) or empty
+        QTest::addColumn<bool>("closes");
+
+        const int save = QMessageBox::Save, no = QMessageBox::No, cancel = QMessageBox::Cancel, closed = 0;
+        QTest::newRow("fresh window") << "nothing" << -1 << "" << true;
+        QTest::newRow("element added, No") << "added" << no << "" << true;
+        QTest::newRow("element added, Cancel") << "added" << cancel << "" << false;
+        QTest::newRow("element added, box closed") << "added" << closed << "" << false;
+        QTest::newRow("element added, Save As written") << "added" << save << "written" << true;
+        QTest::newRow("element added, Save As cancelled") << "added" << save << "cancelled" << false;
+        QTest::newRow("element added, Save As fails") << "added" << save << "fails" << false;
+        QTest::newRow("added and deleted again") << "added, deleted" << -1 << "" << true;
+        QTest::newRow("saved") << "added, saved" << -1 << "" << true;
+        QTest::newRow("saved, locked, Save") << "added, saved, locked" << save << "file" << true;
+        QTest::newRow("saved, locked, Save fails") << "added, saved, locked, folder gone" << save << "fails" << false;
+        QTest::newRow("New after No") << "added, New" << -1 << "" << true;
+        QTest::newRow("opened") << "opened" << -1 << "" << true;
+        QTest::newRow("opened, locked and unlocked") << "opened, locked, unlocked" << -1 << "" << true;
+        QTest::newRow("saved, element clicked") << "added, saved, clicked" << -1 << "" << true;
+        // Save after Open is the menu's: a file not yet saved by the editor gets Save As.
+        QTest::newRow("opened, locked, Save") << "opened, locked" << save << "written" << true;
+        QTest::newRow("opened, locked, No") << "opened, locked" << no << "" << true;
+    }
+    void closingAsksOnlyWhenSomethingWouldBeLost()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, answer);
+        QFETCH(QString, saveTo);
+        QFETCH(bool, closes);
+        const QStringList steps = before.split(", ");
+        const QString openPath = home() + "/open.lfp", savePath = home() + "/saved.lfp";
+        writeAll(openPath, groupProject);
+        QFile::remove(savePath);
+        QDir(home() + "/gone").removeRecursively();
+
+        MainWindow w;
+        ScriptedDialogs d;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const QString &step : steps) {
+            if (step == "added") {
+                w.onnewbuttonaction_triggered();
+            } else if (step == "deleted") {
+                for (int i = 1; i < w.items.size(); ++i)
+                    w.items.at(i)->setSelected(true);
+                w.ui->action_deleteelement->trigger();
+            } else if (step == "saved") {
+                QDir().mkpath(home() + "/gone");
+                d.files << home() + "/gone/p.lfp";
+                QVERIFY(w.on_actionSave_As_triggered());
+            } else if (step == "folder gone") {
+                QVERIFY(QDir(home() + "/gone").removeRecursively());
+            } else if (step == "locked" || step == "unlocked") {
+                w.itemlock("1");
+            } else if (step == "New") {
+                d.execs << [](QDialog *) { return int(QMessageBox::No); };
+                w.ui->actionNew->trigger();
+            } else if (step == "clicked") {
+                QGraphicsView *view = w.ui->graphicsView;
+                const QPoint at = view->mapFromScene(w.items.at(1)->sceneBoundingRect().center());
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                QVERIFY(w.items.at(1)->isSelected());
+            } else if (step == "opened") {
+                d.files << openPath;
+                w.ui->actionOpen->trigger();
+                QCOMPARE(w.projectfile, openPath);
+            }
+        }
+        QCoreApplication::processEvents(); // the painting that follows the steps
+        d.asked.clear();
+        QVERIFY(d.execs.isEmpty());
+
+        QString question;
+        if (answer >= 0) {
+            d.execs << [&](QDialog *dialog) {
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                question = box ? box->text() + "|" + box->informativeText() : "not a message box";
+                return answer;
+            };
+        }
+        if (saveTo == "written")
+            d.files << savePath;
+        else if (saveTo == "cancelled")
+            d.files << QString();
+        else if (saveTo == "fails" && !steps.contains("folder gone"))
+            d.files << home() + "/no such folder/p.lfp";
+        const QByteArray current = projectfile::write(w.properties, w.panels, w.panelitems);
+        const State kept = state(w);
+        w.settings.insert("skinname", "Closed");
+
+        QCOMPARE(w.close(), closes);
+
+        QCOMPARE(d.execs.isEmpty(), true);
+        QCOMPARE(d.files.isEmpty(), true);
+        if (answer >= 0)
+            QCOMPARE(question, QString("Current Project is not empty.|"
+                                       "Do you want to save your current Project before closing ?\n"));
+        QCOMPARE(d.asked.contains("Save your Skin Project"), saveTo == "written" || saveTo == "cancelled"
+                                                                 || (saveTo == "fails" && !steps.contains("folder gone")));
+        QCOMPARE(d.asked.contains(savedText), saveTo == "written" || saveTo == "file");
+        if (saveTo == "written")
+            QCOMPARE(readAll(savePath), current);
+        if (saveTo == "file")
+            QCOMPARE(readAll(home() + "/gone/p.lfp"), current);
+        QCOMPARE(w.isVisible(), !closes);
+        if (!closes && saveTo.isEmpty())
+            compareState(state(w), kept);
+        // settings.xml is written when the window closes, and only then.
+        Map written;
+        QVERIFY(workfolders::readSettings(w.workpath + "/settings.xml", written));
+        QCOMPARE(written.value("skinname") == "Closed", closes);
     }
 
     void whatCountsAsEmpty_data()
