@@ -47,9 +47,9 @@ bool restoreFactory(const QString &file, QString *error)
 
     if (!savefile::write(file, bytes, error, savefile::Fallback::Direct))
         return false;
-    // The user's own copy: writable by the owner, by nobody else.
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                    | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // The user's own copy: writable by the owner, by nobody else; never
+    // changed through a link.
+    workfolders::makeOwnerWritable(file);
     return true;
 }
 

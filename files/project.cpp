@@ -74,8 +74,13 @@ bool MainWindow::on_actionSave_As_triggered()
 
 void MainWindow::on_actionSave_triggered()
 {
-    if (projectfile.isEmpty())
+    // A project opened in part has no file of its own: Save asks for one
+    // rather than cut the original down to the part.
+    if (projectfile.isEmpty()) {
+        if (ui->actionSave->isEnabled())
+            on_actionSave_As_triggered();
         return;
+    }
     saveproject(projectfile);
 }
 
@@ -192,6 +197,15 @@ bool MainWindow::loadproject()
         dialogs::warning(this, "Lumaform", tr("The project \"%1\" could not be opened:\n%2").arg(shown(path), error));
         return true;
     }
+    const bool partial = !project.cut.isEmpty();
+    if (partial
+        && dialogs::question(this, "Lumaform",
+                             tr("The project \"%1\" seems incomplete:\n%2\n\nOpen what it holds? Save will then ask "
+                                "for a new name rather than write over this file.")
+                                 .arg(shown(path), project.cut),
+                             QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Cancel)
+               != QMessageBox::Open)
+        return true;
 
     clearproject();
     // What the file holds of each element as a fresh write would give it is
@@ -247,8 +261,16 @@ bool MainWindow::loadproject()
     }
 
     initgui();
-    projectfile = path;
-    setWindowTitle(appname + " - " + projectfile);
+    if (partial) {
+        // What was read is not that file: saving it there would cut the
+        // file down to the part.
+        projectfile.clear();
+        setWindowTitle(appname + " - " + path + " (incomplete)");
+        ui->actionSave->setEnabled(true);
+    } else {
+        projectfile = path;
+        setWindowTitle(appname + " - " + projectfile);
+    }
 
     for (int index = 1; index < items.size(); ++index) {
         BasicShapesItem *item = items.at(index);
@@ -256,7 +278,9 @@ bool MainWindow::loadproject()
             scene->addItem(item);
         item->setVisible(!hidden.at(index));
     }
-    markunchanged();
+    // What was opened in part is saved nowhere yet: closing asks.
+    if (!partial)
+        markunchanged();
     return true;
 }
 

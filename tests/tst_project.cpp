@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 using Map = QMap<QString, QString>;
@@ -35,6 +36,14 @@ const QByteArray groupProject = crlf(
     "paneldata=Old,true,1\n"
     "panelitems=1,3,5\n"
     "panelitems=\n");
+
+// A group element (3) whose members are a knob (1) and an element of a type
+// this editor does not know (2).
+const QByteArray unknownMemberProject = crlf(
+    "fill=#464646\nheight=720\nitemname=Background \nposx=0\nposy=0\nselfill=#646464\ntype=back\nwidth=1280\nitem=0\n"
+    "complex=3\ndeck=0\nheight=30\nitemname=Volume\nparent=0\nposx=5\nposy=5\nstack=1\ntype=knob\nwidth=30\nitem=1\n"
+    "colour=plasma\ncomplex=3\ndeck=0\nheight=9\nposx=40\nposy=1\nstack=2\ntype=hologram\nwidth=9\nitem=2\n"
+    "border=#ffffffff\nborderwd=1\nfill=#00000000\nheight=50\nposx=5\nposy=1\nstack=3\ntextfont=Arial\ntype=complex\nwidth=200\nitem=3\n");
 
 struct State
 {
@@ -205,6 +214,65 @@ private slots:
         QCOMPARE(w.properties, loaded);
         QVERIFY(w.on_actionSave_As_triggered());
         QCOMPARE(readAll(home() + "/second.lfp"), groupProject);
+    }
+
+    void saveOpenSaveAfterAnEditGivesTheSameBytes_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("row renamed to nothing") << "rename";
+        QTest::newRow("unknown type's group dissolved") << "ungroup";
+        QTest::newRow("unknown type's group deleted") << "delete group";
+    }
+    void saveOpenSaveAfterAnEditGivesTheSameBytes()
+    {
+        QFETCH(QString, edit);
+        const QString original = home() + "/unknown.lfp", first = home() + "/first.lfp", second = home() + "/second.lfp";
+        writeAll(original, unknownMemberProject);
+        MainWindow w;
+        ScriptedDialogs d;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        d.files << original;
+        w.ui->actionOpen->trigger();
+        QCOMPARE(w.properties.value(3).value("type"), QString("complex"));
+        QCOMPARE(w.get_complex_items(3), (QList<int>{1, 2}));
+
+        if (edit == "rename") {
+            // Edited away with the keyboard, as a user renames a row: the
+            // row takes the name a new element of its kind gets, which is
+            // also what Open shows for an element without a name.
+            QTreeWidgetItem *row = w.finditem("1");
+            w.itemtree->editItem(row, 0);
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            QVERIFY(editor);
+            QCOMPARE(editor->text(), QString("Volume"));
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Delete);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the view takes the edit in a queued call
+            QCOMPARE(row->text(0), QString("Knob 1"));
+            QCOMPARE(w.properties.at(1).value("itemname"), QString("Knob 1"));
+        } else {
+            w.unselectall();
+            w.items.at(3)->setSelected(true);
+            if (edit == "ungroup")
+                w.on_actionGroupItems_triggered();
+            else
+                w.deleteitem("3");
+            // Every member lets go of the group, the one kept as read too.
+            QVERIFY(w.get_complex_items(3).isEmpty());
+        }
+
+        d.files << first;
+        QVERIFY(w.on_actionSave_As_triggered());
+        d.execs << [](QDialog *) { return int(QMessageBox::No); };
+        w.ui->actionNew->trigger();
+        QCOMPARE(w.properties.size(), 1);
+        d.files << first << second;
+        w.ui->actionOpen->trigger();
+        QVERIFY(w.on_actionSave_As_triggered());
+        QCOMPARE(readAll(second), readAll(first));
     }
 
     void everySaveWritesTheStoreAsItIsNow()
