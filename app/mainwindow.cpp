@@ -6,6 +6,7 @@
 #include "canvas/graphics_view_zoom.h"
 #include "compacttabs.h"
 #include "platform.h"
+#include "wheelguard.h"
 #include "workfolders.h"
 
 #include <QCloseEvent>
@@ -29,6 +30,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     compacttabs::apply(ui->groupBox);
+    wheelguard::install(this);
     setWindowTitle(appname + " - New Project");
     initdock();
     createfolders();
@@ -89,6 +91,7 @@ MainWindow::MainWindow(QWidget *parent)
     selectedgroup = 0;
     initmenu();
     initgui();
+    markunchanged();
 }
 
 MainWindow::~MainWindow()
@@ -108,6 +111,10 @@ MainWindow::~MainWindow()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!mayclose()) {
+        event->ignore();
+        return;
+    }
     savesettings();
     event->accept();
 }

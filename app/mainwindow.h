@@ -4,6 +4,7 @@
 // folders by subsystem (app/, canvas/, model/, elements/, properties/,
 // files/, export/).
 #include "files/projectfile.h"
+#include "files/projectstate.h"
 
 #include <QColor>
 #include <QIcon>
@@ -567,6 +568,17 @@ public slots:
     void clearproject();
     void newproject();
     bool projectisempty();
+    // Whether Save would now write anything else than the project held when
+    // it was built (start, New), opened or last saved.
+    bool projectchanged() const;
+    // Takes the project as it is now as the one on disk.
+    void markunchanged();
+    // Asks whether to save the project before the window closes, when it has
+    // changed; true when the window may close.
+    bool mayclose();
+    // Save to the project's file when Save may write it, Save As otherwise;
+    // true when the project was written.
+    bool savecurrent();
     int addplaceholder(QMap<QString, QString> map);
     // True for an element kept only as an inert, hidden stand-in (a group
     // element or a type without constructor): saved back unchanged, never exported.
@@ -603,6 +615,8 @@ public:
     bool exporting = false; // an export is running: no command may start another
     // files/project.cpp: keeps what the last Save wrote of each element.
     projectfile::Writer projectwriter;
+    // files/project.cpp: the project as it was last written or read.
+    projectfile::State savedstate;
 
 private:
     StoreIndex bookkeeping; // read through storeindex()

@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "mainwindow.h"
 #include "platform.h"
+#include "wheelguard.h"
 #include "workfolders.h"
 #include "files/savefile.h"
 
@@ -46,9 +47,9 @@ bool restoreFactory(const QString &file, QString *error)
 
     if (!savefile::write(file, bytes, error, savefile::Fallback::Direct))
         return false;
-    // The user's own copy: writable by the owner, by nobody else.
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                    | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // The user's own copy: writable by the owner, by nobody else; never
+    // changed through a link.
+    workfolders::makeOwnerWritable(file);
     return true;
 }
 
@@ -65,6 +66,11 @@ Settings::Settings(QWidget *parent)
     ui->skintype->addItems({"Skin", "Video Skin", "Karaoke Skin"});
     ui->skincolor->setEnabled(false);
     ui->gridcolor->setEnabled(false);
+    // Enter in a field saves; it must never restore the factory file, which
+    // as the first button would otherwise be the dialog's default.
+    ui->pushButton_3->setDefault(true);
+    ui->pushButton->setAutoDefault(false);
+    wheelguard::install(this);
     saved = false;
 }
 

@@ -1,5 +1,7 @@
 #include "workfolders.h"
 
+#include "files/keyvalue.h"
+#include "files/projectfile.h"
 #include "files/savefile.h"
 
 #include <QDir>
@@ -9,6 +11,10 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace workfolders {
 
@@ -23,13 +29,46 @@ Paths pathsFor(const QString &documents)
     return p;
 }
 
-// Seeded copies are the user's own files: writable by the owner, readable by
-// everyone, writable by nobody else.
-static void makeOwnerWritable(const QString &file)
+void makeOwnerWritable(const QString &file)
 {
-    if (QFile::exists(file))
-        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                                        | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // Opened without following a link and without waiting on a pipe, and
+    // changed through that handle only if it is a regular file.
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        ::fchmod(fd, 0644);
+    ::close(fd);
+}
+
+// Copies a resource to `target` only when nothing stands there: the new file
+// is created by this call (never a link followed, never a file of the user's
+// opened), made 0644 whatever the umask, and removed again if it could not be
+// written whole, so no half copy is taken for the real one later.
+static bool createCopy(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    const QByteArray name = QFile::encodeName(target);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = ::fchmod(fd, 0644) == 0;
+    for (qint64 done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        done += n;
+    }
+    ok = ok && ::fdatasync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+        ::unlink(name.constData());
+    return ok;
 }
 
 void createFolders(const Paths &paths)
@@ -48,21 +87,12 @@ void createFolders(const Paths &paths)
     const QStringList names = resources.entryList();
     for (const QString &name : names) {
         const QString source = resources.filePath(name);
-        if (name.startsWith("icon_")) {
-            const QString target = paths.icons + "/" + name.mid(5);
-            if (QFile::copy(source, target))
-                makeOwnerWritable(target);
-        }
-        if (name.startsWith("project_")) {
-            const QString target = paths.projects + "/" + name.mid(8);
-            QFile::copy(source, target);
-            makeOwnerWritable(target);
-        }
-        if (name.startsWith("settings")) {
-            const QString target = paths.work + "/" + name;
-            QFile::copy(source, target);
-            makeOwnerWritable(target);
-        }
+        if (name.startsWith("icon_"))
+            createCopy(source, paths.icons + "/" + name.mid(5));
+        if (name.startsWith("project_"))
+            createCopy(source, paths.projects + "/" + name.mid(8));
+        if (name.startsWith("settings"))
+            createCopy(source, paths.work + "/" + name);
     }
 }
 
@@ -108,37 +138,128 @@ static QDomElement settingsElement(const QDomDocument &doc)
     return doc.elementsByTagName("settings").item(0).toElement();
 }
 
-bool readSettings(const QString &file, QMap<QString, QString> &settings)
+// Reads and parses settings.xml into `doc`; the status as readSettingsFile
+// tells it.
+static SettingsReading readDocument(const QString &file, QDomDocument *doc)
 {
-    QFile f(file);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
-        return false;
+    SettingsReading reading;
+    const QFileInfo info(file);
+    if (!info.isFile())
+        return reading; // Missing
+    reading.status = SettingsReading::Unusable;
+    if (info.size() > maxSettingsSize) {
+        reading.problem = QStringLiteral("The file is too large to be a settings file.");
+        return reading;
+    }
+    QByteArray bytes;
+    if (!keyvalue::readBytes(file, &bytes, &reading.problem, maxSettingsSize)) {
+        // A read error (or a file that changed meanwhile): the file may be
+        // sound, and is left as it is.
+        reading.status = SettingsReading::Unreadable;
+        return reading;
+    }
+    if (bytes.isEmpty()) {
+        reading.problem = QStringLiteral("The file is empty.");
+        return reading;
+    }
+    QString message;
+    int line = 0, column = 0;
+    if (!doc->setContent(bytes, &message, &line, &column)) {
+        reading.problem = QStringLiteral("It is not a settings file (line %1, column %2: %3).")
+                              .arg(line)
+                              .arg(column)
+                              .arg(message);
+        return reading;
+    }
+    if (settingsElement(*doc).isNull()) {
+        reading.problem = QStringLiteral("It holds no <settings> element.");
+        return reading;
+    }
+    reading.status = SettingsReading::Read;
+    return reading;
+}
+
+SettingsReading readSettingsFile(const QString &file, QMap<QString, QString> &settings)
+{
     QDomDocument doc;
-    doc.setContent(&f);
+    const SettingsReading reading = readDocument(file, &doc);
+    if (reading.status != SettingsReading::Read)
+        return reading;
     const QDomElement root = settingsElement(doc);
-    if (root.isNull())
-        return true;
     for (QDomNode n = root.firstChild(); !n.isNull(); n = n.nextSibling())
         settings.insert(n.nodeName(), n.isElement() ? n.toElement().text() : QString());
+    return reading;
+}
+
+bool readSettings(const QString &file, QMap<QString, QString> &settings)
+{
+    return readSettingsFile(file, settings).status != SettingsReading::Missing;
+}
+
+const char *const factoryFile = ":/Resources/settings.xml";
+
+QByteArray factorySettings()
+{
+    QFile factory(factoryFile);
+    return factory.open(QIODevice::ReadOnly) ? factory.readAll() : QByteArray();
+}
+
+bool replaceUnusable(const QString &file, const QByteArray &bytes, QString *kept, QString *error)
+{
+    kept->clear();
+    // Nothing of an empty file is worth keeping, and it may sit writable in
+    // a folder that is not (as after a kill while it was written in place).
+    if (QFileInfo(file).size() == 0)
+        return savefile::write(file, bytes, error, savefile::Fallback::Direct);
+    // The old bytes may be the user's hand-made settings: moved aside whole
+    // (a link as the link), never read into memory.
+    const QString bad = file + ".bad";
+    if (::rename(QFile::encodeName(file).constData(), QFile::encodeName(bad).constData()) != 0) {
+        if (error)
+            *error = QStringLiteral("the old file could not be kept as \"%1\" (%2)")
+                         .arg(QDir::toNativeSeparators(bad), qt_error_string(errno));
+        return false;
+    }
+    if (!savefile::write(file, bytes, error)) {
+        ::rename(QFile::encodeName(bad).constData(), QFile::encodeName(file).constData());
+        return false;
+    }
+    *kept = bad;
     return true;
 }
 
 bool writeSettings(const QString &file, const QMap<QString, QString> &settings, QString *error)
 {
-    QFile in(file);
-    if (!in.exists() || !in.open(QIODevice::ReadOnly))
-        return false;
     QDomDocument doc;
-    const bool parsed = doc.setContent(&in);
-    in.close();
-    const QDomElement root = settingsElement(doc);
-    // A file that does not parse is the user's to mend: never replace it by an empty document.
-    if (!parsed || root.isNull())
+    const SettingsReading reading = readDocument(file, &doc);
+    switch (reading.status) {
+    case SettingsReading::Missing:
         return false;
+    case SettingsReading::Unreadable:
+        if (error)
+            *error = reading.problem;
+        return false;
+    case SettingsReading::Unusable:
+        // Sound settings go over it: the factory file with these values.
+        doc = QDomDocument();
+        doc.setContent(factorySettings());
+        break;
+    case SettingsReading::Read:
+        break;
+    }
 
+    const QDomElement root = settingsElement(doc);
     for (QDomNode n = root.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        const QString value = n.isElement() ? settings.value(n.toElement().tagName()) : QString();
-        n.firstChild().setNodeValue(value);
+        if (!n.isElement())
+            continue;
+        const QString value = settings.value(n.toElement().tagName());
+        // An element saved empty has no text node to take a new value.
+        if (n.firstChild().isNull()) {
+            if (!value.isEmpty())
+                n.appendChild(doc.createTextNode(value));
+        } else {
+            n.firstChild().setNodeValue(value);
+        }
     }
 
     QByteArray bytes;
@@ -147,15 +268,44 @@ bool writeSettings(const QString &file, const QMap<QString, QString> &settings, 
         stream.setCodec("UTF-8");
         doc.save(stream, 4, QDomNode::EncodingFromTextStream);
     }
+    if (reading.status == SettingsReading::Unusable) {
+        QString kept;
+        return replaceUnusable(file, bytes, &kept, error);
+    }
     // The file may be writable in a folder that is not.
     return savefile::write(file, bytes, error, savefile::Fallback::Direct);
+}
+
+QStringList mendSettings(QMap<QString, QString> &settings, const QMap<QString, QString> &factory)
+{
+    // The ranges of the settings dialog's fields.
+    struct Range
+    {
+        const char *key;
+        int low, high;
+    };
+    static const Range ranges[] = {{"skintype", 0, 2}, {"gridsize", 0, 99}, {"gridstep", 1, 99}};
+    QStringList replaced;
+    for (const Range &range : ranges) {
+        const auto it = settings.find(range.key);
+        if (it == settings.end())
+            continue;
+        bool ok = false;
+        const int value = it->trimmed().toInt(&ok);
+        if (ok && value >= range.low && value <= range.high)
+            continue;
+        *it = factory.value(range.key);
+        replaced << range.key;
+    }
+    return replaced;
 }
 
 int skinDimension(const QString &setting, int screen, int fallback, bool *replaced)
 {
     const int value = setting.toInt();
     *replaced = false;
-    if (value > 0)
+    // A skin larger than a project file keeps would have no size at all.
+    if (value > 0 && value <= projectfile::numberLimit)
         return value;
     *replaced = true;
     return screen > 0 ? screen : fallback;

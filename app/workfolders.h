@@ -1,6 +1,7 @@
 #pragma once
 // The working folder tree and settings.xml, without any widget: the main
 // window's folder and settings slots are thin wrappers over these.
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,10 @@ struct Paths
 Paths pathsFor(const QString &documents);
 
 // Creates the missing folders (one level each) and seeds them from the
-// compiled-in resources; existing files are never overwritten.
+// compiled-in resources. A copy is made only where nothing stands under its
+// name (no file, link or anything else), created as a new regular file of
+// mode 0644; nothing that was already there is touched, not even its
+// permissions.
 void createFolders(const Paths &paths);
 
 // Why `path` cannot be a folder the editor empties or writes into (empty
@@ -32,18 +36,61 @@ QString folderProblem(const QString &path);
 // folder; returns why, or an empty text when done.
 QString emptyDir(const QString &path);
 
+// settings.xml holds a dozen short settings: a larger file is none.
+constexpr qint64 maxSettingsSize = 1024 * 1024;
+
+// How a reading of settings.xml went.
+struct SettingsReading
+{
+    enum Status {
+        Read,       // the settings were read
+        Missing,    // no regular file: nothing there, or a folder, pipe or
+                    // device, which is never opened (a pipe would block)
+        Unreadable, // a read error; the file may be sound and is left alone
+        Unusable,   // empty, too large, not XML, or no <settings> element
+    };
+    Status status = Missing;
+    QString problem; // why, for Unreadable and Unusable
+};
+
 // Reads every child of the first <settings> element into `settings`
-// (existing keys are overwritten, others kept). False when the file is missing.
+// (existing keys are overwritten, others kept). Only a whole regular file of
+// at most maxSettingsSize bytes is read; otherwise `settings` is unchanged.
+SettingsReading readSettingsFile(const QString &file, QMap<QString, QString> &settings);
+// The same; false only when the file is Missing.
 bool readSettings(const QString &file, QMap<QString, QString> &settings);
 
+// The compiled-in factory settings.xml, and its bytes.
+extern const char *const factoryFile;
+QByteArray factorySettings();
+
+// Puts `bytes` in place of a settings file that is Unusable. Its old bytes,
+// unless there are none, are kept beside it as "settings.xml.bad" (its name
+// in *kept), replacing an older one. False with the reason in *error when it
+// cannot; the old file then stays as it was.
+bool replaceUnusable(const QString &file, const QByteArray &bytes, QString *kept, QString *error);
+
 // Writes `settings` into the existing file, element by element, keeping every
-// other node. False when the file is missing, does not parse, or cannot be
-// written; the file is then left as it was. Only a failed write sets *error
-// (the reason), since a missing or broken file is left for the user to mend.
+// other node; an element that was empty gets a text node for its value. A
+// file that is Unusable is replaced by the factory file holding `settings`
+// (see replaceUnusable). False when the file is Missing (nothing is written,
+// no error), or cannot be read or written (the reason in *error; the file is
+// then left as it was).
 bool writeSettings(const QString &file, const QMap<QString, QString> &settings, QString *error = nullptr);
 
-// Default skin size rule: a positive setting wins, then a positive screen
-// size, then `fallback`. `replaced` tells whether the setting must be rewritten.
+// Replaces each setting the editor cannot use, one outside what the settings
+// dialog's field for it can hold (a skin type of 5, a grid step of 0), by the
+// factory value in `factory`. Missing settings are left missing. Returns the
+// keys replaced.
+QStringList mendSettings(QMap<QString, QString> &settings, const QMap<QString, QString> &factory);
+
+// Default skin size rule: a positive setting no larger than any skin the
+// editor keeps wins, then a positive screen size, then `fallback`.
+// `replaced` tells whether the setting must be rewritten.
 int skinDimension(const QString &setting, int screen, int fallback, bool *replaced);
+
+// Makes a file owner-writable and readable by all (0644), as the user's own
+// copies of resources are; only a regular file, never through a link.
+void makeOwnerWritable(const QString &file);
 
 } // namespace workfolders

@@ -15,7 +15,10 @@ bool isReadableSource(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    return QFileInfo(path).isFile();
+    // A file that reports no size holds no picture, or is one of the
+    // kernel's, some of which never end.
+    const QFileInfo info(path);
+    return info.isFile() && info.size() > 0;
 }
 
 QImage load(const QString &path)

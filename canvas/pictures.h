@@ -13,7 +13,8 @@
 
 namespace pictures {
 
-// A ":/" resource or a regular file (after following links).
+// A ":/" resource or a regular file (after following links) that reports a
+// size: an empty file holds no picture, and the kernel's files report none.
 bool isReadableSource(const QString &path);
 
 // The decoded picture, or a null image when the path is not a readable

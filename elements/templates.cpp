@@ -43,16 +43,11 @@ Map build(const Family &family, Side side)
 bool readFile(const QString &path, Map *map)
 {
     map->clear();
-    // Only regular files: a folder or a pipe under a template's name must not
-    // fail strangely or block the palette.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > MaxTemplateSize)
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.read(MaxTemplateSize + 1);
-    if (bytes.size() > MaxTemplateSize)
+    // Only regular files, read whole: a folder or a pipe under a template's
+    // name must not fail strangely or block the palette, and a template cut
+    // short by a read error is not the template.
+    QByteArray bytes;
+    if (!keyvalue::readBytes(path, &bytes, nullptr, MaxTemplateSize))
         return false;
     // Numbers no skin can hold read "0", as in a project file.
     for (const keyvalue::Line &line : keyvalue::parse(keyvalue::decode(bytes)))

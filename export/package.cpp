@@ -28,7 +28,7 @@ QString packagePath(const QString &folder, const QString &name)
 // Names Windows keeps for its devices, whatever extension follows.
 static bool deviceName(const QString &name)
 {
-    static const QStringList fixed = {"CON", "PRN", "AUX", "NUL"};
+    static const QStringList fixed = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
     const QString stem = name.section('.', 0, 0).trimmed().toUpper();
     if (fixed.contains(stem))
         return true;
@@ -69,12 +69,14 @@ QString nameProblem(const QString &name)
         if (category == QChar::Other_Format)
             return why + "it must not hold the invisible format character " + code
                    + ", which can make a name read as another.";
+        if (category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            return why + "it must not hold a line or paragraph separator (" + code + ").";
     }
     if (name.endsWith('.') || name.endsWith(' '))
         return why + "it must not end with a dot or a space.";
     if (deviceName(name))
-        return why + QString("\"%1\" is the name of a Windows device (CON, PRN, AUX, NUL, COM1 to COM9, LPT1 to "
-                             "LPT9), with or without an extension.")
+        return why + QString("\"%1\" is the name of a Windows device (CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM1 "
+                             "to COM9, LPT1 to LPT9), with or without an extension.")
                          .arg(name.section('.', 0, 0).trimmed());
     return QString();
 }

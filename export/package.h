@@ -16,8 +16,9 @@ QString packagePath(const QString &folder, const QString &name);
 // it breaks. The package goes to Windows too, so the name must be a valid
 // Windows file name that reads as what it is: not empty or only spaces, not
 // beginning with a dot, without "..", any of < > : " / \ | ? *, control or
-// invisible format characters, not ending with a dot or a space, and no device
-// name (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, with or without extension).
+// invisible format characters, line or paragraph separators, not ending with a
+// dot or a space, and no device name (CON, PRN, AUX, NUL, CONIN$, CONOUT$,
+// COM1-COM9, LPT1-LPT9, with or without extension).
 QString nameProblem(const QString &name);
 // Why the preview picture at `path` cannot go into the package: its file name
 // would replace skin.png or skin.xml.

@@ -3,6 +3,7 @@
 
 #include "app/dialogs.h"
 #include "app/platform.h"
+#include "app/wheelguard.h"
 #include "package.h"
 
 savew::savew(QWidget *parent)
@@ -13,6 +14,7 @@ savew::savew(QWidget *parent)
     ui->setupUi(this);
     setWindowTitle("Lumaform - Export");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    wheelguard::install(this);
 }
 
 savew::~savew()

@@ -77,8 +77,8 @@ bool MainWindow::addcustomelements(const QString &path)
     // The whole file is read and checked before the first element is built,
     // so a bad file adds nothing.
     QList<customelementfile::Block> blocks;
-    QString error;
-    if (customelementfile::readFile(path, &blocks, &error)) {
+    QString error, cut;
+    if (customelementfile::readFile(path, &blocks, &error, &cut)) {
         for (const customelementfile::Block &block : qAsConst(blocks)) {
             const QString type = block.map.value("type");
             if (!hasconstructor(type)) {
@@ -92,6 +92,13 @@ bool MainWindow::addcustomelements(const QString &path)
                          tr("The element file \"%1\" could not be loaded:\n%2").arg(shown(path), error));
         return false;
     }
+    if (!cut.isEmpty()
+        && dialogs::question(this, "Lumaform",
+                             tr("The element file \"%1\" seems incomplete:\n%2\n\nAdd what it holds?")
+                                 .arg(shown(path), cut),
+                             QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Cancel)
+               != QMessageBox::Open)
+        return false;
 
     QList<int> added;
     int first = 0;

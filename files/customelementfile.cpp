@@ -65,7 +65,7 @@ QByteArray write(const Map &element, const Map *child)
     return out.take();
 }
 
-bool read(const QString &text, QList<Block> *blocks, QString *error)
+bool read(const QString &text, QList<Block> *blocks, QString *error, QString *cut)
 {
     QList<Block> result;
     Block block;
@@ -97,16 +97,27 @@ bool read(const QString &text, QList<Block> *blocks, QString *error)
             *error = failure;
         return false;
     }
+    if (cut) {
+        if (!block.map.isEmpty())
+            *cut = QStringLiteral("Its last element is not closed by a \"useritem\" line, as if the file had been "
+                                  "cut short.");
+        else if (result.last().marker == QLatin1String("1")
+                 && result.last().map.value(QStringLiteral("deck")) == QLatin1String("1"))
+            *cut = QStringLiteral("The deck-2 element that should follow its element is missing, as if the file had "
+                                  "been cut short.");
+        else
+            cut->clear();
+    }
     *blocks = result;
     return true;
 }
 
-bool readFile(const QString &path, QList<Block> *blocks, QString *error)
+bool readFile(const QString &path, QList<Block> *blocks, QString *error, QString *cut)
 {
     QByteArray bytes;
     if (!keyvalue::readBytes(path, &bytes, error, maxFileSize))
         return false;
-    return read(keyvalue::decode(bytes), blocks, error);
+    return read(keyvalue::decode(bytes), blocks, error, cut);
 }
 
 } // namespace customelementfile

@@ -40,9 +40,17 @@ QByteArray write(const Map &element, const Map *child);
 // "0", "complex" to empty, a "group" outside 0 to 6 to "0"; absurd numbers
 // become "0"; "item" lines are dropped. Lines after the last marker belong to
 // no element and are dropped.
-bool read(const QString &text, QList<Block> *blocks, QString *error);
+//
+// The editor closes every block with its marker and follows a deck-1
+// element's "useritem=1" by its deck-2 child: a text that stops short of that
+// was cut. (A master element may carry "useritem=1" alone, as the shipped
+// crossfader does.) It is read as far as it
+// goes, and *cut (when given) tells why; it is empty for a whole file. So a
+// reading is refused (false), partial (true, *cut set) or whole.
+bool read(const QString &text, QList<Block> *blocks, QString *error, QString *cut = nullptr);
 
-// Reads and checks a custom element file (a regular file or a resource).
-bool readFile(const QString &path, QList<Block> *blocks, QString *error);
+// Reads and checks a custom element file (a regular file or a resource). A
+// file that cannot be read whole is refused with the system's reason.
+bool readFile(const QString &path, QList<Block> *blocks, QString *error, QString *cut = nullptr);
 
 } // namespace customelementfile

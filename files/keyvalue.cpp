@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTextCodec>
 
+#include <limits>
+
 namespace keyvalue {
 
 QString decode(const QByteArray &bytes)
@@ -30,10 +32,10 @@ QList<Line> parse(const QString &text)
 
 bool readFile(const QString &path, QList<Line> *lines)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!readBytes(path, &bytes, nullptr, std::numeric_limits<int>::max() - 1))
         return false;
-    *lines = parse(decode(f.readAll()));
+    *lines = parse(decode(bytes));
     return true;
 }
 
@@ -51,30 +53,53 @@ QMap<QString, QString> readMap(const QString &path, bool *ok)
 
 bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 maxSize)
 {
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     const QFileInfo info(path);
     // A device or a pipe could block or never end; resources are regular too.
-    if (!info.isFile()) {
-        if (error)
-            *error = info.exists() ? QStringLiteral("Not a regular file") : QStringLiteral("No such file");
-        return false;
-    }
-    if (info.size() > maxSize) {
-        if (error)
-            *error = QStringLiteral("The file is too large");
-        return false;
-    }
+    if (!info.isFile())
+        return fail(info.exists() ? QStringLiteral("Not a regular file") : QStringLiteral("No such file"));
+    if (info.size() > maxSize)
+        return fail(QStringLiteral("The file is too large"));
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
+    if (!f.open(QIODevice::ReadOnly))
+        return fail(f.errorString());
+    // The size of the file as opened, whatever happened to the name since.
+    const qint64 size = f.size();
+    if (size > maxSize)
+        return fail(QStringLiteral("The file is too large"));
+    // A file that reports no size is taken as empty without reading it: the
+    // kernel's /proc files report 0, and some of them never end.
+    if (size == 0) {
+        *bytes = QByteArray();
+        return true;
     }
-    *bytes = f.read(maxSize + 1);
-    if (bytes->size() > maxSize) {
-        if (error)
-            *error = QStringLiteral("The file is too large");
-        return false;
+    // Room for what the file holds rather than for the limit: read(n) takes
+    // n bytes first, and a project of a few kilobytes must not take hundreds
+    // of megabytes. One byte more tells a file that grew since; its rest is
+    // read up to the limit.
+    QByteArray read = f.read(size + 1);
+    // A read error part-way (a bad sector, a dropped network mount) ends the
+    // reading as if the file ended there, and Qt tells it only when no byte
+    // came before it: reading on from there gives the system's reason.
+    while (read.size() <= size && f.error() == QFileDevice::NoError) {
+        const QByteArray more = f.read(size + 1 - read.size());
+        if (more.isEmpty())
+            break;
+        read += more;
     }
+    if (read.size() > size && read.size() <= maxSize && f.error() == QFileDevice::NoError)
+        read += f.read(maxSize + 1 - read.size());
+    if (f.error() != QFileDevice::NoError)
+        return fail(f.errorString());
+    if (read.size() < size)
+        return fail(QStringLiteral("Only %1 of its %2 bytes could be read").arg(read.size()).arg(size));
+    if (read.size() > maxSize)
+        return fail(QStringLiteral("The file is too large"));
+    *bytes = std::move(read);
     return true;
 }
 

@@ -56,15 +56,19 @@ void scan(const QString &text, F &&f)
 // The key=value lines of a text, in file order (as scan reads them).
 QList<Line> parse(const QString &text);
 
-// Reads a whole file. False when it cannot be opened.
+// Reads a whole file (as readBytes). False when it cannot be read whole.
 bool readFile(const QString &path, QList<Line> *lines);
 
-// Reads the raw bytes of a regular file of at most maxSize bytes; on failure
-// returns false and sets *error to a text for the user.
+// Reads all the raw bytes of a regular file of at most maxSize bytes. On
+// failure returns false, leaves *bytes alone and sets *error to a text for
+// the user: the system's reason for a read error, even one part-way through
+// the file, since a file read in part is never taken for the whole. Anything
+// but a regular file is refused unread; one that reports size 0 is read as
+// empty without reading.
 bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 maxSize);
 
 // The lines of a file folded into one map (later keys win). An empty map when
-// the file cannot be opened; *ok tells which.
+// the file cannot be read whole; *ok tells which.
 QMap<QString, QString> readMap(const QString &path, bool *ok = nullptr);
 
 // One line "key=value\r\n"; CR and LF inside the value become spaces so a

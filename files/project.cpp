@@ -97,6 +97,7 @@ bool MainWindow::saveproject(QString path)
                          tr("The project could not be saved to \"%1\":\n%2").arg(shown(path), error));
         return false;
     }
+    markunchanged();
     dialogs::information(this, "Lumaform", "Project has been saved succesfully.", QMessageBox::Ok);
     return true;
 }
@@ -119,8 +120,13 @@ bool MainWindow::on_actionSave_As_triggered()
 
 void MainWindow::on_actionSave_triggered()
 {
-    if (projectfile.isEmpty())
+    // A project opened in part has no file of its own: Save asks for one
+    // rather than cut the original down to the part.
+    if (projectfile.isEmpty()) {
+        if (ui->actionSave->isEnabled())
+            on_actionSave_As_triggered();
         return;
+    }
     saveproject(projectfile);
 }
 
@@ -152,6 +158,7 @@ void MainWindow::clearproject()
     panels.clear();
     complexlist.clear();
     projectwriter.clear();
+    savedstate.clear();
     // On a shown canvas each item on its way out would add its rectangle to
     // the view's pending repaint, at a cost that grows with the rectangles
     // already there; the whole canvas changes anyway, so it is repainted whole.
@@ -232,6 +239,15 @@ bool MainWindow::loadproject()
         dialogs::warning(this, "Lumaform", tr("The project \"%1\" could not be opened:\n%2").arg(shown(path), error));
         return true;
     }
+    const bool partial = !project.cut.isEmpty();
+    if (partial
+        && dialogs::question(this, "Lumaform",
+                             tr("The project \"%1\" seems incomplete:\n%2\n\nOpen what it holds? Save will then ask "
+                                "for a new name rather than write over this file.")
+                                 .arg(shown(path), project.cut),
+                             QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Cancel)
+               != QMessageBox::Open)
+        return true;
 
     clearproject();
     // What the file holds of each element as a fresh write would give it is
@@ -287,8 +303,16 @@ bool MainWindow::loadproject()
     }
 
     initgui();
-    projectfile = path;
-    setWindowTitle(appname + " - " + projectfile);
+    if (partial) {
+        // What was read is not that file: saving it there would cut the
+        // file down to the part.
+        projectfile.clear();
+        setWindowTitle(appname + " - " + path + " (incomplete)");
+        ui->actionSave->setEnabled(true);
+    } else {
+        projectfile = path;
+        setWindowTitle(appname + " - " + projectfile);
+    }
 
     for (int index = 1; index < items.size(); ++index) {
         BasicShapesItem *item = items.at(index);
@@ -296,6 +320,9 @@ bool MainWindow::loadproject()
             scene->addItem(item);
         item->setVisible(!hidden.at(index));
     }
+    // What was opened in part is saved nowhere yet: closing asks.
+    if (!partial)
+        markunchanged();
     return true;
 }
 
@@ -307,6 +334,7 @@ void MainWindow::newproject()
     ui->actionSave->setEnabled(false);
     projectfile = "New Project";
     setWindowTitle(appname + " - " + projectfile);
+    markunchanged();
 }
 
 bool MainWindow::projectisempty()
@@ -316,6 +344,16 @@ bool MainWindow::projectisempty()
             return false;
     }
     return true;
+}
+
+bool MainWindow::projectchanged() const
+{
+    return savedstate.differs(properties, panels, panelitems);
+}
+
+void MainWindow::markunchanged()
+{
+    savedstate.take(properties, panels, panelitems);
 }
 
 // Asks whether to save the current project first; Save, No or Cancel.
@@ -357,4 +395,28 @@ void MainWindow::on_actionOpen_triggered()
 {
     if (mayreplace(this, "Do you want to save your current Project before opening another one ?"))
         loadproject();
+}
+
+bool MainWindow::savecurrent()
+{
+    // Save is offered only for a file the project may be written back to.
+    if (ui->actionSave->isEnabled() && !projectfile.isEmpty())
+        return saveproject(projectfile);
+    return on_actionSave_As_triggered();
+}
+
+bool MainWindow::mayclose()
+{
+    // Nothing is asked for what New and Open would replace without a word,
+    // nor for a project as it was opened or last saved.
+    if (projectisempty() || !projectchanged())
+        return true;
+    switch (asksave("Do you want to save your current Project before closing ?")) {
+    case QMessageBox::Save:
+        return savecurrent();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -530,6 +530,15 @@ bool read(const QString &text, Project *project, QString *error)
             *error = QStringLiteral("The file holds no project.");
         return false;
     }
+    // The editor closes every element with its "item" line and writes one
+    // member line per panel, after all the panel lines: a file that stops
+    // short of that was cut (a full disk, an interrupted copy).
+    if (blockLines > 0)
+        result.cut = QStringLiteral("Its last element is not closed by an \"item\" line, as if the file had been "
+                                    "cut short.");
+    else if (memberLines.size() < result.panels.size())
+        result.cut = QStringLiteral("It holds fewer panel member lines than panels, as if the file had been cut "
+                                    "short.");
 
     result.panelitems = memberLines;
     result.text = text;

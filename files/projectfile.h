@@ -34,6 +34,10 @@ struct Project
     };
     QVector<Span> written;
     QString text; // the text read
+    // Empty when the text ends as the editor ends a project file; otherwise
+    // why it seems cut short (element lines after the last "item" line, or
+    // fewer member lines than panels). Such a project holds what was there.
+    QString cut;
 };
 
 // Numbered groups run 0..groupCount-1.
@@ -95,12 +99,16 @@ bool absurdValue(const QString &key, const QString &value);
 
 // Parses and checks project text. On a file the editor cannot use it returns
 // false with a reason in *error; references that name nothing and absurd
-// numbers are reset instead. Panel members must name elements that come
+// numbers are reset instead. A text that seems cut short is read as far as
+// it goes, and Project::cut tells why: so a reading is refused (false),
+// partial (true, `cut` set) or whole (true, `cut` empty). Panel members must name elements that come
 // before their line, each in one panel only; a group member's "complex" must
 // name a live group element that comes after it.
 bool read(const QString &text, Project *project, QString *error);
 
 // Reads and checks a project file (bytes decoded as UTF-8, else Windows-1252).
+// A file that cannot be read whole (a read error part-way) is refused with
+// the system's reason.
 bool readFile(const QString &path, Project *project, QString *error);
 
 } // namespace projectfile

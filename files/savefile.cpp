@@ -1,9 +1,11 @@
 #include "savefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace savefile {
 
@@ -37,6 +39,10 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, Fallbac
     // Writing in place replaces the old bytes as it goes: keep them.
     QByteArray old;
     bool hadOld = false;
+    // Only a regular file is written in place: a pipe there would block the
+    // reading of its old bytes and the writing alike.
+    if (fallback == Fallback::Direct && QFileInfo::exists(path) && !QFileInfo(path).isFile())
+        fallback = Fallback::None;
     if (fallback == Fallback::Direct) {
         QFile in(path);
         if (in.open(QIODevice::ReadOnly)) {
@@ -59,6 +65,11 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, Fallbac
             why = reason(file, errno, QStringLiteral("the file could not be written"));
         } else if (file.size() != bytes.size()) {
             why = QStringLiteral("only %1 of %2 bytes reached the disk").arg(file.size()).arg(bytes.size());
+        } else if (::fdatasync(file.handle()) != 0) {
+            // commit() syncs too but ignores the result: a disk that fails
+            // here (EIO, EDQUOT on a network mount) would lose the new bytes
+            // after the old file had been replaced.
+            why = qt_error_string(errno);
         } else if (errno = 0, file.commit()) {
             return true;
         } else {

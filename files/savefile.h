@@ -3,11 +3,12 @@
 // elements, colour profiles, settings.xml and the export's files.
 //
 // The bytes go to a temporary file beside the target, which replaces the
-// target only once every byte is known to be on disk: the write, the flush
-// and the size on disk are checked before the commit, since Qt 5.15's
-// QSaveFile::commit() does not report a failed last flush (a small file on a
-// full disk would otherwise be reported saved and left empty). Any failure
-// keeps the old file byte for byte.
+// target only once every byte is known to be on disk: the write, the flush,
+// the size on disk and the sync of the temporary file are checked before the
+// commit, since Qt 5.15's QSaveFile::commit() reports neither a failed last
+// flush (a small file on a full disk would otherwise be reported saved and
+// left empty) nor a failed sync. Any failure keeps the old file byte for
+// byte and removes the temporary file.
 #include <QByteArray>
 #include <QString>
 

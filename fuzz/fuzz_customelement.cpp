@@ -1,6 +1,7 @@
-// The custom element reader: what it accepts never names parts of another
-// project, and each element with its deck-2 child is written and read back
-// the same.
+// The custom element reader: a file above the size limit is refused, any
+// other file reads as its text does; what it accepts never names parts of
+// another project, and each element with its deck-2 child is written and read
+// back the same.
 #include "fuzzsupport.h"
 
 #include "files/customelementfile.h"
@@ -29,10 +30,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QList<Block> blocks;
     QString error;
-    if (!customelementfile::read(fuzz::text(data, size), &blocks, &error)) {
-        fuzz::check(!error.isEmpty(), "a refused element comes with a reason");
+    const QString path = fuzz::file(QStringLiteral("element.lfu"), data, size);
+    const bool accepted = customelementfile::readFile(path, &blocks, &error);
+    if (qint64(size) > customelementfile::maxFileSize) {
+        fuzz::check(!accepted && !error.isEmpty(), "a file above the size limit is refused with a reason");
         return 0;
     }
+    QList<Block> fromText;
+    QString textError;
+    fuzz::check(customelementfile::read(fuzz::text(data, size), &fromText, &textError) == accepted,
+                "a file within the size limit is taken as its text is");
+    if (!accepted) {
+        fuzz::check(!error.isEmpty() && error == textError, "a refused element comes with the text's reason");
+        return 0;
+    }
+    fuzz::check(fromText.size() == blocks.size(), "a file gives the blocks its text gives");
+    for (int i = 0; i < blocks.size(); ++i)
+        fuzz::check(fromText.at(i).map == blocks.at(i).map && fromText.at(i).marker == blocks.at(i).marker,
+                    "a file gives the blocks its text gives");
     fuzz::check(!blocks.isEmpty() && !blocks.first().isChild(), "the file starts with an element");
     fuzz::check(blocks.size() <= customelementfile::maxBlocks, "no more blocks than allowed");
     for (const Block &block : qAsConst(blocks))

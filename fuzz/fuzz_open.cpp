@@ -1,69 +1,96 @@
 // The Open path: one offscreen editor window opens each input as a project
-// file through the file dialog, builds its elements and paints the canvas.
-#include "fuzzsupport.h"
-#include "testenv.h"
+// file through the file dialog, builds its elements, paints the canvas and
+// saves. Open takes exactly what the project reader takes: a refused file is
+// told with the reader's reason and leaves the open project as it was; an
+// accepted one gives one element per block, each keeping every value read,
+// and every panel with its members. Save then writes what a fresh write of
+// the store gives, and that reads back the same.
+#include "fuzzwindow.h"
 
-#include "app/dialogs.h"
-#include "app/mainwindow.h"
 #include "canvas/editorscene.h"
+#include "files/projectfile.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
-namespace {
-
-// Answers every dialog at once: the file dialog names the input's file.
-class Answers : public dialogs::Backend
-{
-public:
-    QString file;
-    QColor getColor(const QColor &initial, QWidget *, const QString &, QColorDialog::ColorDialogOptions) override
-    {
-        return initial;
-    }
-    QFont getFont(bool *ok, const QFont &initial, QWidget *, const QString &) override
-    {
-        *ok = false;
-        return initial;
-    }
-    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return file; }
-    QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    QMessageBox::StandardButton message(QMessageBox::Icon, QWidget *, const QString &, const QString &,
-                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
-    {
-        return QMessageBox::Ok;
-    }
-    int exec(QDialog *) override { return 0; }
-};
-
-Answers *answers = nullptr;
-MainWindow *window = nullptr;
-
-} // namespace
+using Map = QMap<QString, QString>;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    // The editor writes its working folders under Documents: the tests'
-    // isolation keeps them in a temporary home, never in the user's.
-    testenv::isolate();
-    auto *app = new QApplication(*argc, *argv);
-    app->setOrganizationName("TURNIX");
-    app->setApplicationName("Lumaform");
-    answers = new Answers;
-    dialogs::setBackend(answers);
-    window = new MainWindow;
+    fuzz::startEditor(argc, argv);
     return 0;
+}
+
+static QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    fuzz::check(f.open(QIODevice::ReadOnly), "a saved project can be read");
+    return f.readAll();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    answers->file = fuzz::file(QStringLiteral("input.lfp"), data, size);
-    window->loadproject();
+    MainWindow &w = *fuzz::window;
+    const QString path = fuzz::file(QStringLiteral("input.lfp"), data, size);
+    projectfile::Project read;
+    QString error;
+    const bool accepted = projectfile::readFile(path, &read, &error);
+
+    const QList<Map> before = w.properties;
+    const QString title = w.windowTitle();
+    fuzz::open(path);
+    if (!accepted) {
+        fuzz::check(fuzz::answers->told.size() == 1 && fuzz::answers->told.first().icon == QMessageBox::Warning
+                        && fuzz::answers->told.first().text.contains(error),
+                    "a refused file is told, with the reader's reason");
+        fuzz::check(w.properties == before && w.windowTitle() == title,
+                    "a refused file leaves the open project as it was");
+        return 0;
+    }
+    fuzz::check(fuzz::answers->told.isEmpty(), "a file the reader takes opens without a word");
+    fuzz::check(w.windowTitle() == w.appname + " - " + path, "the title names the file opened");
+    fuzz::check(w.properties.size() == read.elements.size() && w.items.size() == read.elements.size(),
+                "no block is dropped");
+    for (int i = 0; i < read.elements.size(); ++i) {
+        const Map &built = w.properties.at(i);
+        for (auto it = read.elements.at(i).constBegin(); it != read.elements.at(i).constEnd(); ++it)
+            fuzz::check(built.contains(it.key()) && built.value(it.key()) == it.value(),
+                        "every element keeps the values it was read with");
+    }
+    // A panel without a name or hidden flag takes the ones a new panel gets.
+    fuzz::check(w.panels.size() == read.panels.size() && w.panelitems == read.panelitems,
+                "every panel opens with its members");
+    for (int p = 0; p < read.panels.size(); ++p) {
+        for (const char *key : {"name", "visibility", "hidden"}) {
+            const QString value = read.panels.at(p).value(key);
+            fuzz::check(value.isEmpty() || w.panels.at(p).value(key) == value,
+                        "every panel keeps what it was read with");
+        }
+    }
 
     QImage canvas(320, 180, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::black);
-    QPainter painter(&canvas);
-    window->scene->render(&painter);
+    {
+        QPainter painter(&canvas);
+        w.scene->render(&painter);
+    }
+
+    // Save writes over the file opened.
+    fuzz::answers->told.clear();
+    w.on_actionSave_triggered();
+    fuzz::check(fuzz::answers->count(QMessageBox::Information) == 1 && fuzz::answers->told.size() == 1,
+                "Save tells that it saved");
+    const QByteArray saved = contents(path);
+    fuzz::check(saved == projectfile::write(w.properties, w.panels, w.panelitems),
+                "Save after Open writes what a fresh write of the store does");
+    projectfile::Project again;
+    fuzz::check(projectfile::read(keyvalue::decode(saved), &again, &error), "the saved project reads back");
+    fuzz::check(again.elements.size() == w.properties.size(), "as many elements read back as were saved");
+    for (int i = 0; i < w.properties.size(); ++i)
+        fuzz::check(again.elements.at(i) == fuzz::written(w.properties.at(i)), "every element reads back as saved");
+    fuzz::check(again.panels.size() == w.panels.size(), "as many panels read back as were saved");
+    for (int i = 0; i < w.panels.size(); ++i)
+        fuzz::check(again.panels.at(i) == fuzz::written(w.panels.at(i)), "every panel reads back as saved");
+    fuzz::check(again.panelitems == w.panelitems, "every panel's members read back as saved");
     return 0;
 }

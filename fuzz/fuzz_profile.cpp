@@ -1,6 +1,7 @@
-// The colour profile reader and its apply: whatever a profile holds, the keys
-// that tie an element into the store stay as they were and every number set
-// is a sane one.
+// The colour profile reader and its apply: a file above the size limit is
+// refused, any other reads as its text does; whatever a profile holds, the
+// keys that tie an element into the store stay as they were and every number
+// set is a sane one.
 #include "fuzzsupport.h"
 
 #include "elements/templates.h"
@@ -25,7 +26,15 @@ static const profilefile::Map &element()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QList<keyvalue::Line> lines = profilefile::parse(fuzz::text(data, size));
+    QList<keyvalue::Line> lines;
+    QString error;
+    const bool accepted = profilefile::readFile(fuzz::file(QStringLiteral("profile.clr"), data, size), &lines, &error);
+    if (qint64(size) > profilefile::maxFileSize) {
+        fuzz::check(!accepted && !error.isEmpty(), "a file above the size limit is refused with a reason");
+        return 0;
+    }
+    fuzz::check(accepted && lines == profilefile::parse(fuzz::text(data, size)),
+                "a file within the size limit reads as its text does");
     for (const keyvalue::Line &l : lines)
         fuzz::check(!l.first.isEmpty(), "no pair with an empty key");
 

@@ -31,12 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = fuzz::file(QStringLiteral("settings.xml"), data, size);
     Settings read;
-    fuzz::check(workfolders::readSettings(path, read), "an existing settings file is read");
+    const workfolders::SettingsReading reading = workfolders::readSettingsFile(path, read);
+    fuzz::check(reading.status != workfolders::SettingsReading::Missing, "an existing settings file is read");
     if (!workfolders::writeSettings(path, read))
         return 0;
 
     Settings again;
-    fuzz::check(workfolders::readSettings(path, again), "the written file is read");
+    fuzz::check(workfolders::readSettingsFile(path, again).status == workfolders::SettingsReading::Read,
+                "the written file is read");
+    // A file that could not be used is replaced by sound settings.
+    if (reading.status != workfolders::SettingsReading::Read)
+        return 0;
     fuzz::check(again.keys() == read.keys(), "the same settings read back");
     for (const QString &key : plainKeys(fuzz::bytes(data, size)))
         fuzz::check(again.value(key) == read.value(key), "a plain setting reads back the same");

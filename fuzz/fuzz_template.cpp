@@ -1,20 +1,62 @@
 // The template reader: a template never brings the keys that only mean
-// something inside a project or custom element file, and never starts an
-// element deleted.
+// something inside a project or custom element file, never starts an element
+// deleted, and resets a number no skin can hold (not finite, or beyond
+// ±numberLimit) to "0" while keeping every other value as written.
 #include "fuzzsupport.h"
 
 #include "elements/templates.h"
+#include "files/projectfile.h"
+
+#include <cmath>
+
+// Whether the readers take `key` as a number.
+static bool numeric(const QString &key)
+{
+    return projectfile::absurdValue(key, QStringLiteral("inf"));
+}
+
+// The map the file should give, worked out from its lines alone.
+static templates::Map expected(const QString &text)
+{
+    templates::Map map;
+    for (const keyvalue::Line &line : keyvalue::parse(text)) {
+        QString value = line.second;
+        if (numeric(line.first)) {
+            const double number = value.toDouble();
+            if (!std::isfinite(number) || std::fabs(number) > projectfile::numberLimit)
+                value = QStringLiteral("0");
+        }
+        map.insert(line.first, value);
+    }
+    for (const char *key : {"item", "useritem", "complex", "panel"})
+        map.remove(key);
+    for (const char *key : {"remove", "delete"}) {
+        if (map.contains(key))
+            map.insert(key, QStringLiteral("0"));
+    }
+    return map;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = fuzz::file(QStringLiteral("template.lfd"), data, size);
     templates::Map map;
-    if (!templates::readFile(path, &map))
+    if (!templates::readFile(path, &map)) {
+        fuzz::check(map.isEmpty(), "a refused template gives nothing");
         return 0;
+    }
     for (const char *key : {"item", "useritem", "complex", "panel"})
         fuzz::check(!map.contains(key), "no item, useritem, complex or panel key is kept");
     for (const char *key : {"remove", "delete"})
         fuzz::check(!map.contains(key) || map.value(key) == "0", "no element starts deleted");
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (!numeric(it.key()))
+            continue;
+        const double number = it.value().toDouble();
+        fuzz::check(std::isfinite(number) && std::fabs(number) <= projectfile::numberLimit,
+                    "every number is one a skin can hold");
+    }
+    fuzz::check(map == expected(fuzz::text(data, size)), "only absurd numbers are reset, to 0; all else is kept");
 
     // The palette reads templates through lookup: the file wins over the table.
     const templates::Map looked = templates::lookup(fuzz::scratch().path(), QStringLiteral("template.lfd"),

@@ -1,6 +1,9 @@
 // Writes the fuzz targets' seed corpora into the folder given: the files the
-// editor ships (library elements, the sample project, settings.xml) and files
-// its own writers make from every built-in template.
+// editor ships (library elements, the sample project, settings.xml), files
+// its own writers make from every built-in template, and files at the
+// readers' limits. Beside each corpus, <target>.max_len holds the largest
+// input libFuzzer may make for the target: one byte over the reader's size
+// limit, or the largest seed past a count limit.
 #include "elements/templates.h"
 #include "files/customelementfile.h"
 #include "files/profilefile.h"
@@ -15,14 +18,19 @@ namespace {
 
 QDir out;
 
-void put(const QString &target, const QString &name, const QByteArray &bytes)
+void write(const QString &path, const QByteArray &bytes)
 {
-    out.mkpath(target);
-    QFile f(out.filePath(target + "/" + name));
+    QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(f.fileName()));
         std::exit(1);
     }
+}
+
+void put(const QString &target, const QString &name, const QByteArray &bytes)
+{
+    out.mkpath(target);
+    write(out.filePath(target + "/" + name), bytes);
 }
 
 QByteArray resource(const QString &path)
@@ -79,6 +87,46 @@ QByteArray everyTemplate()
     return projectfile::write(elements, panels, {{"1", "2", "3"}});
 }
 
+// The largest input the target may be given; the largest one asked for wins.
+void maxLen(const QString &target, qint64 size)
+{
+    static QMap<QString, qint64> sizes;
+    if (size <= sizes.value(target))
+        return;
+    sizes.insert(target, size);
+    write(out.filePath(target + ".max_len"), QByteArray::number(size));
+}
+
+// `content` after a first line of "#" (a line without "=", which every
+// key=value reader skips) so that the whole is `size` bytes.
+QByteArray padded(const QByteArray &content, qint64 size)
+{
+    return QByteArray(int(size - content.size() - 2), '#') + "\r\n" + content;
+}
+
+// A file at the reader's size limit, which it reads, and one a byte over it,
+// which it refuses.
+void sizeLimit(const QString &target, const QString &name, const QByteArray &content, qint64 limit)
+{
+    put(target, "at-size-limit-" + name, padded(content, limit));
+    put(target, "over-size-limit-" + name, padded(content, limit + 1));
+    maxLen(target, limit + 1);
+}
+
+// Projects one element and one panel over the reader's count limits: what
+// is read is counted, so these are the smallest files that reach them.
+void countLimits(const QString &target)
+{
+    QByteArray elements = "type=back\r\nitem=0\r\n";
+    for (int i = 1; i <= projectfile::maxElements; ++i)
+        elements += "item=" + QByteArray::number(i) + "\r\n";
+    const QByteArray panels =
+        "type=back\r\nitem=0\r\n" + QByteArray("paneldata=\r\n").repeated(projectfile::maxPanels + 1);
+    put(target, "over-element-limit.lfp", elements);
+    put(target, "over-panel-limit.lfp", panels);
+    maxLen(target, qMax(elements.size(), panels.size()));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -92,7 +140,7 @@ int main(int argc, char **argv)
 
     const QByteArray sample = resource(":/Resources/project_karaoke.lfp");
     const QByteArray generated = everyTemplate();
-    for (const char *target : {"projectfile", "open", "keyvalue"}) {
+    for (const char *target : {"projectfile", "open", "export", "keyvalue"}) {
         put(target, "project_karaoke.lfp", sample);
         put(target, "every_template.lfp", generated);
     }
@@ -129,5 +177,14 @@ int main(int argc, char **argv)
     put("keyvalue", "profile.clr", profilefile::write(templates::builtin(templates::Id::LeftKnob)));
 
     put("settings", "settings.xml", resource(":/Resources/settings.xml"));
+
+    const templates::Map knob = templates::builtin(templates::Id::LeftKnob);
+    sizeLimit("customelement", "knob.lfu", customelementfile::write(knob, nullptr), customelementfile::maxFileSize);
+    sizeLimit("profile", "knob.clr", profilefile::write(knob), profilefile::maxFileSize);
+    // The project file's own size limit is far beyond what a fuzzing run can
+    // write for every input; its count limits are reached instead. Not
+    // through Open: a project near them takes the window minutes to build
+    // under the sanitizers.
+    countLimits("projectfile");
     return 0;
 }

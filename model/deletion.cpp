@@ -71,12 +71,11 @@ static void deleteElement(MainWindow *w, int index, bool offScene)
     // them afterwards, and they would stay unselectable.
     if (w->properties.at(index).value("type") == "complex") {
         for (int m : w->get_complex_items(index)) {
-            BasicShapesItem *member = actionable(w, m);
-            if (!member)
-                continue;
-            member->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
-                             | QGraphicsItem::ItemSendsGeometryChanges);
+            // An element kept as read from a file lets go too (see ungroupitems).
             w->properties[m].insert("complex", "");
+            if (BasicShapesItem *member = actionable(w, m))
+                member->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
+                                 | QGraphicsItem::ItemSendsGeometryChanges);
         }
     }
     const QString id = QString::number(index);

@@ -89,13 +89,15 @@ void MainWindow::ungroupitems(int complid)
         s->removeItem(group);
     properties[complid].insert("delete", "1");
     for (int m : members) {
+        // Every member lets go of the group, an element kept as read from a
+        // file too: Open would drop a "complex" that names a dissolved group.
+        properties[m].insert("complex", "");
         BasicShapesItem *item = shapeitem(m);
         if (!item || isplaceholder(m))
             continue;
         item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
                        | QGraphicsItem::ItemSendsGeometryChanges);
         item->setSelected(true);
-        properties[m].insert("complex", "");
     }
     group->setSelected(false);
 }

@@ -2,6 +2,7 @@
 // index in the hidden column 1, and its selection sync with the canvas.
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "elements/construction.h"
 #include "model/mapvalues.h"
 
 #include <QPushButton>
@@ -248,6 +249,15 @@ void MainWindow::itemIsChanged(QTreeWidgetItem *itm, int column)
     static const QString key = QStringLiteral("itemname");
     const QString name = itm->text(0);
     const QMap<QString, QString> &map = properties.at(index);
+    if (name.isEmpty()) {
+        // A row renamed to nothing takes the name a new element of its kind
+        // gets, which is what Open would show for it: the name saved is the
+        // name read back. Setting it reports the row again.
+        if (const construction::Kind *kind = construction::kindOf(map.value(QStringLiteral("type")))) {
+            itm->setText(0, construction::treeNameFrom(name, *kind, index));
+            return;
+        }
+    }
     const auto it = map.constFind(key);
     if (it == map.constEnd() || *it != name)
         properties[index].insert(key, name);

@@ -1,5 +1,7 @@
 #include "properties/actioneditor.h"
 
+#include "app/wheelguard.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QGridLayout>
@@ -78,6 +80,7 @@ ActionEditor::ActionEditor(QWidget *parent) : QDialog(parent)
     connect(action_list, &QListWidget::itemClicked, this, &ActionEditor::actionselected);
     connect(category_list, &QListWidget::itemClicked, this, &ActionEditor::categoryselected);
     connect(action_edit, &QLineEdit::cursorPositionChanged, this, &ActionEditor::cursor);
+    wheelguard::install(this);
 }
 
 ActionEditor::~ActionEditor() = default;

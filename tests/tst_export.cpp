@@ -830,8 +830,11 @@ private slots:
         QTest::newRow("ends with a dot") << "skin." << "end with a dot or a space";
         QTest::newRow("ends with a space") << "skin " << "end with a dot or a space";
         QTest::newRow("only spaces") << "   " << "only spaces";
+        QTest::newRow("line separator") << QString("my") + QChar(0x2028) + "skin" << "line or paragraph separator (U+2028)";
+        QTest::newRow("paragraph separator") << QString("my skin") + QChar(0x2029) << "line or paragraph separator (U+2029)";
+        QTest::newRow("console device inside a longer name") << "CONINPUT" << "";
         for (const char *device : {"CON", "prn", "Aux", "nul", "COM1", "com9", "LPT1", "lpt9", "NUL.zip",
-                                   "con.tar.gz", "LPT3 .txt"})
+                                   "con.tar.gz", "LPT3 .txt", "CONIN$", "conout$", "Conin$.zip", "CONOUT$ .txt"})
             QTest::newRow(device) << QString(device) << "Windows device";
         QTest::newRow("superscript COM") << QString("COM") + QChar(0x00B9) << "Windows device";
     }

@@ -5,11 +5,14 @@
 #include "scripteddialogs.h"
 
 #include "app/mainwindow.h"
+#include "app/workfolders.h"
 #include "canvas/basicshapesitem.h"
 #include "files/projectfile.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
+#include <QGraphicsView>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 using Map = QMap<QString, QString>;
@@ -33,6 +36,14 @@ const QByteArray groupProject = crlf(
     "paneldata=Old,true,1\n"
     "panelitems=1,3,5\n"
     "panelitems=\n");
+
+// A group element (3) whose members are a knob (1) and an element of a type
+// this editor does not know (2).
+const QByteArray unknownMemberProject = crlf(
+    "fill=#464646\nheight=720\nitemname=Background \nposx=0\nposy=0\nselfill=#646464\ntype=back\nwidth=1280\nitem=0\n"
+    "complex=3\ndeck=0\nheight=30\nitemname=Volume\nparent=0\nposx=5\nposy=5\nstack=1\ntype=knob\nwidth=30\nitem=1\n"
+    "colour=plasma\ncomplex=3\ndeck=0\nheight=9\nposx=40\nposy=1\nstack=2\ntype=hologram\nwidth=9\nitem=2\n"
+    "border=#ffffffff\nborderwd=1\nfill=#00000000\nheight=50\nposx=5\nposy=1\nstack=3\ntextfont=Arial\ntype=complex\nwidth=200\nitem=3\n");
 
 struct State
 {
@@ -203,6 +214,65 @@ private slots:
         QCOMPARE(w.properties, loaded);
         QVERIFY(w.on_actionSave_As_triggered());
         QCOMPARE(readAll(home() + "/second.lfp"), groupProject);
+    }
+
+    void saveOpenSaveAfterAnEditGivesTheSameBytes_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("row renamed to nothing") << "rename";
+        QTest::newRow("unknown type's group dissolved") << "ungroup";
+        QTest::newRow("unknown type's group deleted") << "delete group";
+    }
+    void saveOpenSaveAfterAnEditGivesTheSameBytes()
+    {
+        QFETCH(QString, edit);
+        const QString original = home() + "/unknown.lfp", first = home() + "/first.lfp", second = home() + "/second.lfp";
+        writeAll(original, unknownMemberProject);
+        MainWindow w;
+        ScriptedDialogs d;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        d.files << original;
+        w.ui->actionOpen->trigger();
+        QCOMPARE(w.properties.value(3).value("type"), QString("complex"));
+        QCOMPARE(w.get_complex_items(3), (QList<int>{1, 2}));
+
+        if (edit == "rename") {
+            // Edited away with the keyboard, as a user renames a row: the
+            // row takes the name a new element of its kind gets, which is
+            // also what Open shows for an element without a name.
+            QTreeWidgetItem *row = w.finditem("1");
+            w.itemtree->editItem(row, 0);
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            QVERIFY(editor);
+            QCOMPARE(editor->text(), QString("Volume"));
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Delete);
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the view takes the edit in a queued call
+            QCOMPARE(row->text(0), QString("Knob 1"));
+            QCOMPARE(w.properties.at(1).value("itemname"), QString("Knob 1"));
+        } else {
+            w.unselectall();
+            w.items.at(3)->setSelected(true);
+            if (edit == "ungroup")
+                w.on_actionGroupItems_triggered();
+            else
+                w.deleteitem("3");
+            // Every member lets go of the group, the one kept as read too.
+            QVERIFY(w.get_complex_items(3).isEmpty());
+        }
+
+        d.files << first;
+        QVERIFY(w.on_actionSave_As_triggered());
+        d.execs << [](QDialog *) { return int(QMessageBox::No); };
+        w.ui->actionNew->trigger();
+        QCOMPARE(w.properties.size(), 1);
+        d.files << first << second;
+        w.ui->actionOpen->trigger();
+        QVERIFY(w.on_actionSave_As_triggered());
+        QCOMPARE(readAll(second), readAll(first));
     }
 
     void everySaveWritesTheStoreAsItIsNow()
@@ -651,6 +721,123 @@ private slots:
             QCOMPARE(w.windowTitle(), "Lumaform - " + openPath);
             QCOMPARE(w.ui->actionSave->isEnabled(), saveTo == "written");
         }
+    }
+
+    void closingAsksOnlyWhenSomethingWouldBeLost_data()
+    {
+        QTest::addColumn<QString>("before");  // what the user did before closing
+        QTest::addColumn<int>("answer");      // to the question; -1: none is asked
+        QTest::addColumn<QString>("saveTo");  // "written", "cancelled", "fails", "file" (no dialog) or empty
+        QTest::addColumn<bool>("closes");
+
+        const int save = QMessageBox::Save, no = QMessageBox::No, cancel = QMessageBox::Cancel, closed = 0;
+        QTest::newRow("fresh window") << "nothing" << -1 << "" << true;
+        QTest::newRow("element added, No") << "added" << no << "" << true;
+        QTest::newRow("element added, Cancel") << "added" << cancel << "" << false;
+        QTest::newRow("element added, box closed") << "added" << closed << "" << false;
+        QTest::newRow("element added, Save As written") << "added" << save << "written" << true;
+        QTest::newRow("element added, Save As cancelled") << "added" << save << "cancelled" << false;
+        QTest::newRow("element added, Save As fails") << "added" << save << "fails" << false;
+        QTest::newRow("added and deleted again") << "added, deleted" << -1 << "" << true;
+        QTest::newRow("saved") << "added, saved" << -1 << "" << true;
+        QTest::newRow("saved, locked, Save") << "added, saved, locked" << save << "file" << true;
+        QTest::newRow("saved, locked, Save fails") << "added, saved, locked, folder gone" << save << "fails" << false;
+        QTest::newRow("New after No") << "added, New" << -1 << "" << true;
+        QTest::newRow("opened") << "opened" << -1 << "" << true;
+        QTest::newRow("opened, locked and unlocked") << "opened, locked, unlocked" << -1 << "" << true;
+        QTest::newRow("saved, element clicked") << "added, saved, clicked" << -1 << "" << true;
+        // Save after Open is the menu's: a file not yet saved by the editor gets Save As.
+        QTest::newRow("opened, locked, Save") << "opened, locked" << save << "written" << true;
+        QTest::newRow("opened, locked, No") << "opened, locked" << no << "" << true;
+    }
+    void closingAsksOnlyWhenSomethingWouldBeLost()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, answer);
+        QFETCH(QString, saveTo);
+        QFETCH(bool, closes);
+        const QStringList steps = before.split(", ");
+        const QString openPath = home() + "/open.lfp", savePath = home() + "/saved.lfp";
+        writeAll(openPath, groupProject);
+        QFile::remove(savePath);
+        QDir(home() + "/gone").removeRecursively();
+
+        MainWindow w;
+        ScriptedDialogs d;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const QString &step : steps) {
+            if (step == "added") {
+                w.onnewbuttonaction_triggered();
+            } else if (step == "deleted") {
+                for (int i = 1; i < w.items.size(); ++i)
+                    w.items.at(i)->setSelected(true);
+                w.ui->action_deleteelement->trigger();
+            } else if (step == "saved") {
+                QDir().mkpath(home() + "/gone");
+                d.files << home() + "/gone/p.lfp";
+                QVERIFY(w.on_actionSave_As_triggered());
+            } else if (step == "folder gone") {
+                QVERIFY(QDir(home() + "/gone").removeRecursively());
+            } else if (step == "locked" || step == "unlocked") {
+                w.itemlock("1");
+            } else if (step == "New") {
+                d.execs << [](QDialog *) { return int(QMessageBox::No); };
+                w.ui->actionNew->trigger();
+            } else if (step == "clicked") {
+                QGraphicsView *view = w.ui->graphicsView;
+                const QPoint at = view->mapFromScene(w.items.at(1)->sceneBoundingRect().center());
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                QVERIFY(w.items.at(1)->isSelected());
+            } else if (step == "opened") {
+                d.files << openPath;
+                w.ui->actionOpen->trigger();
+                QCOMPARE(w.projectfile, openPath);
+            }
+        }
+        QCoreApplication::processEvents(); // the painting that follows the steps
+        d.asked.clear();
+        QVERIFY(d.execs.isEmpty());
+
+        QString question;
+        if (answer >= 0) {
+            d.execs << [&](QDialog *dialog) {
+                auto *box = qobject_cast<QMessageBox *>(dialog);
+                question = box ? box->text() + "|" + box->informativeText() : "not a message box";
+                return answer;
+            };
+        }
+        if (saveTo == "written")
+            d.files << savePath;
+        else if (saveTo == "cancelled")
+            d.files << QString();
+        else if (saveTo == "fails" && !steps.contains("folder gone"))
+            d.files << home() + "/no such folder/p.lfp";
+        const QByteArray current = projectfile::write(w.properties, w.panels, w.panelitems);
+        const State kept = state(w);
+        w.settings.insert("skinname", "Closed");
+
+        QCOMPARE(w.close(), closes);
+
+        QCOMPARE(d.execs.isEmpty(), true);
+        QCOMPARE(d.files.isEmpty(), true);
+        if (answer >= 0)
+            QCOMPARE(question, QString("Current Project is not empty.|"
+                                       "Do you want to save your current Project before closing ?\n"));
+        QCOMPARE(d.asked.contains("Save your Skin Project"), saveTo == "written" || saveTo == "cancelled"
+                                                                 || (saveTo == "fails" && !steps.contains("folder gone")));
+        QCOMPARE(d.asked.contains(savedText), saveTo == "written" || saveTo == "file");
+        if (saveTo == "written")
+            QCOMPARE(readAll(savePath), current);
+        if (saveTo == "file")
+            QCOMPARE(readAll(home() + "/gone/p.lfp"), current);
+        QCOMPARE(w.isVisible(), !closes);
+        if (!closes && saveTo.isEmpty())
+            compareState(state(w), kept);
+        // settings.xml is written when the window closes, and only then.
+        Map written;
+        QVERIFY(workfolders::readSettings(w.workpath + "/settings.xml", written));
+        QCOMPARE(written.value("skinname") == "Closed", closes);
     }
 
     void whatCountsAsEmpty_data()

@@ -11,6 +11,7 @@
 #include "ui_settingsdialog.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 namespace {
 
@@ -237,6 +238,56 @@ private slots:
         QVERIFY(workfolders::readSettings(settingsFile(), written));
         QCOMPARE(written, expected);
         QCOMPARE(written.value("skinpreviewpath"), QString("/somewhere/preview.png"));
+    }
+
+    void enterInAFieldSaves_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("name") << "skinname" << " Two";
+        QTest::newRow("author") << "skinauthor" << " and You";
+        QTest::newRow("comment") << "skincomment" << "!";
+        QTest::newRow("width") << "skinwidth" << "1280";
+        QTest::newRow("grid size") << "gridsize" << "";
+        QTest::newRow("grid step") << "gridstep" << "";
+    }
+
+    void enterInAFieldSaves()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        MainWindow w;
+        ScriptedDialogs dialogs;
+        Map shown;
+        bool open = true;
+        dialogs.execs.enqueue([&](QDialog *dialog) {
+            auto *d = static_cast<Settings *>(dialog);
+            d->show();
+            QWidget *f = d->findChild<QWidget *>(field);
+            d->ui->tabWidget->setCurrentWidget(f->parentWidget());
+            f->setFocus();
+            if (auto *line = qobject_cast<QLineEdit *>(f)) {
+                if (field == "skinwidth")
+                    line->clear();
+                QTest::keyClicks(line, typed);
+            }
+            shown = d->getsettings();
+            QTest::keyClick(f, Qt::Key_Return);
+            open = d->isVisible();
+            return d->result();
+        });
+        w.ui->actionSettings->trigger();
+
+        // Enter is Save: the dialog closes and what it showed is saved and
+        // written, never the factory file.
+        QVERIFY(readAll(settingsFile()) != readAll(":/Resources/settings.xml"));
+        QVERIFY(!open);
+        QCOMPARE(shown.value(field).endsWith(typed), true);
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+            QCOMPARE(w.settings.value(it.key()), it.value());
+        Map written;
+        QVERIFY(workfolders::readSettings(settingsFile(), written));
+        QCOMPARE(written.value(field), shown.value(field));
     }
 
     void factoryRestore_data()

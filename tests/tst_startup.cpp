@@ -198,12 +198,18 @@ private slots:
         QVERIFY(!w.savesettings());
     }
 
-    void unparsableSettingsLeftUntouchedAtClose()
+    // Sound settings go over a file that does not parse; its bytes are kept
+    // beside it.
+    void unparsableSettingsReplacedAtCloseKeepingTheOld()
     {
         MainWindow w;
         writeAll(work() + "/settings.xml", "<settings><skinwidth>");
-        QVERIFY(!w.savesettings());
-        QCOMPARE(readAll(work() + "/settings.xml"), QByteArray("<settings><skinwidth>"));
+        QVERIFY(w.savesettings());
+        QMap<QString, QString> written;
+        QCOMPARE(workfolders::readSettingsFile(work() + "/settings.xml", written).status,
+                 workfolders::SettingsReading::Read);
+        QCOMPARE(written, w.settings);
+        QCOMPARE(readAll(work() + "/settings.xml.bad"), QByteArray("<settings><skinwidth>"));
     }
 
     void settingsFileSizeAndGrid()

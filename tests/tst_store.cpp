@@ -678,7 +678,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("itemname");
         QTest::newRow("name") << 0 << "Lead Play" << "Lead Play";
-        QTest::newRow("empty name") << 0 << "" << "";
+        // Nothing takes the name a new element of its kind gets, as Open
+        // would show it: the name saved is the name read back.
+        QTest::newRow("empty name") << 0 << "" << "Button 1";
         QTest::newRow("deck label is no name") << 3 << "Deck 2" << "Element 1";
     }
     void renaming()
@@ -688,8 +690,10 @@ private slots:
         QFETCH(QString, itemname);
         Store s;
         const int e = s.deck1(0, 0, 10, 10);
-        s.w.finditem(QString::number(e))->setText(column, text);
+        QTreeWidgetItem *row = s.w.finditem(QString::number(e));
+        row->setText(column, text);
         QCOMPARE(s.value(e, "itemname"), itemname);
+        QCOMPARE(row->text(0), itemname);
     }
 
     void renamingRowsWithBadIds_data()

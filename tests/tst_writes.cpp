@@ -1,6 +1,7 @@
-// Every command that writes a file, on a real full disk and a real read-only
-// one: the old file stays byte for byte, the user is told which file failed
-// and why, and no success is claimed.
+// Every command that writes a file, on a real full disk, a real read-only
+// one and a disk whose sync fails: the old file stays byte for byte, no
+// temporary file is left, the user is told which file failed and why, and no
+// success is claimed.
 #include "testenv.h"
 #include "testfiles.h"
 
@@ -8,6 +9,7 @@
 #include "app/settingsdialog.h"
 #include "app/workfolders.h"
 #include "export/savew.h"
+#include "faults.h"
 #include "scratchdisk.h"
 #include "scripteddialogs.h"
 #include "ui_mainwindow.h"
@@ -17,6 +19,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <memory>
 #include <sys/fsuid.h>
 #include <unistd.h>
 
@@ -142,37 +145,53 @@ private slots:
     void failedWriteKeepsTheOldFile_data()
     {
         QTest::addColumn<QString>("writer");
-        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("fault"); // the error the disk gives
         for (const char *writer : {"project Save As", "Save Element", "colour profile", "settings.xml at close",
                                    "settings dialog Save", "factory restore",
                                    "export: skin.png in the staging folder", "export: the package"}) {
-            QTest::newRow(qPrintable(QString(writer) + ", full disk")) << writer << false;
-            QTest::newRow(qPrintable(QString(writer) + ", read-only disk")) << writer << true;
+            QTest::newRow(qPrintable(QString(writer) + ", full disk")) << writer << ENOSPC;
+            QTest::newRow(qPrintable(QString(writer) + ", read-only disk")) << writer << EROFS;
+            QTest::newRow(qPrintable(QString(writer) + ", failing sync")) << writer << EIO;
         }
     }
 
     void failedWriteKeepsTheOldFile()
     {
         QFETCH(QString, writer);
-        QFETCH(bool, readOnly);
+        QFETCH(int, fault);
+        if (fault == EIO)
+            SKIP_UNLESS_FAULTS();
         ScriptedDialogs script;
         MainWindow w;
         const Writer job = writerFor(writer);
-        ScratchDisk disk(job.disk);
-        SKIP_UNLESS_MOUNTED(disk);
+        // A failing sync needs no disk of its own: the fault library fails it.
+        std::unique_ptr<ScratchDisk> disk;
+        if (fault != EIO) {
+            disk.reset(new ScratchDisk(job.disk));
+            SKIP_UNLESS_MOUNTED(*disk);
+        }
         // Old bytes of a size a write buffer holds whole: what the unchecked
         // last flush used to lose.
         const QByteArray old = job.kept.endsWith(".xml") ? factorySettings() : QByteArray("old bytes\r\n");
         QDir().mkpath(QFileInfo(job.kept).path());
         writeAll(job.kept, old);
-        QVERIFY(readOnly ? disk.makeReadOnly() : disk.fill());
+        if (fault == EROFS)
+            QVERIFY(disk->makeReadOnly());
+        if (fault == ENOSPC)
+            QVERIFY(disk->fill());
+        const QStringList before = QDir(QFileInfo(job.kept).path()).entryList(QDir::Files | QDir::Hidden);
         const QString title = w.windowTitle();
         const bool saveEnabled = w.ui->actionSave->isEnabled();
 
-        job.run(w, script);
+        {
+            faults::FailingSyncs failing(fault == EIO ? job.disk : QString());
+            job.run(w, script);
+        }
 
         QCOMPARE(readAll(job.kept), old);
-        const QString reason = qt_error_string(readOnly ? EROFS : ENOSPC);
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(QFileInfo(job.kept).path()).entryList(QDir::Files | QDir::Hidden), before);
+        const QString reason = qt_error_string(fault);
         const QString told = script.asked.filter("Lumaform|").join('\n');
         QVERIFY2(told.contains(native(job.named)) && told.contains(reason), qPrintable(told));
         if (!job.success.isEmpty())

@@ -1,0 +1,76 @@
+#include "wheelguard.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QTabBar>
+#include <QWheelEvent>
+
+namespace {
+
+class WheelGuard : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        const QWidget *focus = QApplication::focusWidget();
+        if (focus && (focus == widget || widget->isAncestorOf(focus)))
+            return false;
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        passOn(widget, *wheel);
+        // Taken here, so the window system does not hand it to the parents again.
+        wheel->accept();
+        return true;
+    }
+
+private:
+    // Offers the wheel to the parents, innermost first, as the window system
+    // does with a wheel nobody took: the first that takes it (a scroll area)
+    // scrolls.
+    static void passOn(QWidget *widget, const QWheelEvent &wheel)
+    {
+        QPointF at = wheel.position();
+        for (QWidget *w = widget; !w->isWindow() && w->parentWidget();) {
+            at += w->pos();
+            w = w->parentWidget();
+            QWheelEvent copy(at, wheel.globalPosition(), wheel.pixelDelta(), wheel.angleDelta(), wheel.buttons(),
+                             wheel.modifiers(), wheel.phase(), wheel.inverted(), wheel.source());
+            copy.ignore();
+            QCoreApplication::sendEvent(w, &copy);
+            if (copy.isAccepted())
+                return;
+        }
+    }
+};
+
+const char *const guardName = "wheelguard";
+
+void guard(QWidget *widget, WheelGuard *filter)
+{
+    widget->installEventFilter(filter);
+    // A wheel would otherwise give the widget the focus first and then change
+    // it; a click still gives it the focus, on a tab bar too.
+    if (widget->focusPolicy() == Qt::WheelFocus || qobject_cast<QTabBar *>(widget))
+        widget->setFocusPolicy(Qt::StrongFocus);
+}
+
+} // namespace
+
+void wheelguard::install(QWidget *root)
+{
+    if (root->findChild<QObject *>(guardName, Qt::FindDirectChildrenOnly))
+        return;
+    auto *filter = new WheelGuard(root);
+    filter->setObjectName(guardName);
+    for (QComboBox *w : root->findChildren<QComboBox *>())
+        guard(w, filter);
+    for (QAbstractSpinBox *w : root->findChildren<QAbstractSpinBox *>())
+        guard(w, filter);
+    for (QTabBar *w : root->findChildren<QTabBar *>())
+        guard(w, filter);
+}

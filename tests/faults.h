@@ -1,0 +1,61 @@
+#pragma once
+// Disk faults for a test, through the preloaded fault library (faultshim.cpp,
+// preloaded by CTest for the tests that use it): reads of one file that fail
+// part-way, and syncs that fail. Where the library is not loaded (a test run
+// by hand without it) the test skips and says why. Each fault ends when its
+// object goes, whatever the test's outcome.
+#include <QByteArray>
+#include <QString>
+#include <QtTest>
+
+#include <dlfcn.h>
+
+namespace faults {
+
+inline bool loaded()
+{
+    return dlsym(RTLD_DEFAULT, "lumaform_faults_loaded") != nullptr;
+}
+
+inline const char *skipReason()
+{
+    return "the fault library is not preloaded (CTest preloads it; by hand: "
+           "LD_PRELOAD=<build>/tests/libfaultshim.so): read and sync errors are tested only with it";
+}
+
+// Reads of `path` fail with EIO once `after` bytes have been read.
+class FailingReads
+{
+public:
+    FailingReads(const QString &path, qint64 after)
+    {
+        qputenv("LUMAFORM_FAIL_READ", QFile::encodeName(path));
+        qputenv("LUMAFORM_FAIL_READ_AFTER", QByteArray::number(after));
+    }
+    ~FailingReads()
+    {
+        qunsetenv("LUMAFORM_FAIL_READ");
+        qunsetenv("LUMAFORM_FAIL_READ_AFTER");
+    }
+    FailingReads(const FailingReads &) = delete;
+    FailingReads &operator=(const FailingReads &) = delete;
+};
+
+// fsync and fdatasync fail with EIO for every file whose path starts with
+// `prefix` (a file and the temporary files made beside it).
+class FailingSyncs
+{
+public:
+    explicit FailingSyncs(const QString &prefix) { qputenv("LUMAFORM_FAIL_SYNC", QFile::encodeName(prefix)); }
+    ~FailingSyncs() { qunsetenv("LUMAFORM_FAIL_SYNC"); }
+    FailingSyncs(const FailingSyncs &) = delete;
+    FailingSyncs &operator=(const FailingSyncs &) = delete;
+};
+
+} // namespace faults
+
+#define SKIP_UNLESS_FAULTS()                                                                                         \
+    do {                                                                                                             \
+        if (!faults::loaded())                                                                                       \
+            QSKIP(faults::skipReason());                                                                             \
+    } while (false)

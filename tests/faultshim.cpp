@@ -1,0 +1,106 @@
+// Disk faults a user's machine can really have, for the tests that run with
+// this library preloaded (LD_PRELOAD): a bad sector part-way through a file,
+// and a sync that fails as on a dropped network mount or a failing disk.
+// Nothing changes until a test names the file in the environment:
+//
+//   LUMAFORM_FAIL_READ=/path/to/file   reads of that file fail with EIO once
+//   LUMAFORM_FAIL_READ_AFTER=N         N bytes have been read (a read that
+//                                      would cross N stops at N first)
+//   LUMAFORM_FAIL_SYNC=/path/prefix    fsync and fdatasync of any file whose
+//                                      path starts with it fail with EIO
+//
+// Under AddressSanitizer (whose runtime sits in the test executable) the
+// sanitizer's own read comes first and hands on to this one.
+#include <dlfcn.h>
+#include <errno.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+extern "C" {
+
+// Lets a test tell that the library is loaded.
+int lumaform_faults_loaded(void)
+{
+    return 1;
+}
+
+// Whether fd is open on `path` (exactly, or starting with it).
+static int names(int fd, const char *path, int prefix)
+{
+    char link[64], target[4096];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    if (n < 0)
+        return 0;
+    target[n] = '\0';
+    const size_t want = strlen(path);
+    return prefix ? strncmp(target, path, want) == 0 : strcmp(target, path) == 0;
+}
+
+/* How many bytes of `count` at fd's offset may be read before the bad
+// sector; -1 when none may. */
+static ssize_t allowed(int fd, size_t count)
+{
+    const char *path = getenv("LUMAFORM_FAIL_READ");
+    if (!path || !*path || !names(fd, path, 0))
+        return (ssize_t)count;
+    const char *after = getenv("LUMAFORM_FAIL_READ_AFTER");
+    const off_t limit = after ? (off_t)atoll(after) : 0;
+    const off_t at = lseek(fd, 0, SEEK_CUR);
+    if (at < 0 || at >= limit)
+        return -1;
+    return (off_t)count > limit - at ? (ssize_t)(limit - at) : (ssize_t)count;
+}
+
+ssize_t read(int fd, void *buf, size_t count)
+{
+    static ssize_t (*real)(int, void *, size_t);
+    if (!real)
+        real = reinterpret_cast<ssize_t (*)(int, void *, size_t)>(dlsym(RTLD_NEXT, "read"));
+    const ssize_t n = allowed(fd, count);
+    if (n < 0) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd, buf, (size_t)n);
+}
+
+ssize_t __read_chk(int fd, void *buf, size_t count, size_t size)
+{
+    (void)size;
+    return read(fd, buf, count);
+}
+
+static int syncFails(int fd)
+{
+    const char *prefix = getenv("LUMAFORM_FAIL_SYNC");
+    return prefix && *prefix && names(fd, prefix, 1);
+}
+
+int fdatasync(int fd)
+{
+    static int (*real)(int);
+    if (!real)
+        real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+    if (syncFails(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
+}
+
+int fsync(int fd)
+{
+    static int (*real)(int);
+    if (!real)
+        real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    if (syncFails(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd);
+}
+
+} // extern "C"

@@ -1,0 +1,370 @@
+// Reading the editor's files as a user's machine can fail it: a read error
+// part-way through a file (a bad sector, a dropped network mount), a file cut
+// short (a full disk, an interrupted copy), links and a pipe in the working
+// folder, and picture paths that name no real file.
+#include "testenv.h"
+#include "testfiles.h"
+
+#include "app/mainwindow.h"
+#include "app/platform.h"
+#include "app/workfolders.h"
+#include "canvas/basicshapesitem.h"
+#include "canvas/pictures.h"
+#include "faults.h"
+#include "files/customelementfile.h"
+#include "files/profilefile.h"
+#include "files/projectfile.h"
+#include "scripteddialogs.h"
+#include "ui_mainwindow.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QImage>
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using Map = QMap<QString, QString>;
+
+namespace {
+
+QString docs() { return home() + "/Documents"; }
+QString work() { return docs() + "/Lumaform"; }
+QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+QByteArray sample() { return readAll(":/Resources/project_karaoke.lfp"); }
+
+struct State
+{
+    QList<Map> properties;
+    QList<Map> panels;
+    QVector<QStringList> panelitems;
+    QString projectfile, title;
+    bool saveEnabled;
+};
+
+State state(const MainWindow &w)
+{
+    return {w.properties, w.panels, w.panelitems, w.projectfile, w.windowTitle(), w.ui->actionSave->isEnabled()};
+}
+
+void compareState(const State &a, const State &b)
+{
+    QCOMPARE(a.properties, b.properties);
+    QCOMPARE(a.panels, b.panels);
+    QCOMPARE(a.panelitems, b.panelitems);
+    QCOMPARE(a.projectfile, b.projectfile);
+    QCOMPARE(a.title, b.title);
+    QCOMPARE(a.saveEnabled, b.saveEnabled);
+}
+
+// A custom element file of a button with its deck-2 child, as the editor
+// saves one.
+QByteArray buttonElement()
+{
+    MainWindow w;
+    w.onnewbuttonaction_triggered();
+    return customelementfile::write(w.properties.at(1), &w.properties.at(2));
+}
+
+// A colour profile whose every colour differs from the button template's.
+QByteArray redProfile()
+{
+    Map map;
+    for (const QString &key : profilefile::keys())
+        map.insert(key, key.endsWith("grad") ? "2" : "#ffff0000");
+    return profilefile::write(map);
+}
+
+// Opens, adds or applies `path` the way the user does a file of `kind`.
+void openAs(MainWindow &w, ScriptedDialogs &d, const QString &kind, const QString &path)
+{
+    d.files << path;
+    if (kind == "project") {
+        // The window's project is not empty: Open asks to save it first.
+        d.execs << [](QDialog *) { return int(QMessageBox::No); };
+        w.on_actionOpen_triggered();
+    } else if (kind == "custom element") {
+        w.loadelement();
+    } else if (kind == "colour profile") {
+        w.unselectall();
+        w.items.at(1)->setSelected(true);
+        w.on_loadprofile_clicked();
+    } else {
+        qFatal("no kind %s", qPrintable(kind));
+    }
+}
+
+void closeWindow(MainWindow &w)
+{
+    QCloseEvent e;
+    QCoreApplication::sendEvent(&w, &e);
+}
+
+} // namespace
+
+class TstReads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(docs()).removeRecursively();
+    }
+
+    // A read error part-way through a file is told with the system's reason
+    // and nothing of the file is taken: the window stays as it was.
+    void readErrorIsToldAndNothingTaken_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("readable"); // bytes read before the error
+        QTest::newRow("project, the sample after 10,000 bytes") << "project" << sample() << qint64(10000);
+        const QByteArray element = buttonElement();
+        QTest::newRow("custom element, up to its deck-2 child")
+            << "custom element" << element << qint64(element.indexOf("useritem=1\r\n") + 12);
+        const QByteArray profile = redProfile();
+        QTest::newRow("colour profile, half of it") << "colour profile" << profile << qint64(profile.size() / 2);
+    }
+
+    void readErrorIsToldAndNothingTaken()
+    {
+        SKIP_UNLESS_FAULTS();
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, readable);
+        const QString path = home() + "/damaged file";
+        writeAll(path, bytes);
+        MainWindow w;
+        ScriptedDialogs d;
+        w.onnewbuttonaction_triggered();
+        w.projectfile = "/somewhere/current.lfp";
+        w.setWindowTitle("Lumaform - /somewhere/current.lfp");
+        const State before = state(w);
+        {
+            faults::FailingReads failing(path, readable);
+            openAs(w, d, kind, path);
+        }
+        compareState(state(w), before);
+        const QString told = d.asked.filter("Lumaform|").join('\n');
+        QVERIFY2(told.contains(native(path)) && told.contains(qt_error_string(EIO)), qPrintable(told));
+        QCOMPARE(readAll(path), bytes);
+    }
+
+    // settings.xml that cannot be read at start is told, and neither
+    // repaired nor written at close: it may well be sound.
+    void settingsReadErrorIsToldAndTheFileKept()
+    {
+        SKIP_UNLESS_FAULTS();
+        { MainWindow seed; }
+        const QString file = work() + "/settings.xml";
+        QByteArray xml = readAll(file);
+        xml.replace("<skinname>My Skin</skinname>", "<skinname>Mine</skinname>");
+        writeAll(file, xml);
+        ScriptedDialogs d;
+        {
+            faults::FailingReads failing(file, 100);
+            MainWindow w;
+            QVERIFY(!w.settings.contains("skinname"));
+            QCOMPARE(w.skinwidth, platform::primaryScreenSize().width());
+            closeWindow(w);
+        }
+        QCOMPARE(d.asked.size(), 2); // at start and at close
+        for (const QString &told : qAsConst(d.asked))
+            QVERIFY2(told.contains(native(file)) && told.contains(qt_error_string(EIO)), qPrintable(told));
+        QCOMPARE(readAll(file), xml);
+        QVERIFY(!QFile::exists(file + ".bad"));
+    }
+
+    // A file cut short (element lines after the last closing line) is told,
+    // naming the file; the user opens what is there or cancels. What is
+    // opened in part never takes the file's name: Save asks for one.
+    void cutFilesAreToldAndOpenedOnlyByChoice_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("added"); // elements added when opened
+        const QByteArray project = sample();
+        const QByteArray cut = project.left(10000);
+        projectfile::Project part, whole;
+        QVERIFY(projectfile::read(keyvalue::decode(cut), &part, nullptr));
+        QVERIFY(projectfile::read(keyvalue::decode(project), &whole, nullptr));
+        QVERIFY(part.elements.size() < whole.elements.size());
+        QTest::newRow("project, first 10,000 bytes, cancelled") << "project" << cut << int(QMessageBox::Cancel) << 0;
+        QTest::newRow("project, first 10,000 bytes, opened")
+            << "project" << cut << int(QMessageBox::Open) << part.elements.size() - 1;
+        const QByteArray noMembers = project.left(project.indexOf("panelitems="));
+        QTest::newRow("project, panel member lines lost, opened")
+            << "project" << noMembers << int(QMessageBox::Open) << whole.elements.size() - 1;
+        QTest::newRow("project, whole") << "project" << project << -1 << whole.elements.size() - 1;
+
+        const QByteArray element = buttonElement();
+        const int child = element.indexOf("useritem=1\r\n") + 12;
+        const QByteArray inChild = element.left(child + (element.size() - child) / 2);
+        QTest::newRow("custom element, cut in its deck-2 child, cancelled")
+            << "custom element" << inChild << int(QMessageBox::Cancel) << 0;
+        QTest::newRow("custom element, cut in its deck-2 child, added")
+            << "custom element" << inChild << int(QMessageBox::Open) << 1;
+        QTest::newRow("custom element, deck-2 child lost, added")
+            << "custom element" << element.left(child) << int(QMessageBox::Open) << 1;
+        QTest::newRow("custom element, whole") << "custom element" << element << -1 << 2;
+    }
+
+    void cutFilesAreToldAndOpenedOnlyByChoice()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, answer);
+        QFETCH(int, added);
+        const QString path = home() + "/cut file";
+        writeAll(path, bytes);
+        MainWindow w;
+        ScriptedDialogs d;
+        w.onnewbuttonaction_triggered();
+        const State before = state(w);
+        if (answer >= 0)
+            d.answers << QMessageBox::StandardButton(answer);
+
+        openAs(w, d, kind, path);
+
+        const QStringList questions = d.asked.filter("seems incomplete");
+        if (answer < 0) {
+            QVERIFY2(questions.isEmpty(), qPrintable(questions.join('\n')));
+        } else {
+            QCOMPARE(questions.size(), 1);
+            QVERIFY2(questions.first().contains(native(path)), qPrintable(questions.first()));
+        }
+        if (answer == QMessageBox::Cancel) {
+            compareState(state(w), before);
+            return;
+        }
+        const int base = kind == "project" ? 1 : before.properties.size();
+        QCOMPARE(w.properties.size(), base + added);
+        if (kind != "project")
+            return;
+        if (answer < 0) {
+            QCOMPARE(w.projectfile, path);
+            return;
+        }
+        // Not that file: Save asks for a name, and the file stays as it was.
+        QCOMPARE(w.projectfile, QString());
+        QVERIFY2(w.windowTitle().contains("incomplete"), qPrintable(w.windowTitle()));
+        QVERIFY(w.ui->actionSave->isEnabled());
+        QVERIFY(w.projectchanged()); // saved nowhere yet: closing asks
+        d.asked.clear();
+        w.ui->actionSave->trigger();
+        QCOMPARE(d.asked, QStringList{"Save your Skin Project"});
+        QCOMPARE(readAll(path), bytes);
+    }
+
+    // Start-up changes the permissions of nothing but the copies it has just
+    // made, and never through a link; a pipe in settings.xml's place is not
+    // opened (it would block start-up and close for ever).
+    void startupTouchesOnlyWhatItCreated_data()
+    {
+        QTest::addColumn<QString>("name");  // in the working folder
+        QTest::addColumn<QString>("what");  // what stands there
+        QTest::newRow("settings.xml links to a private file") << "settings.xml" << "link to file";
+        QTest::newRow("the sample project links to a private file") << "projects/karaoke.lfp" << "link to file";
+        QTest::newRow("settings.xml links to a private folder") << "settings.xml" << "link to folder";
+        QTest::newRow("the user's own private settings.xml") << "settings.xml" << "private settings";
+        QTest::newRow("the user's own private sample project") << "projects/karaoke.lfp" << "private file";
+        QTest::newRow("a pipe named settings.xml") << "settings.xml" << "pipe";
+    }
+
+    void startupTouchesOnlyWhatItCreated()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, what);
+        QVERIFY(QDir().mkpath(work() + "/projects"));
+        const QString there = work() + "/" + name;
+        // What the name leads to, made private (0600, or 0700 for a folder).
+        QString target = home() + "/private";
+        QFile::remove(target);
+        QDir(target).removeRecursively();
+        QByteArray content = "secret\n";
+        if (what == "link to folder") {
+            QVERIFY(QDir().mkpath(target));
+        } else if (what == "link to file") {
+            writeAll(target, content);
+        } else if (what == "pipe") {
+            target = there;
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        } else {
+            target = there;
+            content = what == "private settings" ? readAll(":/Resources/settings.xml") : sample();
+            writeAll(target, content);
+        }
+        const mode_t mode = what == "link to folder" ? 0700 : 0600;
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), mode), 0);
+        if (what.startsWith("link"))
+            QVERIFY(QFile::link(target, there));
+
+        // A start that blocks is let go after a while and fails the test.
+        std::atomic<bool> started{false}, blocked{false};
+        std::thread watchdog([&] {
+            for (int waited = 0; !started; ++waited) {
+                ::usleep(10000);
+                if (waited < 500 || what != "pipe")
+                    continue;
+                blocked = true;
+                const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+        {
+            ScriptedDialogs d;
+            MainWindow w;
+            closeWindow(w);
+            started = true;
+        }
+        watchdog.join();
+        QVERIFY2(!blocked, "start-up or close opened the pipe and waited on it");
+
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode);
+        if (what == "link to file" || what == "private file")
+            QCOMPARE(readAll(target), content);
+    }
+
+    // Pictures are read only from resources and regular files that report a
+    // size: the kernel's files report none and some never end.
+    void picturesThatAreNoFilesAreNotRead_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("read");
+        const QString dir = home() + "/pictures";
+        QDir().mkpath(dir);
+        QImage picture(4, 4, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        picture.save(dir + "/red.png");
+        writeAll(dir + "/empty.png", QByteArray());
+        QFile::link(dir + "/red.png", dir + "/link.png");
+        ::mkfifo(QFile::encodeName(dir + "/pipe.png").constData(), 0600);
+        QTest::newRow("picture") << dir + "/red.png" << true;
+        QTest::newRow("link to a picture") << dir + "/link.png" << true;
+        QTest::newRow("resource") << ":/Resources/cover_image.png" << true;
+        QTest::newRow("empty file") << dir + "/empty.png" << false;
+        QTest::newRow("kernel file of size 0") << "/proc/self/status" << false;
+        QTest::newRow("pipe") << dir + "/pipe.png" << false;
+        QTest::newRow("folder") << dir << false;
+    }
+
+    void picturesThatAreNoFilesAreNotRead()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, read);
+        QCOMPARE(pictures::isReadableSource(path), read);
+        QCOMPARE(!pictures::load(path).isNull(), read);
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstReads)
+#include "tst_reads.moc"

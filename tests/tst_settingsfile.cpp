@@ -1,0 +1,249 @@
+// settings.xml as a user's machine leaves it: emptied by a kill while it was
+// written, cut short, broken by hand or grown huge; saved empty and typed
+// again; holding values no field of the editor can hold.
+#include "testenv.h"
+#include "testfiles.h"
+
+#include "app/mainwindow.h"
+#include "app/platform.h"
+#include "app/settingsdialog.h"
+#include "app/workfolders.h"
+#include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
+#include "scratchdisk.h"
+#include "scripteddialogs.h"
+#include "ui_mainwindow.h"
+#include "ui_settingsdialog.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <cerrno>
+
+using Map = QMap<QString, QString>;
+
+namespace {
+
+QString docs() { return home() + "/Documents"; }
+QString work() { return docs() + "/Lumaform"; }
+QString settingsFile() { return work() + "/settings.xml"; }
+QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+QByteArray factory() { return workfolders::factorySettings(); }
+
+// The factory file with one setting's text replaced.
+QByteArray withSetting(const QString &key, const QString &value)
+{
+    QString xml = QString::fromUtf8(factory());
+    xml.replace(QRegularExpression("<" + key + ">[^<]*</" + key + ">|<" + key + "/>"),
+                "<" + key + ">" + value.toHtmlEscaped() + "</" + key + ">");
+    return xml.toUtf8();
+}
+
+void closeWindow(MainWindow &w)
+{
+    QCloseEvent e;
+    QCoreApplication::sendEvent(&w, &e);
+}
+
+// Runs the settings dialog of `w`, lets `edit` change its fields, and saves.
+void saveSettingsDialog(MainWindow &w, ScriptedDialogs &d, std::function<void(Settings &)> edit)
+{
+    d.execs << [edit](QDialog *dialog) {
+        auto *settings = static_cast<Settings *>(dialog);
+        edit(*settings);
+        settings->ui->pushButton_3->click();
+        return int(QDialog::Accepted);
+    };
+    w.ui->actionSettings->trigger();
+}
+
+// Unusable contents of settings.xml, and whether they are worth keeping.
+void unusableRows()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("kept"); // as settings.xml.bad
+    const QByteArray xml = factory();
+    QTest::newRow("empty, left by a kill while written in place") << QByteArray() << false;
+    QTest::newRow("cut short") << xml.left(xml.size() / 2) << true;
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << true;
+    QTest::newRow("another root") << QByteArray("<?xml version=\"1.0\"?>\n<preferences/>\n") << true;
+    QTest::newRow("larger than any settings file")
+        << QByteArray(xml).replace("<settings>", "<settings><!--" + QByteArray(workfolders::maxSettingsSize, '-')
+                                                     .replace("--", "- ") + "-->")
+        << true;
+}
+
+} // namespace
+
+class TstSettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(docs()).removeRecursively();
+        QVERIFY(QDir().mkpath(work()));
+    }
+
+    // Found unusable at start, settings.xml is restored from the factory
+    // file, as when it is missing, and the user is told; bytes worth keeping
+    // are kept beside it.
+    void unusableSettingsRepairedAtStart_data() { unusableRows(); }
+
+    void unusableSettingsRepairedAtStart()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, kept);
+        writeAll(settingsFile(), bytes);
+        ScriptedDialogs d;
+        MainWindow w;
+        QCOMPARE(readAll(settingsFile()), factory());
+        QCOMPARE(w.settings.value("skinname"), QString("My Skin"));
+        QCOMPARE(w.settings.value("gridsize"), QString("10"));
+        QCOMPARE(d.asked.size(), 1);
+        QVERIFY2(d.asked.first().contains(native(settingsFile())) && d.asked.first().contains("factory settings"),
+                 qPrintable(d.asked.first()));
+        QCOMPARE(QFile::exists(settingsFile() + ".bad"), kept);
+        if (kept) {
+            QCOMPARE(readAll(settingsFile() + ".bad"), bytes);
+            QVERIFY2(d.asked.first().contains(native(settingsFile() + ".bad")), qPrintable(d.asked.first()));
+        }
+    }
+
+    // A settings.xml that became unusable while the editor ran is replaced by
+    // sound settings holding what the dialog saved.
+    void saveWritesSoundSettingsOverAnUnusableFile_data() { unusableRows(); }
+
+    void saveWritesSoundSettingsOverAnUnusableFile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, kept);
+        ScriptedDialogs d;
+        MainWindow w;
+        writeAll(settingsFile(), bytes);
+        saveSettingsDialog(w, d, [](Settings &s) { s.ui->skinname->setText("Saved"); });
+        Map written;
+        QCOMPARE(workfolders::readSettingsFile(settingsFile(), written).status, workfolders::SettingsReading::Read);
+        QCOMPARE(written.value("skinname"), QString("Saved"));
+        QCOMPARE(written.value("skincolor"), QString("#ff464646"));
+        QVERIFY2(d.asked.filter("Lumaform|").isEmpty(), qPrintable(d.asked.join('\n')));
+        QCOMPARE(QFile::exists(settingsFile() + ".bad"), kept);
+        if (kept)
+            QCOMPARE(readAll(settingsFile() + ".bad"), bytes);
+    }
+
+    // Where it can be neither replaced nor kept aside, Save says why.
+    void saveOverAnUnusableFileOnAReadOnlyDiskSaysWhy()
+    {
+        ScriptedDialogs d;
+        MainWindow w;
+        ScratchDisk disk(work());
+        SKIP_UNLESS_MOUNTED(disk);
+        writeAll(settingsFile(), "<settings><skinwidth>");
+        QVERIFY(disk.makeReadOnly());
+        saveSettingsDialog(w, d, [](Settings &s) { s.ui->skinname->setText("Saved"); });
+        QCOMPARE(readAll(settingsFile()), QByteArray("<settings><skinwidth>"));
+        const QStringList told = d.asked.filter("Lumaform|");
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(native(settingsFile())) && told.first().contains(qt_error_string(EROFS)),
+                 qPrintable(told.first()));
+    }
+
+    // A setting saved empty takes a value typed later.
+    void valueTypedAfterAnEmptyOneIsWritten()
+    {
+        ScriptedDialogs d;
+        {
+            MainWindow w;
+            saveSettingsDialog(w, d, [](Settings &s) { s.ui->skincomment->clear(); });
+            closeWindow(w);
+        }
+        QVERIFY(readAll(settingsFile()).contains("<skincomment/>"));
+        {
+            MainWindow w;
+            QCOMPARE(w.settings.value("skincomment"), QString());
+            saveSettingsDialog(w, d, [](Settings &s) { s.ui->skincomment->setText("Typed again"); });
+            closeWindow(w);
+        }
+        MainWindow w;
+        QCOMPARE(w.settings.value("skincomment"), QString("Typed again"));
+    }
+
+    // A value no field of the editor can hold is used as its factory value,
+    // and every field shows what is used.
+    void valuesTheEditorCannotUseFallBack_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value"); // in the file
+        QTest::addColumn<QString>("used");  // empty: the screen's size
+        QTest::newRow("skin 2147483647 wide") << "skinwidth" << "2147483647" << "";
+        QTest::newRow("skin 5000000 high") << "skinheight" << "5000000" << "";
+        QTest::newRow("skin 1280 wide, kept") << "skinwidth" << "1280" << "1280";
+        QTest::newRow("skin type 5") << "skintype" << "5" << "0";
+        QTest::newRow("skin type -1") << "skintype" << "-1" << "0";
+        QTest::newRow("karaoke skin type, kept") << "skintype" << "2" << "2";
+        QTest::newRow("grid size 1000") << "gridsize" << "1000" << "10";
+        QTest::newRow("grid size -5") << "gridsize" << "-5" << "10";
+        QTest::newRow("grid size 40, kept") << "gridsize" << "40" << "40";
+        QTest::newRow("grid step 0") << "gridstep" << "0" << "5";
+        QTest::newRow("grid step of words") << "gridstep" << "fast" << "5";
+        QTest::newRow("grid step 20, kept") << "gridstep" << "20" << "20";
+    }
+
+    void valuesTheEditorCannotUseFallBack()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, used);
+        writeAll(settingsFile(), withSetting(key, value));
+        ScriptedDialogs d;
+        MainWindow w;
+        const QSize screen = platform::primaryScreenSize();
+        if (used.isEmpty())
+            used = QString::number(key == "skinwidth" ? screen.width() : screen.height());
+        const int number = used.toInt();
+        QCOMPARE(w.settings.value(key), used);
+
+        // What the editor uses, and what its own fields show.
+        if (key == "skinwidth" || key == "skinheight") {
+            const bool width = key == "skinwidth";
+            QCOMPARE(width ? w.skinwidth : w.skinheight, number);
+            QCOMPARE(width ? w.scene->sceneRect().width() : w.scene->sceneRect().height(), qreal(number));
+            QCOMPARE(width ? w.items.at(0)->rect.width() : w.items.at(0)->rect.height(), qreal(number));
+            QCOMPARE((width ? w.ui->skinwidth_edit : w.ui->skinheight_edit)->text(), used);
+        } else if (key == "skintype") {
+            QCOMPARE(w.skintype, number);
+            int chosen = -2;
+            d.execs << [&chosen](QDialog *dialog) {
+                chosen = dialog->findChild<QComboBox *>("skintype_combo")->currentIndex();
+                return int(QDialog::Rejected);
+            };
+            w.on_actionExport_triggered();
+            QCOMPARE(chosen, number);
+        } else if (key == "gridsize") {
+            QCOMPARE(w.gridsize, number);
+            QCOMPARE(w.items.at(0)->gridsize, number);
+        } else {
+            QCOMPARE(w.gridstep, number);
+            QCOMPARE(w.ui->gridsizebox->singleStep(), number);
+        }
+
+        // The settings dialog shows the same.
+        Settings dialog;
+        dialog.setsettings(w.settings);
+        QCOMPARE(dialog.getsettings().value(key), used);
+
+        // And it is what reaches the file.
+        closeWindow(w);
+        Map written;
+        QVERIFY(workfolders::readSettings(settingsFile(), written));
+        QCOMPARE(written.value(key), used);
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstSettingsFile)
+#include "tst_settingsfile.moc"
