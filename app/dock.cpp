@@ -2,6 +2,8 @@
 #include "mainwindow.h"
 
 #include "elements/construction.h"
+#include "formfit.h"
+#include "formscale.h"
 
 #include <QDockWidget>
 #include <QFontMetricsF>
@@ -29,9 +31,13 @@ void MainWindow::initdock()
     itemtree = new QTreeWidget(this);
     itemtree->setColumnCount(4);
     itemtree->setHeaderLabels({"Element", "", "", "Deck"});
-    // The style's minimum section width would otherwise widen the icon column.
-    itemtree->header()->setMinimumSectionSize(22);
-    itemtree->setColumnWidth(2, 22);
+    // The icon column holds the style's small icon and its margins, which
+    // grow with the screen's dots per inch; the style's minimum section
+    // width would otherwise widen it.
+    const int textmargins = 2 * (itemtree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, itemtree) + 1);
+    const int iconwidth = itemtree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, itemtree) + textmargins;
+    itemtree->header()->setMinimumSectionSize(iconwidth);
+    itemtree->setColumnWidth(2, iconwidth);
     itemtree->hideColumn(1);
     // Names take the width that the icon and deck columns leave.
     itemtree->header()->setStretchLastSection(false);
@@ -39,7 +45,6 @@ void MainWindow::initdock()
     // The deck column fits the widest text it can show, measured once: fitting
     // it to its rows would measure up to a thousand rows at every change.
     const QFontMetricsF metrics(itemtree->font());
-    const int textmargins = 2 * (itemtree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, itemtree) + 1);
     int deckwidth = itemtree->header()->sectionSizeHint(3);
     for (const char *deck : {"1", "2", "0", "-1"})
         deckwidth = qMax(deckwidth, qCeil(metrics.horizontalAdvance(construction::deckDescription({{"deck", deck}})))
@@ -77,6 +82,9 @@ void MainWindow::initdock()
     connect(paneltree, SIGNAL(itemChanged(QTreeWidgetItem*,int)), this, SLOT(panelIsToggle(QTreeWidgetItem*,int)));
 
     buttonbox->setLayout(grid);
+    // The trees are as wide as at the default font, grown as much as the
+    // dock's texts did, so element names keep their room at larger fonts.
+    itemtree->setMinimumWidth(formscale::length(itemtree->sizeHint().width(), formfit::factor(buttonbox)));
     // The buttons use the dock's own margins, so a larger font widens the
     // dock later and leaves the skin panel its room.
     const QMargins margins = grid->contentsMargins();

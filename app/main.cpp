@@ -1,3 +1,4 @@
+#include "formfit.h"
 #include "mainwindow.h"
 #include "platform.h"
 
@@ -15,6 +16,6 @@ int main(int argc, char *argv[])
     QSettings usersettings(platform::organisation, platform::application);
     writeStartupSettings(usersettings, window);
 
-    window.show();
+    formfit::showOnScreen(window);
     return app.exec();
 }

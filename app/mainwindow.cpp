@@ -5,12 +5,53 @@
 #include "canvas/editorscene.h"
 #include "canvas/graphics_view_zoom.h"
 #include "compacttabs.h"
+#include "formfit.h"
+#include "formscale.h"
 #include "platform.h"
+#include "properties/panellayouts.h"
 #include "wheelguard.h"
 #include "workfolders.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QSettings>
+
+namespace {
+
+// The texts the property panel shows for some element type only: its
+// titles and the captions its layouts give labels and tabs.
+QStringList typeCaptions()
+{
+    QStringList captions;
+    for (const QString &type : panel::types()) {
+        const panel::Layout *layout = panel::layout(type);
+        captions << layout->title << layout->colourCaptions << layout->actionCaptions;
+        for (const panel::Caption &caption : layout->captions)
+            captions << caption.text;
+    }
+    return captions;
+}
+
+// The property and skin panels follow the desktop's font: their text keeps
+// its size beside the desktop's, and their rectangles grow as much as their
+// texts did. `scale` keeps the factor for the places the panel's layouts give.
+void fitpanels(Ui::MainWindow &ui, qreal &scale)
+{
+    const QFont font = formfit::panelFont(QApplication::font());
+    ui.groupBox->setFont(font);
+    ui.groupBox_5->setFont(font);
+    scale = qMax(formfit::factor(ui.groupBox, typeCaptions()), formfit::factor(ui.groupBox_5));
+    formfit::scale(ui.scrollArea, scale);
+    formfit::scale(ui.groupBox_5, scale);
+    // The skin panel's boxes wrap where the room beside the dock is narrower
+    // than drawn; its two rows are drawn two pixels apart.
+    formfit::wrapRows(ui.groupBox_5,
+                      {{ui.groupBox_skin3}, {ui.groupBox_skin1}, {ui.groupBox_select}, {ui.groupBox_grid},
+                       {ui.groupBox_2}, {ui.plainTextEdit, ui.pushButton}},
+                      formscale::length(2, scale));
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent),
@@ -30,6 +71,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     compacttabs::apply(ui->groupBox);
+    fitpanels(*ui, panelscale);
     wheelguard::install(this);
     setWindowTitle(appname + " - New Project");
     initdock();

@@ -81,6 +81,9 @@ public:
     QPushButton *deletepanelbutton = nullptr;
     QPushButton *addtopanelbutton = nullptr;
     QPushButton *removefrompanelbutton = nullptr;
+    // How much the property and skin panels grew from their drawn rectangles
+    // with the desktop's font (1 at the default font).
+    qreal panelscale = 1;
 
     // The item of element `index` as the element item, or nullptr when the
     // index is outside the store.

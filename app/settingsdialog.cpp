@@ -2,6 +2,7 @@
 #include "ui_settingsdialog.h"
 
 #include "dialogs.h"
+#include "formfit.h"
 #include "mainwindow.h"
 #include "platform.h"
 #include "wheelguard.h"
@@ -64,6 +65,7 @@ Settings::Settings(QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
     ui->skintype->addItems({"Skin", "Video Skin", "Karaoke Skin"});
+    formfit::scale(this, formfit::factor(this));
     ui->skincolor->setEnabled(false);
     ui->gridcolor->setEnabled(false);
     // Enter in a field saves; it must never restore the factory file, which

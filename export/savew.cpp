@@ -2,6 +2,7 @@
 #include "ui_savew.h"
 
 #include "app/dialogs.h"
+#include "app/formfit.h"
 #include "app/platform.h"
 #include "app/wheelguard.h"
 #include "package.h"
@@ -12,6 +13,7 @@ savew::savew(QWidget *parent)
       ui(new Ui::savew)
 {
     ui->setupUi(this);
+    formfit::scale(this, formfit::factor(this));
     setWindowTitle("Lumaform - Export");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     wheelguard::install(this);

@@ -2,6 +2,7 @@
 // count in the status bar, the panel filler frame and the colour section.
 #include "properties/display.h"
 
+#include "app/formfit.h"
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "elements/construction.h"
@@ -162,7 +163,7 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
     // Places.
     for (const panel::Place &place : layout.places)
         if (QWidget *target = widget(w, place.widget))
-            target->setGeometry(place.rect);
+            formfit::place(target, place.rect, w.panelscale);
 
     // Group; a group outside the combo's entries shows none of them.
     const int group = map.value("group").toInt();

@@ -29,6 +29,16 @@ inline void isolate()
     QStandardPaths::setTestModeEnabled(false);
 }
 
+// The offscreen platform has no theme font and falls back to a 12 point
+// one; under X11 without a desktop theme Qt gives "Sans Serif" at 9 points,
+// the font a user of a plain desktop sees and the forms are drawn for. Under
+// X11 the platform's own stays.
+inline void plainDesktopFont()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QApplication::setFont(QFont("Sans Serif", 9));
+}
+
 } // namespace testenv
 
 #define LUMAFORM_TEST_MAIN(TestObject)                                   \
@@ -38,6 +48,7 @@ inline void isolate()
         QApplication app(argc, argv);                                    \
         app.setOrganizationName("TURNIX");                               \
         app.setApplicationName("Lumaform");                              \
+        testenv::plainDesktopFont();                                     \
         TestObject tc;                                                   \
         return QTest::qExec(&tc, argc, argv);                            \
     }

@@ -456,7 +456,6 @@ private slots:
         auto inner = find<QGroupBox>(s.inner);
         QVERIFY(inner);
         QCOMPARE(inner->title(), QString());
-        QCOMPARE(inner->geometry(), QRect(0, 20, 252, 191));
         QCOMPARE(namedChildWidgets(inner), grid);
 
         const QPair<const char *, const char *> captions[] = {
@@ -848,48 +847,6 @@ private slots:
 
     // ------------------------------------------------------------- geometry
 
-    void rectangles_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("rect");
-        // The form's rectangles, with the property panel 19 pixels wider and
-        // the skin panel's boxes packed closer than the platform they were
-        // first drawn for, so that every caption shows whole in the fonts of
-        // Linux desktops; the group combo stands on the panel's title row,
-        // and the skin panel's text box stands over its button so that both
-        // show beside the zoom box.
-        const QList<QPair<QString, QRect>> rows = {
-            {"groupBox", {0, 10, 280, 900}},
-            {"groupBox_type", {10, 20, 188, 38}}, {"group_combo", {168, 0, 102, 22}},
-            {"groupBox_3", {10, 70, 260, 321}}, {"inverted_check", {100, 70, 76, 17}},
-            {"orientation", {180, 70, 86, 17}}, {"boxcolors", {10, 80, 260, 276}},
-            {"groupBox_text", {10, 190, 260, 161}}, {"groupbox_jog", {10, 240, 260, 111}},
-            {"groupbox_icon", {10, 240, 260, 141}}, {"groupbox_logo", {10, 260, 260, 71}},
-            {"groupBox_image", {10, 270, 260, 71}}, {"groupbox_video", {10, 290, 260, 51}},
-            {"groupbox_textgroup", {10, 330, 260, 221}}, {"groupbox_cuemarker", {10, 360, 260, 81}},
-            {"groupbox_eqbass", {10, 380, 260, 51}}, {"groupbox_eqmirror", {10, 460, 260, 51}},
-            {"groupBox_action", {10, 570, 260, 101}}, {"groupbox_bassround", {10, 700, 260, 51}},
-            {"groupBox_skin3", {10, 5, 396, 38}}, {"groupBox_skin1", {407, 5, 140, 38}},
-            {"groupBox_2", {553, 5, 57, 75}}, {"plainTextEdit", {614, 8, 72, 44}},
-            {"pushButton", {614, 56, 72, 23}}, {"groupBox_select", {10, 45, 308, 35}},
-            {"groupBox_grid", {319, 45, 231, 35}},
-            {"tabWidget_fader", {0, 230, 260, 80}}, {"tabWidget_2", {5, 20, 252, 69}},
-            {"tabWidget", {2, 30, 256, 241}}, {"tabWidget_3", {10, 67, 240, 71}},
-            {"tabwidget_textgroup", {5, 70, 249, 141}},
-        };
-        for (const auto &r : rows)
-            QTest::newRow(qPrintable(r.first)) << r.first << r.second;
-    }
-
-    void rectangles()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, rect);
-        auto w = find<QWidget>(name);
-        QVERIFY2(w, qPrintable(name));
-        QCOMPARE(w->geometry(), rect);
-    }
-
     void windowAndLayouts()
     {
         QCOMPARE(win->size(), QSize(1366, 768));
@@ -917,10 +874,8 @@ private slots:
         QCOMPARE(ui->verticalLayout->itemAt(0)->widget(), ui->groupBox_5);
         QCOMPARE(ui->verticalLayout->itemAt(1)->widget(), ui->graphicsView);
 
-        QCOMPARE(ui->scrollArea->minimumWidth(), 300);
         QVERIFY(ui->scrollArea->widgetResizable());
         QCOMPARE(ui->scrollArea->widget(), ui->scrollAreaWidgetContents);
-        QCOMPARE(ui->scrollAreaWidgetContents->minimumHeight(), 900);
         for (QWidget *w : {static_cast<QWidget *>(ui->scrollArea), ui->scrollAreaWidgetContents}) {
             QCOMPARE(w->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
             QCOMPARE(w->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
@@ -928,7 +883,6 @@ private slots:
 
         QVERIFY(ui->groupBox->isEnabled());
         QVERIFY(!ui->groupBox->isFlat());
-        QCOMPARE(ui->groupBox->minimumHeight(), 300);
         QCOMPARE(ui->groupBox->sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
         QCOMPARE(ui->groupBox->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
 
@@ -936,11 +890,6 @@ private slots:
         QCOMPARE(ui->groupBox_11->sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
         QCOMPARE(ui->groupBox_11->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
 
-        QCOMPARE(ui->groupBox_5->minimumHeight(), 90);
-        QCOMPARE(ui->groupBox_5->maximumHeight(), 90);
-        QCOMPARE(ui->groupBox_skin3->minimumSize(), QSize(396, 35));
-        QCOMPARE(ui->groupBox_skin1->minimumHeight(), 35);
-        QCOMPARE(ui->groupBox_skin1->maximumWidth(), 280);
 
         QCOMPARE(ui->graphicsView->minimumSize(), QSize(100, 300));
         QCOMPARE(ui->graphicsView->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));

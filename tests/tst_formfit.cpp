@@ -6,6 +6,7 @@
 #include "testenv.h"
 #include "editorfixture.h"
 
+#include "app/formfit.h"
 #include "app/mainwindow.h"
 #include "app/settingsdialog.h"
 #include "export/savew.h"
@@ -21,6 +22,7 @@
 #include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOption>
@@ -381,6 +383,25 @@ struct Shown
     }
 };
 
+// The desktop font the test starts with, and the sizes a user may choose.
+QFont desktopFont;
+
+void sizesTable()
+{
+    QTest::addColumn<int>("points");
+    for (int points : {9, 10, 11})
+        QTest::newRow(qPrintable(QString::number(points) + " pt")) << points;
+}
+
+// The desktop's font at `points`, as a desktop setting gives it to every
+// window opened afterwards.
+void useFont(int points)
+{
+    QFont font = desktopFont;
+    font.setPointSize(points);
+    QApplication::setFont(font);
+}
+
 } // namespace
 
 class TstFormFit : public QObject
@@ -389,11 +410,19 @@ class TstFormFit : public QObject
 
 private slots:
     void initTestCase() { seedSkinSize(); }
+    void cleanup() { QApplication::setFont(desktopFont); }
+
+    void mainWindowAtStart_data() { sizesTable(); }
 
     void mainWindowAtStart()
     {
+        QFETCH(int, points);
+        useFont(points);
         Shown s;
         QCOMPARE(s.w.size(), QSize(1366, 768));
+        // The panels' text keeps its size beside the desktop's.
+        QCOMPARE(s.w.ui->groupBox->font().pointSizeF(), points * 8.0 / 9);
+        QCOMPARE(s.w.ui->groupBox_5->font().pointSizeF(), points * 8.0 / 9);
         Walk{&s.w, s.w.ui->groupBox, {}}.verify(&s.w);
         // The skin panel is whole beside the dock: every control of it and
         // of its boxes, the text box and its button included.
@@ -405,10 +434,35 @@ private slots:
         }
     }
 
+    void windowOnScreen_data() { sizesTable(); }
+
+    // On a screen smaller than its stored size the window opens maximised
+    // within the available area (the offscreen screen is 800 x 600), its
+    // tool bars and status bar on the screen.
+    void windowOnScreen()
+    {
+        QFETCH(int, points);
+        useFont(points);
+        MainWindow w;
+        formfit::showOnScreen(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.isMaximized());
+        const QRect room = w.screen()->availableGeometry();
+        QVERIFY2(room.contains(w.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(w.frameGeometry().x())
+                                                                  .arg(w.frameGeometry().y())
+                                                                  .arg(w.frameGeometry().width())
+                                                                  .arg(w.frameGeometry().height())));
+        for (QWidget *bar : {static_cast<QWidget *>(w.ui->mainToolBar), static_cast<QWidget *>(w.ui->toolBar),
+                             static_cast<QWidget *>(w.statusBar())})
+            QVERIFY2(room.contains(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())), qPrintable(nameOf(bar)));
+    }
+
     void propertyPanel_data()
     {
         QTest::addColumn<QString>("tip");
         QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("points");
         const QList<QPair<const char *, const char *>> rows = {
             {"Add a new Action Button", "button"},       {"Add a Circular Action Button", "roundbutton"},
             {"Add a round Fader/Knob", "knob"},          {"Add a Linear Fader", "fader"},
@@ -423,8 +477,10 @@ private slots:
             {"Add Browser", "browser"},                  {"Add a Deck DropZone", "dropzone"},
             {"Add Turnix Logo", "logo"},                 {"Add a new Action Button", "complex"},
         };
-        for (const auto &r : rows)
-            QTest::newRow(r.second) << r.first << r.second;
+        for (int points : {9, 10, 11})
+            for (const auto &r : rows)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(r.second).arg(points)))
+                    << r.first << r.second << points;
     }
 
     // Each element type lays the panel out its own way: add one from the
@@ -433,6 +489,8 @@ private slots:
     {
         QFETCH(QString, tip);
         QFETCH(QString, type);
+        QFETCH(int, points);
+        useFont(points);
         Shown s;
         QToolButton *add = paletteButton(s.w.ui->mainToolBar, tip);
         QVERIFY2(add, qPrintable(tip));
@@ -453,40 +511,48 @@ private slots:
         Walk{&s.w, s.w.ui->groupBox, placed}.verify(&s.w);
     }
 
+    void settingsDialog_data() { sizesTable(); }
+
     void settingsDialog()
     {
+        QFETCH(int, points);
+        useFont(points);
         Shown s;
         Settings d;
         d.setsettings(s.w.settings);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QCOMPARE(d.size(), QSize(440, 310));
+        if (points == 9)
+            QCOMPARE(d.size(), QSize(440, 310));
         Walk{&d, nullptr, {}}.verify(&d);
     }
 
+    void exportDialog_data() { sizesTable(); }
+
     void exportDialog()
     {
+        QFETCH(int, points);
+        useFont(points);
         savew d;
         d.setvalues(0, "My Skin", "My First Skin with Lumaform", "Me", "", "");
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        QCOMPARE(d.size(), QSize(399, 320));
+        if (points == 9)
+            QCOMPARE(d.size(), QSize(399, 320));
         Walk{&d, nullptr, {}}.verify(&d);
     }
 };
 
-// The offscreen platform has no theme font and falls back to a 12 point
-// one; under X11 without a desktop theme Qt gives "Sans Serif" at 9 points,
-// the font a user of a plain desktop sees. Under X11 the test keeps the
-// platform's own.
+// A desktop set to 10 or 11 points gives the application its font at that
+// size, which is what each size of the table does.
 int main(int argc, char *argv[])
 {
     testenv::isolate();
     QApplication app(argc, argv);
     app.setOrganizationName("TURNIX");
     app.setApplicationName("Lumaform");
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QApplication::setFont(QFont("Sans Serif", 9));
+    testenv::plainDesktopFont();
+    desktopFont = QApplication::font();
     TstFormFit tc;
     return QTest::qExec(&tc, argc, argv);
 }

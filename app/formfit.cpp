@@ -1,0 +1,263 @@
+#include "formfit.h"
+#include "formscale.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWidget>
+
+namespace {
+
+// The desktop font the forms were drawn for: Sans Serif at 9 points, on
+// screens of up to 100 dots per inch (12.5 pixels).
+const char *const drawnFamily = "Sans Serif";
+constexpr qreal drawnPointSize = 9;
+constexpr qreal drawnDpi = 100;
+
+qreal pointSizeOf(const QFont &font, qreal dpi)
+{
+    return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / dpi;
+}
+
+// `w`'s font as it was drawn: the drawn desktop font, in the proportion that
+// `w`'s font has to the desktop's now, given in points that give the drawn
+// size in pixels on `w`'s screen.
+QFont drawnFont(const QWidget *w)
+{
+    const qreal dpi = w->logicalDpiY();
+    const qreal desktop = pointSizeOf(QApplication::font(), dpi);
+    QFont font = w->font();
+    font.setFamily(drawnFamily);
+    font.setPointSizeF(drawnPointSize * pointSizeOf(w->font(), dpi) / desktop * drawnDpi / dpi);
+    return font;
+}
+
+// The texts a widget shows of its own, not those a user types.
+QStringList textsOf(const QWidget *w)
+{
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return {label->text()};
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return {button->text()};
+    if (auto *box = qobject_cast<const QGroupBox *>(w))
+        return {box->title()};
+    if (auto *combo = qobject_cast<const QComboBox *>(w)) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+    if (auto *tabs = qobject_cast<const QTabWidget *>(w)) {
+        QStringList titles;
+        for (int i = 0; i < tabs->count(); ++i)
+            titles << tabs->tabText(i);
+        return titles;
+    }
+    if (auto *spin = qobject_cast<const QSpinBox *>(w))
+        return {spin->prefix() + QString::number(spin->maximum()) + spin->suffix()};
+    return {};
+}
+
+void measure(const QWidget *w, const QStringList &texts, QVector<formscale::TextWidth> &out)
+{
+    const QFontMetricsF now(w->font(), w);
+    const QFontMetricsF drawn(drawnFont(w), w);
+    for (const QString &text : texts)
+        if (!text.isEmpty())
+            out.append({now.horizontalAdvance(text), drawn.horizontalAdvance(text)});
+}
+
+// The form's own widgets, not the inner parts of Qt's (viewports, tab bars
+// and their buttons, spin box editors).
+bool isFormWidget(const QWidget *w)
+{
+    const QString name = w->objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !qobject_cast<QTabBar *>(w->parentWidget());
+}
+
+// Widgets whose rectangle the form gives, rather than a layout, a tab
+// widget or a scroll area.
+bool placedByHand(const QWidget *w)
+{
+    const QWidget *parent = w->parentWidget();
+    if (!parent || parent->layout())
+        return false;
+    auto *area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
+    return !(area && area->viewport() == parent);
+}
+
+// The room a tab widget's bar takes above its pages with a tab bar `barHeight` high.
+int roomAbovePages(const QTabWidget *tabs, int barHeight)
+{
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(tabs);
+    option.rect = QRect(0, 0, qMax(tabs->width(), 1), 10000);
+    option.shape = tabs->tabBar()->shape();
+    option.lineWidth = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    option.tabBarSize = QSize(tabs->tabBar()->sizeHint().width(), barHeight);
+    return option.rect.height()
+           - tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs).height();
+}
+
+QSize scaledLimit(const QSize &limit, qreal k)
+{
+    auto one = [k](int v) { return v == 0 || v == QWIDGETSIZE_MAX ? v : formscale::length(v, k); };
+    return QSize(one(limit.width()), one(limit.height()));
+}
+
+// Moves the boxes of a panel whenever its width changes; see wrapRows.
+class RowWrap : public QObject
+{
+public:
+    RowWrap(QWidget *panel, const QVector<QVector<QWidget *>> &boxes, int gap)
+        : QObject(panel), panel(panel), boxes(boxes), gap(gap)
+    {
+        QRect all;
+        for (const QVector<QWidget *> &box : boxes) {
+            QRect r;
+            for (QWidget *w : box) {
+                r |= w->geometry();
+                drawnAt.insert(w, w->pos());
+            }
+            drawn << r;
+            all |= r;
+            order << order.size();
+        }
+        // The room below the boxes as drawn, kept when they wrap.
+        bottomMargin = qMax(0, panel->maximumHeight() - all.bottom() - 1);
+        panel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == panel && event->type() == QEvent::Resize)
+            arrange();
+        return false;
+    }
+
+private:
+    void arrange()
+    {
+        const formscale::Flow flow = formscale::flow(drawn, order, panel->width(), bottomMargin, gap);
+        for (int i = 0; i < boxes.size(); ++i) {
+            const QPoint by = flow.at.at(i) - drawn.at(i).topLeft();
+            for (QWidget *w : boxes.at(i))
+                w->move(drawnAt.value(w) + by);
+        }
+        if (panel->height() != flow.height)
+            panel->setFixedHeight(flow.height);
+    }
+
+    QWidget *panel;
+    QVector<QVector<QWidget *>> boxes;
+    QVector<QRect> drawn;
+    QVector<int> order;
+    int bottomMargin = 0;
+    int gap;
+    QHash<QWidget *, QPoint> drawnAt;
+};
+
+} // namespace
+
+namespace formfit {
+
+QFont panelFont(const QFont &desktop)
+{
+    QFont font;
+    if (desktop.pointSizeF() > 0)
+        font.setPointSizeF(desktop.pointSizeF() * 8 / drawnPointSize);
+    else
+        font.setPixelSize(qRound(desktop.pixelSize() * 8 / drawnPointSize));
+    return font;
+}
+
+qreal factor(const QWidget *root, const QStringList &captions)
+{
+    QVector<formscale::TextWidth> sizes;
+    measure(root, captions + textsOf(root), sizes);
+    for (const QWidget *w : root->findChildren<QWidget *>())
+        if (!w->isWindow())
+            measure(w, textsOf(w), sizes);
+    return formscale::factor(sizes);
+}
+
+void scale(QWidget *root, qreal k)
+{
+    if (k == 1)
+        return;
+    QList<QWidget *> all = root->findChildren<QWidget *>();
+    all.prepend(root);
+    for (QWidget *w : all) {
+        if (w != root && (w->isWindow() || !isFormWidget(w)))
+            continue;
+        // The rectangle as drawn, before a new minimum size moves it. Raise
+        // the maximum first: a minimum above it would not hold.
+        const QRect drawn = w->geometry();
+        w->setMaximumSize(scaledLimit(w->maximumSize(), k));
+        w->setMinimumSize(scaledLimit(w->minimumSize(), k));
+        if (w == root)
+            w->resize(formscale::size(drawn.size(), k));
+        else if (placedByHand(w))
+            place(w, drawn, k);
+    }
+}
+
+void place(QWidget *w, const QRect &drawn, qreal k)
+{
+    auto *tabs = qobject_cast<QTabWidget *>(w);
+    if (!tabs || k == 1) {
+        w->setGeometry(formscale::rect(drawn, k));
+        return;
+    }
+    // The tab bar is as high as its font's line and the style's room around
+    // it; that room grows with the screen's dots per inch, as the font does.
+    const QTabBar *bar = tabs->tabBar();
+    const int barNow = bar->sizeHint().height();
+    const int room = barNow - bar->fontMetrics().height();
+    const int barDrawn = QFontMetrics(drawnFont(bar), bar).height()
+                         + qRound(room * qMin(1.0, drawnDpi / bar->logicalDpiY()));
+    w->setGeometry(formscale::tabbed(drawn, k, roomAbovePages(tabs, barNow), roomAbovePages(tabs, barDrawn)));
+}
+
+void wrapRows(QWidget *panel, const QVector<QVector<QWidget *>> &boxes, int gap)
+{
+    new RowWrap(panel, boxes, gap);
+}
+
+void showOnScreen(QWidget &window)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        window.show();
+        return;
+    }
+    // The frame is not known before the window is shown: allow for a
+    // title bar and a thin border.
+    const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize frame(2 * border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    const QRect room = screen->availableGeometry();
+    const formscale::Placement place = formscale::place(window.size(), frame, room);
+    if (!place.maximised) {
+        window.show();
+        return;
+    }
+    window.setMinimumWidth(qMin(window.minimumWidth(), room.width()));
+    window.setGeometry(place.rect);
+    window.showMaximized();
+}
+
+} // namespace formfit
