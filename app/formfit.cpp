@@ -187,7 +187,8 @@ QFont panelFont(const QFont &desktop)
 
 qreal factor(const QWidget *root, const QStringList &captions)
 {
-    QVector<formscale::TextWidth> sizes;
+    // The style's margins grow with the screen's dots per inch as the texts do.
+    QVector<formscale::TextWidth> sizes = {{qreal(root->logicalDpiX()), drawnDpi}};
     measure(root, captions + textsOf(root), sizes);
     for (const QWidget *w : root->findChildren<QWidget *>())
         if (!w->isWindow())

@@ -8,6 +8,7 @@
 #include "formfit.h"
 #include "formscale.h"
 #include "platform.h"
+#include "properties/editrecords.h"
 #include "properties/panellayouts.h"
 #include "wheelguard.h"
 #include "workfolders.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     compacttabs::apply(ui->groupBox);
     fitpanels(*ui, panelscale);
+    edit::attachNumberFields(*this);
     wheelguard::install(this);
     setWindowTitle(appname + " - New Project");
     initdock();

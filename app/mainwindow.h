@@ -40,7 +40,7 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    QList<QList<float>> complexlist;
+    QList<QList<double>> complexlist;
     QString projectfile;
     int skintype = 0;
     QString appname;
@@ -202,7 +202,7 @@ public slots:
 
     // model/groupelements.cpp
     void itemgroup(QString id);
-    void updatecomplexitem(QList<float> entry, float x, float y, float w, float h);
+    void updatecomplexitem(QList<double> entry, double x, double y, double w, double h);
     void on_actionGroupItems_triggered();
     QList<int> get_selected_dims();
     void groupitems(QList<int> complexitems);

@@ -73,6 +73,13 @@ void BaseItem::report()
     emit sendpos(id, float(scenepos.x()), float(scenepos.y()), float(rect.width()), float(rect.height()));
 }
 
+void BaseItem::placeat(const QPointF &place)
+{
+    placing = true;
+    setPos(place);
+    placing = false;
+}
+
 QRectF BaseItem::boundingRect() const
 {
     // Normalised, so that the painting's flip of a negative rectangle does
@@ -162,7 +169,7 @@ QVariant BaseItem::itemChange(GraphicsItemChange change, const QVariant &value)
     QGraphicsScene *s = scene();
     if (!tracked || !s)
         return QGraphicsItem::itemChange(change, value);
-    const QPointF p = snapAndClamp(value.toPointF(), snap, gridsize, s->sceneRect());
+    const QPointF p = snapAndClamp(value.toPointF(), snap && !placing, gridsize, s->sceneRect());
     report();
     return p;
 }

@@ -92,6 +92,12 @@ public:
     // Sends the item's id and its rectangle in scene coordinates.
     void report();
 
+    // Moves the item to a place the editor computed (a deck-2 child's mirror
+    // place, a group member's share of its group) without snapping it to the
+    // grid, so that it stands where its map records it. The canvas still
+    // holds it.
+    void placeat(const QPointF &place);
+
     // From now on tells `index` of this item's selection and stacking level
     // as element `element`, in the same call that changes them; nullptr
     // tells no one.
@@ -123,6 +129,7 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:
+    bool placing = false; // placeat is moving the item
     StoreIndex *watcher = nullptr;
     int watchedindex = -1;
 };

@@ -134,9 +134,10 @@ double snapCoordinate(double c, int gridsize)
 {
     if (gridsize == 0 || !std::isfinite(c))
         return c;
+    // The fraction goes too, so an item dragged in a zoomed view stands on
+    // the grid line and not one pixel past it once taken to whole pixels.
     const double n = std::trunc(c);
-    const double r = std::fmod(n, double(gridsize));
-    return r != 0 ? n - r : c;
+    return n - std::fmod(n, double(gridsize));
 }
 
 QPointF snapAndClamp(const QPointF &p, bool snap, int gridsize, const QRectF &canvas)

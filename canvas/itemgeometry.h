@@ -43,8 +43,8 @@ bool resizesItem(int code);
 Qt::CursorShape handleCursor(int code);
 
 // Grid snapping of one coordinate: the whole part is brought down (toward
-// zero) to the grid; a coordinate whose whole part already lies on the grid
-// keeps its fraction. A grid of 0 snaps nothing.
+// zero) to the grid and any fraction dropped, so the result lies on the grid.
+// A grid of 0 snaps nothing.
 double snapCoordinate(double c, int gridsize);
 
 // The position an item is allowed to take: snapped (when asked), on whole

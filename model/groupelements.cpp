@@ -55,7 +55,7 @@ void MainWindow::groupitems(QList<int> complexitems)
     const QList<int> dims = get_selected_dims();
     if (dims.size() < 4 || dims.at(2) < 0 || dims.at(3) < 0)
         return;
-    const grouping::Rect box{float(dims.at(0)), float(dims.at(1)), float(dims.at(2)), float(dims.at(3))};
+    const grouping::Rect box{double(dims.at(0)), double(dims.at(1)), double(dims.at(2)), double(dims.at(3))};
     const int g = add_complex(defaultcomplex(), box.x, box.y, box.w, box.h);
     BasicShapesItem *group = shapeitem(g);
     if (!group)
@@ -112,8 +112,7 @@ void MainWindow::restoregroup(int complid, const QList<int> &members)
     BasicShapesItem *group = isGroupElement(this, complid) ? shapeitem(complid) : nullptr;
     if (!group)
         return;
-    const grouping::Rect box{float(group->x()), float(group->y()), float(group->rect.width()),
-                             float(group->rect.height())};
+    const grouping::Rect box{group->x(), group->y(), group->rect.width(), group->rect.height()};
     for (int m : members) {
         BasicShapesItem *item = shapeitem(m);
         if (!item || isplaceholder(m))
@@ -123,7 +122,7 @@ void MainWindow::restoregroup(int complid, const QList<int> &members)
     }
 }
 
-void MainWindow::updatecomplexitem(QList<float> entry, float bx, float by, float bw, float bh)
+void MainWindow::updatecomplexitem(QList<double> entry, double bx, double by, double bw, double bh)
 {
     const int m = grouping::memberOf(entry);
     BasicShapesItem *item = m >= 1 ? shapeitem(m) : nullptr;
@@ -134,11 +133,12 @@ void MainWindow::updatecomplexitem(QList<float> entry, float bx, float by, float
     const grouping::Rect r = grouping::memberRect(entry, {bx, by, bw, bh}, equal);
 
     // The member takes the whole pixels its map records.
-    item->resizerect(placement::pixel(r.w), placement::pixel(r.h));
-    item->setPos(placement::pixel(r.x), placement::pixel(r.y));
+    const QRectF place(placement::pixel(r.x), placement::pixel(r.y), placement::pixel(r.w), placement::pixel(r.h));
+    item->resizerect(place.width(), place.height());
+    item->placeat(place.topLeft());
     item->updatehandles();
     item->updatelook();
-    updatedata(m, r.x, r.y, r.w, r.h);
+    updatedata(m, place.x(), place.y(), place.width(), place.height());
 
     const int child = get_child(m);
     if (child < 1)

@@ -6,7 +6,7 @@
 
 namespace grouping {
 
-using mapvalues::real;
+using mapvalues::number;
 using mapvalues::whole;
 
 bool equalSides(const QString &type)
@@ -40,51 +40,61 @@ QList<int> selectionBox(const Maps &maps, const QList<int> &list)
     return {minx, miny, maxx - minx, maxy - miny};
 }
 
-static float fraction(float part, float whole)
+static double fraction(double part, double whole)
 {
-    return whole > 0 ? part / whole : 0.0f;
+    return whole > 0 ? part / whole : 0.0;
 }
 
-QList<float> memberEntry(const QMap<QString, QString> &member, int m, const Rect &box, int g)
+QList<double> memberEntry(const QMap<QString, QString> &member, int m, const Rect &box, int g)
 {
-    return {float(m),
-            fraction(real(member, "posx") - box.x, box.w),
-            fraction(real(member, "posy") - box.y, box.h),
-            fraction(real(member, "width"), box.w),
-            fraction(real(member, "height"), box.h),
-            float(g)};
+    return {double(m),
+            fraction(number(member.value("posx")) - box.x, box.w),
+            fraction(number(member.value("posy")) - box.y, box.h),
+            fraction(number(member.value("width")), box.w),
+            fraction(number(member.value("height")), box.h),
+            double(g)};
 }
 
-static bool finiteEntry(const QList<float> &entry)
+static bool finiteEntry(const QList<double> &entry)
 {
     if (entry.size() < 6)
         return false;
-    for (float v : entry) {
+    for (double v : entry) {
         if (!std::isfinite(v))
             return false;
     }
     return true;
 }
 
-int memberOf(const QList<float> &entry)
+int memberOf(const QList<double> &entry)
 {
-    return finiteEntry(entry) && entry.at(0) >= 1 && entry.at(0) < 1e9f ? int(entry.at(0)) : -1;
+    return finiteEntry(entry) && entry.at(0) >= 1 && entry.at(0) < 1e9 ? int(entry.at(0)) : -1;
 }
 
-int groupOf(const QList<float> &entry)
+int groupOf(const QList<double> &entry)
 {
-    return finiteEntry(entry) && entry.at(5) >= 1 && entry.at(5) < 1e9f ? int(entry.at(5)) : -1;
+    return finiteEntry(entry) && entry.at(5) >= 1 && entry.at(5) < 1e9 ? int(entry.at(5)) : -1;
 }
 
-Rect memberRect(const QList<float> &entry, const Rect &group, bool equal)
+// A fraction times the extent it was taken of lands a hair off the whole
+// number it came from (120 / 451 * 451 is 119.99999999999999); taken up to
+// whole pixels, the hair would become a pixel. Such a hair is no place or
+// size: far below any fraction a drag or a typed number gives.
+static double settled(double v)
+{
+    const double nearest = std::round(v);
+    return std::fabs(v - nearest) < 1e-6 ? nearest : v;
+}
+
+Rect memberRect(const QList<double> &entry, const Rect &group, bool equal)
 {
     Rect r;
     if (!finiteEntry(entry))
         return r;
-    r.x = group.x + group.w * entry.at(1);
-    r.y = group.y + group.h * entry.at(2);
-    r.w = group.w * entry.at(3);
-    r.h = equal ? group.w * entry.at(3) : group.h * entry.at(4);
+    r.x = settled(group.x + group.w * entry.at(1));
+    r.y = settled(group.y + group.h * entry.at(2));
+    r.w = settled(group.w * entry.at(3));
+    r.h = settled(equal ? group.w * entry.at(3) : group.h * entry.at(4));
     return r;
 }
 

@@ -13,10 +13,10 @@ using Maps = QList<QMap<QString, QString>>;
 
 struct Rect
 {
-    float x = 0;
-    float y = 0;
-    float w = 0;
-    float h = 0;
+    double x = 0;
+    double y = 0;
+    double w = 0;
+    double h = 0;
 };
 
 // Types that keep their height equal to their width when re-placed.
@@ -27,16 +27,17 @@ bool equalSides(const QString &type);
 QList<int> selectionBox(const Maps &maps, const QList<int> &list);
 
 // The table entry of member m of group element g inside `box`: m, relative x,
-// y, width, height, g. An extent of 0 (or less) gives fractions of 0 on that
-// axis rather than a division by zero.
-QList<float> memberEntry(const QMap<QString, QString> &member, int m, const Rect &box, int g);
+// y, width, height, g, in double precision. An extent of 0 (or less) gives
+// fractions of 0 on that axis rather than a division by zero.
+QList<double> memberEntry(const QMap<QString, QString> &member, int m, const Rect &box, int g);
 
 // Member index and group element of an entry; -1 for an entry that is not one.
-int memberOf(const QList<float> &entry);
-int groupOf(const QList<float> &entry);
+int memberOf(const QList<double> &entry);
+int groupOf(const QList<double> &entry);
 
-// The member's rectangle inside the group element's new rectangle.
-Rect memberRect(const QList<float> &entry, const Rect &group, bool equal);
+// The member's rectangle inside the group element's new rectangle. Inside the
+// box it was taken of, a member gets back exactly the whole pixels it had.
+Rect memberRect(const QList<double> &entry, const Rect &group, bool equal);
 
 // The members of group element `complid`: the elements whose "complex" names
 // it. A member is always built before its group element, so only earlier

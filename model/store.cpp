@@ -154,7 +154,7 @@ void MainWindow::updatepos(int i)
     const QMap<QString, QString> parent = properties.at(p);
     const double x = placement::firstX(backwidth, whole(parent, "posx"), whole(parent, "width"), groupmodes.at(0) != 0);
     const double py = placement::pixel(real(parent, "posy"));
-    item->setPos(x, py);
+    item->placeat(QPointF(x, py));
 
     QMap<QString, QString> &map = properties[i];
     const QString type = map.value("type");
@@ -231,7 +231,7 @@ void placeChild(MainWindow *w, int child, int parent, float x, float y, float wd
     if (!item || placement::parentOf(w->properties, child) != parent)
         return;
     const ChildPlace place = childPlace(w, parent, x, y, wd, h, boxes);
-    item->setPos(place.pos);
+    item->placeat(place.pos);
     item->resizerect(place.size.width(), place.size.height());
     QMap<QString, QString> &map = w->properties[child];
     map.insert("posx", place.posx);

@@ -1,28 +1,56 @@
 #include "typednumbers.h"
 
 #include "model/mapvalues.h"
+#include "model/placement.h"
 
 #include <cmath>
 
 namespace typednumbers {
 
+bool parse(const QString &text, Rule rule, double *value)
+{
+    double v = 0;
+    int plain = 0;
+    bool ok = false;
+    if (mapvalues::plainWhole(text, &plain)) {
+        v = plain;
+    } else if (rule == Rule::Integer) {
+        const int n = text.toInt(&ok, 10);
+        if (!ok || std::fabs(double(n)) > mapvalues::Limit)
+            return false;
+        v = n;
+    } else {
+        v = text.trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v) || std::fabs(v) > mapvalues::Limit)
+            return false;
+    }
+    switch (rule) {
+    case Rule::Integer:
+        break;
+    case Rule::Truncated:
+        v = std::trunc(v);
+        break;
+    case Rule::Single:
+        v = double(float(v));
+        break;
+    case Rule::Pixel:
+        // As the constructor reads a stored place or size.
+        v = placement::pixel(double(float(v)));
+        break;
+    }
+    *value = v;
+    return true;
+}
+
 double read(const QString &text, Rule rule)
 {
-    switch (rule) {
-    case Rule::Integer: {
-        int plain = 0;
-        if (mapvalues::plainWhole(text, &plain))
-            return plain;
-        bool ok = false;
-        const int n = text.toInt(&ok, 10);
-        return ok && std::fabs(double(n)) <= mapvalues::Limit ? n : 0;
-    }
-    case Rule::Truncated:
-        return std::trunc(mapvalues::number(text));
-    case Rule::Single:
-        return double(mapvalues::real(text));
-    }
-    return 0;
+    double v = 0;
+    return parse(text, rule, &v) ? v : 0;
+}
+
+bool takesFractions(Rule rule)
+{
+    return rule != Rule::Integer;
 }
 
 Rule rule(const QString &type, const QString &key)
@@ -35,6 +63,12 @@ Rule rule(const QString &type, const QString &key)
         return type == QLatin1String("fader") ? Rule::Integer : Rule::Truncated;
     if (key == QLatin1String("cuemarkersize") || key == QLatin1String("cuemarkerline"))
         return Rule::Single;
+    if (key == QLatin1String("posx") || key == QLatin1String("posy") || key == QLatin1String("width")
+        || key == QLatin1String("height")) {
+        // The skin's own size keeps what is typed; the background is drawn
+        // that size and the sheet cut to whole pixels.
+        return type == QLatin1String("back") ? Rule::Single : Rule::Pixel;
+    }
     return Rule::Integer;
 }
 

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "elements/construction.h"
+#include "model/grouping.h"
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
 
@@ -380,8 +381,8 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
             if (row->membersFollow) {
                 // Placing a member reports it, so the list is read afresh at each step.
                 for (int i = 0; i < complexlist.size(); ++i) {
-                    const QList<float> entry = complexlist.at(i);
-                    if (entry.size() >= 6 && int(entry.at(5)) == r)
+                    const QList<double> entry = complexlist.at(i);
+                    if (grouping::groupOf(entry) == r)
                         updatecomplexitem(entry, bx, by, bw, bh);
                 }
             }

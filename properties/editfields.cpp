@@ -52,7 +52,9 @@ const Rule guardedOwn{Guard::Selection, false};
 const Rule open{Guard::None, true};
 const Rule openOwn{Guard::None, false};
 
-const QHash<QString, Record> &records()
+} // namespace
+
+const QHash<QString, edit::Record> &edit::records()
 {
     using I = ItemValues;
     const QStringList fader{"fader"};
@@ -185,14 +187,34 @@ const QHash<QString, Record> &records()
         // Skin panel check boxes: always the background.
         {"skinimage_check", {{Guard::Background, false}, Read::Checked, {any("hasimage", copy(&I::frommiddle))}}},
         {"checkBox", {{Guard::Background, false}, Read::Checked, {any("imagezoom", copy(&I::imagezoom))}}},
+
+        // Geometry and the skin's size: their handlers read the number by
+        // these records and add the moves and what follows them. Every
+        // geometry edit needs a selected element: with nothing selected it
+        // would otherwise move or resize the background, whose size belongs
+        // to the skin fields.
+        {"item_xpos", {guarded, Read::Typed, {any("posx")}}},
+        {"item_ypos", {guardedOwn, Read::Typed, {any("posy")}}},   // the child follows the item's report
+        {"item_width", {guarded, Read::Typed, {any("width")}}},
+        {"item_height", {guarded, Read::Typed, {any("height")}}},
+        {"orientation", {guarded, Read::Checked, {any("orientation")}}},
+        {"skinwidth_edit", {{Guard::Background, false}, Read::Typed, {any("width")}}},
+        {"skinheight_edit", {{Guard::Background, false}, Read::Typed, {any("height")}}},
     };
     return table;
 }
 
-void field(MainWindow &w, const QString &widget)
+const edit::Record *edit::recordOf(const QString &widget)
 {
     const auto record = records().constFind(widget);
-    if (record != records().constEnd())
+    return record != records().constEnd() ? &*record : nullptr;
+}
+
+namespace {
+
+void field(MainWindow &w, const QString &widget)
+{
+    if (const Record *record = recordOf(widget))
         apply(w, widget, *record);
 }
 

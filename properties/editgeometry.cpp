@@ -3,33 +3,15 @@
 // deck-2 child and, for a group element, its members follow.
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
-#include "properties/editframework.h"
+#include "model/grouping.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
-#include "properties/panelvalues.h"
+#include "properties/editrecords.h"
 #include "ui_mainwindow.h"
-
-#include <QHash>
 
 using mapvalues::real;
 
 namespace {
-
-// Every geometry edit needs a selected element: with nothing selected the
-// fields would otherwise move or resize the background, whose size belongs to
-// the skin fields.
-const QHash<QString, edit::Rule> &geometryRules()
-{
-    using edit::Guard;
-    static const QHash<QString, edit::Rule> rules = {
-        {"item_xpos", {Guard::Selection, true}},
-        {"item_ypos", {Guard::Selection, false}},   // the child follows the item's report
-        {"item_width", {Guard::Selection, true}},
-        {"item_height", {Guard::Selection, true}},
-        {"orientation", {Guard::Selection, true}},
-    };
-    return rules;
-}
 
 // Types whose canvas item is always as high as wide: their width edit sets
 // both sides and their height edit does nothing.
@@ -38,79 +20,91 @@ bool squareType(const QString &type)
     return type == "knob" || type == "roundbutton" || type == "circle";
 }
 
+edit::Rule ruleOf(const QString &widget)
+{
+    const edit::Record *record = edit::recordOf(widget);
+    return record ? record->rule : edit::Rule{edit::Guard::Selection, false};
+}
+
 } // namespace
 
 // Re-places the members of group element `group` inside the given rectangle.
-static void placeMembers(MainWindow &w, int group, float x, float y, float width, float height)
+static void placeMembers(MainWindow &w, int group, double x, double y, double width, double height)
 {
     for (int i = 0; i < w.complexlist.size(); ++i) {
-        const QList<float> entry = w.complexlist.at(i);
-        if (entry.size() >= 6 && int(entry.at(5)) == group)
+        const QList<double> entry = w.complexlist.at(i);
+        if (grouping::groupOf(entry) == group)
             w.updatecomplexitem(entry, x, y, width, height);
     }
 }
 
-// What "posx" or "posy" keeps after a typed move: the typed number when the
-// item took it (in whole pixels), otherwise the place the grid or the canvas
-// edge gave the item, so that Open puts the element where the canvas shows it.
-static QString typedPlace(float typed, double taken)
+// The deck-2 child of element i takes its place from the element's map again,
+// by its group's rule, so it mirrors the element at once.
+static void placeChild(MainWindow &w, int i, int child)
 {
-    return panelvalues::plainNumber(placement::pixel(typed) == taken ? double(typed) : taken);
+    const QMap<QString, QString> map = w.properties.at(i);
+    const int group = map.value("group").toInt();
+    if (group != 0)
+        w.updategroup(group);
+    else
+        w.updatechild(child, i, real(map, "posx"), real(map, "posy"), real(map, "width"), real(map, "height"));
+}
+
+// Typed geometry is taken up to whole pixels (typednumbers), and the map, the
+// field, the canvas and the deck-2 child all hold those same pixels at once.
+// A move stores where the item stands, which the grid or the canvas edge may
+// have changed.
+static void place(MainWindow &w, QLineEdit *field, const QString &widget, bool horizontal)
+{
+    const QList<int> target = edit::targets(w, ruleOf(widget));
+    if (target.isEmpty())
+        return;
+    const int i = target.first();
+    const QString key = horizontal ? "posx" : "posy";
+    double typed = 0;
+    if (!edit::typedNumber(w, widget, i, key, &typed))
+        return;
+
+    // The move reports and refills the panel; the place is stored after it.
+    BasicShapesItem *item = w.items.at(i);
+    if (horizontal)
+        item->setX(typed);
+    else
+        item->setY(typed);
+    const double taken = horizontal ? item->x() : item->y();
+    const QString text = placement::geometryText(taken);
+    w.properties[i].insert(key, text);
+    field->setText(text);
+
+    // The y move's report has placed the child already.
+    if (target.size() > 1)
+        placeChild(w, i, target.at(1));
+    const QMap<QString, QString> map = w.properties.at(i);
+    if (map.value("type") == "complex")
+        placeMembers(w, i, horizontal ? taken : real(map, "posx"), horizontal ? real(map, "posy") : taken,
+                     real(map, "width"), real(map, "height"));
 }
 
 void MainWindow::on_item_xpos_editingFinished()
 {
-    const QList<int> target = edit::targets(*this, geometryRules().value("item_xpos"));
-    if (target.isEmpty())
-        return;
-    const int i = target.first();
-    const float typed = float(panelvalues::fieldNumber(ui->item_xpos->text()));
-
-    // The move reports and refills the panel; the typed value is stored after it.
-    items.at(i)->setX(placement::pixel(typed));
-    const float x = float(items.at(i)->x());
-    properties[i].insert("posx", typedPlace(typed, x));
-
-    if (target.size() > 1) {
-        const QMap<QString, QString> map = properties.at(i);
-        const int group = map.value("group").toInt();
-        if (group != 0)
-            updategroup(group);
-        else
-            updatechild(target.at(1), i, real(map, "posx"), real(map, "posy"), real(map, "width"),
-                        real(map, "height"));
-    }
-    const QMap<QString, QString> map = properties.at(i);
-    if (map.value("type") == "complex")
-        placeMembers(*this, i, x, real(map, "posy"), real(map, "width"), real(map, "height"));
+    place(*this, ui->item_xpos, "item_xpos", true);
 }
 
 void MainWindow::on_item_ypos_editingFinished()
 {
-    const QList<int> target = edit::targets(*this, geometryRules().value("item_ypos"));
-    if (target.isEmpty())
-        return;
-    const int i = target.first();
-    const float typed = float(panelvalues::fieldNumber(ui->item_ypos->text()));
-
-    items.at(i)->setY(placement::pixel(typed));
-    const float y = float(items.at(i)->y());
-    properties[i].insert("posy", typedPlace(typed, y));
-
-    const QMap<QString, QString> map = properties.at(i);
-    if (map.value("type") == "complex")
-        placeMembers(*this, i, real(map, "posx"), y, real(map, "width"), real(map, "height"));
+    place(*this, ui->item_ypos, "item_ypos", false);
 }
 
 void MainWindow::on_item_width_editingFinished()
 {
-    const QList<int> target = edit::targets(*this, geometryRules().value("item_width"));
+    const QList<int> target = edit::targets(*this, ruleOf("item_width"));
     if (target.isEmpty())
         return;
     const int i = target.first();
-    const QString text = ui->item_width->text();
-    const float typed = float(panelvalues::fieldNumber(text));
-    const float w = float(placement::pixel(typed));
+    double w = 0;
+    if (!edit::typedNumber(*this, "item_width", i, "width", &w))
+        return;
+    const QString text = placement::geometryText(w);
     const QString type = properties.at(i).value("type");
 
     if (squareType(type)) {
@@ -122,8 +116,9 @@ void MainWindow::on_item_width_editingFinished()
         }
     } else if (type == "logo") {
         // A logo keeps its quarter height; it has no deck-2 child.
-        const QString height = panelvalues::plainNumber(typed * 0.25);
-        edit::resize(items.at(i), w, placement::pixel(typed * 0.25));
+        const double h = placement::pixel(w * 0.25);
+        const QString height = placement::geometryText(h);
+        edit::resize(items.at(i), w, h);
         items.at(i)->updatehandles();
         properties[i].insert("width", text);
         properties[i].insert("height", height);
@@ -135,6 +130,10 @@ void MainWindow::on_item_width_editingFinished()
             properties[t].insert("width", text);
         }
     }
+    ui->item_width->setText(text);
+    // A Mirror child's place depends on the width.
+    if (target.size() > 1)
+        placeChild(*this, i, target.at(1));
 
     const QMap<QString, QString> map = properties.at(i);
     if (type == "complex")
@@ -143,21 +142,24 @@ void MainWindow::on_item_width_editingFinished()
 
 void MainWindow::on_item_height_editingFinished()
 {
-    const QList<int> target = edit::targets(*this, geometryRules().value("item_height"));
+    const QList<int> target = edit::targets(*this, ruleOf("item_height"));
     if (target.isEmpty())
         return;
     const int i = target.first();
     const QString type = properties.at(i).value("type");
     if (squareType(type))
         return;
-    const QString text = ui->item_height->text();
-    const float h = float(placement::pixel(panelvalues::fieldNumber(text)));
+    double h = 0;
+    if (!edit::typedNumber(*this, "item_height", i, "height", &h))
+        return;
+    const QString text = placement::geometryText(h);
 
     for (int t : target) {
         edit::resize(items.at(t), items.at(t)->rect.width(), h);
         items.at(t)->updatehandles();
         properties[t].insert("height", text);
     }
+    ui->item_height->setText(text);
 
     const QMap<QString, QString> map = properties.at(i);
     if (type == "complex")
@@ -166,7 +168,7 @@ void MainWindow::on_item_height_editingFinished()
 
 void MainWindow::on_orientation_clicked()
 {
-    const QList<int> target = edit::targets(*this, geometryRules().value("orientation"));
+    const QList<int> target = edit::targets(*this, ruleOf("orientation"));
     if (target.isEmpty())
         return;
     const int i = target.first();

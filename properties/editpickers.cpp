@@ -25,11 +25,12 @@ void skinsize(MainWindow &w, bool width)
     const QList<int> target = edit::targets(w, {edit::Guard::Background, false});
     if (target.isEmpty())
         return;
+    const QString widget = width ? "skinwidth_edit" : "skinheight_edit";
+    const QString key = width ? "width" : "height";
+    double size = 0;
+    if (!edit::typedNumber(w, widget, 0, key, &size))
+        return;
     const QString text = (width ? w.ui->skinwidth_edit : w.ui->skinheight_edit)->text();
-    // A size past any real skin reads like no number: the whole-pixel size
-    // must fit an int.
-    const double typed = panelvalues::fieldNumber(text);
-    const double size = std::fabs(typed) > mapvalues::Limit ? 0 : typed;
     BasicShapesItem *back = w.items.at(0);
     if (width) {
         w.backwidth = int(std::trunc(size));
@@ -39,7 +40,7 @@ void skinsize(MainWindow &w, bool width)
         edit::resize(back, back->rect.width(), size);
     }
     back->updatehandles();
-    w.properties[0].insert(width ? "width" : "height", text);
+    w.properties[0].insert(key, text);
     w.scene->update();
 }
 

@@ -10,7 +10,10 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
+#include <QStatusBar>
+#include <QValidator>
 
 namespace edit {
 
@@ -80,6 +83,90 @@ Value read(MainWindow &window, const QString &widget, Read how, const QString &f
     return v;
 }
 
+std::optional<typednumbers::Rule> numberRule(MainWindow &w, const QString &widget)
+{
+    const Record *record = recordOf(widget);
+    if (!record || record->read != Read::Typed || record->rows.isEmpty())
+        return std::nullopt;
+    const int element = record->rule.guard == Guard::Background ? 0 : w.get_selected(1);
+    const QString type = w.properties.value(element).value(QStringLiteral("type"));
+    const TypeRow *row = rowFor(record->rows, type);
+    if (!row || row->key.isEmpty())
+        row = &record->rows.first();
+    return typednumbers::rule(type, row->key);
+}
+
+static QString numbersOnly(typednumbers::Rule rule)
+{
+    return typednumbers::takesFractions(rule) ? QStringLiteral("a number") : QStringLiteral("a whole number");
+}
+
+bool typedNumber(MainWindow &w, const QString &widget, int element, const QString &key, double *value)
+{
+    auto *field = qobject_cast<QLineEdit *>(control(w, widget));
+    if (!field || element < 0 || element >= w.properties.size())
+        return false;
+    const QMap<QString, QString> &map = w.properties.at(element);
+    const typednumbers::Rule rule = typednumbers::rule(map.value(QStringLiteral("type")), key);
+    const QString text = field->text();
+    if (typednumbers::parse(text, rule, value))
+        return true;
+    w.statusBar()->showMessage(
+        QStringLiteral("\"%1\" is not %2: the value stays as it was").arg(text, numbersOnly(rule)), 0);
+    field->setText(map.value(key));
+    return false;
+}
+
+namespace {
+
+// Takes what the field's rule reads, for the element the field edits at the
+// moment of typing, and what may still become it (nothing yet, a sign, a
+// point). Everything else is refused as it is typed or pasted.
+class NumberValidator : public QValidator
+{
+public:
+    NumberValidator(MainWindow &w, const QString &widget, QObject *parent)
+        : QValidator(parent), window(w), widget(widget)
+    {
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        const typednumbers::Rule rule = numberRule(window, widget).value_or(typednumbers::Rule::Single);
+        static const QRegularExpression whole(QStringLiteral("^-?[0-9]*$"));
+        static const QRegularExpression fraction(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
+        if (!(typednumbers::takesFractions(rule) ? fraction : whole).match(input).hasMatch())
+            return Invalid;
+        double value = 0;
+        if (typednumbers::parse(input, rule, &value))
+            return Acceptable;
+        const bool started = input.isEmpty() || input == QLatin1String("-") || input == QLatin1String(".")
+                             || input == QLatin1String("-.");
+        return started ? Intermediate : Invalid;
+    }
+
+private:
+    MainWindow &window;
+    QString widget;
+};
+
+} // namespace
+
+void attachNumberFields(MainWindow &w)
+{
+    for (auto record = records().cbegin(); record != records().cend(); ++record) {
+        auto *field = qobject_cast<QLineEdit *>(control(w, record.key()));
+        if (!field || record->read != Read::Typed)
+            continue;
+        const QString widget = record.key();
+        field->setValidator(new NumberValidator(w, widget, field));
+        QObject::connect(field, &QLineEdit::inputRejected, &w, [&w, widget] {
+            const typednumbers::Rule rule = numberRule(w, widget).value_or(typednumbers::Rule::Single);
+            w.statusBar()->showMessage(QStringLiteral("This field takes %1 only").arg(numbersOnly(rule)), 0);
+        });
+    }
+}
+
 void setCopy(BasicShapesItem *item, const Copy &copy, const Value &value)
 {
     if (!item)
@@ -115,7 +202,9 @@ void apply(MainWindow &w, const QString &widget, const Record &record)
     if (!row || row->key.isEmpty())
         return;
 
-    const Value value = read(w, widget, record.read, record.fixed, type, row->key);
+    Value value = read(w, widget, record.read, record.fixed, type, row->key);
+    if (record.read == Read::Typed && !typedNumber(w, widget, target.first(), row->key, &value.number))
+        return;
     for (const Enable &e : record.enables)
         if (QWidget *c = control(w, e.widget))
             c->setEnabled(e.state == Enable::Follow ? value.on : e.state == Enable::On);

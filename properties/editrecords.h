@@ -3,13 +3,16 @@
 // which element it edits and, by element type, which key and item copy it
 // writes. One routine walks a record; handlers with extra steps use the same
 // pieces.
+#include "model/typednumbers.h"
 #include "properties/editframework.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QHash>
 #include <QVector>
+#include <optional>
 #include <variant>
 
 class BasicShapesItem;
@@ -26,7 +29,7 @@ using Copy = std::variant<std::monostate, int BasicShapesItem::*, double BasicSh
 // always receives the control's own text.
 enum class Read {
     Value,      // spin box: its value
-    Typed,      // line edit: a number by the written key's rule (typednumbers)
+    Typed,      // line edit: a number by the written key's rule (typednumbers); a number field
     Checked,    // check box: "1" or "0"
     Text,       // line edit: the text itself
     Fixed,      // a fixed choice: the record's text
@@ -86,6 +89,27 @@ void store(MainWindow &window, const QList<int> &targets, const QString &key, co
 
 // The edit a record describes, for control `widget`.
 void apply(MainWindow &window, const QString &widget, const Record &record);
+
+// Every control's record, by control name; the handlers with special steps
+// (geometry, the skin's size) read their numbers by their records too.
+const QHash<QString, Record> &records();
+
+// The record of control `widget`, or nullptr.
+const Record *recordOf(const QString &widget);
+
+// The rule by which number field `widget` reads what is typed for the element
+// it edits now; none for a control whose record reads no typed number.
+std::optional<typednumbers::Rule> numberRule(MainWindow &window, const QString &widget);
+
+// The number typed into field `widget` for `key` of element `element`, by the
+// key's rule. Text the rule cannot read is refused: false, a word in the
+// status bar, and the field shows the element's value again.
+bool typedNumber(MainWindow &window, const QString &widget, int element, const QString &key, double *value);
+
+// Gives every line edit whose record reads a typed number a validator that
+// takes only what its key's rule reads, and a word in the status bar for a
+// refused key or paste.
+void attachNumberFields(MainWindow &window);
 
 // The form control `name` of the window, or nullptr.
 QWidget *control(MainWindow &window, const QString &name);

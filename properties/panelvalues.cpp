@@ -13,11 +13,6 @@ QString roundedUp(double value)
     return placement::geometryText(value);
 }
 
-QString plainNumber(double value)
-{
-    return placement::numberText(value);
-}
-
 double fieldNumber(const QString &text)
 {
     const float value = text.toFloat();

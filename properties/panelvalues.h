@@ -14,10 +14,6 @@ namespace panelvalues {
 // six significant digits (10.2 -> "11", -3.7 -> "-3", 1250000 -> "1.25e+06").
 QString roundedUp(double value);
 
-// A typed geometry value stored as typed: general format, six significant
-// digits, not rounded.
-QString plainNumber(double value);
-
 // A number typed into a panel field. Text that is not a number, and
 // infinities or NaN, read as 0.
 double fieldNumber(const QString &text);

@@ -136,21 +136,21 @@ private slots:
     {
         QTest::addColumn<Map>("member");
         QTest::addColumn<grouping::Rect>("box");
-        QTest::addColumn<QList<float>>("expected");
+        QTest::addColumn<QList<double>>("expected");
         const grouping::Rect b{100, 50, 250, 50};
-        QTest::newRow("A") << box("100", "50", "100", "40") << b << QList<float>{4, 0, 0, 0.4f, 0.8f, 9};
-        QTest::newRow("B") << box("300", "50", "50", "50") << b << QList<float>{4, 0.8f, 0, 0.2f, 1, 9};
+        QTest::newRow("A") << box("100", "50", "100", "40") << b << QList<double>{4, 0, 0, 0.4, 0.8, 9};
+        QTest::newRow("B") << box("300", "50", "50", "50") << b << QList<double>{4, 0.8, 0, 0.2, 1, 9};
         QTest::newRow("a flat box gives 0 on that axis")
-            << box("100", "50", "100", "0") << grouping::Rect{100, 50, 250, 0} << QList<float>{4, 0, 0, 0.4f, 0, 9};
+            << box("100", "50", "100", "0") << grouping::Rect{100, 50, 250, 0} << QList<double>{4, 0, 0, 0.4, 0, 9};
         QTest::newRow("an empty box gives 0 everywhere")
-            << box("7", "8", "0", "0") << grouping::Rect{7, 8, 0, 0} << QList<float>{4, 0, 0, 0, 0, 9};
+            << box("7", "8", "0", "0") << grouping::Rect{7, 8, 0, 0} << QList<double>{4, 0, 0, 0, 0, 9};
     }
     void memberEntries()
     {
         QFETCH(Map, member);
         QFETCH(grouping::Rect, box);
-        QFETCH(QList<float>, expected);
-        const QList<float> entry = grouping::memberEntry(member, 4, box, 9);
+        QFETCH(QList<double>, expected);
+        const QList<double> entry = grouping::memberEntry(member, 4, box, 9);
         QCOMPARE(entry.size(), 6);
         for (int i = 0; i < 6; ++i)
             QCOMPARE(entry.at(i), expected.at(i));
@@ -160,20 +160,20 @@ private slots:
 
     void memberRects_data()
     {
-        QTest::addColumn<QList<float>>("entry");
+        QTest::addColumn<QList<double>>("entry");
         QTest::addColumn<bool>("equal");
-        QTest::addColumn<QList<float>>("expected"); // x, y, w, h
+        QTest::addColumn<QList<double>>("expected"); // x, y, w, h
         // The group element resized to (100, 50, 500, 60).
-        QTest::newRow("A") << QList<float>{1, 0, 0, 0.4f, 0.8f, 9} << false << QList<float>{100, 50, 200, 48};
-        QTest::newRow("B") << QList<float>{2, 0.8f, 0, 0.2f, 1, 9} << false << QList<float>{500, 50, 100, 60};
+        QTest::newRow("A") << QList<double>{1, 0, 0, 0.4, 0.8, 9} << false << QList<double>{100, 50, 200, 48};
+        QTest::newRow("B") << QList<double>{2, 0.8, 0, 0.2, 1, 9} << false << QList<double>{500, 50, 100, 60};
         QTest::newRow("B as a knob keeps equal sides")
-            << QList<float>{2, 0.8f, 0, 0.2f, 1, 9} << true << QList<float>{500, 50, 100, 100};
+            << QList<double>{2, 0.8, 0, 0.2, 1, 9} << true << QList<double>{500, 50, 100, 100};
     }
     void memberRects()
     {
-        QFETCH(QList<float>, entry);
+        QFETCH(QList<double>, entry);
         QFETCH(bool, equal);
-        QFETCH(QList<float>, expected);
+        QFETCH(QList<double>, expected);
         const grouping::Rect r = grouping::memberRect(entry, {100, 50, 500, 60}, equal);
         QCOMPARE(r.x, expected.at(0));
         QCOMPARE(r.y, expected.at(1));
@@ -183,16 +183,16 @@ private slots:
 
     void badEntries_data()
     {
-        QTest::addColumn<QList<float>>("entry");
-        QTest::newRow("short") << QList<float>{1, 0, 0, 1};
-        QTest::newRow("not finite") << QList<float>{1, std::numeric_limits<float>::infinity(), 0, 1, 1, 9};
-        QTest::newRow("member 0") << QList<float>{0, 0, 0, 1, 1, 9};
-        QTest::newRow("negative member") << QList<float>{-3, 0, 0, 1, 1, 9};
-        QTest::newRow("huge member") << QList<float>{3e12f, 0, 0, 1, 1, 9};
+        QTest::addColumn<QList<double>>("entry");
+        QTest::newRow("short") << QList<double>{1, 0, 0, 1};
+        QTest::newRow("not finite") << QList<double>{1, std::numeric_limits<double>::infinity(), 0, 1, 1, 9};
+        QTest::newRow("member 0") << QList<double>{0, 0, 0, 1, 1, 9};
+        QTest::newRow("negative member") << QList<double>{-3, 0, 0, 1, 1, 9};
+        QTest::newRow("huge member") << QList<double>{3e12, 0, 0, 1, 1, 9};
     }
     void badEntries()
     {
-        QFETCH(QList<float>, entry);
+        QFETCH(QList<double>, entry);
         QCOMPARE(grouping::memberOf(entry), -1);
     }
 

@@ -154,7 +154,7 @@ private slots:
         QTest::addColumn<int>("grid");
         QTest::addColumn<double>("snapped");
         QTest::newRow("brought down") << 27.9 << 10 << 20.0;
-        QTest::newRow("on grid keeps fraction") << 20.6 << 10 << 20.6;
+        QTest::newRow("on grid, the fraction dropped") << 20.6 << 10 << 20.0;
         QTest::newRow("negative toward zero") << -7.5 << 10 << 0.0;
         QTest::newRow("negative past a line") << -17.2 << 10 << -10.0;
         QTest::newRow("exact") << 30.0 << 10 << 30.0;
@@ -180,7 +180,7 @@ private slots:
         QTest::newRow("inside, unsnapped") << QPointF(27.9, 13.5) << false << 10 << QPointF(28, 14);
         QTest::newRow("inside, snapped") << QPointF(27.9, 13.5) << true << 10 << QPointF(20, 10);
         QTest::newRow("snap on, grid 0") << QPointF(27.9, 13.5) << true << 0 << QPointF(28, 14);
-        QTest::newRow("on the grid with a fraction") << QPointF(20.5, -0.5) << true << 10 << QPointF(21, 0);
+        QTest::newRow("on the grid with a fraction") << QPointF(20.5, -0.5) << true << 10 << QPointF(20, 0);
         // Clamped after snapping, so the edge need not lie on the grid.
         QTest::newRow("past the right edge") << QPointF(1940, 50) << true << 10 << QPointF(1925, 50);
         QTest::newRow("past the bottom edge") << QPointF(10, 2000) << false << 10 << QPointF(10, 1080);

@@ -370,9 +370,9 @@ private slots:
         QCOMPARE(t.value(g, "type"), QString("complex"));
         QCOMPARE(t.w.get_complex_items(g), QList<int>({a, b}));
         QCOMPARE(t.w.complexlist.size(), 2);
-        const QList<float> ea = t.w.complexlist.at(0), eb = t.w.complexlist.at(1);
-        QCOMPARE(ea, QList<float>({float(a), 0, 0, 0.4f, 0.8f, float(g)}));
-        QCOMPARE(eb, QList<float>({float(b), 0.8f, 0, 0.2f, 1, float(g)}));
+        const QList<double> ea = t.w.complexlist.at(0), eb = t.w.complexlist.at(1);
+        QCOMPARE(ea, QList<double>({double(a), 0, 0, 0.4, 0.8, double(g)}));
+        QCOMPARE(eb, QList<double>({double(b), 0.8, 0, 0.2, 1, double(g)}));
         QCOMPARE(t.item(g)->pos(), QPointF(100, 50));
         QCOMPARE(t.item(g)->rect.size(), QSizeF(250, 50));
         QVERIFY(t.item(g)->grouped);
@@ -383,7 +383,7 @@ private slots:
         QVERIFY(!t.item(a)->isSelected());
 
         // The group element's report re-places its members.
-        for (const QList<float> &entry : QList<QList<float>>(t.w.complexlist))
+        for (const QList<double> &entry : QList<QList<double>>(t.w.complexlist))
             t.w.updatecomplexitem(entry, 100, 50, 500, 60);
         QCOMPARE(t.item(a)->pos(), QPointF(100, 50));
         QCOMPARE(t.item(a)->rect.size(), QSizeF(200, 48));
@@ -415,7 +415,7 @@ private slots:
         t.select({a, b});
         t.w.on_actionGroupItems_triggered();
         t.w.properties[dc].insert("posy", "999");
-        for (const QList<float> &entry : QList<QList<float>>(t.w.complexlist))
+        for (const QList<double> &entry : QList<QList<double>>(t.w.complexlist))
             t.w.updatecomplexitem(entry, 120, 70, 250, 50);
         QCOMPARE(t.value(a, "posx"), QString("120"));
         QCOMPARE(t.value(c, "posy"), QString("70"));

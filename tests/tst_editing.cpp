@@ -186,11 +186,12 @@ private slots:
         row("radius, negative", "on_item_border_radius_editingFinished", "item_border_radius", "-7.9", "square", "radius", "radius", -7, true);
         row("radius, knob", "on_item_border_radius_editingFinished", "item_border_radius", "7.9", "knob", "", "", none, false);
         row("radius, video", "on_item_border_radius_editingFinished", "item_border_radius", "7", "video", "", "", none, false);
-        row("radius, not a number", "on_item_border_radius_editingFinished", "item_border_radius", "abc", "square", "radius", "radius", 0, true);
-        row("border 2.5, fader", "on_item_border_width_editingFinished", "item_border_width", "2.5", "fader", "borderwd", "borderwd", 0, true);
-        row("border 2.5, meter", "on_item_border_width_editingFinished", "item_border_width", "2.5", "meter", "cellradius", "ringsize", 0.0, true);
+        // Text the key's rule cannot read is refused and writes nothing.
+        row("radius, not a number", "on_item_border_radius_editingFinished", "item_border_radius", "abc", "square", "", "", none, false);
+        row("border 2.5, fader", "on_item_border_width_editingFinished", "item_border_width", "2.5", "fader", "", "", none, false);
+        row("border 2.5, meter", "on_item_border_width_editingFinished", "item_border_width", "2.5", "meter", "", "", none, false);
         row("border 2.5, square", "on_item_border_width_editingFinished", "item_border_width", "2.5", "square", "borderwd", "borderwd", 2, true);
-        row("border 1e300, square", "on_item_border_width_editingFinished", "item_border_width", "1e300", "square", "borderwd", "borderwd", 0, true);
+        row("border 1e300, square", "on_item_border_width_editingFinished", "item_border_width", "1e300", "square", "", "", none, false);
         row("knob border, meter", "on_knob_border_width_valueChanged", "knob_border_width", "3", "meter", "borderwd", "borderwd", 3, true);
         row("knob border, knob", "on_knob_border_width_editingFinished", "knob_border_width", "3", "knob", "borderknob", "borderwd", 3, true);
         row("knob border, jog", "on_knob_border_width_valueChanged", "knob_border_width", "3", "jog", "borderknob", "borderwd", 3, true);
@@ -212,7 +213,7 @@ private slots:
         row("cell height", "on_meter_height_editingFinished", "meter_height", "40", "meter", "cellheight", "faderheight", 40.0, true);
         row("margin", "on_meter_width_valueChanged", "meter_width", "10", "meter", "margin", "faderwidth", 10.0, true);
         row("cue size", "on_cuemarker_size_editingFinished", "cuemarker_size", "4.5", "songpos", "cuemarkersize", "ringsize", 4.5, true);
-        row("cue size, not a number", "on_cuemarker_size_editingFinished", "cuemarker_size", "big", "songpos", "cuemarkersize", "ringsize", 0.0, true);
+        row("cue size, not a number", "on_cuemarker_size_editingFinished", "cuemarker_size", "big", "songpos", "", "", none, false);
         row("cue line", "on_cuemarker_line_editingFinished", "cuemarker_line", "1.5", "songpos", "cuemarkerline", "faderwidth", 1.5, true);
         row("cue line, button", "on_cuemarker_line_editingFinished", "cuemarker_line", "1.5", "button", "", "", none, false);
         row("icon size, any type", "on_iconsize_spin_valueChanged", "iconsize_spin", "60", "scratch", "iconsize", "iconsize", 60, true);
@@ -503,22 +504,23 @@ private slots:
         const QList<Map> before = w->properties;
         w->ui->skinwidth_edit->setText("640.7");
         w->on_skinwidth_edit_editingFinished();
-        w->ui->skinheight_edit->setText("abc");
-        w->on_skinheight_edit_editingFinished();
         QCOMPARE(w->backwidth, 640);
-        QCOMPARE(w->backheight, 0);
         QCOMPARE(w->items.at(0)->rect.width(), double(640.7f));
-        QCOMPARE(w->items.at(0)->rect.height(), 0.0);
         QCOMPARE(w->properties.at(0).value("width"), QString("640.7"));
-        QCOMPARE(w->properties.at(0).value("height"), QString("abc"));
         QCOMPARE(elementsChanged(before, w->properties), QList<int>{0});
 
-        // A size no skin can have reads as no number.
-        w->ui->skinwidth_edit->setText("1e30");
-        w->on_skinwidth_edit_editingFinished();
-        QCOMPARE(w->backwidth, 0);
-        QCOMPARE(w->items.at(0)->rect.width(), 0.0);
-        QCOMPARE(w->properties.at(0).value("width"), QString("1e30"));
+        // Text that is no number, or a size no skin can have, is refused and
+        // the field shows the size again.
+        const int height = w->backheight;
+        const QString stored = w->properties.at(0).value("height");
+        for (const char *typed : {"abc", "1e30"}) {
+            w->ui->skinheight_edit->setText(typed);
+            w->on_skinheight_edit_editingFinished();
+            QCOMPARE(w->backheight, height);
+            QCOMPARE(w->items.at(0)->rect.height(), double(height));
+            QCOMPARE(w->properties.at(0).value("height"), stored);
+            QCOMPARE(w->ui->skinheight_edit->text(), stored);
+        }
     }
 
     void skinImage()

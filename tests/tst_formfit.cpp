@@ -384,12 +384,20 @@ struct Shown
 };
 
 // The desktop font the test starts with, and the sizes a user may choose.
+// A screen scaled by QT_FONT_DPI already makes 9 points a larger font, as a
+// desktop set to 10 or 11 points by its scale does: there 9 points alone.
 QFont desktopFont;
+const bool scaledScreen = qEnvironmentVariableIsSet("QT_FONT_DPI");
+
+QVector<int> sizes()
+{
+    return scaledScreen ? QVector<int>{9} : QVector<int>{9, 10, 11};
+}
 
 void sizesTable()
 {
     QTest::addColumn<int>("points");
-    for (int points : {9, 10, 11})
+    for (int points : sizes())
         QTest::newRow(qPrintable(QString::number(points) + " pt")) << points;
 }
 
@@ -477,7 +485,7 @@ private slots:
             {"Add Browser", "browser"},                  {"Add a Deck DropZone", "dropzone"},
             {"Add Turnix Logo", "logo"},                 {"Add a new Action Button", "complex"},
         };
-        for (int points : {9, 10, 11})
+        for (int points : sizes())
             for (const auto &r : rows)
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(r.second).arg(points)))
                     << r.first << r.second << points;
@@ -522,7 +530,7 @@ private slots:
         d.setsettings(s.w.settings);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        if (points == 9)
+        if (points == 9 && !scaledScreen)
             QCOMPARE(d.size(), QSize(440, 310));
         Walk{&d, nullptr, {}}.verify(&d);
     }
@@ -537,7 +545,7 @@ private slots:
         d.setvalues(0, "My Skin", "My First Skin with Lumaform", "Me", "", "");
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
-        if (points == 9)
+        if (points == 9 && !scaledScreen)
             QCOMPARE(d.size(), QSize(399, 320));
         Walk{&d, nullptr, {}}.verify(&d);
     }

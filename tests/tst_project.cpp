@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(group->pos(), QPointF(5, 5));
         QCOMPARE(group->rect, QRectF(0, 0, 200, 50));
         QCOMPARE(group->zValue(), 3.0);
-        QCOMPARE(w.complexlist, (QList<QList<float>>{{3, 0, 0, 0.15f, 0.6f, 4}}));
+        QCOMPARE(w.complexlist, (QList<QList<double>>{{3, 0, 0, 0.15, 0.6, 4}}));
         QCOMPARE(w.items.at(3)->flags(), QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemSendsGeometryChanges);
 
         // Panels with their members, the deleted one kept in place but hidden.

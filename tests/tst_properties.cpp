@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(w->ui->item_xpos->text(), QString("120"));
     }
 
-    // A typed position is kept as typed where the item took it; where the
+    // A typed position is kept in the whole pixels the item took; where the
     // grid or the canvas edge placed the item elsewhere, the map says where,
     // so that Open puts the element where the canvas shows it.
     void typedPlaceTheItemCannotTake_data()
@@ -278,7 +278,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("x");      // < 0: the canvas's right edge
         QTest::addColumn<QString>("text");  // empty: the canvas's right edge
-        QTest::newRow("free") << false << "100.5" << 101.0 << "100.5";
+        QTest::newRow("free: whole pixels") << false << "100.5" << 101.0 << "101";
         QTest::newRow("on the grid") << true << "103" << 100.0 << "100";
         QTest::newRow("already on the grid") << true << "120" << 120.0 << "120";
         QTest::newRow("past the canvas edge") << false << "50000" << -1.0 << "";
@@ -306,12 +306,11 @@ private slots:
         select(*w, {1});
         w->ui->item_xpos->setText("100.5");
         w->on_item_xpos_editingFinished();
-        QCOMPARE(w->properties.at(1).value("posx"), QString("100.5"));
-        // The item takes whole pixels, as the move's report, which refilled
-        // the panel, records them.
+        QCOMPARE(w->properties.at(1).value("posx"), QString("101"));
+        // The item, the panel and the mirrored child all take the same whole pixels.
         QCOMPARE(w->items.at(1)->x(), 101.0);
         QCOMPARE(w->ui->item_xpos->text(), QString("101"));
-        QCOMPARE(w->items.at(2)->x(), std::ceil(w->backwidth - 100.5 - 70));
+        QCOMPARE(w->items.at(2)->x(), double(w->backwidth - 101 - 70));
 
         w->ui->item_width->setText("88");
         w->on_item_width_editingFinished();

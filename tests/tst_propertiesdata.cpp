@@ -3,6 +3,7 @@
 #include "testenv.h"
 
 #include "app/mainwindow.h"
+#include "model/typednumbers.h"
 #include "properties/display.h"
 #include "properties/panellayouts.h"
 #include "properties/panelvalues.h"
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QSpinBox>
+
+Q_DECLARE_METATYPE(typednumbers::Rule)
 
 class TstPropertiesData : public QObject
 {
@@ -38,24 +41,40 @@ private slots:
         QCOMPARE(panelvalues::roundedUp(value), text);
     }
 
+    // What a number field takes, by its key's rule: the value, or a refusal.
     void typedNumbers_data()
     {
+        using typednumbers::Rule;
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("stored");
-        QTest::newRow("fraction kept") << "100.5" << "100.5";
-        QTest::newRow("negative fraction kept") << "-40.9" << "-40.9";
-        QTest::newRow("not a number") << "abc" << "0";
-        QTest::newRow("empty") << "" << "0";
-        QTest::newRow("infinity") << "inf" << "0";
-        QTest::newRow("nan") << "nan" << "0";
-        QTest::newRow("beyond float") << "1e300" << "0";
-        QTest::newRow("large") << "1e20" << "1e+20";
+        QTest::addColumn<Rule>("rule");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<double>("value");
+        QTest::newRow("place, fraction up to the pixel") << "100.5" << Rule::Pixel << true << 101.0;
+        QTest::newRow("place, negative fraction") << "-40.9" << Rule::Pixel << true << -40.0;
+        QTest::newRow("place, whole") << "120" << Rule::Pixel << true << 120.0;
+        QTest::newRow("place, a letter O for a zero") << "12O" << Rule::Pixel << false << 0.0;
+        QTest::newRow("place, empty") << "" << Rule::Pixel << false << 0.0;
+        QTest::newRow("place, infinity") << "inf" << Rule::Pixel << false << 0.0;
+        QTest::newRow("place, nan") << "nan" << Rule::Pixel << false << 0.0;
+        QTest::newRow("place, beyond any skin") << "1e20" << Rule::Pixel << false << 0.0;
+        QTest::newRow("whole, a fraction") << "2.5" << Rule::Integer << false << 0.0;
+        QTest::newRow("whole, negative") << "-7" << Rule::Integer << true << -7.0;
+        QTest::newRow("truncated") << "9.7" << Rule::Truncated << true << 9.0;
+        QTest::newRow("single precision") << "0.1" << Rule::Single << true << double(0.1f);
+        QTest::newRow("a point at the end") << "5." << Rule::Single << true << 5.0;
+        QTest::newRow("a point at the start") << ".5" << Rule::Truncated << true << 0.0;
     }
     void typedNumbers()
     {
         QFETCH(QString, typed);
-        QFETCH(QString, stored);
-        QCOMPARE(panelvalues::plainNumber(panelvalues::fieldNumber(typed)), stored);
+        QFETCH(typednumbers::Rule, rule);
+        QFETCH(bool, read);
+        QFETCH(double, value);
+        double got = -1;
+        QCOMPARE(typednumbers::parse(typed, rule, &got), read);
+        if (read)
+            QCOMPARE(got, value);
+        QCOMPARE(typednumbers::read(typed, rule), value);
     }
 
     void fontCaption_data()

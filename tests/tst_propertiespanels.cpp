@@ -778,8 +778,8 @@ private slots:
         const int b = add(w, element("button"));
         const int g = w.add_complex(w.defaultcomplex(), 100, 200, 300, 80);
         w.scene->addItem(w.items.at(g));
-        w.complexlist << QList<float>{float(a), 0, 0, 0.5f, 1, float(g)}
-                      << QList<float>{float(b), 0.5f, 0.5f, 0.5f, 0.5f, float(g)};
+        w.complexlist << QList<double>{double(a), 0, 0, 0.5, 1, double(g)}
+                      << QList<double>{double(b), 0.5, 0.5, 0.5, 0.5, double(g)};
         w.unselectall();
         w.items.at(g)->setSelected(true);
         w.showtext(QString::number(g), 100, 200, 300, 80);

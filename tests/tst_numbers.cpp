@@ -1,0 +1,431 @@
+// Typed numbers mean what they show: a number field takes numbers only,
+// fractions typed into the panel land on the same whole pixels in the map, on
+// the canvas, on the deck-2 twin and in skin.xml, grouping keeps every
+// member's size and place, and a snapped drag at any zoom stands on the grid.
+#include "editorfixture.h"
+#include "scripteddialogs.h"
+#include "viewmouse.h"
+
+#include "ui_mainwindow.h"
+
+#include <QClipboard>
+#include <QDomDocument>
+#include <QLineEdit>
+#include <QStatusBar>
+
+using Map = QMap<QString, QString>;
+Q_DECLARE_METATYPE(Map)
+
+namespace {
+
+// A window as the user has it: shown, large enough for the canvas, no snap.
+struct Editor
+{
+    ScriptedDialogs dialogs;
+    MainWindow w;
+
+    Editor()
+    {
+        w.resize(1400, 900);
+        w.show();
+        w.gridsnap = false;
+    }
+
+    QGraphicsView &view() { return *w.ui->graphicsView; }
+
+    // A press and release on the middle of element i, through the view.
+    void click(int i)
+    {
+        BasicShapesItem *item = w.items.at(i);
+        view().centerOn(item);
+        const QPoint at = view().mapFromScene(item->mapToScene(item->rect.center()));
+        viewMouse(view(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        viewMouse(view(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+
+    // Replaces a field's text with `keys` typed on the keyboard.
+    void typeKeys(QLineEdit *field, const QString &keys)
+    {
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, keys);
+    }
+
+    // The same, then Enter.
+    void type(QLineEdit *field, const QString &keys)
+    {
+        typeKeys(field, keys);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    // Clicks element i and types into one of its geometry fields.
+    void typeGeometry(int i, QLineEdit *field, const QString &keys)
+    {
+        click(i);
+        type(field, keys);
+    }
+
+    // The element's rectangle as its map records it.
+    QRectF mapRect(int i) const
+    {
+        const Map &m = w.properties.at(i);
+        return QRectF(m.value("posx").toDouble(), m.value("posy").toDouble(), m.value("width").toDouble(),
+                      m.value("height").toDouble());
+    }
+
+    // The element's rectangle on the canvas.
+    QRectF itemRect(int i) const
+    {
+        const BasicShapesItem *item = w.items.at(i);
+        return QRectF(item->pos(), item->rect.size());
+    }
+
+    // The <pos> and <size> of every element of skin.xml, as the export writes it.
+    QList<QRectF> exported()
+    {
+        QDir().mkpath(w.workpath + "/toexport");
+        QString error;
+        if (!w.createpng(&error) || !w.createxml(&error))
+            qWarning() << error;
+        QFile file(w.workpath + "/toexport/skin.xml");
+        QDomDocument dom;
+        if (!file.open(QIODevice::ReadOnly) || !dom.setContent(&file))
+            return {};
+        QList<QRectF> rects;
+        const QDomNodeList places = dom.elementsByTagName("pos");
+        for (int k = 0; k < places.size(); ++k) {
+            const QDomElement pos = places.at(k).toElement();
+            const QDomElement size = pos.parentNode().firstChildElement("size");
+            if (!size.isNull())
+                rects << QRectF(pos.attribute("x").toDouble(), pos.attribute("y").toDouble(),
+                                size.attribute("width").toDouble(), size.attribute("height").toDouble());
+        }
+        return rects;
+    }
+};
+
+QString text(const QRectF &r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+bool whole(const QRectF &r)
+{
+    for (double v : {r.x(), r.y(), r.width(), r.height()})
+        if (v != std::trunc(v))
+            return false;
+    return true;
+}
+
+} // namespace
+
+class TstNumbers : public QObject
+{
+    Q_OBJECT
+
+    // Map, canvas, deck-2 twin and skin.xml hold the same whole pixels for
+    // `elements`; the twin mirrors its element across the skin's middle.
+    static void agree(Editor &e, const QList<int> &elements, const QString &when)
+    {
+        const QList<QRectF> exported = e.exported();
+        for (int i : elements) {
+            const QRectF map = e.mapRect(i);
+            const QString what = QString("%1 (%2) %3").arg(i).arg(e.w.properties.at(i).value("type"), when);
+            QVERIFY2(whole(map), qPrintable(what + ": the map holds " + text(map)));
+            QVERIFY2(e.itemRect(i) == map,
+                     qPrintable(what + ": the canvas shows " + text(e.itemRect(i)) + ", the map " + text(map)));
+            QVERIFY2(exported.contains(map), qPrintable(what + ": skin.xml lacks " + text(map)));
+            const int twin = e.w.get_child(i);
+            if (twin < 1)
+                continue;
+            const QRectF mirrored(e.w.backwidth - map.right(), map.y(), map.width(), map.height());
+            QVERIFY2(e.mapRect(twin) == mirrored && e.itemRect(twin) == mirrored && exported.contains(mirrored),
+                     qPrintable(QString("%1: its twin's map %2, canvas %3, not the mirror %4")
+                                    .arg(what, text(e.mapRect(twin)), text(e.itemRect(twin)), text(mirrored))));
+        }
+    }
+
+private slots:
+    void initTestCase() { seedSkinSize(); }
+
+    // Keys that are no part of a number are refused as they are typed, with
+    // a word in the status bar; what remains is the number stored, shown and
+    // exported.
+    void numberFieldsTakeNumbersOnly_data()
+    {
+        QTest::addColumn<QString>("command"); // empty: the skin panel
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<double>("copy");    // the canvas item's value
+        QTest::addColumn<bool>("refused");   // a key was refused
+        QTest::newRow("width, a letter O for a zero") << "onnewbuttonaction_triggered" << "item_width" << "12O"
+                                                      << "width" << "12" << 12.0 << true;
+        QTest::newRow("width, clean") << "onnewbuttonaction_triggered" << "item_width" << "64" << "width" << "64"
+                                      << 64.0 << false;
+        QTest::newRow("x, a letter inside") << "onnewbuttonaction_triggered" << "item_xpos" << "1O0" << "posx" << "10"
+                                            << 10.0 << true;
+        QTest::newRow("height, a comma") << "onnewbuttonaction_triggered" << "item_height" << "4,5" << "height"
+                                         << "45" << 45.0 << true;
+        QTest::newRow("corner radius, a letter") << "onnewbuttonaction_triggered" << "item_border_radius" << "9x"
+                                                 << "radius" << "9" << 9.0 << true;
+        QTest::newRow("meter cell radius, whole numbers only")
+            << "onnewvumeteraction_triggered" << "item_border_width" << "2.5" << "cellradius" << "25" << 25.0 << true;
+        QTest::newRow("cue marker, a fraction and a letter")
+            << "onnewsongposaction_triggered" << "cuemarker_size" << "7.5w" << "cuemarkersize" << "7.5" << 7.5
+            << true;
+        QTest::newRow("skin width, a letter") << "" << "skinwidth_edit" << "1000O" << "width" << "1000" << 1000.0
+                                              << true;
+    }
+    void numberFieldsTakeNumbersOnly()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(double, copy);
+        QFETCH(bool, refused);
+        Editor e;
+        int i = 0;
+        if (!command.isEmpty()) {
+            QVERIFY(QMetaObject::invokeMethod(&e.w, qPrintable(command)));
+            i = 1;
+            e.click(i);
+        }
+        auto *line = e.w.findChild<QLineEdit *>(field);
+        QVERIFY(line && line->isEnabledTo(&e.w));
+        e.w.statusBar()->clearMessage();
+        e.typeKeys(line, keys);
+        QCOMPARE(e.w.statusBar()->currentMessage().contains("number"), refused);
+        QTest::keyClick(line, Qt::Key_Return);
+
+        QCOMPARE(line->text(), stored);
+        QCOMPARE(e.w.properties.at(i).value(key), stored);
+        const BasicShapesItem *item = e.w.items.at(i);
+        const QMap<QString, double> copies = {
+            {"width", i == 0 ? double(e.w.backwidth) : item->rect.width()},
+            {"posx", item->x()},
+            {"height", item->rect.height()},
+            {"radius", item->radius},
+            {"cellradius", item->ringsize},
+            {"cuemarkersize", item->ringsize}};
+        QCOMPARE(copies.value(key), copy);
+        const int twin = e.w.get_child(i);
+        if (twin > 0 && key != "posx")
+            QCOMPARE(e.w.properties.at(twin).value(key), stored);
+        if (i > 0)
+            agree(e, {i}, "after typing " + keys);
+    }
+
+    // Text that reaches a number field whole, pasted from the clipboard, is
+    // refused: the field, the element and its twin keep their value.
+    void pastedTextIsRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("a word into the width") << "item_width" << "width" << "wide";
+        QTest::newRow("a number with a unit into x") << "item_xpos" << "posx" << "100px";
+        QTest::newRow("a letter O into the height") << "item_height" << "height" << "4O";
+        QTest::newRow("a word into the radius") << "item_border_radius" << "radius" << "round";
+    }
+    void pastedTextIsRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, key);
+        QFETCH(QString, pasted);
+        Editor e;
+        e.w.onnewbuttonaction_triggered();
+        e.click(1);
+        const QList<Map> before = e.w.properties;
+        const QRectF rect = e.itemRect(1);
+        auto *line = e.w.findChild<QLineEdit *>(field);
+        const QString shown = line->text();
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(line, Qt::Key_Return);
+        QTest::keyClick(line, Qt::Key_Tab);
+
+        QVERIFY2(e.w.statusBar()->currentMessage().contains("number"),
+                 qPrintable("status bar: " + e.w.statusBar()->currentMessage()));
+        QCOMPARE(line->text(), shown);
+        QCOMPARE(e.w.properties.at(1).value(key), before.at(1).value(key));
+        QCOMPARE(e.w.properties.at(2).value(key), before.at(2).value(key));
+        QCOMPARE(e.itemRect(1), rect);
+    }
+
+    // A fraction typed into a geometry field is taken up to the whole pixel
+    // the canvas shows, at once everywhere; clicking the element again
+    // moves nothing.
+    void fractionsAgreeEverywhere_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<Map>("stored");
+        const QString button = "onnewbuttonaction_triggered";
+        QTest::newRow("width") << button << "item_width" << "12.5" << Map{{"width", "13"}};
+        QTest::newRow("x") << button << "item_xpos" << "100.5" << Map{{"posx", "101"}};
+        QTest::newRow("y") << button << "item_ypos" << "40.5" << Map{{"posy", "41"}};
+        QTest::newRow("height") << button << "item_height" << "20.2" << Map{{"height", "21"}};
+        QTest::newRow("round button width") << "onnewroundbuttonaction_triggered" << "item_width" << "50.5"
+                                            << Map{{"width", "51"}, {"height", "51"}};
+        QTest::newRow("logo width") << "onnewlogoaction_triggered" << "item_width" << "201.5"
+                                    << Map{{"width", "202"}, {"height", "51"}};
+        QTest::newRow("fader x") << "onnewfaderaction_triggered" << "item_xpos" << "60.7" << Map{{"posx", "61"}};
+    }
+    void fractionsAgreeEverywhere()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, field);
+        QFETCH(QString, keys);
+        QFETCH(Map, stored);
+        Editor e;
+        QVERIFY(QMetaObject::invokeMethod(&e.w, qPrintable(command)));
+        const int twin = e.w.get_child(1);
+        auto *line = e.w.findChild<QLineEdit *>(field);
+        e.typeGeometry(1, line, keys);
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            QCOMPARE(e.w.properties.at(1).value(it.key()), it.value());
+        const QMap<QString, QString> keyOf = {
+            {"item_xpos", "posx"}, {"item_ypos", "posy"}, {"item_width", "width"}, {"item_height", "height"}};
+        QCOMPARE(line->text(), stored.value(keyOf.value(field)));
+        agree(e, {1}, "after typing " + keys);
+
+        const QList<Map> maps = e.w.properties;
+        QList<QRectF> rects;
+        for (int i : {1, twin})
+            rects << (i > 0 ? e.itemRect(i) : QRectF());
+        e.click(1);
+        for (int n = 0; n < 2; ++n) {
+            const int i = QList<int>{1, twin}.at(n);
+            if (i < 1)
+                continue;
+            QCOMPARE(e.itemRect(i), rects.at(n));
+            for (const QString &key : {"posx", "posy", "width", "height"})
+                QCOMPARE(e.w.properties.at(i).value(key), maps.at(i).value(key));
+        }
+    }
+
+    // Members keep their whole-pixel size and place when grouped, when the
+    // group is clicked, dissolved, and rebuilt by Open.
+    void groupingKeepsMembers_data()
+    {
+        QTest::addColumn<QRectF>("a");
+        QTest::addColumn<QRectF>("b");
+        QTest::newRow("120 wide beside an element at 401") << QRectF(100, 40, 120, 35) << QRectF(401, 40, 70, 35);
+        QTest::newRow("a share double precision alone misses")
+            << QRectF(300, 40, 120, 35) << QRectF(401, 80, 50, 35);
+        QTest::newRow("120 high above an element at y 401") << QRectF(40, 100, 70, 120) << QRectF(200, 401, 100, 70);
+    }
+    void groupingKeepsMembers()
+    {
+        QFETCH(QRectF, a);
+        QFETCH(QRectF, b);
+        Editor e;
+        QTemporaryDir folder;
+        const QList<int> members = {1, 3};
+        const QList<QRectF> places = {a, b};
+        for (int n = 0; n < 2; ++n) {
+            const QRectF r = places.at(n);
+            e.w.onnewbuttonaction_triggered();
+            e.typeGeometry(members.at(n), e.w.ui->item_width, QString::number(r.width()));
+            e.type(e.w.ui->item_height, QString::number(r.height()));
+            e.type(e.w.ui->item_xpos, QString::number(r.x()));
+            e.type(e.w.ui->item_ypos, QString::number(r.y()));
+        }
+        const auto unchanged = [&](MainWindow &w, const QString &when) {
+            for (int n = 0; n < 2; ++n) {
+                const int m = members.at(n);
+                const Map &map = w.properties.at(m);
+                const QRectF got(map.value("posx").toDouble(), map.value("posy").toDouble(),
+                                 map.value("width").toDouble(), map.value("height").toDouble());
+                QVERIFY2(got == places.at(n),
+                         qPrintable(QString("member %1 %2: %3, was %4").arg(m).arg(when, text(got), text(places.at(n)))));
+                const BasicShapesItem *item = w.items.at(m);
+                QVERIFY2(QRectF(item->pos(), item->rect.size()) == places.at(n),
+                         qPrintable(QString("member %1 %2: the canvas shows %3")
+                                        .arg(m)
+                                        .arg(when, text(QRectF(item->pos(), item->rect.size())))));
+            }
+        };
+
+        select(e.w, members);
+        e.w.ui->actionGroupItems->trigger();
+        const int g = e.w.properties.size() - 1;
+        QCOMPARE(e.w.get_complex_items(g), members);
+        unchanged(e.w, "grouped");
+        e.click(g);
+        unchanged(e.w, "after a click on the group");
+        agree(e, members, "grouped");
+
+        e.dialogs.files << folder.filePath("group.lfp");
+        QVERIFY(e.w.on_actionSave_As_triggered());
+        Editor opened;
+        opened.dialogs.files << folder.filePath("group.lfp");
+        opened.w.on_actionOpen_triggered();
+        QCOMPARE(opened.w.complexlist, e.w.complexlist);
+        opened.click(g);
+        unchanged(opened.w, "after Open and a click on the group");
+
+        e.w.ui->actionGroupItems->trigger();
+        QVERIFY(e.w.get_complex_items(g).isEmpty());
+        unchanged(e.w, "after ungrouping");
+        agree(e, members, "ungrouped");
+    }
+
+    // With snap on, a drag through a zoomed view ends on a grid line even
+    // where the pointer stops a fraction past one.
+    void snappedDragStandsOnTheGrid_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("grid");
+        for (double zoom : {1.5, 2.5, 0.8})
+            for (int grid : {10, 20})
+                QTest::addRow("zoom %g, grid %d", zoom, grid) << zoom << grid;
+    }
+    void snappedDragStandsOnTheGrid()
+    {
+        QFETCH(double, zoom);
+        QFETCH(int, grid);
+        Editor e;
+        e.w.onnewbuttonaction_triggered();
+        e.typeGeometry(1, e.w.ui->item_xpos, "104");
+        e.type(e.w.ui->item_ypos, "104");
+        e.w.gridsnap = true;
+        e.w.ui->gridsizebox->setValue(grid);
+        e.click(1);
+
+        BasicShapesItem *item = e.w.items.at(1);
+        QGraphicsView &view = e.view();
+        view.setTransform(QTransform::fromScale(zoom, zoom));
+        view.centerOn(item);
+        const QPoint from = view.mapFromScene(item->mapToScene(item->rect.center()));
+        // The pointer stops where the item's corner would be a fraction past
+        // a grid line, two lines further on.
+        QPoint to = from;
+        const auto past = [&](double start, double moved) {
+            const double c = start + moved;
+            return c - std::floor(c) > 0 && int(std::floor(c)) % grid == 0 && moved > grid;
+        };
+        bool found = false;
+        for (int d = 1; d < 200 && !found; ++d) {
+            to = from + QPoint(d, d);
+            const QPointF moved = view.mapToScene(to) - view.mapToScene(from);
+            found = past(104, moved.x()) && past(104, moved.y());
+        }
+        QVERIFY(found && view.viewport()->rect().contains(to));
+        viewDrag(view, from, to, 4);
+
+        QVERIFY(item->pos() != QPointF(104, 104));
+        QVERIFY2(int(item->x()) % grid == 0 && int(item->y()) % grid == 0 && whole(e.itemRect(1)),
+                 qPrintable("the element stands at " + text(e.itemRect(1))));
+        agree(e, {1}, "after the drag");
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstNumbers)
+#include "tst_numbers.moc"
