@@ -1,58 +1,39 @@
 // The element palette (Elements tool bar) and the library menu.
 #include "mainwindow.h"
-
-#include <QHash>
 #include "ui_mainwindow.h"
 
+#include "elements/registry.h"
+
 #include <QAction>
+#include <QHash>
 #include <QMenu>
 #include <QSignalMapper>
 #include <QToolBar>
 #include <QToolButton>
+#include <optional>
 
 namespace {
 
-struct PaletteEntry
+// The palette buttons that add no element of a type: they follow the type
+// named before them (none: the end of the palette).
+struct ExtraEntry
 {
     const char *icon;
     const char *tooltip;
     const char *slot;
     bool spacerafter;
+    std::optional<registry::Type> after;
 };
 
-const PaletteEntry paletteEntries[] = {
-    {"://Resources/add_button_icon.png", "Add a new Action Button", SLOT(onnewbuttonaction_triggered()), false},
-    {"://Resources/add_roundbutton_icon.png", "Add a Circular Action Button",
-     SLOT(onnewroundbuttonaction_triggered()), true},
-    {"://Resources/add_knob_icon.png", "Add a round Fader/Knob", SLOT(onnewknobaction_triggered()), false},
-    {"://Resources/add_fader_icon.png", "Add a Linear Fader", SLOT(onnewfaderaction_triggered()), true},
-    {"://Resources/add_textzone_icon.png", "Add a Text", SLOT(onnewtextaction_triggered()), false},
-    {"://Resources/add_textgroup_icon.png", "Add a Text-Group", SLOT(onnewtextgroupaction_triggered()), true},
-    {"://Resources/vumeter_icon.png", "Add a Linear Visual", SLOT(onnewvumeteraction_triggered()), false},
-    {"://Resources/roundvisual_icon.png", "Add a Circular Visual", SLOT(onnewroundmeteraction_triggered()), false},
-    {"://Resources/add_visual_color_round.png", "Add Circular Color Visual",
-     SLOT(onnewcolorroundraction_triggered()), false},
-    {"://Resources/add_visual_color_rect.png", "Add Rectangular Color Visual",
-     SLOT(onnewcolorrectraction_triggered()), true},
-    {"://Resources/eq_icon.png", "Add Equalizer", SLOT(onneweqaction_triggered()), false},
-    {"://Resources/eq_round_icon.png", "Add Circular Equalizer", SLOT(onneweqroundaction_triggered()), true},
-    {"://Resources/add_rect_icon.png", "Add a Square shape", SLOT(onnewsquareaction_triggered()), false},
-    {"://Resources/add_circle_icon.png", "Add a Circle shape", SLOT(onnewcircleaction_triggered()), false},
-    {"://Resources/pic_icon.png", "Add Image", SLOT(onnewimageaction_triggered()), true},
-    {"://Resources/cover_icon.png", "Add Track's Artwork", SLOT(onnewcoveraction_triggered()), false},
-    {"://Resources/video_icon.png", "Add Video Preview", SLOT(onnewvideoaction_triggered()), false},
-    {"://Resources/add_jog_icon.png", "Add Jogwheel", SLOT(onnewjogaction_triggered()), true},
-    {"://Resources/songpos_icon.png", "Add Song Position Wave", SLOT(onnewsongposaction_triggered()), false},
-    {"://Resources/rizazizazuv_icon.png", "Add Scratch Waveform", SLOT(onnewscratchaction_triggered()), false},
-    {"://Resources/rhythmwave_icon.png", "Add Classic Rhythm Waveform", SLOT(onnewrhythmaction_triggered()),
-     false},
-    {"://Resources/blockwave_icon.png", "Add Block-style Waveform", SLOT(onnewblockaction_triggered()), true},
-    {"://Resources/add_browser_icon.png", "Add Browser", SLOT(onnewbrowseraction_triggered()), false},
-    {"://Resources/dropzone_icon.png", "Add a Deck DropZone", SLOT(onnewdropzoneaction_triggered()), false},
-    {"://Resources/tnxlogo_icon.png", "Add Turnix Logo", SLOT(onnewlogoaction_triggered()), true},
-    {"://Resources/user_icon.png", "Load a Custom Skin Element", SLOT(onnewloadcustomaction_triggered()), false},
-    {"://Resources/save_icon.png", "Save your Custom Skin Element", SLOT(onnewsavecustomaction_triggered()),
-     true},
+const ExtraEntry extraEntries[] = {
+    {"://Resources/rhythmwave_icon.png", "Add Classic Rhythm Waveform", SLOT(onnewrhythmaction_triggered()), false,
+     registry::Type::Scratch},
+    {"://Resources/blockwave_icon.png", "Add Block-style Waveform", SLOT(onnewblockaction_triggered()), true,
+     registry::Type::Scratch},
+    {"://Resources/user_icon.png", "Load a Custom Skin Element", SLOT(onnewloadcustomaction_triggered()), false,
+     std::nullopt},
+    {"://Resources/save_icon.png", "Save your Custom Skin Element", SLOT(onnewsavecustomaction_triggered()), true,
+     std::nullopt},
 };
 
 struct LibraryEntry
@@ -117,19 +98,33 @@ const QSize paletteIconSize(25, 25);
 
 void MainWindow::initmenu()
 {
-    for (const PaletteEntry &entry : paletteEntries) {
+    auto add = [this](const char *icon, const char *tooltip, const char *slot, bool spacerafter) {
         auto *button = new QToolButton;
-        button->setIcon(QIcon(entry.icon));
+        button->setIcon(QIcon(icon));
         button->setIconSize(paletteIconSize);
-        button->setToolTip(entry.tooltip);
+        button->setToolTip(tooltip);
         ui->mainToolBar->addWidget(button);
-        connect(button, SIGNAL(clicked()), this, entry.slot);
-        if (entry.spacerafter) {
+        connect(button, SIGNAL(clicked()), this, slot);
+        if (spacerafter) {
             auto *spacer = new QWidget;
             ui->mainToolBar->addWidget(spacer);
             spacer->setMinimumWidth(8);
         }
+    };
+    auto extrasAfter = [&add](std::optional<registry::Type> type) {
+        for (const ExtraEntry &e : extraEntries)
+            if (e.after == type)
+                add(e.icon, e.tooltip, e.slot, e.spacerafter);
+    };
+    // The element types in their records' order, each followed by the extras
+    // that name it.
+    for (const registry::Record &r : registry::all()) {
+        if (!r.palette.icon)
+            continue;
+        add(r.palette.icon, r.palette.tooltip, r.palette.slot, r.palette.spacerAfter);
+        extrasAfter(r.type);
     }
+    extrasAfter(std::nullopt);
 
     // The library menu and its sub-menus live as long as the window.
     auto *menu = new QMenu(this);
@@ -166,35 +161,20 @@ void MainWindow::initmenu()
 
 QIcon MainWindow::geticon(QString type)
 {
-    static const QHash<QString, QString> icons = {
-        {"button", "://Resources/add_button_icon.png"},
-        {"roundbutton", "://Resources/add_roundbutton_icon.png"},
-        {"knob", "://Resources/add_knob_icon.png"},
-        {"fader", "://Resources/add_fader_icon.png"},
-        {"text", "://Resources/add_textzone_icon.png"},
-        {"textgroup", "://Resources/add_textgroup_icon.png"},
-        {"jog", "://Resources/add_jog_icon.png"},
-        {"meter", "://Resources/vumeter_icon.png"},
-        {"square", "://Resources/add_rect_icon.png"},
-        {"eq", "://Resources/eq_icon.png"},
-        {"eqround", "://Resources/eq_round_icon.png"},
-        {"circle", "://Resources/add_circle_icon.png"},
-        {"songpos", "://Resources/songpos_icon.png"},
-        {"dropzone", "://Resources/dropzone_icon.png"},
-        {"image", "://Resources/pic_icon.png"},
-        {"scratch", "://Resources/wave_icon.png"},
-        {"video", "://Resources/video_icon.png"},
-        {"cover", "://Resources/cover_icon.png"},
-        {"logo", "://Resources/tnxlogo_icon.png"},
-        {"browser", "://Resources/add_browser_icon.png"},
-        {"roundmeter", "://Resources/add_fader_icon.png"},
-    };
     // A QIcon made from a file decodes the picture at once; every element's
     // tree row asks for one, so each picture is decoded once and shared.
-    static QHash<QString, QIcon> made;
-    const QString path = icons.value(type, QStringLiteral("://Resources/add_button_icon.png"));
-    auto it = made.constFind(path);
-    if (it == made.constEnd())
-        it = made.insert(path, QIcon(path));
-    return *it;
+    static QHash<QString, QIcon> byPath;
+    static QHash<QString, QIcon> byType;
+    auto it = byType.constFind(type);
+    if (it != byType.constEnd())
+        return *it;
+    const registry::Record *r = registry::find(type);
+    const QString path = QLatin1String(r && r->treeIcon ? r->treeIcon : "://Resources/add_button_icon.png");
+    auto made = byPath.constFind(path);
+    if (made == byPath.constEnd())
+        made = byPath.insert(path, QIcon(path));
+    // Only the known types are kept by type: any text may name a type.
+    if (r)
+        byType.insert(type, *made);
+    return *made;
 }

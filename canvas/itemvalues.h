@@ -15,7 +15,7 @@
 // previewFields() below, or edits of it would leave a stale preview.
 struct ItemValues
 {
-    // Shape of the element type (see shapeCodeForType).
+    // Shape of the element type (see its type record, elements/registry.h).
     Shape shapetype = Shape::None;
 
     // Text
@@ -87,10 +87,6 @@ inline auto previewFields(const ItemValues &v)
                     v.hasicon, v.iconcolor, v.iconcoloron, v.iconcolorover, v.iconcoloronover, v.iconsize,
                     v.frommiddle, v.imagezoom, v.cuehasline);
 }
-
-// Shape of an element type ("button" -> Shape::Button, ...); Shape::None for
-// an unknown type.
-Shape shapeCodeForType(const QString &type);
 
 // A colour key that a map lacks, or whose text names no colour, means no
 // colour wherever it is used: the item keeps an invalid colour and every

@@ -2,29 +2,34 @@
 // the button templates.
 #include "app/mainwindow.h"
 #include "elements/frame.h"
-#include "elements/templates.h"
+#include "elements/registry.h"
+
+using registry::Type;
+using templates::Side;
 
 int MainWindow::add_button(bool fromfile, QMap<QString, QString> DColors, bool round, int deck, int parent)
 {
-    return construction::construct(*this, construction::buttonKind(round), fromfile, std::move(DColors), deck, parent);
+    return construction::construct(*this, registry::record(round ? Type::RoundButton : Type::Button).kind, fromfile,
+                                   std::move(DColors), deck, parent);
 }
 
 int MainWindow::add_roundvisual(bool fromfile, QMap<QString, QString> DColors, int deck, int parent)
 {
-    return construction::construct(*this, construction::roundVisualKind(), fromfile, std::move(DColors), deck, parent);
+    return construction::construct(*this, registry::record(Type::RoundMeter).kind, fromfile, std::move(DColors), deck,
+                                   parent);
 }
 
 QMap<QString, QString> MainWindow::defaultleftbutton(bool round)
 {
-    return templates::button(elementspath, templates::Side::Left, round);
+    return registry::defaults(elementspath, round ? Type::RoundButton : Type::Button, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightbutton(bool round)
 {
-    return templates::button(elementspath, templates::Side::Right, round);
+    return registry::defaults(elementspath, round ? Type::RoundButton : Type::Button, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultmasterbutton(bool round)
 {
-    return templates::button(elementspath, templates::Side::Master, round);
+    return registry::defaults(elementspath, round ? Type::RoundButton : Type::Button, Side::Master);
 }

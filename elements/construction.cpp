@@ -1,5 +1,7 @@
 #include "construction.h"
 
+#include "elements/registry.h"
+
 #include "canvas/basicshapesitem.h"
 #include "canvas/pictures.h"
 #include "model/groups.h"
@@ -229,179 +231,6 @@ const KeyFields &commonKeys()
     return keys;
 }
 
-const KeyFields buttonKeys = {
-    {{&ItemValues::iconsize, "iconsize"}},
-    {},
-    {},
-    {{&ItemValues::hasicon, "hasicon"}},
-    {{&ItemValues::iconfile, "iconfile"}},
-};
-
-// Knobs and jog wheels: border widths, travel and the four sizes.
-const KeyFields dialKeys = {
-    {
-        {&ItemValues::borderring, "borderring"},
-        {&ItemValues::borderfader, "borderfader"},
-        {&ItemValues::angle, "angle"},
-    },
-    {
-        {&ItemValues::faderwidth, "faderwidth"},
-        {&ItemValues::faderheight, "faderheight"},
-        {&ItemValues::knobsize, "knobsize"},
-        {&ItemValues::ringsize, "ringsize"},
-    },
-};
-
-const KeyFields eqKeys = {
-    {{&ItemValues::angle, "barsnumber"}},
-    {
-        {&ItemValues::faderwidth, "barswidth"},
-        {&ItemValues::knobsize, "eqmirror"},
-        {&ItemValues::ringsize, "eqbass"},
-    },
-};
-
-// The linear visual, fader and scratch wave draw by their orientation; a
-// loaded horizontal one starts horizontal, as its map and its export say.
-const Field<int> orientation = {&ItemValues::orientation, "orientation"};
-
-QVector<Kind> makeKinds()
-{
-    const FixedText white = {QColor(Qt::white), 12, 50, false};
-    QVector<Kind> kinds(int(Type::ColorRect) + 1);
-    auto at = [&](Type t, Shape shape, const char *prefix) -> Kind & {
-        Kind &k = kinds[int(t)];
-        k.shape = shape;
-        k.prefix = prefix;
-        return k;
-    };
-
-    Kind &text = at(Type::Text, Shape::Text, "Text ");
-    text.text = TextLook::OneColour;
-    text.states = StateColours::Transparent;
-
-    Kind &textgroup = at(Type::TextGroup, Shape::TextGroup, "TextGroup ");
-    textgroup.text = TextLook::OneColour;
-    textgroup.states = StateColours::Normal;
-    textgroup.keys.texts = {
-        {&ItemValues::textgroup1, "textgroup1"},
-        {&ItemValues::textgroup2, "textgroup2"},
-        {&ItemValues::textgroup3, "textgroup3"},
-        {&ItemValues::textgroup4, "textgroup4"},
-    };
-
-    Kind &knob = at(Type::Knob, Shape::Knob, "Knob ");
-    knob.keys = dialKeys;
-    knob.keys.flags = {{&ItemValues::frommiddle, "frommiddle"}};
-    knob.radiuskey.clear();
-    knob.borderkey = "borderknob";
-    knob.text = TextLook::Fixed;
-    knob.fixedtext = {QColor(Qt::white), 12, 0, false};
-
-    // A jog's centre cap is outlined "joglogoborderwd" wide; its pictures
-    // follow the panel's choices.
-    Kind &jog = at(Type::Jog, Shape::Jog, "Jog ");
-    jog.keys = dialKeys;
-    jog.keys.ints = {
-        {&ItemValues::borderring, "borderring"},
-        {&ItemValues::borderfader, "borderfader"},
-        {&ItemValues::angle, "joglogoborderwd"},
-    };
-    jog.values = [](ItemValues &v, const Map &map) {
-        v.customjoglogo = jogPlatter(map);
-        v.texttext = jogLogo(map);
-    };
-    jog.radiuskey.clear();
-    jog.borderkey = "borderknob";
-    jog.text = TextLook::Fixed;
-    jog.fixedtext = {QColor(Qt::white), 12, 50, true};
-
-    Kind &fader = at(Type::Fader, Shape::Fader, "Fader ");
-    fader.keys = {
-        {
-            {&ItemValues::borderfader, "faderborderwd"},
-            {&ItemValues::angle, "lines"},
-            {&ItemValues::faderlinradius, "faderlinradius"},
-            {&ItemValues::faderinradius, "faderinradius"},
-            {&ItemValues::faderfdradius, "faderfdradius"},
-            {&ItemValues::faderinwidth, "faderinwidth"},
-            {&ItemValues::faderinheight, "faderinheight"},
-            {&ItemValues::faderfdwidth, "faderfdwidth"},
-            {&ItemValues::faderfdheight, "faderfdheight"},
-            {&ItemValues::innerborderwd, "innerborderwd"},
-        },
-        {
-            {&ItemValues::faderwidth, "faderlinewidth"},
-            {&ItemValues::faderheight, "faderlineheight"},
-        },
-        {},
-        {{&ItemValues::frommiddle, "frommiddle"}},
-        {},
-        {},
-        {orientation},
-    };
-    fader.text = TextLook::Fixed;
-    fader.fixedtext = {QColor(Qt::black), 12, 50, false};
-
-    Kind &meter = at(Type::Meter, Shape::Meter, "Meter ");
-    meter.keys = {
-        {
-            {&ItemValues::borderring, "cellborderwd"},
-            {&ItemValues::angle, "cellsnb"},
-        },
-        {{&ItemValues::faderheight, "cellheight"}},
-        {},
-        {},
-        {},
-        {{&ItemValues::faderwidth, "margin"}},
-        {orientation},
-        {{&ItemValues::ringsize, "cellradius"}},
-    };
-    meter.text = TextLook::Fixed;
-    meter.fixedtext = white;
-
-    for (Type t : {Type::Eq, Type::EqRound}) {
-        Kind &eq = t == Type::Eq ? at(t, Shape::Eq, "Equalizer ") : at(t, Shape::EqRound, "Equalizer Round ");
-        eq.keys = eqKeys;
-        eq.radiuskey.clear();
-        eq.borderkey.clear();
-        eq.text = TextLook::Fixed;
-        eq.fixedtext = white;
-    }
-    kinds[int(Type::EqRound)].keys.wholes = {{&ItemValues::faderheight, "margin"}};
-
-    Kind &songpos = at(Type::Songpos, Shape::Songpos, "Songpos ");
-    songpos.keys.typed = {
-        {&ItemValues::faderwidth, "cuemarkerline"},
-        {&ItemValues::ringsize, "cuemarkersize"},
-    };
-    songpos.keys.flags = {
-        {&ItemValues::frommiddle, "cuehascue"},
-        {&ItemValues::imagezoom, "cuehascuedown"},
-        {&ItemValues::cuehasline, "cuehasline"},
-    };
-
-    at(Type::Scratch, Shape::Scratch, "RizazizAzuv ").keys.switches = {orientation};
-    at(Type::Cover, Shape::Cover, "Cover ");
-
-    Kind &video = at(Type::Video, Shape::Video, "Video ");
-    video.radiuskey.clear();
-    video.post = videoRatio;
-
-    Kind &image = at(Type::Image, Shape::Image, "Image ");
-    image.radiuskey.clear();
-    image.post = imageRatio;
-
-    at(Type::Browser, Shape::Browser, "Browser ");
-    at(Type::Logo, Shape::Logo, "TNX Logo ").post = logoRatio;
-    at(Type::Dropzone, Shape::Dropzone, "Dropzone ");
-    at(Type::Square, Shape::Square, "Rectangle ").type = "square";
-    at(Type::Circle, Shape::Circle, "Rectangle ").type = "circle";
-    at(Type::ColorRound, Shape::ColorRound, "Color Visual Round ");
-    at(Type::ColorRect, Shape::ColorRect, "Color Visual ");
-    return kinds;
-}
-
 } // namespace
 
 double real(const QString &text)
@@ -478,25 +307,6 @@ QFont font(const QString &family)
     if (it == fonts.constEnd())
         it = fonts.insert(family, QFont(family, -1, -1, false));
     return *it;
-}
-
-const Kind &buttonKind(bool round)
-{
-    static const Kind button = {"button", Shape::Button, "Button ", buttonKeys};
-    static const Kind roundbutton = {"roundbutton", Shape::RoundButton, "Button ", buttonKeys};
-    return round ? roundbutton : button;
-}
-
-const Kind &roundVisualKind()
-{
-    static const Kind kind = {QString(), Shape::RoundMeter, "Round Visual ", {{}, {{&ItemValues::knobsize, "knobsize"}}}};
-    return kind;
-}
-
-const Kind &kind(Type type)
-{
-    static const QVector<Kind> kinds = makeKinds();
-    return kinds.at(int(type));
 }
 
 int radius(const Map &map, const Kind &kind)
@@ -577,31 +387,10 @@ void logoRatio(BasicShapesItem &item, const Map &)
     item.updatehandles();
 }
 
-const Kind &groupKind()
-{
-    static const Kind kind = {"complex", Shape::Button, QString(), buttonKeys};
-    return kind;
-}
-
 const Kind *kindOf(const QString &type)
 {
-    static const QHash<QString, Type> types = {
-        {"text", Type::Text},         {"textgroup", Type::TextGroup},   {"knob", Type::Knob},
-        {"jog", Type::Jog},           {"fader", Type::Fader},           {"meter", Type::Meter},
-        {"eq", Type::Eq},             {"eqround", Type::EqRound},       {"songpos", Type::Songpos},
-        {"scratch", Type::Scratch},   {"cover", Type::Cover},           {"video", Type::Video},
-        {"image", Type::Image},       {"browser", Type::Browser},       {"logo", Type::Logo},
-        {"dropzone", Type::Dropzone}, {"square", Type::Square},         {"circle", Type::Circle},
-        {"colorround", Type::ColorRound}, {"colorrect", Type::ColorRect},
-    };
-    if (type == QLatin1String("button") || type == QLatin1String("roundbutton"))
-        return &buttonKind(type == QLatin1String("roundbutton"));
-    if (type == QLatin1String("roundmeter"))
-        return &roundVisualKind();
-    if (type == QLatin1String("complex"))
-        return &groupKind();
-    const auto it = types.constFind(type);
-    return it == types.constEnd() ? nullptr : &kind(*it);
+    const registry::Record *r = registry::find(type);
+    return r && r->build != registry::Build::Background ? &r->kind : nullptr;
 }
 
 Mode modeFor(bool fromfile, const Map &map)

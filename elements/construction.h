@@ -71,7 +71,8 @@ enum class StateColours {
     Transparent, // all four sets transparent, gradients 0
 };
 
-// One element type as the constructor frame sees it.
+// One element type as the constructor frame sees it; its type record
+// (elements/registry.h) fills in the type, shape and prefix.
 struct Kind
 {
     QString type;   // written as "type" in new mode; empty: the map's own stands
@@ -89,20 +90,9 @@ struct Kind
     StateColours states = StateColours::Own;
 };
 
-const Kind &buttonKind(bool round);
-const Kind &roundVisualKind();
-// The group element: the button's shape, reading the icon keys.
-const Kind &groupKind();
-
-// The other element types built by the frame.
-enum class Type {
-    Text, TextGroup, Knob, Jog, Fader, Meter, Eq, EqRound, Songpos, Scratch,
-    Cover, Video, Image, Browser, Logo, Dropzone, Square, Circle, ColorRound, ColorRect,
-};
-const Kind &kind(Type type);
-
 // The record that builds elements of `type` ("button", "roundmeter",
-// "complex", ...); nullptr for the background and unknown types.
+// "complex", ...), as the type's registry record holds it; nullptr for the
+// background and unknown types.
 const Kind *kindOf(const QString &type);
 
 // The item's corner radius and border width as the kind reads them; also

@@ -1,18 +1,19 @@
 // Constructors and default templates of the element types beyond buttons:
 // each constructor hands its type's record to the constructor frame, each
-// template its id to the template lookup.
+// template its type and side to the template lookup.
 #include "app/mainwindow.h"
 #include "elements/frame.h"
-#include "elements/templates.h"
+#include "elements/registry.h"
 
-using construction::Type;
+using registry::Type;
+using templates::Side;
 using Map = QMap<QString, QString>;
 
 namespace {
 
 int build(MainWindow &w, Type type, bool fromfile, Map map, int deck, int parent)
 {
-    return construction::construct(w, construction::kind(type), fromfile, std::move(map), deck, parent);
+    return construction::construct(w, registry::record(type).kind, fromfile, std::move(map), deck, parent);
 }
 
 } // namespace
@@ -114,175 +115,175 @@ int MainWindow::add_colorrectvisual(bool fromfile, QMap<QString, QString> DColor
 
 QMap<QString, QString> MainWindow::defaultleftknob()
 {
-    return templates::get(elementspath, templates::Id::LeftKnob);
+    return registry::defaults(elementspath, Type::Knob, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightknob()
 {
-    return templates::get(elementspath, templates::Id::RightKnob);
+    return registry::defaults(elementspath, Type::Knob, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultmasterknob()
 {
-    return templates::get(elementspath, templates::Id::MasterKnob);
+    return registry::defaults(elementspath, Type::Knob, Side::Master);
 }
 
 QMap<QString, QString> MainWindow::defaultleftvumeter()
 {
-    return templates::get(elementspath, templates::Id::LeftVumeter);
+    return registry::defaults(elementspath, Type::Meter, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightvumeter()
 {
-    return templates::get(elementspath, templates::Id::RightVumeter);
+    return registry::defaults(elementspath, Type::Meter, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultmastervumeter()
 {
-    return templates::get(elementspath, templates::Id::MasterVumeter);
+    return registry::defaults(elementspath, Type::Meter, Side::Master);
 }
 
 QMap<QString, QString> MainWindow::defaultleftfader()
 {
-    return templates::get(elementspath, templates::Id::LeftFader);
+    return registry::defaults(elementspath, Type::Fader, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightfader()
 {
-    return templates::get(elementspath, templates::Id::RightFader);
+    return registry::defaults(elementspath, Type::Fader, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultmasterfader()
 {
-    return templates::get(elementspath, templates::Id::MasterFader);
+    return registry::defaults(elementspath, Type::Fader, Side::Master);
 }
 
 QMap<QString, QString> MainWindow::defaultlefttext()
 {
-    return templates::get(elementspath, templates::Id::LeftText);
+    return registry::defaults(elementspath, Type::Text, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrighttext()
 {
-    return templates::get(elementspath, templates::Id::RightText);
+    return registry::defaults(elementspath, Type::Text, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultmastertext()
 {
-    return templates::get(elementspath, templates::Id::MasterText);
+    return registry::defaults(elementspath, Type::Text, Side::Master);
 }
 
 QMap<QString, QString> MainWindow::defaultlefttextgroup()
 {
-    return templates::get(elementspath, templates::Id::LeftTextGroup);
+    return registry::defaults(elementspath, Type::TextGroup, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrighttextgroup()
 {
-    return templates::get(elementspath, templates::Id::RightTextGroup);
+    return registry::defaults(elementspath, Type::TextGroup, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultleftjog()
 {
-    return templates::get(elementspath, templates::Id::LeftJog);
+    return registry::defaults(elementspath, Type::Jog, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightjog()
 {
-    return templates::get(elementspath, templates::Id::RightJog);
+    return registry::defaults(elementspath, Type::Jog, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultleftroundmeter()
 {
-    return templates::get(elementspath, templates::Id::LeftRoundMeter);
+    return registry::defaults(elementspath, Type::RoundMeter, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightroundmeter()
 {
-    return templates::get(elementspath, templates::Id::RightRoundMeter);
+    return registry::defaults(elementspath, Type::RoundMeter, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultimage()
 {
-    return templates::get(elementspath, templates::Id::Image);
+    return registry::defaults(elementspath, Type::Image, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultcover()
 {
-    return templates::get(elementspath, templates::Id::Cover);
+    return registry::defaults(elementspath, Type::Cover, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultvideo()
 {
-    return templates::get(elementspath, templates::Id::Video);
+    return registry::defaults(elementspath, Type::Video, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultscratch()
 {
-    return templates::get(elementspath, templates::Id::Scratch);
+    return registry::defaults(elementspath, Type::Scratch, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultbrowser()
 {
-    return templates::get(elementspath, templates::Id::Browser);
+    return registry::defaults(elementspath, Type::Browser, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultlogo()
 {
-    return templates::get(elementspath, templates::Id::Logo);
+    return registry::defaults(elementspath, Type::Logo, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultleftsongpos()
 {
-    return templates::get(elementspath, templates::Id::LeftSongpos);
+    return registry::defaults(elementspath, Type::Songpos, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightsongpos()
 {
-    return templates::get(elementspath, templates::Id::RightSongpos);
+    return registry::defaults(elementspath, Type::Songpos, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultsquare()
 {
-    return templates::get(elementspath, templates::Id::Square);
+    return registry::defaults(elementspath, Type::Square, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultcolorvisualround()
 {
-    return templates::get(elementspath, templates::Id::ColorVisualRound);
+    return registry::defaults(elementspath, Type::ColorRound, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultcolorvisualrect()
 {
-    return templates::get(elementspath, templates::Id::ColorVisualRect);
+    return registry::defaults(elementspath, Type::ColorRect, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultlefteq()
 {
-    return templates::get(elementspath, templates::Id::LeftEq);
+    return registry::defaults(elementspath, Type::Eq, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrighteq()
 {
-    return templates::get(elementspath, templates::Id::RightEq);
+    return registry::defaults(elementspath, Type::Eq, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultlefteqround()
 {
-    return templates::get(elementspath, templates::Id::LeftEqRound);
+    return registry::defaults(elementspath, Type::EqRound, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrighteqround()
 {
-    return templates::get(elementspath, templates::Id::RightEqRound);
+    return registry::defaults(elementspath, Type::EqRound, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultleftdropzone()
 {
-    return templates::get(elementspath, templates::Id::LeftDropzone);
+    return registry::defaults(elementspath, Type::Dropzone, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightdropzone()
 {
-    return templates::get(elementspath, templates::Id::RightDropzone);
+    return registry::defaults(elementspath, Type::Dropzone, Side::Right);
 }

@@ -1,5 +1,6 @@
 #include "model/links.h"
 #include "frame.h"
+#include "elements/registry.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -98,7 +99,7 @@ namespace {
 // stacking value and its lock.
 int buildGroup(MainWindow &w, const Map &map, const QRectF &box, bool saved)
 {
-    const Kind &kind = groupKind();
+    const Kind &kind = registry::record(registry::Type::Complex).kind;
     ItemValues values = itemValues(map, kind);
     values.hasicon = whole(map.value("hasicon")) != 0;
     auto *item = new BasicShapesItem(QRectF(QPointF(0, 0), box.size()), radius(map, kind), borderWidth(map, kind),

@@ -6,55 +6,37 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/frame.h"
+#include "elements/registry.h"
+
+using registry::Type;
+using templates::Side;
 
 namespace {
 
 using Map = QMap<QString, QString>;
-using Template = Map (MainWindow::*)();
-using Constructor = int (MainWindow::*)(bool, Map, int, int);
 
-struct Command
+// Builds the type's templates and hands them to its constructor. The type is
+// written into every template map handed over: a hand-made template file
+// without the right "type" would otherwise give an element drawn as one type
+// and saved as another (or as none at all). A type without a deck-2
+// template gives its deck-2 child the deck-1 template.
+void run(MainWindow &w, Type type)
 {
-    // Written into every template map handed over: a hand-made template file
-    // without the right "type" would otherwise give an element drawn as one
-    // type and saved as another (or as none at all).
-    const char *type;
-    Template left;
-    Template right; // nullptr: a single master element
-    Constructor build;
-};
-
-void run(MainWindow &w, const Command &c)
-{
-    auto map = [&](Template t) {
-        Map m = (w.*t)();
-        m.insert("type", c.type);
+    const registry::Record &r = registry::record(type);
+    auto map = [&](Side side) {
+        Map m = registry::defaults(w.elementspath, type, side);
+        m.insert("type", r.name);
         return m;
     };
-    if (!c.right) {
-        const int master = (w.*c.build)(false, map(c.left), 0, 0);
+    if (r.palette.master) {
+        const int master = construction::construct(w, r.kind, false, map(Side::Left), 0, 0);
         w.scene->addItem(w.items.at(master));
         return;
     }
-    const int deck1 = (w.*c.build)(false, map(c.left), 1, 0);
-    const int deck2 = (w.*c.build)(false, map(c.right), 2, deck1);
-    w.scene->addItem(w.items.at(deck1));
-    w.scene->addItem(w.items.at(deck2));
-}
-
-// Buttons and shapes: the constructor writes the type its round flag chooses.
-void addButtonPair(MainWindow &w, bool round)
-{
-    const int deck1 = w.add_button(false, w.defaultleftbutton(round), round, 1, 0);
-    const int deck2 = w.add_button(false, w.defaultrightbutton(round), round, 2, deck1);
-    w.scene->addItem(w.items.at(deck1));
-    w.scene->addItem(w.items.at(deck2));
-}
-
-void addShapePair(MainWindow &w, bool round)
-{
-    const int deck1 = w.add_square(false, w.defaultsquare(), round, 1, 0);
-    const int deck2 = w.add_square(false, w.defaultsquare(), round, 2, deck1);
+    const int deck1 = construction::construct(w, r.kind, false, map(Side::Left), 1, 0);
+    const Side right = registry::hasTemplate(type, Side::Right) ? Side::Right : Side::Left;
+    const int deck2 = construction::construct(w, r.kind, false, map(right), 2, deck1);
     w.scene->addItem(w.items.at(deck1));
     w.scene->addItem(w.items.at(deck2));
 }
@@ -63,128 +45,120 @@ void addShapePair(MainWindow &w, bool round)
 
 void MainWindow::onnewbuttonaction_triggered()
 {
-    addButtonPair(*this, false);
+    run(*this, Type::Button);
 }
 
 void MainWindow::onnewroundbuttonaction_triggered()
 {
-    addButtonPair(*this, true);
+    run(*this, Type::RoundButton);
 }
 
 void MainWindow::onnewknobaction_triggered()
 {
-    run(*this, {"knob", &MainWindow::defaultleftknob, &MainWindow::defaultrightknob, &MainWindow::add_knob});
+    run(*this, Type::Knob);
 }
 
 void MainWindow::onnewfaderaction_triggered()
 {
-    run(*this, {"fader", &MainWindow::defaultleftfader, &MainWindow::defaultrightfader, &MainWindow::addfader});
+    run(*this, Type::Fader);
 }
 
 void MainWindow::onnewtextaction_triggered()
 {
-    run(*this, {"text", &MainWindow::defaultlefttext, &MainWindow::defaultrighttext, &MainWindow::add_textzone});
+    run(*this, Type::Text);
 }
 
 void MainWindow::onnewtextgroupaction_triggered()
 {
-    run(*this, {"textgroup", &MainWindow::defaultlefttextgroup, &MainWindow::defaultrighttextgroup,
-                &MainWindow::add_textgroup});
+    run(*this, Type::TextGroup);
 }
 
 void MainWindow::onnewvumeteraction_triggered()
 {
-    run(*this,
-        {"meter", &MainWindow::defaultleftvumeter, &MainWindow::defaultrightvumeter, &MainWindow::addmeter});
+    run(*this, Type::Meter);
 }
 
 void MainWindow::onnewroundmeteraction_triggered()
 {
-    run(*this, {"roundmeter", &MainWindow::defaultleftroundmeter, &MainWindow::defaultrightroundmeter,
-                &MainWindow::add_roundvisual});
+    run(*this, Type::RoundMeter);
 }
 
 void MainWindow::onnewcolorroundraction_triggered()
 {
-    run(*this, {"colorround", &MainWindow::defaultcolorvisualround, &MainWindow::defaultcolorvisualround,
-                &MainWindow::add_colorroundvisual});
+    run(*this, Type::ColorRound);
 }
 
 void MainWindow::onnewcolorrectraction_triggered()
 {
-    run(*this, {"colorrect", &MainWindow::defaultcolorvisualrect, &MainWindow::defaultcolorvisualrect,
-                &MainWindow::add_colorrectvisual});
+    run(*this, Type::ColorRect);
 }
 
 void MainWindow::onneweqaction_triggered()
 {
-    run(*this, {"eq", &MainWindow::defaultlefteq, &MainWindow::defaultrighteq, &MainWindow::add_eq});
+    run(*this, Type::Eq);
 }
 
 void MainWindow::onneweqroundaction_triggered()
 {
     unselectall();
     const int deck1 = items.size();
-    run(*this,
-        {"eqround", &MainWindow::defaultlefteqround, &MainWindow::defaultrighteqround, &MainWindow::add_eqround});
+    run(*this, Type::EqRound);
     items.at(deck1)->setSelected(true);
 }
 
 void MainWindow::onnewsquareaction_triggered()
 {
-    addShapePair(*this, false);
+    run(*this, Type::Square);
 }
 
 void MainWindow::onnewcircleaction_triggered()
 {
-    addShapePair(*this, true);
+    run(*this, Type::Circle);
 }
 
 void MainWindow::onnewimageaction_triggered()
 {
-    run(*this, {"image", &MainWindow::defaultimage, &MainWindow::defaultimage, &MainWindow::add_image});
+    run(*this, Type::Image);
 }
 
 void MainWindow::onnewcoveraction_triggered()
 {
-    run(*this, {"cover", &MainWindow::defaultcover, &MainWindow::defaultcover, &MainWindow::add_cover});
+    run(*this, Type::Cover);
 }
 
 void MainWindow::onnewvideoaction_triggered()
 {
-    run(*this, {"video", &MainWindow::defaultvideo, &MainWindow::defaultvideo, &MainWindow::add_video});
+    run(*this, Type::Video);
 }
 
 void MainWindow::onnewjogaction_triggered()
 {
-    run(*this, {"jog", &MainWindow::defaultleftjog, &MainWindow::defaultrightjog, &MainWindow::add_jog});
+    run(*this, Type::Jog);
 }
 
 void MainWindow::onnewsongposaction_triggered()
 {
-    run(*this,
-        {"songpos", &MainWindow::defaultleftsongpos, &MainWindow::defaultrightsongpos, &MainWindow::add_songpos});
+    run(*this, Type::Songpos);
 }
 
 void MainWindow::onnewscratchaction_triggered()
 {
-    run(*this, {"scratch", &MainWindow::defaultscratch, &MainWindow::defaultscratch, &MainWindow::add_scratch});
+    run(*this, Type::Scratch);
 }
 
 void MainWindow::onnewbrowseraction_triggered()
 {
-    run(*this, {"browser", &MainWindow::defaultbrowser, nullptr, &MainWindow::add_browser});
+    run(*this, Type::Browser);
 }
 
 void MainWindow::onnewdropzoneaction_triggered()
 {
-    run(*this, {"dropzone", &MainWindow::defaultleftdropzone, &MainWindow::defaultrightdropzone,
-                &MainWindow::add_dropzone});
+    run(*this, Type::Dropzone);
 }
 
 void MainWindow::onnewlogoaction_triggered()
 {
-    run(*this, {"logo", &MainWindow::defaultlogo, nullptr, &MainWindow::add_logo});
+    run(*this, Type::Logo);
 }
 
 // The classic rhythm and block-style waveforms have no element behind them.

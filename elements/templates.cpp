@@ -179,7 +179,7 @@ QString buttonFileName(Side side)
     return "masterbuttondefault.lfd";
 }
 
-Map button(const QString &folder, Side side, bool round)
+Map buttonBuiltin(Side side, bool round)
 {
     Map builtin = build(buttonFamily(), side);
     if (round) {
@@ -187,7 +187,12 @@ Map button(const QString &folder, Side side, bool round)
         builtin.insert("width", "50");
         builtin.insert("height", "50");
     }
-    Map map = lookup(folder, buttonFileName(side), builtin);
+    return builtin;
+}
+
+Map button(const QString &folder, Side side, bool round)
+{
+    Map map = lookup(folder, buttonFileName(side), buttonBuiltin(side, round));
     // Whatever a file says, a round button is a round button and square.
     if (round) {
         map.insert("type", "roundbutton");

@@ -4,7 +4,8 @@
 // and master maps differ); a user template file (.lfd) in the custom elements
 // folder replaces the whole built-in map of its template.
 //
-// No widgets here: the MainWindow default* slots call these functions.
+// No widgets here: the MainWindow default* slots call these functions through
+// the type records.
 #include <QMap>
 #include <QString>
 #include <QVector>
@@ -50,28 +51,15 @@ const Family &buttonFamily();
 QString buttonFileName(Side side);
 Map button(const QString &folder, Side side, bool round);
 
-// Every other element type's templates, one entry per template.
-enum class Id {
-    LeftKnob, RightKnob, MasterKnob,
-    LeftVumeter, RightVumeter, MasterVumeter,
-    LeftFader, RightFader, MasterFader,
-    LeftText, RightText, MasterText,
-    LeftTextGroup, RightTextGroup,
-    LeftJog, RightJog,
-    LeftRoundMeter, RightRoundMeter,
-    Image, Cover, Video, Scratch, Browser, Logo,
-    LeftSongpos, RightSongpos,
-    Square, ColorVisualRound, ColorVisualRect,
-    LeftEq, RightEq, LeftEqRound, RightEqRound,
-    LeftDropzone, RightDropzone,
-};
+// The built-in button map of one side; `round` makes a round button's.
+Map buttonBuiltin(Side side, bool round);
 
-// The template file `id` reads in the custom elements folder.
-QString fileName(Id id);
-// The built-in map of `id`.
-Map builtin(Id id);
-// The template: its file in `folder` when there is one, else the built-in map.
-Map get(const QString &folder, Id id);
+// The families of every other element type, named by their type records
+// (elements/registry.cpp) with their template files.
+namespace family {
+extern const Family knob, vumeter, fader, text, textgroup, jog, roundmeter, image, scratch, logo, cover, video,
+    browser, songpos, square, colorround, colorrect, eq, eqround, dropzone;
+} // namespace family
 
 // The background (the skin itself) and the group element.
 Map background(const QString &folder, int skinwidth, int skinheight, const QString &skincolor,

@@ -1,11 +1,24 @@
 // The built-in templates of knobs, faders, visuals, texts, jog wheels,
-// pictures, shapes, equalizers and drop zones: one family table per type and
-// one row per template naming its family, side and file.
+// pictures, shapes, equalizers and drop zones: one family table per type,
+// which the type's record names with its template files.
 #include "templates.h"
 
 namespace templates {
 
 namespace {
+
+// The rows every picture, media and shape template starts with.
+QVector<Row> placed(const char *type, const char *deck, const char *width, const char *height,
+                    const QVector<Row> &rest)
+{
+    QVector<Row> rows = {{"type", type},   {"deck", deck},     {"parent", "0"},      {"group", "0"},
+                         {"posx", "0"},    {"posy", "0"},      {"width", width},     {"height", height}};
+    return rows + rest;
+}
+
+} // namespace
+
+namespace family {
 
 const Family knob = {
     {
@@ -419,15 +432,6 @@ const Family roundmeter = {
     {},
 };
 
-// The rows every picture, media and shape template starts with.
-QVector<Row> placed(const char *type, const char *deck, const char *width, const char *height,
-                    const QVector<Row> &rest)
-{
-    QVector<Row> rows = {{"type", type},   {"deck", deck},     {"parent", "0"},      {"group", "0"},
-                         {"posx", "0"},    {"posy", "0"},      {"width", width},     {"height", height}};
-    return rows + rest;
-}
-
 const Family image = {placed("image", "0", "50", "50",
                              {
                                  {"texttext", "://Resources/pic_icon.png"},
@@ -616,77 +620,6 @@ const Family dropzone = {placed("dropzone", "1", "300", "200",
                          },
                          {}};
 
-struct Entry
-{
-    Id id;
-    const Family *family;
-    Side side;
-    const char *file;
-};
-
-const Entry entries[] = {
-    {Id::LeftKnob, &knob, Side::Left, "tleftknobdefault.lfd"},
-    {Id::RightKnob, &knob, Side::Right, "trightknobdefault.lfd"},
-    {Id::MasterKnob, &knob, Side::Master, "masterknobdefault.lfd"},
-    {Id::LeftVumeter, &vumeter, Side::Left, "leftvumeterdefault.lfd"},
-    {Id::RightVumeter, &vumeter, Side::Right, "rightvumeterdefault.lfd"},
-    {Id::MasterVumeter, &vumeter, Side::Master, "mastervumeterdefault.lfd"},
-    {Id::LeftFader, &fader, Side::Left, "leftfaderdefault.lfd"},
-    {Id::RightFader, &fader, Side::Right, "rightfaderdefault.lfd"},
-    {Id::MasterFader, &fader, Side::Master, "masterfaderdefault.lfd"},
-    {Id::LeftText, &text, Side::Left, "lefttextdefault.lfd"},
-    {Id::RightText, &text, Side::Right, "righttextdefault.lfd"},
-    {Id::MasterText, &text, Side::Master, "mastertextdefault.lfd"},
-    {Id::LeftTextGroup, &textgroup, Side::Left, "lefttextgroupdefault.lfd"},
-    {Id::RightTextGroup, &textgroup, Side::Right, "righttextgroupdefault.lfd"},
-    {Id::LeftJog, &jog, Side::Left, "leftjogdefault.lfd"},
-    {Id::RightJog, &jog, Side::Right, "rightjogdefault.lfd"},
-    {Id::LeftRoundMeter, &roundmeter, Side::Left, "leftroundmeterdefault.lfd"},
-    {Id::RightRoundMeter, &roundmeter, Side::Right, "rightroundmeterdefault.lfd"},
-    {Id::Image, &image, Side::Left, "imagedefault.lfd"},
-    {Id::Cover, &cover, Side::Left, "coverdefault.lfd"},
-    {Id::Video, &video, Side::Left, "videodefault.lfd"},
-    {Id::Scratch, &scratch, Side::Left, "scratchdefault.lfd"},
-    {Id::Browser, &browser, Side::Left, "browserdefault.lfd"},
-    {Id::Logo, &logo, Side::Left, "logodefault.lfd"},
-    {Id::LeftSongpos, &songpos, Side::Left, "leftsongposdefault.lfd"},
-    {Id::RightSongpos, &songpos, Side::Right, "rightsongposdefault.lfd"},
-    {Id::Square, &square, Side::Left, "squaredefault.lfd"},
-    {Id::ColorVisualRound, &colorround, Side::Left, "colorvisualrounddefault.lfd"},
-    {Id::ColorVisualRect, &colorrect, Side::Left, "colorvisualrectdefault.lfd"},
-    {Id::LeftEq, &eq, Side::Left, "tlefteqdefault.lfd"},
-    {Id::RightEq, &eq, Side::Right, "trighteqdefault.lfd"},
-    {Id::LeftEqRound, &eqround, Side::Left, "lefteqrounddefault.lfd"},
-    {Id::RightEqRound, &eqround, Side::Right, "righteqrounddefault.lfd"},
-    {Id::LeftDropzone, &dropzone, Side::Left, "leftdropzonedefault.lfd"},
-    {Id::RightDropzone, &dropzone, Side::Right, "rightdropzonedefault.lfd"},
-};
-
-const Entry &entry(Id id)
-{
-    for (const Entry &e : entries) {
-        if (e.id == id)
-            return e;
-    }
-    Q_UNREACHABLE();
-}
-
-} // namespace
-
-QString fileName(Id id)
-{
-    return entry(id).file;
-}
-
-Map builtin(Id id)
-{
-    const Entry &e = entry(id);
-    return build(*e.family, e.side);
-}
-
-Map get(const QString &folder, Id id)
-{
-    return lookup(folder, fileName(id), builtin(id));
-}
+} // namespace family
 
 } // namespace templates

@@ -1,9 +1,9 @@
 #include "skinxml.h"
 
+#include "elements/registry.h"
 #include "model/mapvalues.h"
 #include "spritesheet.h"
 
-#include <QHash>
 
 #include <cmath>
 
@@ -143,30 +143,8 @@ int whole(const Element &e, const QString &key)
 
 ElementWriter writerFor(const QString &type)
 {
-    static const QHash<QString, ElementWriter> writers = {
-        {"button", xmlexportbutton},
-        {"roundbutton", xmlexportbutton},
-        {"text", xmlexporttextzone},
-        {"textgroup", xmlexporttextgroup},
-        {"knob", xmlexportknob},
-        {"jog", xmlexportjog},
-        {"meter", xmlexportmeter},
-        {"fader", xmlexportslider},
-        {"square", xmlexportsquare},
-        {"eq", xmlexporteq},
-        {"eqround", xmlexporteqround},
-        {"circle", xmlexportcircle},
-        {"songpos", xmlexportsongpos},
-        {"dropzone", xmlexportdropzone},
-        {"image", xmlexportimage},
-        {"scratch", xmlexportscratch},
-        {"video", xmlexportvideo},
-        {"cover", xmlexportcover},
-        {"logo", xmlexportlogo},
-        {"browser", xmlexportbrowser},
-        {"roundmeter", xmlexportroundmeter},
-    };
-    return writers.value(type, nullptr);
+    const registry::Record *r = registry::find(type);
+    return r ? r->writer : nullptr;
 }
 
 void xmlexportimage(const Element &e, Writer &out)

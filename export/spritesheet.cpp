@@ -1,6 +1,7 @@
 #include "spritesheet.h"
 
 #include "canvas/pictures.h"
+#include "elements/registry.h"
 #include "files/savefile.h"
 #include "model/mapvalues.h"
 
@@ -204,43 +205,14 @@ void drawimage(QMap<QString, QString> &e, Sheet &sheet, Pictures &pictures)
 
 Renderer rendererFor(const QString &type)
 {
-    static const QHash<QString, Renderer> renderers = {
-        {"button", drawbutton},
-        {"roundbutton", drawroundbutton},
-        {"knob", drawknob},
-        {"meter", drawmeter},
-        {"fader", drawslider},
-        {"image", drawimage},
-        {"jog", drawjog},
-        {"songpos", drawcuemarker},
-        {"scratch", drawscratch},
-        {"roundmeter", drawroundmeter},
-    };
-    return renderers.value(type, nullptr);
+    const registry::Record *r = registry::find(type);
+    return r ? r->renderer : nullptr;
 }
 
 QStringList spriteKeys(const QString &type)
 {
-    static const QStringList button = {"upposx", "upposy", "selposx", "selposy",
-                                       "overposx", "overposy", "overselposx", "overselposy"};
-    static const QHash<QString, QStringList> keys = {
-        {"button", button},
-        {"roundbutton", button},
-        {"image", {"upposx", "upposy"}},
-        {"knob", {"upposx", "upposy", "filloffposx", "filloffposy", "fillonposx", "fillonposy", "faderposx",
-                  "faderposy"}},
-        {"fader", {"slideroffposx", "slideroffposy", "slideronposx", "slideronposy", "sliderfaderposx",
-                   "sliderfaderposy", "sliderfaderwidth", "sliderfaderheight"}},
-        {"meter", {"meterposx", "meterposy", "meterwidth", "meterheight", "meteroffposx", "meteroffposy",
-                   "meteronposx", "meteronposy"}},
-        {"roundmeter", {"upposx", "upposy", "selposx", "selposy"}},
-        {"jog", {"upposx", "upposy", "clipmaskx", "clipmasky", "clipmaskw", "clipmaskh", "logowidth", "logoheight",
-                 "uplogoposx", "uplogoposy", "filloffposx", "filloffposy", "fillonposx", "fillonposy", "faderposx",
-                 "faderposy"}},
-        {"songpos", {"maskx", "masky"}},
-        {"scratch", {"maskx", "masky", "needlex", "needley"}},
-    };
-    return keys.value(type);
+    const registry::Record *r = registry::find(type);
+    return r ? r->spriteKeys : QStringList();
 }
 
 void forgetPlaces(QMap<QString, QString> &element)

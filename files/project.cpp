@@ -7,6 +7,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "elements/frame.h"
+#include "elements/registry.h"
 #include "model/grouping.h"
 #include "files/savefile.h"
 #include "files/projectfile.h"
@@ -25,53 +26,6 @@ using Map = QMap<QString, QString>;
 
 // Item data key that marks a placeholder's canvas item.
 constexpr int placeholderKey = 0x4c46;
-
-// Builds one element through its type's constructor: from a project block
-// (fromfile true; the element takes its index in the store as its id) or
-// from a custom element block (fromfile false; the map holds "useritem").
-// The map is handed over, so the store ends up with the only copy of it.
-using Constructor = int (*)(MainWindow *window, bool fromfile, Map map, int deck, int parent);
-
-// Types without an entry here are kept as placeholders so that no later
-// element changes index. Group elements ("complex") are built apart: they
-// come only from project files, never from custom element files.
-const QHash<QString, Constructor> &constructors()
-{
-    static const QHash<QString, Constructor> table = {
-        {"button", +[](MainWindow *w, bool f, Map m, int deck, int parent) {
-             return w->add_button(f, std::move(m), false, deck, parent);
-         }},
-        {"roundbutton", +[](MainWindow *w, bool f, Map m, int deck, int parent) {
-             return w->add_button(f, std::move(m), true, deck, parent);
-         }},
-        {"roundmeter", +[](MainWindow *w, bool f, Map m, int deck, int parent) {
-             return w->add_roundvisual(f, std::move(m), deck, parent);
-         }},
-        {"text", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_textzone(f, std::move(m), d, p); }},
-        {"textgroup", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_textgroup(f, std::move(m), d, p); }},
-        {"knob", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_knob(f, std::move(m), d, p); }},
-        {"jog", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_jog(f, std::move(m), d, p); }},
-        {"fader", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->addfader(f, std::move(m), d, p); }},
-        {"meter", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->addmeter(f, std::move(m), d, p); }},
-        {"eq", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_eq(f, std::move(m), d, p); }},
-        {"eqround", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_eqround(f, std::move(m), d, p); }},
-        {"songpos", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_songpos(f, std::move(m), d, p); }},
-        {"scratch", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_scratch(f, std::move(m), d, p); }},
-        {"cover", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_cover(f, std::move(m), d, p); }},
-        {"video", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_video(f, std::move(m), d, p); }},
-        {"image", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_image(f, std::move(m), d, p); }},
-        {"browser", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_browser(f, std::move(m), d, p); }},
-        {"logo", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_logo(f, std::move(m), d, p); }},
-        {"dropzone", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_dropzone(f, std::move(m), d, p); }},
-        {"square", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_square(f, std::move(m), false, d, p); }},
-        {"circle", +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_square(f, std::move(m), true, d, p); }},
-        {"colorround",
-         +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_colorroundvisual(f, std::move(m), d, p); }},
-        {"colorrect",
-         +[](MainWindow *w, bool f, Map m, int d, int p) { return w->add_colorrectvisual(f, std::move(m), d, p); }},
-    };
-    return table;
-}
 
 QString shown(const QString &path)
 {
@@ -209,13 +163,17 @@ int MainWindow::addplaceholder(QMap<QString, QString> map)
 
 bool MainWindow::hasconstructor(const QString &type) const
 {
-    return constructors().contains(type);
+    return registry::constructor(type);
 }
 
+// Builds one element through its type's constructor: from a project block
+// (fromfile true; the element takes its index in the store as its id) or
+// from a custom element block (fromfile false; the map holds "useritem").
+// The map is handed over, so the store ends up with the only copy of it.
 int MainWindow::constructelement(bool fromfile, QMap<QString, QString> map, int deck, int parent)
 {
-    const Constructor make = constructors().value(map.value("type"));
-    return make ? make(this, fromfile, std::move(map), deck, parent) : -1;
+    const construction::Kind *kind = registry::constructor(map.value("type"));
+    return kind ? construction::construct(*this, *kind, fromfile, std::move(map), deck, parent) : -1;
 }
 
 bool MainWindow::isplaceholder(int index) const
@@ -272,8 +230,8 @@ bool MainWindow::loadproject()
             hiding(index);
             continue;
         }
-        const Constructor make = constructors().value(type);
-        if (!make) {
+        const construction::Kind *kind = registry::constructor(type);
+        if (!kind) {
             addplaceholder(block); // never shown
             continue;
         }
@@ -281,7 +239,7 @@ bool MainWindow::loadproject()
         // the store, which the file's "item" numbering has been checked to
         // match. Built from a file, it takes its deck and deck-1 element from
         // its own map, not from these.
-        make(this, true, std::move(block), 0, 0);
+        construction::construct(*this, *kind, true, std::move(block), 0, 0);
         hiding(index);
     }
     releaserows();

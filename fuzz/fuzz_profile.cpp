@@ -4,6 +4,7 @@
 // set is a sane one.
 #include "fuzzsupport.h"
 
+#include "elements/registry.h"
 #include "elements/templates.h"
 #include "files/profilefile.h"
 #include "files/projectfile.h"
@@ -15,7 +16,7 @@ static const char *const tieKeys[] = {"type",  "deck",   "parent", "group",  "co
 static const profilefile::Map &element()
 {
     static const profilefile::Map map = [] {
-        profilefile::Map m = templates::builtin(templates::Id::LeftKnob);
+        profilefile::Map m = registry::builtin(registry::Type::Knob, templates::Side::Left);
         int n = 0;
         for (const char *key : tieKeys)
             m.insert(key, QStringLiteral("tie%1").arg(n++));

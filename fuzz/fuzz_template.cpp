@@ -4,6 +4,7 @@
 // ±numberLimit) to "0" while keeping every other value as written.
 #include "fuzzsupport.h"
 
+#include "elements/registry.h"
 #include "elements/templates.h"
 #include "files/projectfile.h"
 
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The palette reads templates through lookup: the file wins over the table.
     const templates::Map looked = templates::lookup(fuzz::scratch().path(), QStringLiteral("template.lfd"),
-                                                    templates::builtin(templates::Id::Image));
+                                                    registry::builtin(registry::Type::Image, templates::Side::Left));
     fuzz::check(looked == map, "lookup gives the file's map");
     return 0;
 }

@@ -4,6 +4,7 @@
 // readers' limits. Beside each corpus, <target>.max_len holds the largest
 // input libFuzzer may make for the target: one byte over the reader's size
 // limit, or the largest seed past a count limit.
+#include "elements/registry.h"
 #include "elements/templates.h"
 #include "files/customelementfile.h"
 #include "files/profilefile.h"
@@ -51,12 +52,18 @@ QByteArray keyValues(const templates::Map &map)
     return writer.take();
 }
 
-const QList<templates::Id> &allIds()
+using registry::Template;
+using registry::Type;
+using templates::Side;
+
+// Every template but the buttons', which are written apart.
+const QVector<Template> &allIds()
 {
-    static const QList<templates::Id> ids = [] {
-        QList<templates::Id> list;
-        for (int i = 0; i <= int(templates::Id::RightDropzone); ++i)
-            list.append(templates::Id(i));
+    static const QVector<Template> ids = [] {
+        QVector<Template> list;
+        for (const Template &t : registry::allTemplates())
+            if (!registry::record(t.type).templates.special)
+                list.append(t);
         return list;
     }();
     return ids;
@@ -69,8 +76,8 @@ QByteArray everyTemplate()
     QList<projectfile::Map> elements = {templates::background(QString(), 1920, 1080, "#ff202020", "#ff404040")};
     for (const bool round : {false, true})
         elements.append(templates::button(QString(), templates::Side::Left, round));
-    for (templates::Id id : allIds())
-        elements.append(templates::builtin(id));
+    for (const Template &t : allIds())
+        elements.append(registry::builtin(t.type, t.side));
     const int group = elements.size();
     projectfile::Map complex = templates::complex();
     complex.insert("width", "200");
@@ -155,30 +162,30 @@ int main(int argc, char **argv)
         put("customelement", name, resource(libraryFolder + name));
         put("keyvalue", name, resource(libraryFolder + name));
     }
-    const QList<QPair<templates::Id, templates::Id>> pairs = {
-        {templates::Id::LeftKnob, templates::Id::RightKnob},
-        {templates::Id::LeftFader, templates::Id::RightFader},
-        {templates::Id::LeftJog, templates::Id::RightJog},
-        {templates::Id::LeftText, templates::Id::RightText},
+    const QList<QPair<Template, Template>> pairs = {
+        {Template{Type::Knob, Side::Left}, Template{Type::Knob, Side::Right}},
+        {Template{Type::Fader, Side::Left}, Template{Type::Fader, Side::Right}},
+        {Template{Type::Jog, Side::Left}, Template{Type::Jog, Side::Right}},
+        {Template{Type::Text, Side::Left}, Template{Type::Text, Side::Right}},
     };
     for (const auto &pair : pairs) {
-        const templates::Map left = templates::builtin(pair.first);
-        const templates::Map right = templates::builtin(pair.second);
+        const templates::Map left = registry::builtin(pair.first.type, pair.first.side);
+        const templates::Map right = registry::builtin(pair.second.type, pair.second.side);
         put("customelement", left.value("type") + "_pair.lfu", customelementfile::write(left, &right));
     }
 
-    for (templates::Id id : allIds()) {
-        const templates::Map map = templates::builtin(id);
-        const QString name = templates::fileName(id);
+    for (const Template &t : allIds()) {
+        const templates::Map map = registry::builtin(t.type, t.side);
+        const QString name = registry::fileName(t.type, t.side);
         put("template", name, keyValues(map));
         put("profile", QFileInfo(name).completeBaseName() + ".clr", profilefile::write(map));
     }
     put("template", templates::buttonFileName(templates::Side::Left), keyValues(templates::button(QString(), templates::Side::Left, false)));
-    put("keyvalue", "profile.clr", profilefile::write(templates::builtin(templates::Id::LeftKnob)));
+    put("keyvalue", "profile.clr", profilefile::write(registry::builtin(Type::Knob, Side::Left)));
 
     put("settings", "settings.xml", resource(":/Resources/settings.xml"));
 
-    const templates::Map knob = templates::builtin(templates::Id::LeftKnob);
+    const templates::Map knob = registry::builtin(Type::Knob, Side::Left);
     sizeLimit("customelement", "knob.lfu", customelementfile::write(knob, nullptr), customelementfile::maxFileSize);
     sizeLimit("profile", "knob.clr", profilefile::write(knob), profilefile::maxFileSize);
     // The project file's own size limit is far beyond what a fuzzing run can

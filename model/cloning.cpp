@@ -4,47 +4,15 @@
 
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/frame.h"
+#include "elements/registry.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
 
-#include <QHash>
 
 namespace {
 
 using Map = QMap<QString, QString>;
-using Constructor = int (*)(MainWindow *w, const Map &map, int deck, int parent);
-
-// One row per element type; the child of a clone is built by its deck-1
-// element's row. Group elements and inert blocks have no row and are not cloned.
-const QHash<QString, Constructor> &cloneTypes()
-{
-    static const QHash<QString, Constructor> table = {
-        {"button", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_button(false, m, false, deck, parent); }},
-        {"roundbutton", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_button(false, m, true, deck, parent); }},
-        {"knob", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_knob(false, m, deck, parent); }},
-        {"fader", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->addfader(false, m, deck, parent); }},
-        {"meter", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->addmeter(false, m, deck, parent); }},
-        {"image", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_image(false, m, deck, parent); }},
-        {"square", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_square(false, m, false, deck, parent); }},
-        {"circle", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_square(false, m, true, deck, parent); }},
-        {"text", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_textzone(false, m, deck, parent); }},
-        {"textgroup", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_textgroup(false, m, deck, parent); }},
-        {"video", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_video(false, m, deck, parent); }},
-        {"jog", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_jog(false, m, deck, parent); }},
-        {"eq", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_eq(false, m, deck, parent); }},
-        {"eqround", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_eqround(false, m, deck, parent); }},
-        {"songpos", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_songpos(false, m, deck, parent); }},
-        {"scratch", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_scratch(false, m, deck, parent); }},
-        {"browser", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_browser(false, m, deck, parent); }},
-        {"logo", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_logo(false, m, deck, parent); }},
-        {"dropzone", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_dropzone(false, m, deck, parent); }},
-        {"roundmeter", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_roundvisual(false, m, deck, parent); }},
-        {"colorround", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_colorroundvisual(false, m, deck, parent); }},
-        {"colorrect", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_colorrectvisual(false, m, deck, parent); }},
-        {"cover", +[](MainWindow *w, const Map &m, int deck, int parent) { return w->add_cover(false, m, deck, parent); }},
-    };
-    return table;
-}
 
 constexpr float Offset = 30.0f;
 
@@ -60,11 +28,11 @@ int MainWindow::clone_element()
     for (int e : list) {
         if (e < 1 || e >= properties.size() || isplaceholder(e) || !mapvalues::isLive(properties.at(e)))
             continue;
-        const Constructor make = cloneTypes().value(properties.at(e).value("type"));
+        const construction::Kind *make = registry::constructor(properties.at(e).value("type"));
         if (!make)
             continue;
         const Map source = properties.at(e);
-        const int q = make(this, source, source.value("deck").toInt(), 0);
+        const int q = construction::construct(*this, *make, false, source, source.value("deck").toInt(), 0);
         BasicShapesItem *clone = shapeitem(q);
         if (!clone)
             continue;
@@ -87,7 +55,7 @@ int MainWindow::clone_element()
         if (c < 1 || isplaceholder(c) || mapvalues::whole(properties.at(c), "remove") != 0)
             continue;
         const Map childmap = properties.at(c);
-        const int wc = make(this, childmap, 2, q);
+        const int wc = construction::construct(*this, *make, false, childmap, 2, q);
         BasicShapesItem *child = shapeitem(wc);
         if (!child)
             continue;

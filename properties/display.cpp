@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "elements/construction.h"
+#include "elements/registry.h"
 #include "model/grouping.h"
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
@@ -13,54 +14,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
 
+using registry::Type;
+
 namespace {
-
-using Filler = void (MainWindow::*)(int, float, float, float, float);
-
-struct DispatchRow
-{
-    Filler filler = nullptr;
-    bool membersFollow = false;   // a group element places its members after its fill
-};
-
-// The filler of each element type.
-const QHash<QString, DispatchRow> &dispatch()
-{
-    static const QHash<QString, DispatchRow> rows = {
-        {"text", {&MainWindow::inittextzone, false}},
-        {"textgroup", {&MainWindow::inittextgroup, false}},
-        {"browser", {&MainWindow::initbrowser, false}},
-        {"knob", {&MainWindow::initknob, false}},
-        {"jog", {&MainWindow::initjog, false}},
-        {"meter", {&MainWindow::initmeter, false}},
-        {"fader", {&MainWindow::initfader, false}},
-        {"image", {&MainWindow::initimage, false}},
-        {"scratch", {&MainWindow::initscratch, false}},
-        {"cover", {&MainWindow::initcover, false}},
-        {"eq", {&MainWindow::initeq, false}},
-        {"eqround", {&MainWindow::initeqround, false}},
-        {"songpos", {&MainWindow::initsongpos, false}},
-        {"video", {&MainWindow::initvideo, false}},
-        {"logo", {&MainWindow::initlogo, false}},
-        {"dropzone", {&MainWindow::initdropzone, false}},
-        {"colorround", {&MainWindow::initcolorvisualround, false}},
-        {"colorrect", {&MainWindow::initcolorvisualrect, false}},
-        {"complex", {&MainWindow::initcomplex, true}},
-        {"roundmeter", {&MainWindow::initroundmeter, false}},
-        {"circle", {&MainWindow::initshape, false}},
-        {"square", {&MainWindow::initshape, false}},
-        {"button", {&MainWindow::initbutton, false}},
-        {"roundbutton", {&MainWindow::initbutton, false}},
-    };
-    return rows;
-}
 
 // The colour and alignment copies an element's constructor gives its item.
 ItemValues shownValues(const QMap<QString, QString> &map)
@@ -373,11 +335,9 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
 
     if (r > 0 && n + c == 1) {
         // One element selected: its panel, then its dependents follow.
-        const QString type = properties.at(r).value("type");
-        const auto row = dispatch().constFind(type);
-        if (row != dispatch().constEnd() && item->isSelected()) {
-            if (row->filler)
-                (this->*row->filler)(r, bx, by, bw, bh);
+        const registry::Record *row = registry::find(properties.at(r).value("type"));
+        if (row && row->filler && item->isSelected()) {
+            (this->*row->filler)(r, bx, by, bw, bh);
             if (row->membersFollow) {
                 // Placing a member reports it, so the list is read afresh at each step.
                 for (int i = 0; i < complexlist.size(); ++i) {
@@ -422,19 +382,22 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
 // Fills the panel from the record of `type`; false when there is no such
 // element. The caller adds its type's special steps while the panel is
 // still quiet.
-static bool fill(MainWindow &w, const QString &type, int ind, float bx, float by, float bw, float bh)
+static bool fill(MainWindow &w, Type type, int ind, float bx, float by, float bw, float bh)
 {
-    const panel::Layout *layout = panel::layout(type);
-    if (!layout || ind < 0 || ind >= w.properties.size())
+    const registry::Record &record = registry::record(type);
+    if (!record.hasLayout || ind < 0 || ind >= w.properties.size())
         return false;
-    panelfill::frame(w, *layout, ind, bx, by, bw, bh);
+    panelfill::frame(w, record.layout, ind, bx, by, bw, bh);
     return true;
 }
 
-// The type word of an element that one filler serves in two forms.
-static QString variant(const MainWindow &w, int ind, const QString &plain, const QString &other)
+// The type of an element that one filler serves in two forms.
+static Type variant(const MainWindow &w, int ind, Type plain, Type other)
 {
-    return ind >= 0 && ind < w.properties.size() && w.properties.at(ind).value("type") == other ? other : plain;
+    return ind >= 0 && ind < w.properties.size()
+                   && w.properties.at(ind).value("type") == registry::record(other).name
+               ? other
+               : plain;
 }
 
 namespace {
@@ -461,13 +424,13 @@ void showOrientation(Ui::MainWindow *ui, const QMap<QString, QString> &map, bool
 void MainWindow::initbutton(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, variant(*this, ind, "button", "roundbutton"), ind, bx, by, bw, bh);
+    fill(*this, variant(*this, ind, Type::Button, Type::RoundButton), ind, bx, by, bw, bh);
 }
 
 void MainWindow::initknob(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, "knob", ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Knob, ind, bx, by, bw, bh))
         return;
     ui->frommiddle_check_2->setChecked(properties.at(ind).value("frommiddle").toInt() == 1);
 }
@@ -475,7 +438,7 @@ void MainWindow::initknob(int ind, float bx, float by, float bw, float bh)
 void MainWindow::initfader(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, "fader", ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Fader, ind, bx, by, bw, bh))
         return;
     const QMap<QString, QString> &map = properties.at(ind);
     ui->frommiddle_check->setChecked(map.value("frommiddle").toInt() > 0);
@@ -486,7 +449,7 @@ void MainWindow::initfader(int ind, float bx, float by, float bw, float bh)
 void MainWindow::initmeter(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, "meter", ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Meter, ind, bx, by, bw, bh))
         return;
     showOrientation(ui, properties.at(ind), true);
 }
@@ -494,31 +457,31 @@ void MainWindow::initmeter(int ind, float bx, float by, float bw, float bh)
 void MainWindow::initroundmeter(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, "roundmeter", ind, bx, by, bw, bh);
+    fill(*this, Type::RoundMeter, ind, bx, by, bw, bh);
 }
 
 void MainWindow::initshape(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, variant(*this, ind, "square", "circle"), ind, bx, by, bw, bh);
+    fill(*this, variant(*this, ind, Type::Square, Type::Circle), ind, bx, by, bw, bh);
 }
 
 void MainWindow::initcomplex(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, "complex", ind, bx, by, bw, bh);
+    fill(*this, Type::Complex, ind, bx, by, bw, bh);
 }
 
 void MainWindow::inittextzone(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, "text", ind, bx, by, bw, bh);
+    fill(*this, Type::Text, ind, bx, by, bw, bh);
 }
 
 void MainWindow::inittextgroup(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, "textgroup", ind, bx, by, bw, bh))
+    if (!fill(*this, Type::TextGroup, ind, bx, by, bw, bh))
         return;
     const QMap<QString, QString> &map = properties.at(ind);
     checkChoice(map.value("textalign"), {{"0", ui->textgroup_aligncenter_radio},
@@ -538,7 +501,7 @@ void MainWindow::inittextgroup(int ind, float bx, float by, float bw, float bh)
 void MainWindow::initjog(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, "jog", ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Jog, ind, bx, by, bw, bh))
         return;
     const QMap<QString, QString> &map = properties.at(ind);
 
@@ -564,7 +527,7 @@ void MainWindow::initjog(int ind, float bx, float by, float bw, float bh)
 void MainWindow::initeq(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, "eq", ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Eq, ind, bx, by, bw, bh))
         return;
     const QMap<QString, QString> &map = properties.at(ind);
     checkChoice(map.value("eqbass"),
@@ -575,7 +538,7 @@ void MainWindow::initeq(int ind, float bx, float by, float bw, float bh)
 void MainWindow::initeqround(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, "eqround", ind, bx, by, bw, bh))
+    if (!fill(*this, Type::EqRound, ind, bx, by, bw, bh))
         return;
     checkChoice(properties.at(ind).value("eqbass"), {{"0", ui->eq_bass_top_radio}, {"1", ui->eq_bass_bottom_radio}});
 }
@@ -583,7 +546,7 @@ void MainWindow::initeqround(int ind, float bx, float by, float bw, float bh)
 void MainWindow::initsongpos(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, "songpos", ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Songpos, ind, bx, by, bw, bh))
         return;
     const QMap<QString, QString> &map = properties.at(ind);
     ui->cuemarker_hascue->setChecked(map.value("cuehascue") == "1");
@@ -596,7 +559,7 @@ void MainWindow::initsongpos(int ind, float bx, float by, float bw, float bh)
 void MainWindow::initimage(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, "image", ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Image, ind, bx, by, bw, bh))
         return;
     const QMap<QString, QString> &map = properties.at(ind);
     ui->ImageName_label->setText(map.value("texttext").split('/').last());
@@ -609,13 +572,13 @@ void MainWindow::initimage(int ind, float bx, float by, float bw, float bh)
 void MainWindow::initcover(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, "cover", ind, bx, by, bw, bh);
+    fill(*this, Type::Cover, ind, bx, by, bw, bh);
 }
 
 void MainWindow::initvideo(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, "video", ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Video, ind, bx, by, bw, bh))
         return;
     // A fixed aspect ratio makes the height follow the width.
     const QString aspect = properties.at(ind).value("aspect");
@@ -629,19 +592,19 @@ void MainWindow::initvideo(int ind, float bx, float by, float bw, float bh)
 void MainWindow::initlogo(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, "logo", ind, bx, by, bw, bh);
+    fill(*this, Type::Logo, ind, bx, by, bw, bh);
 }
 
 void MainWindow::initbrowser(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, "browser", ind, bx, by, bw, bh);
+    fill(*this, Type::Browser, ind, bx, by, bw, bh);
 }
 
 void MainWindow::initscratch(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, "scratch", ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Scratch, ind, bx, by, bw, bh))
         return;
     showOrientation(ui, properties.at(ind), false);
 }
@@ -649,19 +612,19 @@ void MainWindow::initscratch(int ind, float bx, float by, float bw, float bh)
 void MainWindow::initcolorvisualrect(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, "colorrect", ind, bx, by, bw, bh);
+    fill(*this, Type::ColorRect, ind, bx, by, bw, bh);
 }
 
 void MainWindow::initcolorvisualround(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, "colorround", ind, bx, by, bw, bh);
+    fill(*this, Type::ColorRound, ind, bx, by, bw, bh);
 }
 
 void MainWindow::initdropzone(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, "dropzone", ind, bx, by, bw, bh);
+    fill(*this, Type::Dropzone, ind, bx, by, bw, bh);
 }
 
 void MainWindow::showdeck1(int ind)

@@ -1,6 +1,6 @@
 #include "panellayouts.h"
 
-#include <QHash>
+#include "elements/registry.h"
 
 namespace panel {
 
@@ -96,6 +96,8 @@ void visibilityOnly(Layout &l)
     l.actionCaptions = QStringList{"", "", "", "Visibility"};
     l.actionKeys = QStringList{"", "", "", "visibility"};
 }
+
+} // namespace
 
 Layout button(bool round)
 {
@@ -454,7 +456,7 @@ Layout songPosition()
 }
 
 // The picture and media types share the plain panel and geometry box.
-Layout picture(const QString &title, int geometryHeight)
+static Layout picture(const QString &title, int geometryHeight)
 {
     Layout l;
     l.title = title;
@@ -611,55 +613,26 @@ Layout group()
     return l;
 }
 
-const QHash<QString, Layout> &records()
-{
-    static const QHash<QString, Layout> all = {
-        {"button", button(false)},
-        {"roundbutton", button(true)},
-        {"knob", knob()},
-        {"fader", fader()},
-        {"meter", meter()},
-        {"roundmeter", roundMeter()},
-        {"square", shape(false)},
-        {"circle", shape(true)},
-        {"text", text(false)},
-        {"textgroup", text(true)},
-        {"jog", jog()},
-        {"eq", equalizer(false)},
-        {"eqround", equalizer(true)},
-        {"songpos", songPosition()},
-        {"image", image()},
-        {"cover", cover()},
-        {"video", video()},
-        {"logo", logo()},
-        {"browser", browser()},
-        {"scratch", scratch()},
-        {"colorrect", colourVisual(false)},
-        {"colorround", colourVisual(true)},
-        {"dropzone", dropZone()},
-        {"complex", group()},
-    };
-    return all;
-}
-
-} // namespace
-
 const Layout *layout(const QString &type)
 {
-    const auto found = records().constFind(type);
-    return found == records().constEnd() ? nullptr : &*found;
+    const registry::Record *r = registry::find(type);
+    return r && r->hasLayout ? &r->layout : nullptr;
 }
 
 QStringList types()
 {
-    QStringList list = records().keys();
+    QStringList list;
+    for (const registry::Record &r : registry::all())
+        if (r.hasLayout)
+            list << r.name;
     list.sort();
     return list;
 }
 
 bool perStateGradients(const QString &type)
 {
-    return type == "jog" || type == "meter" || type == "knob" || type == "fader";
+    const registry::Record *r = registry::find(type);
+    return r && r->perStateGradients;
 }
 
 const QVector<GradientRow> &gradientRows()

@@ -91,6 +91,27 @@ struct Layout
     Preview preview = Preview::Untouched;
 };
 
+// The layout records of the element types, which their type records hold.
+Layout button(bool round);
+Layout knob();
+Layout fader();
+Layout meter();
+Layout roundMeter();
+Layout shape(bool circle);
+Layout text(bool group);
+Layout jog();
+Layout equalizer(bool round);
+Layout songPosition();
+Layout image();
+Layout cover();
+Layout video();
+Layout logo();
+Layout browser();
+Layout scratch();
+Layout colourVisual(bool round);
+Layout dropZone();
+Layout group();
+
 // The layout record of an element type ("button", "knob", ... "complex");
 // nullptr for a type without a panel.
 const Layout *layout(const QString &type);

@@ -8,6 +8,7 @@
 #include "canvas/editorscene.h"
 #include "canvas/graphics_view_zoom.h"
 #include "elements/construction.h"
+#include "elements/registry.h"
 #include "ui_mainwindow.h"
 
 #include <QScrollBar>
@@ -16,11 +17,10 @@
 
 using Map = QMap<QString, QString>;
 using construction::Mode;
-using construction::Type;
+using registry::Type;
 using Build = int (*)(MainWindow &w, bool fromfile, const Map &map, int deck, int parent);
 
 Q_DECLARE_METATYPE(construction::Mode)
-Q_DECLARE_METATYPE(construction::Type)
 Q_DECLARE_METATYPE(Build)
 
 namespace {
@@ -168,7 +168,7 @@ private slots:
         QFETCH(int, parent);
         const Map before = map;
         const construction::Prepared p =
-            construction::prepare(map, construction::buttonKind(round), fromfile, deck, parent, sampleStore());
+            construction::prepare(map, registry::record(round ? Type::RoundButton : Type::Button).kind, fromfile, deck, parent, sampleStore());
         QTEST(p.mode, "mode");
         QTEST(p.locked, "locked");
         QTEST(p.parent, "checkedParent");
@@ -197,7 +197,7 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, stored);
         Map map = {{"group", group}};
-        construction::prepare(map, construction::buttonKind(false), fromfile, 1, 0, sampleStore());
+        construction::prepare(map, registry::record(Type::Button).kind, fromfile, 1, 0, sampleStore());
         QCOMPARE(map.value("group"), stored);
         QVERIFY(construction::group(map) >= 0 && construction::group(map) <= 6);
     }
@@ -208,7 +208,7 @@ private slots:
                          {"textfont", "Verdana"}, {"textsize", "14"}, {"textweight", "75"}, {"texttext", "Play"},
                          {"fillgrad", "2"},    {"iconsize", "24.5"}, {"hasicon", "true"},   {"iconfile", "/x.png"},
                          {"iconcolor", "red"}, {"selfill", "#123"}};
-        const ItemValues v = construction::itemValues(map, construction::buttonKind(false));
+        const ItemValues v = construction::itemValues(map, registry::record(Type::Button).kind);
         QCOMPARE(v.textalign, 0);
         QCOMPARE(v.text, QColor(62, 171, 243));
         QVERIFY(!v.fill.isValid());
@@ -250,7 +250,7 @@ private slots:
     {
         QFETCH(QString, text);
         const ItemValues v =
-            construction::itemValues({{"hasicon", text}, {"iconsize", "24"}}, construction::buttonKind(true));
+            construction::itemValues({{"hasicon", text}, {"iconsize", "24"}}, registry::record(Type::RoundButton).kind);
         QTEST(v.hasicon, "on");
         QCOMPARE(v.iconsize, 24);
         QCOMPARE(int(v.shapetype), 16);
@@ -259,12 +259,12 @@ private slots:
     void roundVisualValues()
     {
         const ItemValues v = construction::itemValues({{"knobsize", "60"}, {"hasicon", "1"}, {"iconcolor", "red"}},
-                                                      construction::roundVisualKind());
+                                                      registry::record(Type::RoundMeter).kind);
         QCOMPARE(v.knobsize, 60.0);
         QCOMPARE(int(v.shapetype), 4);
         QVERIFY(!v.hasicon);
         QCOMPARE(v.iconcolor, QColor(Qt::red)); // read like every colour key, though never drawn
-        QCOMPARE(construction::itemValues({}, construction::roundVisualKind()).knobsize, 0.0);
+        QCOMPARE(construction::itemValues({}, registry::record(Type::RoundMeter).kind).knobsize, 0.0);
     }
 
     void numbersFromOutside_data()
@@ -326,9 +326,9 @@ private slots:
     {
         QFETCH(Map, map);
         QFETCH(bool, round);
-        QTEST(construction::treeName(map, construction::buttonKind(round), 9), "name");
+        QTEST(construction::treeName(map, registry::record(round ? Type::RoundButton : Type::Button).kind, 9), "name");
         QTEST(construction::deckDescription(map), "description");
-        QCOMPARE(construction::treeName({}, construction::roundVisualKind(), 9), QString("Round Visual 9"));
+        QCOMPARE(construction::treeName({}, registry::record(Type::RoundMeter).kind, 9), QString("Round Visual 9"));
     }
 
     // Each type's item values: which keys feed them and which are fixed.
@@ -474,7 +474,7 @@ private slots:
         QFETCH(Type, type);
         QFETCH(Map, map);
         QFETCH(QStringList, expected);
-        const construction::Kind &kind = construction::kind(type);
+        const construction::Kind &kind = registry::record(type).kind;
         const QStringList actual = dump(construction::itemValues(map, kind), construction::radius(map, kind),
                                         construction::borderWidth(map, kind));
         for (const QString &value : expected)

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/registry.h"
 #include "elements/templates.h"
 #include "export/savew.h"
 #include "export/skinxml.h"
@@ -27,35 +28,36 @@ Q_DECLARE_METATYPE(Map)
 
 namespace {
 
-using templates::Id;
+using registry::Type;
+using templates::Side;
 
 // Deck-1 elements as their templates make them, with the few values the
 // tables below are worked out for.
 Map knob()
 {
-    return templates::builtin(Id::LeftKnob);
+    return registry::builtin(Type::Knob, Side::Left);
 }
 
 Map fader()
 {
-    return templates::builtin(Id::LeftFader);
+    return registry::builtin(Type::Fader, Side::Left);
 }
 
 Map meter()
 {
-    return with(templates::builtin(Id::LeftVumeter), {{"posx", "10"}, {"posy", "20"}});
+    return with(registry::builtin(Type::Meter, Side::Left), {{"posx", "10"}, {"posy", "20"}});
 }
 
 Map roundmeter()
 {
-    return with(templates::builtin(Id::LeftRoundMeter),
+    return with(registry::builtin(Type::RoundMeter, Side::Left),
                 {{"width", "70"}, {"height", "70"}, {"knobsize", "60"}, {"borderwd", "1"}, {"fillgrad", "0"},
                  {"fill", "#ff3eabf3"}, {"selfill", "#ff282828"}, {"click", "nothing"}});
 }
 
 Map jog()
 {
-    return with(templates::builtin(Id::LeftJog),
+    return with(registry::builtin(Type::Jog, Side::Left),
                 {{"posx", "10"}, {"posy", "20"}, {"fillgrad", "0"}, {"fill", "#ff282828"}, {"selfill", "#ff141414"},
                  {"overselfill", "#ffffffff"}, {"overselfillgrad", "0"}, {"faderfill", "#ff464646"},
                  {"faderfillgrad", "0"}, {"joglogoborderwd", "1"}});
@@ -63,13 +65,13 @@ Map jog()
 
 Map songpos()
 {
-    return with(templates::builtin(Id::LeftSongpos), {{"fill", "#ffffffff"}, {"selfill", "#ffc8c8c8"},
+    return with(registry::builtin(Type::Songpos, Side::Left), {{"fill", "#ffffffff"}, {"selfill", "#ffc8c8c8"},
                                                       {"overfill", "#ff969696"}, {"overselfill", "#ff3eabf3"}});
 }
 
 Map scratch()
 {
-    return with(templates::builtin(Id::Scratch), {{"deck", "1"}, {"posx", "0"}, {"posy", "0"}});
+    return with(registry::builtin(Type::Scratch, Side::Left), {{"deck", "1"}, {"posx", "0"}, {"posy", "0"}});
 }
 
 // Keys as placed: the sprite positions a renderer wrote.
@@ -702,28 +704,27 @@ private slots:
 
         // Every type as its deck-1 (or only) template makes it; no template files exist.
         const QString none = testenv::home().path() + "/no-templates";
-        using templates::Side;
         const QList<Map> elements = {
             templates::button(none, Side::Left, false),
             templates::button(none, Side::Right, true),
-            templates::builtin(Id::LeftText),
-            templates::builtin(Id::RightTextGroup),
+            registry::builtin(Type::Text, Side::Left),
+            registry::builtin(Type::TextGroup, Side::Right),
             knob(),
             jog(),
             meter(),
             fader(),
-            templates::builtin(Id::Square),
-            templates::builtin(Id::LeftEq),
-            templates::builtin(Id::RightEqRound),
-            with(templates::builtin(Id::Square), {{"type", "circle"}}),
+            registry::builtin(Type::Square, Side::Left),
+            registry::builtin(Type::Eq, Side::Left),
+            registry::builtin(Type::EqRound, Side::Right),
+            with(registry::builtin(Type::Square, Side::Left), {{"type", "circle"}}),
             songpos(),
-            templates::builtin(Id::LeftDropzone),
-            templates::builtin(Id::Image),
+            registry::builtin(Type::Dropzone, Side::Left),
+            registry::builtin(Type::Image, Side::Left),
             scratch(),
-            templates::builtin(Id::Video),
-            templates::builtin(Id::Cover),
-            templates::builtin(Id::Logo),
-            templates::builtin(Id::Browser),
+            registry::builtin(Type::Video, Side::Left),
+            registry::builtin(Type::Cover, Side::Left),
+            registry::builtin(Type::Logo, Side::Left),
+            registry::builtin(Type::Browser, Side::Left),
             roundmeter(),
         };
         for (int k = 0; k < elements.size(); ++k)

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/registry.h"
 #include "elements/templates.h"
 #include "ui_mainwindow.h"
 
@@ -521,7 +522,9 @@ private slots:
     // deck-1 element; no key more, none lost.
     void pairMapsFromTheTemplateTables_data()
     {
-        using templates::Id;
+        using registry::Template;
+        using registry::Type;
+        using templates::Side;
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("type");
         QTest::addColumn<Map>("left");
@@ -532,32 +535,32 @@ private slots:
         const auto row = [](const char *command, const char *type, const Map &left, const Map &right) {
             QTest::newRow(type) << QString("onnew%1action_triggered").arg(command) << QString(type) << left << right;
         };
-        const auto pair = [&](const char *command, const char *type, Id left, Id right) {
-            row(command, type, templates::builtin(left), templates::builtin(right));
+        const auto pair = [&](const char *command, const char *type, Template left, Template right) {
+            row(command, type, registry::builtin(left.type, left.side), registry::builtin(right.type, right.side));
         };
         row("button", "button", button(templates::Side::Left, false), button(templates::Side::Right, false));
         row("roundbutton", "roundbutton", button(templates::Side::Left, true), button(templates::Side::Right, true));
-        pair("knob", "knob", Id::LeftKnob, Id::RightKnob);
-        pair("fader", "fader", Id::LeftFader, Id::RightFader);
-        pair("text", "text", Id::LeftText, Id::RightText);
-        pair("textgroup", "textgroup", Id::LeftTextGroup, Id::RightTextGroup);
-        pair("vumeter", "meter", Id::LeftVumeter, Id::RightVumeter);
-        pair("roundmeter", "roundmeter", Id::LeftRoundMeter, Id::RightRoundMeter);
-        pair("colorroundr", "colorround", Id::ColorVisualRound, Id::ColorVisualRound);
-        pair("colorrectr", "colorrect", Id::ColorVisualRect, Id::ColorVisualRect);
-        pair("eq", "eq", Id::LeftEq, Id::RightEq);
-        pair("eqround", "eqround", Id::LeftEqRound, Id::RightEqRound);
-        pair("square", "square", Id::Square, Id::Square);
-        pair("circle", "circle", Id::Square, Id::Square);
-        pair("image", "image", Id::Image, Id::Image);
-        pair("cover", "cover", Id::Cover, Id::Cover);
-        pair("video", "video", Id::Video, Id::Video);
-        pair("jog", "jog", Id::LeftJog, Id::RightJog);
-        pair("songpos", "songpos", Id::LeftSongpos, Id::RightSongpos);
-        pair("scratch", "scratch", Id::Scratch, Id::Scratch);
-        pair("dropzone", "dropzone", Id::LeftDropzone, Id::RightDropzone);
-        row("browser", "browser", templates::builtin(Id::Browser), Map());
-        row("logo", "logo", templates::builtin(Id::Logo), Map());
+        pair("knob", "knob", Template{Type::Knob, Side::Left}, Template{Type::Knob, Side::Right});
+        pair("fader", "fader", Template{Type::Fader, Side::Left}, Template{Type::Fader, Side::Right});
+        pair("text", "text", Template{Type::Text, Side::Left}, Template{Type::Text, Side::Right});
+        pair("textgroup", "textgroup", Template{Type::TextGroup, Side::Left}, Template{Type::TextGroup, Side::Right});
+        pair("vumeter", "meter", Template{Type::Meter, Side::Left}, Template{Type::Meter, Side::Right});
+        pair("roundmeter", "roundmeter", Template{Type::RoundMeter, Side::Left}, Template{Type::RoundMeter, Side::Right});
+        pair("colorroundr", "colorround", Template{Type::ColorRound, Side::Left}, Template{Type::ColorRound, Side::Left});
+        pair("colorrectr", "colorrect", Template{Type::ColorRect, Side::Left}, Template{Type::ColorRect, Side::Left});
+        pair("eq", "eq", Template{Type::Eq, Side::Left}, Template{Type::Eq, Side::Right});
+        pair("eqround", "eqround", Template{Type::EqRound, Side::Left}, Template{Type::EqRound, Side::Right});
+        pair("square", "square", Template{Type::Square, Side::Left}, Template{Type::Square, Side::Left});
+        pair("circle", "circle", Template{Type::Square, Side::Left}, Template{Type::Square, Side::Left});
+        pair("image", "image", Template{Type::Image, Side::Left}, Template{Type::Image, Side::Left});
+        pair("cover", "cover", Template{Type::Cover, Side::Left}, Template{Type::Cover, Side::Left});
+        pair("video", "video", Template{Type::Video, Side::Left}, Template{Type::Video, Side::Left});
+        pair("jog", "jog", Template{Type::Jog, Side::Left}, Template{Type::Jog, Side::Right});
+        pair("songpos", "songpos", Template{Type::Songpos, Side::Left}, Template{Type::Songpos, Side::Right});
+        pair("scratch", "scratch", Template{Type::Scratch, Side::Left}, Template{Type::Scratch, Side::Left});
+        pair("dropzone", "dropzone", Template{Type::Dropzone, Side::Left}, Template{Type::Dropzone, Side::Right});
+        row("browser", "browser", registry::builtin(Type::Browser, Side::Left), Map());
+        row("logo", "logo", registry::builtin(Type::Logo, Side::Left), Map());
     }
     void pairMapsFromTheTemplateTables()
     {

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/registry.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>

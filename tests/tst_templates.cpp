@@ -2,6 +2,7 @@
 // the lookup of user template files and what a hostile template file can do.
 #include "testenv.h"
 
+#include "elements/registry.h"
 #include "elements/templates.h"
 
 #include <QDir>
@@ -9,11 +10,15 @@
 
 using templates::Map;
 using templates::Side;
+using registry::Template;
+using registry::Type;
 
 Q_DECLARE_METATYPE(templates::Side)
-Q_DECLARE_METATYPE(templates::Id)
 
 namespace {
+
+// No template to compare with (the background has none in the records).
+const Template none{Type::Back, Side::Left};
 
 // The deck-1 action button's default values, written out independently.
 const Map deck1Button = {
@@ -289,108 +294,106 @@ private slots:
     // from deck 1, a few telling values, and the file that replaces it.
     void typeTemplates_data()
     {
-        using templates::Id;
-        QTest::addColumn<Id>("id");
+        QTest::addColumn<Template>("id");
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("keys");
-        QTest::addColumn<int>("against"); // the Id this map is compared with, -1: none
+        QTest::addColumn<Template>("against"); // the template this map is compared with; `none`: none
         QTest::addColumn<QStringList>("differences");
         QTest::addColumn<QStringList>("holds");
 
-        auto row = [](const char *name, Id id, const char *file, int keys, int against, const QStringList &diff,
+        auto row = [](const char *name, Template id, const char *file, int keys, Template against, const QStringList &diff,
                       const QStringList &holds) {
             QTest::newRow(name) << id << QString(file) << keys << against << diff << holds;
         };
-        const int none = -1;
         const QStringList redRing = {"overfill=#ffff0000", "overfillend=#ffff0000", "overselfill=#ffff0000",
                                      "overselfillend=#ffff0000"};
-        row("left knob", Id::LeftKnob, "tleftknobdefault.lfd", 56, none, {},
+        row("left knob", Template{Type::Knob, Side::Left}, "tleftknobdefault.lfd", 56, none, {},
             {"type=knob", "width=50", "height=50", "angle=145", "deck=1", "frommiddle=0"});
-        row("right knob", Id::RightKnob, "trightknobdefault.lfd", 56, int(Id::LeftKnob),
+        row("right knob", Template{Type::Knob, Side::Right}, "trightknobdefault.lfd", 56, Template{Type::Knob, Side::Left},
             QStringList{"deck=2"} + redRing, {});
-        row("master knob", Id::MasterKnob, "masterknobdefault.lfd", 53, int(Id::LeftKnob),
+        row("master knob", Template{Type::Knob, Side::Master}, "masterknobdefault.lfd", 53, Template{Type::Knob, Side::Left},
             {"deck=0", "delete", "frommiddle", "remove"}, {});
-        row("left meter", Id::LeftVumeter, "leftvumeterdefault.lfd", 47, none, {},
+        row("left meter", Template{Type::Meter, Side::Left}, "leftvumeterdefault.lfd", 47, none, {},
             {"type=meter", "cellsnb=6", "margin=80", "cellheight=90", "overfill=#ff3eabf3"});
-        row("right meter", Id::RightVumeter, "rightvumeterdefault.lfd", 47, int(Id::LeftVumeter),
+        row("right meter", Template{Type::Meter, Side::Right}, "rightvumeterdefault.lfd", 47, Template{Type::Meter, Side::Left},
             {"deck=2", "overfill=#ffff0000", "overfillend=#ffff0000"}, {"locked=0"});
-        row("master meter", Id::MasterVumeter, "mastervumeterdefault.lfd", 47, int(Id::LeftVumeter), {"deck=0"},
+        row("master meter", Template{Type::Meter, Side::Master}, "mastervumeterdefault.lfd", 47, Template{Type::Meter, Side::Left}, {"deck=0"},
             {});
-        row("left fader", Id::LeftFader, "leftfaderdefault.lfd", 68, none, {},
+        row("left fader", Template{Type::Fader, Side::Left}, "leftfaderdefault.lfd", 68, none, {},
             {"type=fader", "width=30", "lines=7", "faderlinradius=0", "faderfillgrad=1", "hasfader=1"});
-        row("right fader", Id::RightFader, "rightfaderdefault.lfd", 68, int(Id::LeftFader),
+        row("right fader", Template{Type::Fader, Side::Right}, "rightfaderdefault.lfd", 68, Template{Type::Fader, Side::Left},
             {"deck=2", "locked=1", "overselfill=#ffff0000", "overselfillend=#ff543218"}, {});
-        row("master fader", Id::MasterFader, "masterfaderdefault.lfd", 68, int(Id::LeftFader), {"deck=0"}, {});
-        row("left text", Id::LeftText, "lefttextdefault.lfd", 20, none, {},
+        row("master fader", Template{Type::Fader, Side::Master}, "masterfaderdefault.lfd", 68, Template{Type::Fader, Side::Left}, {"deck=0"}, {});
+        row("left text", Template{Type::Text, Side::Left}, "lefttextdefault.lfd", 20, none, {},
             {"type=text", "texttext=TEXT", "text=#ffffffff", "textweight=50", "width=80"});
-        row("right text", Id::RightText, "righttextdefault.lfd", 20, int(Id::LeftText), {"deck=2"}, {});
-        row("master text", Id::MasterText, "mastertextdefault.lfd", 27, int(Id::LeftText),
+        row("right text", Template{Type::Text, Side::Right}, "righttextdefault.lfd", 20, Template{Type::Text, Side::Left}, {"deck=2"}, {});
+        row("master text", Template{Type::Text, Side::Master}, "mastertextdefault.lfd", 27, Template{Type::Text, Side::Left},
             {"border=#00000000", "borderend=#00000000", "bordergrad=0", "deck=0", "fill=#00000000",
              "fillend=#00000000", "fillgrad=0", "hasup=0"},
             {});
-        row("left text group", Id::LeftTextGroup, "lefttextgroupdefault.lfd", 29, none, {},
+        row("left text group", Template{Type::TextGroup, Side::Left}, "lefttextgroupdefault.lfd", 29, none, {},
             {"type=textgroup", "textgroup1=TEXT 1", "textgroup3=", "textgroupcolor2=#ffbebebe", "grouptext=1"});
-        row("right text group", Id::RightTextGroup, "righttextgroupdefault.lfd", 29, int(Id::LeftTextGroup),
+        row("right text group", Template{Type::TextGroup, Side::Right}, "righttextgroupdefault.lfd", 29, Template{Type::TextGroup, Side::Left},
             {"deck=2"}, {});
-        row("left jog", Id::LeftJog, "leftjogdefault.lfd", 56, none, {},
+        row("left jog", Template{Type::Jog, Side::Left}, "leftjogdefault.lfd", 56, none, {},
             {"type=jog", "width=100", "customlogo=1", "customjoglogo=0", "faderwidth=5",
              "texttext=://Resources/tnx_logo_rect.png"});
-        row("right jog", Id::RightJog, "rightjogdefault.lfd", 57, int(Id::LeftJog),
+        row("right jog", Template{Type::Jog, Side::Right}, "rightjogdefault.lfd", 57, Template{Type::Jog, Side::Left},
             QStringList{"deck=2", "faderwidth=7", "textalign=0"} + redRing, {});
-        row("left circular visual", Id::LeftRoundMeter, "leftroundmeterdefault.lfd", 36, none, {},
+        row("left circular visual", Template{Type::RoundMeter, Side::Left}, "leftroundmeterdefault.lfd", 36, none, {},
             {"type=roundmeter", "knobsize=60", "selfill=#ff3eabf3", "selfillend=#ff18324a", "click=nothing"});
-        row("right circular visual", Id::RightRoundMeter, "rightroundmeterdefault.lfd", 36, int(Id::LeftRoundMeter),
+        row("right circular visual", Template{Type::RoundMeter, Side::Right}, "rightroundmeterdefault.lfd", 36, Template{Type::RoundMeter, Side::Left},
             {"deck=2", "selfill=#ffff0000"}, {});
-        row("left song position", Id::LeftSongpos, "leftsongposdefault.lfd", 19, none, {},
+        row("left song position", Template{Type::Songpos, Side::Left}, "leftsongposdefault.lfd", 19, none, {},
             {"type=songpos", "cuehascue=1", "cuehasline=0", "cuemarkersize=10", "overselfill=#ff00a5e4"});
-        row("right song position", Id::RightSongpos, "rightsongposdefault.lfd", 19, int(Id::LeftSongpos),
+        row("right song position", Template{Type::Songpos, Side::Right}, "rightsongposdefault.lfd", 19, Template{Type::Songpos, Side::Left},
             {"deck=2", "fill=#ffe97f81", "overfill=#ff7a0005", "overselfill=#ffe4000d", "selfill=#ffe4000d"}, {});
-        row("left equalizer", Id::LeftEq, "tlefteqdefault.lfd", 15, none, {},
+        row("left equalizer", Template{Type::Eq, Side::Left}, "tlefteqdefault.lfd", 15, none, {},
             {"type=eq", "barsnumber=32", "eqbass=2", "eqmirror=0", "orientation=0"});
-        row("right equalizer", Id::RightEq, "trighteqdefault.lfd", 15, int(Id::LeftEq),
+        row("right equalizer", Template{Type::Eq, Side::Right}, "trighteqdefault.lfd", 15, Template{Type::Eq, Side::Left},
             {"deck=2", "fill=#ffff0000"}, {});
-        row("left round equalizer", Id::LeftEqRound, "lefteqrounddefault.lfd", 14, none, {},
+        row("left round equalizer", Template{Type::EqRound, Side::Left}, "lefteqrounddefault.lfd", 14, none, {},
             {"type=eqround", "barsnumber=64", "margin=30", "eqbass=1", "height=200"});
-        row("right round equalizer", Id::RightEqRound, "righteqrounddefault.lfd", 14, int(Id::LeftEqRound),
+        row("right round equalizer", Template{Type::EqRound, Side::Right}, "righteqrounddefault.lfd", 14, Template{Type::EqRound, Side::Left},
             {"deck=2", "fill=#ffff0000"}, {});
-        row("left drop zone", Id::LeftDropzone, "leftdropzonedefault.lfd", 19, none, {},
+        row("left drop zone", Template{Type::Dropzone, Side::Left}, "leftdropzonedefault.lfd", 19, none, {},
             {"type=dropzone", "fill=#5a285078", "texttext=DECK LEFT DROPZONE", "textsize=20"});
-        row("right drop zone", Id::RightDropzone, "rightdropzonedefault.lfd", 19, int(Id::LeftDropzone),
+        row("right drop zone", Template{Type::Dropzone, Side::Right}, "rightdropzonedefault.lfd", 19, Template{Type::Dropzone, Side::Left},
             {"deck=2", "fill=#5a782942", "texttext=DECK RIGHT DROPZONE"}, {});
-        row("image", Id::Image, "imagedefault.lfd", 10, none, {},
+        row("image", Template{Type::Image, Side::Left}, "imagedefault.lfd", 10, none, {},
             {"type=image", "deck=0", "aspect=1", "texttext=://Resources/pic_icon.png"});
-        row("cover", Id::Cover, "coverdefault.lfd", 17, none, {},
+        row("cover", Template{Type::Cover, Side::Left}, "coverdefault.lfd", 17, none, {},
             {"type=cover", "width=80", "border=#ff969696", "texttext=://Resources/cover_image.png"});
-        row("video", Id::Video, "videodefault.lfd", 22, none, {},
+        row("video", Template{Type::Video, Side::Left}, "videodefault.lfd", 22, none, {},
             {"type=video", "width=160", "height=90", "aspect=1", "ratio=1", "fill=#ff141414", "borderwd=2"});
-        row("scratch", Id::Scratch, "scratchdefault.lfd", 10, none, {},
+        row("scratch", Template{Type::Scratch, Side::Left}, "scratchdefault.lfd", 10, none, {},
             {"type=scratch", "width=500", "height=40", "texttext=://Resources/rizazizazuv_pic.png"});
-        row("browser", Id::Browser, "browserdefault.lfd", 15, none, {},
+        row("browser", Template{Type::Browser, Side::Left}, "browserdefault.lfd", 15, none, {},
             {"type=browser", "deck=0", "width=300", "texttext=://Resources/browser_icon_large.png"});
-        row("logo", Id::Logo, "logodefault.lfd", 10, none, {},
+        row("logo", Template{Type::Logo, Side::Left}, "logodefault.lfd", 10, none, {},
             {"type=logo", "deck=0", "width=135", "height=33", "texttext=://Resources/tnxlogo.png"});
-        row("square", Id::Square, "squaredefault.lfd", 16, none, {},
+        row("square", Template{Type::Square, Side::Left}, "squaredefault.lfd", 16, none, {},
             {"type=square", "width=70", "borderwd=1", "fill=#ff282828", "fillend=#ff464646"});
-        row("circular colour visual", Id::ColorVisualRound, "colorvisualrounddefault.lfd", 10, none, {},
+        row("circular colour visual", Template{Type::ColorRound, Side::Left}, "colorvisualrounddefault.lfd", 10, none, {},
             {"type=colorround", "width=50", "height=50", "fill=#ffffffff", "click=nothing"});
-        row("rectangular colour visual", Id::ColorVisualRect, "colorvisualrectdefault.lfd", 10, none, {},
+        row("rectangular colour visual", Template{Type::ColorRect, Side::Left}, "colorvisualrectdefault.lfd", 10, none, {},
             {"type=colorrect", "width=50", "height=20", "click=nothing"});
     }
 
     void typeTemplates()
     {
-        QFETCH(templates::Id, id);
+        QFETCH(Template, id);
         QFETCH(QString, file);
         QFETCH(int, keys);
-        QFETCH(int, against);
+        QFETCH(Template, against);
         QFETCH(QStringList, differences);
         QFETCH(QStringList, holds);
-        const Map map = templates::get(folder.path(), id);
+        const Map map = registry::defaults(folder.path(), id.type, id.side);
         QCOMPARE(map.size(), keys);
         QCOMPARE(map.value("group"), QString("0"));
         differences.sort();
-        if (against >= 0)
-            QCOMPARE(::differences(templates::get(folder.path(), templates::Id(against)), map), differences);
+        if (against != none)
+            QCOMPARE(::differences(registry::defaults(folder.path(), against.type, against.side), map), differences);
         for (const QString &pair : holds) {
             const int eq = pair.indexOf('=');
             QVERIFY2(map.contains(pair.left(eq)), qPrintable(pair));
@@ -401,12 +404,13 @@ private slots:
             QVERIFY(!QImage(map.value("texttext")).isNull());
 
         // Its own file replaces it whole, and no other template reads that file.
-        QCOMPARE(templates::fileName(id), file);
+        QCOMPARE(registry::fileName(id.type, id.side), file);
         write(file, "fill=#ff010203\nitem=4\n");
-        QCOMPARE(templates::get(folder.path(), id), (Map{{"fill", "#ff010203"}}));
-        for (int other = 0; other <= int(templates::Id::RightDropzone); ++other) {
-            if (templates::Id(other) != id)
-                QCOMPARE(templates::get(folder.path(), templates::Id(other)), templates::builtin(templates::Id(other)));
+        QCOMPARE(registry::defaults(folder.path(), id.type, id.side), (Map{{"fill", "#ff010203"}}));
+        for (const Template &other : registry::allTemplates()) {
+            if (other != id)
+                QCOMPARE(registry::defaults(folder.path(), other.type, other.side),
+                         registry::builtin(other.type, other.side));
         }
     }
 
@@ -414,10 +418,9 @@ private slots:
     // master maps are pinned above by their differences from it.
     void builtInMapsInFull_data()
     {
-        using templates::Id;
-        QTest::addColumn<Id>("id");
+        QTest::addColumn<Template>("id");
         QTest::addColumn<QStringList>("pairs");
-        QTest::newRow("knob") << Id::LeftKnob << QStringList{
+        QTest::newRow("knob") << Template{Type::Knob, Side::Left} << QStringList{
             "type=knob", "width=50", "height=50", "parent=0", "locked=0", "group=0", "deck=1", "delete=0",
             "remove=0", "posx=0", "posy=0", "borderwd=1", "radius=0", "frommiddle=0", "angle=145",
             "knobsize=70", "ringsize=20", "faderwidth=7", "faderheight=70", "borderring=1", "borderknob=1",
@@ -430,7 +433,7 @@ private slots:
             "overselborderend=#ff000000", "textfont=Arial", "textsize=14", "textweight=75", "texttext=",
             "textalign=0", "textaction=", "click=nothing", "rightclick=", "doubleclick=",
         };
-        QTest::newRow("linear visual") << Id::LeftVumeter << QStringList{
+        QTest::newRow("linear visual") << Template{Type::Meter, Side::Left} << QStringList{
             "group=0", "deck=1", "type=meter", "orientation=0", "parent=0", "locked=0", "posx=0", "posy=0",
             "width=20", "height=100", "borderwd=1", "radius=0", "cellsnb=6", "margin=80", "cellheight=90",
             "cellradius=1", "cellborderwd=1", "fill=#ff323232", "fillend=#ff323232", "fillgrad=0",
@@ -441,7 +444,7 @@ private slots:
             "text=#ffc8c8c8", "textfont=Arial", "textsize=12", "textweight=75", "texttext=", "textalign=0",
             "click=nothing", "rightclick=", "doubleclick=",
         };
-        QTest::newRow("fader") << Id::LeftFader << QStringList{
+        QTest::newRow("fader") << Template{Type::Fader, Side::Left} << QStringList{
             "group=0", "deck=1", "type=fader", "orientation=0", "parent=0", "locked=0", "posx=0", "posy=0",
             "width=30", "height=100", "faderfdwidth=90", "faderfdheight=10", "faderinwidth=15",
             "faderinheight=90", "faderlinewidth=85", "faderlineheight=10", "borderwd=1", "radius=0",
@@ -457,12 +460,12 @@ private slots:
             "faderbordergrad=0", "hasfader=1", "text=#ffc8c8c8", "textfont=Arial", "textsize=12",
             "textweight=75", "texttext=", "textalign=0", "click=nothing", "rightclick=", "doubleclick=",
         };
-        QTest::newRow("text") << Id::LeftText << QStringList{
+        QTest::newRow("text") << Template{Type::Text, Side::Left} << QStringList{
             "type=text", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=80", "height=20",
             "borderwd=0", "radius=0", "text=#ffffffff", "textfont=Arial", "textsize=14", "textweight=50",
             "texttext=TEXT", "textalign=0", "textaction=", "click=", "rightclick=", "doubleclick=",
         };
-        QTest::newRow("text group") << Id::LeftTextGroup << QStringList{
+        QTest::newRow("text group") << Template{Type::TextGroup, Side::Left} << QStringList{
             "type=textgroup", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "grouptext=1", "width=80",
             "height=20", "borderwd=0", "radius=0", "textgroupcolor1=#ffffffff", "textgroupcolor2=#ffbebebe",
             "textgroupcolor3=#ffffffff", "textgroupcolor4=#ffbebebe", "textgroup1=TEXT 1",
@@ -470,7 +473,7 @@ private slots:
             "textsize=14", "textweight=50", "texttext=TEXT", "textalign=0", "textaction=", "click=",
             "rightclick=", "doubleclick=",
         };
-        QTest::newRow("jog") << Id::LeftJog << QStringList{
+        QTest::newRow("jog") << Template{Type::Jog, Side::Left} << QStringList{
             "customjoglogo=0", "textaction=", "joglogoname=", "texttext=://Resources/tnx_logo_rect.png",
             "logoname=", "customlogo=1", "type=jog", "width=100", "height=100", "parent=0", "locked=0",
             "group=0", "deck=1", "posx=0", "posy=0", "borderwd=1", "radius=0", "knobsize=25", "ringsize=20",
@@ -483,7 +486,7 @@ private slots:
             "overselfillend=#ff3eabf3", "overselborder=#ff000000", "overselborderend=#ff000000",
             "textfont=Arial", "textsize=14", "textweight=75", "click=nothing", "rightclick=", "doubleclick=",
         };
-        QTest::newRow("circular visual") << Id::LeftRoundMeter << QStringList{
+        QTest::newRow("circular visual") << Template{Type::RoundMeter, Side::Left} << QStringList{
             "type=roundmeter", "deck=1", "parent=0", "locked=0", "group=0", "delete=0", "remove=0", "posx=0",
             "posy=0", "width=70", "height=70", "borderwd=1", "knobsize=60", "hasup=1", "hassel=1",
             "fillgrad=1", "bordergrad=0", "selfillgrad=1", "selbordergrad=0", "fill=#ff464646",
@@ -492,65 +495,65 @@ private slots:
             "textsize=14", "textweight=75", "texttext=", "textalign=0", "textaction=", "click=nothing",
             "rightclick=", "doubleclick=",
         };
-        QTest::newRow("song position") << Id::LeftSongpos << QStringList{
+        QTest::newRow("song position") << Template{Type::Songpos, Side::Left} << QStringList{
             "type=songpos", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=300", "height=30",
             "borderwd=0", "radius=0", "cuehascue=1", "cuehascuedown=0", "cuehasline=0", "cuemarkersize=10",
             "cuemarkerline=2", "fill=#ff7fc8e9", "selfill=#ff00a5e4", "overfill=#ff00567a",
             "overselfill=#ff00a5e4",
         };
-        QTest::newRow("equalizer") << Id::LeftEq << QStringList{
+        QTest::newRow("equalizer") << Template{Type::Eq, Side::Left} << QStringList{
             "type=eq", "deck=1", "parent=0", "locked=0", "group=0", "posx=0", "posy=0", "width=300",
             "height=60", "orientation=0", "barsnumber=32", "barswidth=60", "eqbass=2", "eqmirror=0",
             "fill=#ff3eabf3",
         };
-        QTest::newRow("round equalizer") << Id::LeftEqRound << QStringList{
+        QTest::newRow("round equalizer") << Template{Type::EqRound, Side::Left} << QStringList{
             "type=eqround", "deck=1", "parent=0", "locked=0", "group=0", "posx=0", "posy=0", "width=200",
             "height=200", "margin=30", "barsnumber=64", "barswidth=30", "eqbass=1", "fill=#ff3eabf3",
         };
-        QTest::newRow("drop zone") << Id::LeftDropzone << QStringList{
+        QTest::newRow("drop zone") << Template{Type::Dropzone, Side::Left} << QStringList{
             "type=dropzone", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=300", "height=200",
             "borderwd=2", "fillgrad=0", "bordergrad=0", "fill=#5a285078", "border=#ff646464",
             "text=#ffc8c8c8", "textalign=0", "textfont=Arial", "textsize=20", "texttext=DECK LEFT DROPZONE",
             "textweight=75",
         };
-        QTest::newRow("image") << Id::Image << QStringList{
+        QTest::newRow("image") << Template{Type::Image, Side::Left} << QStringList{
             "type=image", "deck=0", "parent=0", "group=0", "posx=0", "posy=0", "width=50", "height=50",
             "texttext=://Resources/pic_icon.png", "aspect=1",
         };
-        QTest::newRow("cover") << Id::Cover << QStringList{
+        QTest::newRow("cover") << Template{Type::Cover, Side::Left} << QStringList{
             "type=cover", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=80", "height=80",
             "texttext=://Resources/cover_image.png", "borderwd=2", "radius=0", "fillgrad=0", "bordergrad=0",
             "fill=#ff000000", "fillend=#ff141414", "border=#ff969696", "borderend=#ff000000",
         };
-        QTest::newRow("video") << Id::Video << QStringList{
+        QTest::newRow("video") << Template{Type::Video, Side::Left} << QStringList{
             "type=video", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=160", "height=90",
             "texttext=://Resources/video_image.png", "borderwd=2", "radius=0", "aspect=1", "ratio=1",
             "fillgrad=0", "bordergrad=0", "fill=#ff141414", "fillend=#ff141414", "border=#ff646464",
             "borderend=#ff000000", "click=nothing", "rightclick=", "doubleclick=",
         };
-        QTest::newRow("scratch") << Id::Scratch << QStringList{
+        QTest::newRow("scratch") << Template{Type::Scratch, Side::Left} << QStringList{
             "type=scratch", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=500", "height=40",
             "texttext=://Resources/rizazizazuv_pic.png", "fill=#ffffffff",
         };
-        QTest::newRow("browser") << Id::Browser << QStringList{
+        QTest::newRow("browser") << Template{Type::Browser, Side::Left} << QStringList{
             "type=browser", "deck=0", "parent=0", "group=0", "posx=0", "posy=0", "width=300", "height=200",
             "texttext=://Resources/browser_icon_large.png", "borderwd=2", "fillgrad=0", "fill=#ff141414",
             "fillend=#ff141414", "border=#ff646464", "borderend=#ff000000",
         };
-        QTest::newRow("logo") << Id::Logo << QStringList{
+        QTest::newRow("logo") << Template{Type::Logo, Side::Left} << QStringList{
             "type=logo", "deck=0", "parent=0", "group=0", "posx=0", "posy=0", "width=135", "height=33",
             "texttext=://Resources/tnxlogo.png", "aspect=1",
         };
-        QTest::newRow("square") << Id::Square << QStringList{
+        QTest::newRow("square") << Template{Type::Square, Side::Left} << QStringList{
             "type=square", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=70", "height=70",
             "borderwd=1", "radius=0", "fillgrad=0", "bordergrad=0", "fill=#ff282828", "fillend=#ff464646",
             "border=#ff000000", "borderend=#ff000000",
         };
-        QTest::newRow("circular colour visual") << Id::ColorVisualRound << QStringList{
+        QTest::newRow("circular colour visual") << Template{Type::ColorRound, Side::Left} << QStringList{
             "type=colorround", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=50", "height=50",
             "fill=#ffffffff", "click=nothing",
         };
-        QTest::newRow("rectangular colour visual") << Id::ColorVisualRect << QStringList{
+        QTest::newRow("rectangular colour visual") << Template{Type::ColorRect, Side::Left} << QStringList{
             "type=colorrect", "deck=1", "parent=0", "group=0", "posx=0", "posy=0", "width=50", "height=20",
             "fill=#ffffffff", "click=nothing",
         };
@@ -558,7 +561,7 @@ private slots:
 
     void builtInMapsInFull()
     {
-        QFETCH(templates::Id, id);
+        QFETCH(Template, id);
         QFETCH(QStringList, pairs);
         Map expected;
         for (const QString &pair : pairs) {
@@ -566,7 +569,7 @@ private slots:
             expected.insert(pair.left(eq), pair.mid(eq + 1));
         }
         QCOMPARE(expected.size(), pairs.size());
-        const Map map = templates::builtin(id);
+        const Map map = registry::builtin(id.type, id.side);
         QCOMPARE(differences(expected, map), QStringList());
     }
 

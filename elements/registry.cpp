@@ -1,0 +1,519 @@
+#include "registry.h"
+
+#include "app/mainwindow.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace registry {
+
+namespace {
+
+using namespace construction;
+using templates::Side;
+
+const KeyFields buttonKeys = {
+    {{&ItemValues::iconsize, "iconsize"}},
+    {},
+    {},
+    {{&ItemValues::hasicon, "hasicon"}},
+    {{&ItemValues::iconfile, "iconfile"}},
+};
+
+// Knobs and jog wheels: border widths, travel and the four sizes.
+const KeyFields dialKeys = {
+    {
+        {&ItemValues::borderring, "borderring"},
+        {&ItemValues::borderfader, "borderfader"},
+        {&ItemValues::angle, "angle"},
+    },
+    {
+        {&ItemValues::faderwidth, "faderwidth"},
+        {&ItemValues::faderheight, "faderheight"},
+        {&ItemValues::knobsize, "knobsize"},
+        {&ItemValues::ringsize, "ringsize"},
+    },
+};
+
+const KeyFields eqKeys = {
+    {{&ItemValues::angle, "barsnumber"}},
+    {
+        {&ItemValues::faderwidth, "barswidth"},
+        {&ItemValues::knobsize, "eqmirror"},
+        {&ItemValues::ringsize, "eqbass"},
+    },
+};
+
+// The linear visual, fader and scratch wave draw by their orientation; a
+// loaded horizontal one starts horizontal, as its map and its export say.
+const Field<int> orientation = {&ItemValues::orientation, "orientation"};
+
+const FixedText whiteText = {QColor(Qt::white), 12, 50, false};
+
+templates::Map buttonTemplate(const QString *folder, Side side)
+{
+    return folder ? templates::button(*folder, side, false) : templates::buttonBuiltin(side, false);
+}
+
+templates::Map roundButtonTemplate(const QString *folder, Side side)
+{
+    return folder ? templates::button(*folder, side, true) : templates::buttonBuiltin(side, true);
+}
+
+const QStringList buttonSprites = {"upposx", "upposy", "selposx", "selposy",
+                                   "overposx", "overposy", "overselposx", "overselposy"};
+
+QVector<Record> makeRecords()
+{
+    QVector<Record> records(int(Type::Back) + 1);
+    // The record of `type`; `writesType`: its constructor writes the type
+    // into a new element's map rather than leaving the map's own.
+    auto add = [&](Type type, const char *name, Shape shape, const char *prefix, bool writesType = false) -> Record & {
+        Record &r = records[int(type)];
+        r.type = type;
+        r.name = name;
+        r.shape = shape;
+        r.kind.shape = shape;
+        r.kind.prefix = prefix;
+        if (writesType)
+            r.kind.type = name;
+        return r;
+    };
+    auto layout = [](Record &r, const panel::Layout &l, Filler filler) {
+        r.hasLayout = true;
+        r.layout = l;
+        r.filler = filler;
+    };
+
+    for (const bool round : {false, true}) {
+        Record &r = round ? add(Type::RoundButton, "roundbutton", Shape::RoundButton, "Button ", true)
+                          : add(Type::Button, "button", Shape::Button, "Button ", true);
+        r.kind.keys = buttonKeys;
+        r.templates.special = round ? roundButtonTemplate : buttonTemplate;
+        layout(r, panel::button(round), &MainWindow::initbutton);
+        r.writer = skinxml::xmlexportbutton;
+        r.renderer = round ? sprite::drawroundbutton : sprite::drawbutton;
+        r.spriteKeys = buttonSprites;
+        r.palette = round ? Palette{"://Resources/add_roundbutton_icon.png", "Add a Circular Action Button",
+                                    SLOT(onnewroundbuttonaction_triggered()), true}
+                          : Palette{"://Resources/add_button_icon.png", "Add a new Action Button",
+                                    SLOT(onnewbuttonaction_triggered())};
+        r.treeIcon = round ? "://Resources/add_roundbutton_icon.png" : "://Resources/add_button_icon.png";
+    }
+
+    {
+        Record &r = add(Type::Knob, "knob", Shape::Knob, "Knob ");
+        r.kind.keys = dialKeys;
+        r.kind.keys.flags = {{&ItemValues::frommiddle, "frommiddle"}};
+        r.kind.radiuskey.clear();
+        r.kind.borderkey = "borderknob";
+        r.kind.text = TextLook::Fixed;
+        r.kind.fixedtext = {QColor(Qt::white), 12, 0, false};
+        r.templates = {&templates::family::knob,
+                       {"tleftknobdefault.lfd", "trightknobdefault.lfd", "masterknobdefault.lfd"}};
+        layout(r, panel::knob(), &MainWindow::initknob);
+        r.perStateGradients = true;
+        r.writer = skinxml::xmlexportknob;
+        r.renderer = sprite::drawknob;
+        r.spriteKeys = QStringList{"upposx", "upposy", "filloffposx", "filloffposy", "fillonposx", "fillonposy", "faderposx",
+                        "faderposy"};
+        r.palette = {"://Resources/add_knob_icon.png", "Add a round Fader/Knob", SLOT(onnewknobaction_triggered())};
+        r.treeIcon = "://Resources/add_knob_icon.png";
+    }
+
+    {
+        Record &r = add(Type::Fader, "fader", Shape::Fader, "Fader ");
+        r.kind.keys = {
+            {
+                {&ItemValues::borderfader, "faderborderwd"},
+                {&ItemValues::angle, "lines"},
+                {&ItemValues::faderlinradius, "faderlinradius"},
+                {&ItemValues::faderinradius, "faderinradius"},
+                {&ItemValues::faderfdradius, "faderfdradius"},
+                {&ItemValues::faderinwidth, "faderinwidth"},
+                {&ItemValues::faderinheight, "faderinheight"},
+                {&ItemValues::faderfdwidth, "faderfdwidth"},
+                {&ItemValues::faderfdheight, "faderfdheight"},
+                {&ItemValues::innerborderwd, "innerborderwd"},
+            },
+            {
+                {&ItemValues::faderwidth, "faderlinewidth"},
+                {&ItemValues::faderheight, "faderlineheight"},
+            },
+            {},
+            {{&ItemValues::frommiddle, "frommiddle"}},
+            {},
+            {},
+            {orientation},
+        };
+        r.kind.text = TextLook::Fixed;
+        r.kind.fixedtext = {QColor(Qt::black), 12, 50, false};
+        r.templates = {&templates::family::fader,
+                       {"leftfaderdefault.lfd", "rightfaderdefault.lfd", "masterfaderdefault.lfd"}};
+        layout(r, panel::fader(), &MainWindow::initfader);
+        r.perStateGradients = true;
+        r.writer = skinxml::xmlexportslider;
+        r.renderer = sprite::drawslider;
+        r.spriteKeys = QStringList{"slideroffposx", "slideroffposy", "slideronposx", "slideronposy", "sliderfaderposx",
+                        "sliderfaderposy", "sliderfaderwidth", "sliderfaderheight"};
+        r.palette = {"://Resources/add_fader_icon.png", "Add a Linear Fader", SLOT(onnewfaderaction_triggered()),
+                     true};
+        r.treeIcon = "://Resources/add_fader_icon.png";
+    }
+
+    {
+        Record &r = add(Type::Text, "text", Shape::Text, "Text ");
+        r.kind.text = TextLook::OneColour;
+        r.kind.states = StateColours::Transparent;
+        r.templates = {&templates::family::text,
+                       {"lefttextdefault.lfd", "righttextdefault.lfd", "mastertextdefault.lfd"}};
+        layout(r, panel::text(false), &MainWindow::inittextzone);
+        r.writer = skinxml::xmlexporttextzone;
+        r.palette = {"://Resources/add_textzone_icon.png", "Add a Text", SLOT(onnewtextaction_triggered())};
+        r.treeIcon = "://Resources/add_textzone_icon.png";
+    }
+
+    {
+        Record &r = add(Type::TextGroup, "textgroup", Shape::TextGroup, "TextGroup ");
+        r.kind.text = TextLook::OneColour;
+        r.kind.states = StateColours::Normal;
+        r.kind.keys.texts = {
+            {&ItemValues::textgroup1, "textgroup1"},
+            {&ItemValues::textgroup2, "textgroup2"},
+            {&ItemValues::textgroup3, "textgroup3"},
+            {&ItemValues::textgroup4, "textgroup4"},
+        };
+        r.templates = {&templates::family::textgroup, {"lefttextgroupdefault.lfd", "righttextgroupdefault.lfd"}};
+        layout(r, panel::text(true), &MainWindow::inittextgroup);
+        r.writer = skinxml::xmlexporttextgroup;
+        r.palette = {"://Resources/add_textgroup_icon.png", "Add a Text-Group",
+                     SLOT(onnewtextgroupaction_triggered()), true};
+        r.treeIcon = "://Resources/add_textgroup_icon.png";
+    }
+
+    {
+        Record &r = add(Type::Meter, "meter", Shape::Meter, "Meter ");
+        r.kind.keys = {
+            {
+                {&ItemValues::borderring, "cellborderwd"},
+                {&ItemValues::angle, "cellsnb"},
+            },
+            {{&ItemValues::faderheight, "cellheight"}},
+            {},
+            {},
+            {},
+            {{&ItemValues::faderwidth, "margin"}},
+            {orientation},
+            {{&ItemValues::ringsize, "cellradius"}},
+        };
+        r.kind.text = TextLook::Fixed;
+        r.kind.fixedtext = whiteText;
+        r.templates = {&templates::family::vumeter,
+                       {"leftvumeterdefault.lfd", "rightvumeterdefault.lfd", "mastervumeterdefault.lfd"}};
+        layout(r, panel::meter(), &MainWindow::initmeter);
+        r.perStateGradients = true;
+        r.writer = skinxml::xmlexportmeter;
+        r.renderer = sprite::drawmeter;
+        r.spriteKeys = QStringList{"meterposx", "meterposy", "meterwidth", "meterheight", "meteroffposx", "meteroffposy",
+                        "meteronposx", "meteronposy"};
+        r.palette = {"://Resources/vumeter_icon.png", "Add a Linear Visual", SLOT(onnewvumeteraction_triggered())};
+        r.treeIcon = "://Resources/vumeter_icon.png";
+    }
+
+    {
+        Record &r = add(Type::RoundMeter, "roundmeter", Shape::RoundMeter, "Round Visual ");
+        r.kind.keys.reals = {{&ItemValues::knobsize, "knobsize"}};
+        r.templates = {&templates::family::roundmeter, {"leftroundmeterdefault.lfd", "rightroundmeterdefault.lfd"}};
+        layout(r, panel::roundMeter(), &MainWindow::initroundmeter);
+        r.writer = skinxml::xmlexportroundmeter;
+        r.renderer = sprite::drawroundmeter;
+        r.spriteKeys = QStringList{"upposx", "upposy", "selposx", "selposy"};
+        r.palette = {"://Resources/roundvisual_icon.png", "Add a Circular Visual",
+                     SLOT(onnewroundmeteraction_triggered())};
+        r.treeIcon = "://Resources/add_fader_icon.png";
+    }
+
+    // The colour visuals write no XML of their own.
+    {
+        Record &r = add(Type::ColorRound, "colorround", Shape::ColorRound, "Color Visual Round ");
+        r.templates = {&templates::family::colorround, {"colorvisualrounddefault.lfd"}};
+        layout(r, panel::colourVisual(true), &MainWindow::initcolorvisualround);
+        r.palette = {"://Resources/add_visual_color_round.png", "Add Circular Color Visual",
+                     SLOT(onnewcolorroundraction_triggered())};
+    }
+
+    {
+        Record &r = add(Type::ColorRect, "colorrect", Shape::ColorRect, "Color Visual ");
+        r.templates = {&templates::family::colorrect, {"colorvisualrectdefault.lfd"}};
+        layout(r, panel::colourVisual(false), &MainWindow::initcolorvisualrect);
+        r.palette = {"://Resources/add_visual_color_rect.png", "Add Rectangular Color Visual",
+                     SLOT(onnewcolorrectraction_triggered()), true};
+    }
+
+    for (const bool round : {false, true}) {
+        Record &r = round ? add(Type::EqRound, "eqround", Shape::EqRound, "Equalizer Round ")
+                          : add(Type::Eq, "eq", Shape::Eq, "Equalizer ");
+        r.kind.keys = eqKeys;
+        if (round)
+            r.kind.keys.wholes = {{&ItemValues::faderheight, "margin"}};
+        r.kind.radiuskey.clear();
+        r.kind.borderkey.clear();
+        r.kind.text = TextLook::Fixed;
+        r.kind.fixedtext = whiteText;
+        if (round) {
+            r.templates = {&templates::family::eqround, {"lefteqrounddefault.lfd", "righteqrounddefault.lfd"}};
+            layout(r, panel::equalizer(true), &MainWindow::initeqround);
+            r.writer = skinxml::xmlexporteqround;
+            r.palette = {"://Resources/eq_round_icon.png", "Add Circular Equalizer",
+                         SLOT(onneweqroundaction_triggered()), true};
+            r.treeIcon = "://Resources/eq_round_icon.png";
+        } else {
+            r.templates = {&templates::family::eq, {"tlefteqdefault.lfd", "trighteqdefault.lfd"}};
+            layout(r, panel::equalizer(false), &MainWindow::initeq);
+            r.writer = skinxml::xmlexporteq;
+            r.palette = {"://Resources/eq_icon.png", "Add Equalizer", SLOT(onneweqaction_triggered())};
+            r.treeIcon = "://Resources/eq_icon.png";
+        }
+    }
+
+    // Squares and circles share one template.
+    for (const bool circle : {false, true}) {
+        Record &r = circle ? add(Type::Circle, "circle", Shape::Circle, "Rectangle ", true)
+                           : add(Type::Square, "square", Shape::Square, "Rectangle ", true);
+        r.templates = {&templates::family::square, {"squaredefault.lfd"}};
+        layout(r, panel::shape(circle), &MainWindow::initshape);
+        r.writer = circle ? skinxml::xmlexportcircle : skinxml::xmlexportsquare;
+        r.palette = circle ? Palette{"://Resources/add_circle_icon.png", "Add a Circle shape",
+                                    SLOT(onnewcircleaction_triggered())}
+                           : Palette{"://Resources/add_rect_icon.png", "Add a Square shape",
+                                    SLOT(onnewsquareaction_triggered())};
+        r.treeIcon = circle ? "://Resources/add_circle_icon.png" : "://Resources/add_rect_icon.png";
+    }
+
+    {
+        Record &r = add(Type::Image, "image", Shape::Image, "Image ");
+        r.kind.radiuskey.clear();
+        r.kind.post = imageRatio;
+        r.templates = {&templates::family::image, {"imagedefault.lfd"}};
+        layout(r, panel::image(), &MainWindow::initimage);
+        r.writer = skinxml::xmlexportimage;
+        r.renderer = sprite::drawimage;
+        r.spriteKeys = QStringList{"upposx", "upposy"};
+        r.palette = {"://Resources/pic_icon.png", "Add Image", SLOT(onnewimageaction_triggered()), true};
+        r.treeIcon = "://Resources/pic_icon.png";
+    }
+
+    {
+        Record &r = add(Type::Cover, "cover", Shape::Cover, "Cover ");
+        r.templates = {&templates::family::cover, {"coverdefault.lfd"}};
+        layout(r, panel::cover(), &MainWindow::initcover);
+        r.writer = skinxml::xmlexportcover;
+        r.palette = {"://Resources/cover_icon.png", "Add Track's Artwork", SLOT(onnewcoveraction_triggered())};
+        r.treeIcon = "://Resources/cover_icon.png";
+    }
+
+    {
+        Record &r = add(Type::Video, "video", Shape::Video, "Video ");
+        r.kind.radiuskey.clear();
+        r.kind.post = videoRatio;
+        r.templates = {&templates::family::video, {"videodefault.lfd"}};
+        layout(r, panel::video(), &MainWindow::initvideo);
+        r.writer = skinxml::xmlexportvideo;
+        r.palette = {"://Resources/video_icon.png", "Add Video Preview", SLOT(onnewvideoaction_triggered())};
+        r.treeIcon = "://Resources/video_icon.png";
+    }
+
+    {
+        // A jog's centre cap is outlined "joglogoborderwd" wide; its pictures
+        // follow the panel's choices.
+        Record &r = add(Type::Jog, "jog", Shape::Jog, "Jog ");
+        r.kind.keys = dialKeys;
+        r.kind.keys.ints = {
+            {&ItemValues::borderring, "borderring"},
+            {&ItemValues::borderfader, "borderfader"},
+            {&ItemValues::angle, "joglogoborderwd"},
+        };
+        r.kind.values = [](ItemValues &v, const Map &map) {
+            v.customjoglogo = jogPlatter(map);
+            v.texttext = jogLogo(map);
+        };
+        r.kind.radiuskey.clear();
+        r.kind.borderkey = "borderknob";
+        r.kind.text = TextLook::Fixed;
+        r.kind.fixedtext = {QColor(Qt::white), 12, 50, true};
+        r.templates = {&templates::family::jog, {"leftjogdefault.lfd", "rightjogdefault.lfd"}};
+        layout(r, panel::jog(), &MainWindow::initjog);
+        r.perStateGradients = true;
+        r.writer = skinxml::xmlexportjog;
+        r.renderer = sprite::drawjog;
+        r.spriteKeys = QStringList{"upposx", "upposy", "clipmaskx", "clipmasky", "clipmaskw", "clipmaskh", "logowidth",
+                        "logoheight", "uplogoposx", "uplogoposy", "filloffposx", "filloffposy", "fillonposx",
+                        "fillonposy", "faderposx", "faderposy"};
+        r.palette = {"://Resources/add_jog_icon.png", "Add Jogwheel", SLOT(onnewjogaction_triggered()), true};
+        r.treeIcon = "://Resources/add_jog_icon.png";
+    }
+
+    {
+        Record &r = add(Type::Songpos, "songpos", Shape::Songpos, "Songpos ");
+        r.kind.keys.typed = {
+            {&ItemValues::faderwidth, "cuemarkerline"},
+            {&ItemValues::ringsize, "cuemarkersize"},
+        };
+        r.kind.keys.flags = {
+            {&ItemValues::frommiddle, "cuehascue"},
+            {&ItemValues::imagezoom, "cuehascuedown"},
+            {&ItemValues::cuehasline, "cuehasline"},
+        };
+        r.templates = {&templates::family::songpos, {"leftsongposdefault.lfd", "rightsongposdefault.lfd"}};
+        layout(r, panel::songPosition(), &MainWindow::initsongpos);
+        r.writer = skinxml::xmlexportsongpos;
+        r.renderer = sprite::drawcuemarker;
+        r.spriteKeys = QStringList{"maskx", "masky"};
+        r.palette = {"://Resources/songpos_icon.png", "Add Song Position Wave", SLOT(onnewsongposaction_triggered())};
+        r.treeIcon = "://Resources/songpos_icon.png";
+    }
+
+    {
+        Record &r = add(Type::Scratch, "scratch", Shape::Scratch, "RizazizAzuv ");
+        r.kind.keys.switches = {orientation};
+        r.templates = {&templates::family::scratch, {"scratchdefault.lfd"}};
+        layout(r, panel::scratch(), &MainWindow::initscratch);
+        r.writer = skinxml::xmlexportscratch;
+        r.renderer = sprite::drawscratch;
+        r.spriteKeys = QStringList{"maskx", "masky", "needlex", "needley"};
+        r.palette = {"://Resources/rizazizazuv_icon.png", "Add Scratch Waveform", SLOT(onnewscratchaction_triggered())};
+        r.treeIcon = "://Resources/wave_icon.png";
+    }
+
+    {
+        Record &r = add(Type::Browser, "browser", Shape::Browser, "Browser ");
+        r.templates = {&templates::family::browser, {"browserdefault.lfd"}};
+        layout(r, panel::browser(), &MainWindow::initbrowser);
+        r.writer = skinxml::xmlexportbrowser;
+        r.palette = {"://Resources/add_browser_icon.png", "Add Browser", SLOT(onnewbrowseraction_triggered())};
+        r.palette.master = true;
+        r.treeIcon = "://Resources/add_browser_icon.png";
+    }
+
+    {
+        Record &r = add(Type::Dropzone, "dropzone", Shape::Dropzone, "Dropzone ");
+        r.templates = {&templates::family::dropzone, {"leftdropzonedefault.lfd", "rightdropzonedefault.lfd"}};
+        layout(r, panel::dropZone(), &MainWindow::initdropzone);
+        r.writer = skinxml::xmlexportdropzone;
+        r.palette = {"://Resources/dropzone_icon.png", "Add a Deck DropZone", SLOT(onnewdropzoneaction_triggered())};
+        r.treeIcon = "://Resources/dropzone_icon.png";
+    }
+
+    {
+        Record &r = add(Type::Logo, "logo", Shape::Logo, "TNX Logo ");
+        r.kind.post = logoRatio;
+        r.templates = {&templates::family::logo, {"logodefault.lfd"}};
+        layout(r, panel::logo(), &MainWindow::initlogo);
+        r.writer = skinxml::xmlexportlogo;
+        r.palette = {"://Resources/tnxlogo_icon.png", "Add Turnix Logo", SLOT(onnewlogoaction_triggered()), true};
+        r.palette.master = true;
+        r.treeIcon = "://Resources/tnxlogo_icon.png";
+    }
+
+    {
+        // The group element draws as a button and reads the icon keys.
+        Record &r = add(Type::Complex, "complex", Shape::Button, "", true);
+        r.build = Build::Group;
+        r.kind.keys = buttonKeys;
+        layout(r, panel::group(), &MainWindow::initcomplex);
+        r.membersFollow = true;
+    }
+
+    {
+        Record &r = add(Type::Back, "back", Shape::Background, "");
+        r.build = Build::Background;
+    }
+    return records;
+}
+
+} // namespace
+
+const QVector<Record> &all()
+{
+    static const QVector<Record> records = makeRecords();
+    return records;
+}
+
+const Record &record(Type type)
+{
+    return all().at(int(type));
+}
+
+const Record *find(const QString &name)
+{
+    static const QHash<QString, const Record *> byName = [] {
+        QHash<QString, const Record *> names;
+        for (const Record &r : all())
+            names.insert(r.name, &r);
+        return names;
+    }();
+    return byName.value(name, nullptr);
+}
+
+const construction::Kind *constructor(const QString &name)
+{
+    const Record *r = find(name);
+    return r && r->build == Build::Constructor ? &r->kind : nullptr;
+}
+
+bool hasTemplate(Type type, Side side)
+{
+    const Templates &t = record(type).templates;
+    return t.special || t.files[int(side)];
+}
+
+QVector<Template> allTemplates()
+{
+    QVector<Template> list;
+    QSet<QString> files;
+    for (const Record &r : all())
+        for (const Side side : {Side::Left, Side::Right, Side::Master})
+            if (hasTemplate(r.type, side) && !files.contains(fileName(r.type, side))) {
+                files.insert(fileName(r.type, side));
+                list.append({r.type, side});
+            }
+    return list;
+}
+
+QString fileName(Type type, Side side)
+{
+    const Templates &t = record(type).templates;
+    if (t.special)
+        return templates::buttonFileName(side);
+    return QLatin1String(t.files[int(side)] ? t.files[int(side)] : t.files[0]);
+}
+
+templates::Map builtin(Type type, Side side)
+{
+    const Templates &t = record(type).templates;
+    if (t.special)
+        return t.special(nullptr, side);
+    if (!t.family)
+        return {};
+    return templates::build(*t.family, t.files[int(side)] ? side : Side::Left);
+}
+
+templates::Map defaults(const QString &folder, Type type, Side side)
+{
+    const Templates &t = record(type).templates;
+    if (t.special)
+        return t.special(&folder, side);
+    if (!t.family)
+        return {};
+    if (!t.files[int(side)])
+        side = Side::Left;
+    return templates::lookup(folder, t.files[int(side)], templates::build(*t.family, side));
+}
+
+} // namespace registry
+
+Shape shapeCodeForType(const QString &type)
+{
+    const registry::Record *r = registry::find(type);
+    return r ? r->shape : Shape::None;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The element types: one record per type holds everything the program knows
+// of it apart from its painter, its template family and its XML writer,
+// which the record names. Every per-type table (constructors, clone and Open
+// dispatch, shapes, panel layouts and fillers, XML writers, sprite renderers
+// and keys, palette buttons and tree icons, templates) is read from here, so
+// a new type is one record plus its own painter, template and writer.
+#include "canvas/shape.h"
+#include "elements/construction.h"
+#include "elements/templates.h"
+#include "export/skinxml.h"
+#include "export/spritesheet.h"
+#include "properties/panellayouts.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class MainWindow;
+
+namespace registry {
+
+// In the palette's order; the group element and the background last.
+enum class Type {
+    Button, RoundButton, Knob, Fader, Text, TextGroup, Meter, RoundMeter, ColorRound, ColorRect, Eq, EqRound,
+    Square, Circle, Image, Cover, Video, Jog, Songpos, Scratch, Browser, Dropzone, Logo,
+    Complex, Back,
+};
+
+// How elements of the type come to be.
+enum class Build {
+    Constructor, // its type's constructor: new, Open, custom elements and Clone
+    Group,       // the group element: built apart, never from a custom element or by Clone
+    Background,  // the skin itself: built once per project
+};
+
+// The type's default templates: a family and the file of each side that has
+// one (by templates::Side; nullptr: no such template). The buttons build
+// theirs by their own rule, given no folder for the built-in map.
+struct Templates
+{
+    const templates::Family *family = nullptr;
+    const char *files[3] = {};
+    templates::Map (*special)(const QString *folder, templates::Side side) = nullptr;
+};
+
+// The type's palette button; no icon: none.
+struct Palette
+{
+    const char *icon = nullptr;
+    const char *tooltip = nullptr;
+    const char *slot = nullptr; // the window's slot the button runs
+    bool spacerAfter = false;
+    bool master = false; // one master element rather than a deck-1 and deck-2 pair
+};
+
+using Filler = void (MainWindow::*)(int ind, float bx, float by, float bw, float bh);
+
+struct Record
+{
+    Type type = Type::Back;
+    QString name; // the "type" value
+    Shape shape = Shape::None;
+    Build build = Build::Constructor;
+    // The constructor's reading of the map; its type, shape and tree label
+    // prefix are the record's.
+    construction::Kind kind;
+    Templates templates;
+    // The property panel: the layout record and the window's filler; none
+    // for the background.
+    bool hasLayout = false;
+    panel::Layout layout;
+    Filler filler = nullptr;
+    bool membersFollow = false;     // a group element places its members after its fill
+    bool perStateGradients = false; // each of the four states has its own gradient
+    skinxml::ElementWriter writer = nullptr;
+    sprite::Renderer renderer = nullptr;
+    QStringList spriteKeys; // every sprite key the renderer may write
+    Palette palette;
+    const char *treeIcon = nullptr; // nullptr: the button's icon
+};
+
+// Every record, in Type order.
+const QVector<Record> &all();
+const Record &record(Type type);
+// The record of the "type" value `name`; nullptr for an unknown type.
+const Record *find(const QString &name);
+
+// The constructor record of a "type" built by its type's constructor (a new
+// element, Open, custom elements, Clone); nullptr for the group element, the
+// background and unknown types, which Open keeps as placeholders and Clone
+// leaves alone.
+const construction::Kind *constructor(const QString &name);
+
+// One default template: a type's map for one side.
+struct Template
+{
+    Type type = Type::Back;
+    templates::Side side = templates::Side::Left;
+    bool operator==(const Template &o) const { return type == o.type && side == o.side; }
+    bool operator!=(const Template &o) const { return !(*this == o); }
+};
+
+// Every template file once, as the first type that reads it gives it (a
+// circle reads the square's), in the records' order.
+QVector<Template> allTemplates();
+// Whether the type has a template of its own for `side`.
+bool hasTemplate(Type type, templates::Side side);
+// The file in the custom elements folder that replaces a template.
+QString fileName(Type type, templates::Side side);
+// A built-in template map of the type (the side's, or the left one when the
+// type has no template for that side), and the template as the user's file
+// in `folder` gives it when there is one.
+templates::Map builtin(Type type, templates::Side side);
+templates::Map defaults(const QString &folder, Type type, templates::Side side);
+
+} // namespace registry
+
+Q_DECLARE_METATYPE(registry::Type)
+Q_DECLARE_METATYPE(registry::Template)
+
+// Shape of an element type ("button" -> Shape::Button, ...); Shape::None for
+// an unknown type.
+Shape shapeCodeForType(const QString &type);
