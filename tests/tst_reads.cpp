@@ -10,6 +10,7 @@
 #include "app/workfolders.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/pictures.h"
+#include "elements/registry.h"
 #include "faults.h"
 #include "files/customelementfile.h"
 #include "files/profilefile.h"
@@ -336,6 +337,65 @@ private slots:
 
     // Pictures are read only from resources and regular files that report a
     // size: the kernel's files report none and some never end.
+    // A template file of the user's that cannot be read whole gives the
+    // built-in template, and the user is told which file and why, rather
+    // than finding an element unlike the template they made.
+    void unreadableTemplatesAreTold_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("knob, read error part-way") << "knob" << "read error" << qt_error_string(EIO);
+        QTest::newRow("button, a folder under its name") << "button" << "folder" << "Not a regular file";
+        QTest::newRow("background, a pipe under its name") << "background" << "pipe" << "Not a regular file";
+        QTest::newRow("fader, larger than a template may be") << "fader" << "too large" << "The file is too large";
+    }
+
+    void unreadableTemplatesAreTold()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        if (damage == "read error")
+            SKIP_UNLESS_FAULTS();
+        MainWindow w;
+        ScriptedDialogs d;
+        const registry::Type type = kind == "knob"     ? registry::Type::Knob
+                                    : kind == "button" ? registry::Type::Button
+                                                       : registry::Type::Fader;
+        const QString path = w.elementspath + "/"
+                             + (kind == "background" ? QStringLiteral("tbackgrounddefault.lfd")
+                                                     : registry::fileName(type, templates::Side::Left));
+        // A template the user made: wider than any built-in one.
+        const QByteArray made = "type=" + kind.toUtf8() + "\r\nwidth=777\r\nheight=77\r\n";
+        if (damage == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (damage == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (damage == "too large")
+            writeAll(path, made + QByteArray(templates::maxFileSize, '#'));
+        else
+            writeAll(path, made);
+        {
+            faults::FailingReads failing(path, made.size() / 2);
+            if (kind == "background")
+                w.newproject();
+            else if (kind == "knob")
+                w.onnewknobaction_triggered();
+            else if (kind == "button")
+                w.onnewbuttonaction_triggered();
+            else
+                w.onnewfaderaction_triggered();
+        }
+        const QString told = d.asked.filter("Lumaform|").join('\n');
+        QVERIFY2(told.contains(native(path)) && told.contains(reason), qPrintable(told));
+        QCOMPARE(d.asked.filter("Lumaform|").size(), 1);
+        // Every new element, and a new background, is the built-in one.
+        for (const Map &m : qAsConst(w.properties))
+            QVERIFY2(m.value("width") != "777", qPrintable(m.value("type")));
+        QCOMPARE(w.properties.size(), kind == "background" ? 1 : 3);
+    }
+
     void picturesThatAreNoFilesAreNotRead_data()
     {
         QTest::addColumn<QString>("path");
