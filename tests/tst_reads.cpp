@@ -16,6 +16,7 @@
 #include "files/profilefile.h"
 #include "files/projectfile.h"
 #include "scripteddialogs.h"
+#include "windowstate.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -37,30 +38,6 @@ QString docs() { return home() + "/Documents"; }
 QString work() { return docs() + "/Lumaform"; }
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 QByteArray sample() { return readAll(":/Resources/project_karaoke.lfp"); }
-
-struct State
-{
-    QList<Map> properties;
-    QList<Map> panels;
-    QVector<QStringList> panelitems;
-    QString projectfile, title;
-    bool saveEnabled;
-};
-
-State state(const MainWindow &w)
-{
-    return {w.properties, w.panels, w.panelitems, w.projectfile, w.windowTitle(), w.ui->actionSave->isEnabled()};
-}
-
-void compareState(const State &a, const State &b)
-{
-    QCOMPARE(a.properties, b.properties);
-    QCOMPARE(a.panels, b.panels);
-    QCOMPARE(a.panelitems, b.panelitems);
-    QCOMPARE(a.projectfile, b.projectfile);
-    QCOMPARE(a.title, b.title);
-    QCOMPARE(a.saveEnabled, b.saveEnabled);
-}
 
 // A custom element file of a button with its deck-2 child, as the editor
 // saves one.
@@ -145,12 +122,12 @@ private slots:
         w.onnewbuttonaction_triggered();
         w.projectfile = "/somewhere/current.lfp";
         w.setWindowTitle("Lumaform - /somewhere/current.lfp");
-        const State before = state(w);
+        const WindowState before = windowState(w);
         {
             faults::FailingReads failing(path, readable);
             openAs(w, d, kind, path);
         }
-        compareState(state(w), before);
+        compareWindowState(windowState(w), before);
         const QString told = d.asked.filter("Lumaform|").join('\n');
         QVERIFY2(told.contains(native(path)) && told.contains(qt_error_string(EIO)), qPrintable(told));
         QCOMPARE(readAll(path), bytes);
@@ -227,7 +204,7 @@ private slots:
         MainWindow w;
         ScriptedDialogs d;
         w.onnewbuttonaction_triggered();
-        const State before = state(w);
+        const WindowState before = windowState(w);
         if (answer >= 0)
             d.answers << QMessageBox::StandardButton(answer);
 
@@ -241,7 +218,7 @@ private slots:
             QVERIFY2(questions.first().contains(native(path)), qPrintable(questions.first()));
         }
         if (answer == QMessageBox::Cancel) {
-            compareState(state(w), before);
+            compareWindowState(windowState(w), before);
             return;
         }
         const int base = kind == "project" ? 1 : before.properties.size();
