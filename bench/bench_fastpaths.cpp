@@ -5,6 +5,10 @@
 #include "benchproject.h"
 #include "plainversions.h"
 
+#include "model/mapvalues.h"
+
+#include <QHash>
+
 namespace {
 
 QString mixedText()
@@ -43,15 +47,58 @@ QVector<bench::Figure> elementMapsMemory(bool fast)
     return {{kb, kb, kb}};
 }
 
+// The values of many keys of every element, as construction finds them: the
+// keys its type's elements have, sorted, found in one walk or by a search
+// for each.
+QVector<bench::Figure> keyLookups()
+{
+    projectfile::Project project;
+    QString error;
+    projectfile::read(mixedText(), &project, &error);
+    QHash<QString, QVector<QString>> keysOf;
+    for (const QMap<QString, QString> &map : qAsConst(project.elements)) {
+        QVector<QString> &keys = keysOf[map.value("type")];
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+            if (!keys.contains(it.key()))
+                keys.append(it.key());
+        }
+    }
+    for (QVector<QString> &keys : keysOf)
+        std::sort(keys.begin(), keys.end());
+    static const QString missing;
+    QVector<const QString *> values(200, &missing);
+    quintptr sink = 0;
+    auto each = [&](auto find) {
+        return bench::millis([&] {
+            for (int round = 0; round < 10; ++round) {
+                for (const QMap<QString, QString> &map : qAsConst(project.elements)) {
+                    const QVector<QString> &keys = keysOf[map.value("type")];
+                    find(map, keys.constData(), keys.size(), values.data());
+                    sink += quintptr(values.at(keys.size() / 2));
+                }
+            }
+        });
+    };
+    const QVector<bench::Figure> f = bench::alternate({
+        [&] { return each([](auto &m, auto k, int n, auto v) { mapvalues::findAll(m, k, n, v); }); },
+        [&] { return each([](auto &m, auto k, int n, auto v) { plain::findAll(m, k, n, v); }); },
+    }, bench::quickRepetitions);
+    if (sink == 1)
+        std::printf(" ");
+    return f;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
-    const QStringList cases = {"maps", "maps memory fast", "maps memory plain"};
+    const QStringList cases = {"maps", "maps memory fast", "maps memory plain", "keys"};
     const QVector<QVector<bench::Figure>> f = bench::eachInItsOwnProcess(start, cases, [&](const QString &which) {
         if (which == "maps")
             return elementMaps(start);
+        if (which == "keys")
+            return keyLookups();
         return elementMapsMemory(which.endsWith("fast"));
     });
     bench::title("Fast paths against plain code, 2,000 mixed elements", bench::quickRepetitions);
@@ -60,5 +107,7 @@ int main(int argc, char *argv[])
     bench::row("Open reader's element maps, built and freed", f.at(0).at(0), f.at(0).at(1),
                QString("keep where it saves 10 % of Open (%1 ms)").arg(open.median, 0, 'f', 1));
     bench::row("Open reader's element maps, memory", f.at(1).at(0), f.at(2).at(0), "-", "KB");
+    bench::row("the keys of every element found in one walk, 10 times (floor: a search per key)", f.at(3).at(0),
+               f.at(3).at(1), "-");
     return 0;
 }

@@ -93,4 +93,14 @@ inline bool operator==(const Blocks &a, const Blocks &b)
     return a.maps == b.maps && a.references == b.references && a.asRead == b.asRead;
 }
 
+// mapvalues::findAll by a search for each key.
+inline void findAll(const Map &map, const QString *keys, int count, const QString **values)
+{
+    for (int k = 0; k < count; ++k) {
+        const auto it = map.constFind(keys[k]);
+        if (it != map.constEnd())
+            values[k] = &it.value();
+    }
+}
+
 } // namespace plain
