@@ -268,6 +268,14 @@ bool writeSettings(const QString &file, const QMap<QString, QString> &settings, 
         stream.setCodec("UTF-8");
         doc.save(stream, 4, QDomNode::EncodingFromTextStream);
     }
+    // A file the reader refuses would cost the user these settings at the
+    // next start, when the factory file replaces it.
+    if (bytes.size() > maxSettingsSize) {
+        if (error)
+            *error = QStringLiteral("The settings would make the file larger than a settings file may be (%1 bytes).")
+                         .arg(maxSettingsSize);
+        return false;
+    }
     if (reading.status == SettingsReading::Unusable) {
         QString kept;
         return replaceUnusable(file, bytes, &kept, error);

@@ -74,8 +74,8 @@ bool replaceUnusable(const QString &file, const QByteArray &bytes, QString *kept
 // other node; an element that was empty gets a text node for its value. A
 // file that is Unusable is replaced by the factory file holding `settings`
 // (see replaceUnusable). False when the file is Missing (nothing is written,
-// no error), or cannot be read or written (the reason in *error; the file is
-// then left as it was).
+// no error), or cannot be read or written, or would grow beyond
+// maxSettingsSize (the reason in *error; the file is then left as it was).
 bool writeSettings(const QString &file, const QMap<QString, QString> &settings, QString *error = nullptr);
 
 // Replaces each setting the editor cannot use, one outside what the settings

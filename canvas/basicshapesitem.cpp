@@ -1,16 +1,15 @@
 #include "basicshapesitem.h"
 
 #include "itemgeometry.h"
+#include "lookpictures.h"
 #include "previewgeometry.h"
 
 #include <QConicalGradient>
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QLinearGradient>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <QRadialGradient>
 
 using namespace itemgeometry;
@@ -34,29 +33,8 @@ BasicShapesItem::BasicShapesItem(const QRectF &r, int radiusValue, int borderVal
     borderwd = borderValue;
     setlocked(lockedValue);
     addhandles(handleCodes(shapetype));
+    updatelook();
 }
-
-// The look last painted and what was derived from it: the body's brush and
-// outline, the button's outline path and text pen, and the shared pixel
-// cache key (empty for types drawn directly). Rebuilt
-// at paint time whenever the look differs, whoever changed the values.
-struct BasicShapesItem::Painted
-{
-    ItemLook look;
-    QBrush bodyBrush;
-    QPen bodyPen;
-    QPainterPath buttonPath;
-    QPen textPen;
-    QString pixelKey;
-    // The key last used with its painter's transform and hints, the key
-    // this item last drew into the cache, and whether the cache dropped
-    // the item's pixels while it still showed them.
-    QTransform keyTransform;
-    int keyHints = 0;
-    QString transformKey;
-    QString insertedKey;
-    bool pressed = false;
-};
 
 // The scene lets go of an item being destroyed by itself, without calling
 // it back, and purges many such items from its index at once; taking it
@@ -70,6 +48,12 @@ BasicShapesItem::PictureCaches &BasicShapesItem::caches()
     return *madeCaches;
 }
 
+const BasicShapesItem::PictureCaches &BasicShapesItem::loaded() const
+{
+    static const PictureCaches none;
+    return madeCaches ? *madeCaches : none;
+}
+
 QRectF BasicShapesItem::boundingRect() const
 {
     return BaseItem::boundingRect();
@@ -78,11 +62,6 @@ QRectF BasicShapesItem::boundingRect() const
 void BasicShapesItem::setpixmap(const QString &path)
 {
     pixmap = pictures::sharedPixmap(path);
-}
-
-void BasicShapesItem::updatelook()
-{
-    update();
 }
 
 BasicShapesItem::StateColours BasicShapesItem::statecolours(int state) const
@@ -292,8 +271,8 @@ static ShapeSteps stepsOf(Shape shape)
 static void applyTextFont(QFont &font, int textsize, int textweight)
 {
     // Values come from files: keep them inside what QFont accepts. Only a
-    // real change is written, so that a font shared with the painted look
-    // is not copied at every paint.
+    // real change is written, so that the font an item shares with others
+    // of its family is not copied for nothing.
     if (textsize > 0 && font.pixelSize() != qMin(textsize, 4096))
         font.setPixelSize(qMin(textsize, 4096));
     const int weight = qBound(0, textweight, 99);
@@ -301,69 +280,76 @@ static void applyTextFont(QFont &font, int textsize, int textweight)
         font.setWeight(weight);
 }
 
-static bool pixelCacheOn = true;
+// Pictures the previews show that are not the element's own.
+static const QString browserIcon = QStringLiteral("://Resources/browser_icon_large.png");
+static const QString videoIcon = QStringLiteral("://Resources/video_icon_large.png");
+static const char *const songBands[3] = {"://Resources/songpos_high.png", "://Resources/songpos_mid.png",
+                                         "://Resources/songpos_bass.png"};
 
-void BasicShapesItem::setPixelCacheEnabled(bool on)
+void BasicShapesItem::updatelook()
 {
-    pixelCacheOn = on;
+    rect = normalised(rect);
+    if (stepsOf(shapetype).ownText)
+        applyTextFont(textfont, textsize, textweight);
+    loadPictures();
+    update();
 }
 
-bool BasicShapesItem::lookChanged() const
+// Decodes the pictures the preview shows, so that the painting finds them
+// at hand.
+void BasicShapesItem::loadPictures()
 {
-    if (!painted)
-        return true;
-    const ItemLook &l = painted->look;
-    return rect != l.rect || radius != l.radius || borderwd != l.borderwd || isSelected() != l.selected
-           || gridvisible != l.gridvisible || gridsize != l.gridsize || previewFields(*this) != previewFields(l.values);
-}
-
-// Decodes the pictures the preview shows, as its painting would, so that an
-// item drawn from a shared picture still holds its own (`pixmap`). Those
-// read from files enter the pixel key by identity, since the values name
-// only their path; resource pictures never change behind a path.
-QByteArray BasicShapesItem::loadPictures()
-{
-    QByteArray identity;
-    auto add = [&identity](const QString &path, const QImage &image) {
-        if (!path.startsWith(QLatin1Char(':')))
-            identity += QByteArray::number(image.cacheKey()) + ' ';
-    };
     switch (shapetype) {
     case Shape::Logo:
     case Shape::Image:
-        picture(texttext);
+        loadPicture(texttext);
         break;
     case Shape::Scratch:
-        picture(pg::scratchPicture(orientation));
+        loadPicture(pg::scratchPicture(orientation));
         break;
     case Shape::Jog:
-        add(texttext, picture(texttext));
-        if (!jogplatter.startsWith(QLatin1Char(':')))
-            add(jogplatter, caches().platter.image(jogplatter));
+        loadPicture(texttext);
+        caches().platter.image(jogplatter);
         break;
     case Shape::Cover:
         if (previewstate == 1)
-            add(texttext, picture(texttext));
+            loadPicture(texttext);
         break;
     case Shape::Background:
         if (hasimage)
-            picture(texttext);
+            loadPicture(texttext);
         break;
+    case Shape::Browser:
+        caches().placeholder.image(browserIcon);
+        break;
+    case Shape::Video:
+        caches().placeholder.image(videoIcon);
+        break;
+    case Shape::Songpos: {
+        const QColor colours[3] = {fill, selfill, overfill};
+        for (int i = 0; i < 3; ++i) {
+            if (colours[i].isValid())
+                caches().band[i].recolouredImage(QString::fromLatin1(songBands[i]), colours[i]);
+        }
+        break;
+    }
+    case Shape::RoundButton:
+    case Shape::Button: {
+        const QColor colour = iconcolour(iconState(previewstate));
+        if (hasicon && !iconfile.isEmpty() && colour.isValid())
+            caches().icon.recolouredImage(iconfile, colour);
+        break;
+    }
     case Shape::ColorRect:
     case Shape::ColorRound:
     case Shape::EqRound:
     case Shape::Text:
     case Shape::RoundMeter:
     case Shape::Dropzone:
-    case Shape::Browser:
-    case Shape::Songpos:
     case Shape::TextGroup:
     case Shape::Eq:
-    case Shape::Video:
     case Shape::MiddlePair:
-    case Shape::RoundButton:
     case Shape::None:
-    case Shape::Button:
     case Shape::Knob:
     case Shape::Meter:
     case Shape::Fader:
@@ -371,130 +357,63 @@ QByteArray BasicShapesItem::loadPictures()
     case Shape::Square:
         break;
     }
-    return identity;
 }
 
-void BasicShapesItem::refreshLook()
+// The element's own picture, which `pixmap` mirrors.
+void BasicShapesItem::loadPicture(const QString &path)
 {
-    rect = normalised(rect);
-    const ShapeSteps steps = stepsOf(shapetype);
-    if (steps.ownText)
-        applyTextFont(textfont, textsize, textweight);
-    if (!lookChanged())
-        return;
-    if (!painted)
-        painted = std::make_unique<Painted>();
-    Painted &p = *painted;
-    p.look = ItemLook{*this, rect, radius, borderwd, isSelected(), gridvisible, gridsize};
-    const int state = displayedState(p.look.selected, previewstate);
-    const StateColours set = statecolours(state);
-    if (steps.body) {
-        p.bodyBrush = fillBrush(set, fillgrad, rect);
-        p.bodyPen = borderPen(set, bordergrad, qMax(0, borderwd), rect);
-    }
-    p.buttonPath = QPainterPath();
-    if (shapetype == Shape::RoundButton || shapetype == Shape::Button) {
-        const QRectF inset = insetRect(rect, borderwd);
-        if (shapetype == Shape::RoundButton)
-            p.buttonPath.addEllipse(inset);
-        else
-            p.buttonPath.addRoundedRect(inset, radius, radius, Qt::AbsoluteSize);
-    }
-    p.textPen = QPen(shown(shapetype == Shape::Text ? text : textcolour(state)));
+    pictures::Cache &cache = caches().picture;
+    const int before = cache.loads();
+    cache.image(path);
+    if (cache.loads() != before)
+        pixmap = pictures::sharedPixmap(path);
+}
 
-    p.transformKey.clear();
-    p.insertedKey.clear();
-    p.pressed = false;
-    const QByteArray pictureKeys = loadPictures();
-    p.pixelKey.clear();
-    if (steps.cached)
-        p.pixelKey = QStringLiteral("lumaform-look:") + QString::fromLatin1(lookDigest(p.look, pictureKeys).toHex());
+ItemLook BasicShapesItem::look() const
+{
+    ItemLook l{static_cast<const ItemValues &>(*this), rect, radius, borderwd, isSelected(), gridvisible, gridsize,
+               {}};
+    // The decoded pictures the painting draws enter by identity: the values
+    // name only their paths, and a file may change behind its path.
+    const PictureCaches &c = loaded();
+    if (shapetype == Shape::Jog) {
+        l.pictures = {c.picture.at(texttext).cacheKey(), c.platter.at(jogplatter).cacheKey()};
+    } else if (shapetype == Shape::Cover && previewstate == 1) {
+        l.pictures = {c.picture.at(texttext).cacheKey()};
+    } else if (shapetype == Shape::Scratch) {
+        l.pictures = {c.picture.at(pg::scratchPicture(orientation)).cacheKey()};
+    } else if (shapetype == Shape::Browser || shapetype == Shape::Video) {
+        l.pictures = {c.placeholder.at(shapetype == Shape::Browser ? browserIcon : videoIcon).cacheKey()};
+    } else if (shapetype == Shape::Songpos) {
+        const QColor colours[3] = {fill, selfill, overfill};
+        for (int i = 0; i < 3; ++i)
+            l.pictures.append(c.band[i].recolouredAt(QString::fromLatin1(songBands[i]), colours[i]).cacheKey());
+    }
+    return l;
 }
 
 void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
-    refreshLook();
     // Set before the choice below: the handles drawn last take it too.
     painter->setRenderHint(QPainter::Antialiasing);
-    if (!paintCached(painter))
+    const bool shared = stepsOf(shapetype).cached
+                        && lookpictures::paint(painter, look(), boundingRect(), [this](QPainter *p) { paintLook(p); });
+    if (!shared)
         paintLook(painter);
     BaseItem::paint(painter, option, widget);
-    // Painting never asks for another paint, and never moves the handles:
-    // whoever writes an item's fields calls updatelook, and whoever changes
-    // `rect` places the handles.
+    // Painting only reads: it never asks for another paint and never moves
+    // the handles. Whoever writes an item's fields calls updatelook, and
+    // whoever changes `rect` places the handles.
 }
 
-bool BasicShapesItem::paintCached(QPainter *painter)
-{
-    Painted &p = *painted;
-    if (!pixelCacheOn || p.pixelKey.isEmpty() || p.pressed)
-        return false;
-    // Only where a picture blitted at whole device pixels gives what direct
-    // drawing gives: a raster device at ratio 1, no turn or shear, full
-    // opacity, plain blending.
-    const QTransform t = painter->worldTransform();
-    const QPaintEngine *engine = painter->paintEngine();
-    if (t.type() > QTransform::TxScale || painter->opacity() != 1.0
-        || painter->compositionMode() != QPainter::CompositionMode_SourceOver || !engine
-        || engine->type() != QPaintEngine::Raster || painter->device()->devicePixelRatioF() != 1.0)
-        return false;
-    const QRect pixels = t.mapRect(boundingRect()).toAlignedRect();
-    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
-    if (pixels.isEmpty() || bytes > qint64(QPixmapCache::cacheLimit()) * 1024 / 8)
-        return false;
-
-    // The picture holds the item drawn with the painter's transform moved
-    // by whole pixels, so it serves every item of this look whose painter
-    // has the same scale, fractions, area and hints.
-    const QTransform local = t * QTransform::fromTranslate(-pixels.x(), -pixels.y());
-    const int hints = int(painter->renderHints());
-    if (p.transformKey.isEmpty() || local != p.keyTransform || hints != p.keyHints) {
-        p.keyTransform = local;
-        p.keyHints = hints;
-        p.transformKey = p.pixelKey + QLatin1Char(':') + QString::number(local.m11(), 'g', 17) + QLatin1Char(',')
-                         + QString::number(local.m22(), 'g', 17) + QLatin1Char(',')
-                         + QString::number(local.dx(), 'g', 17) + QLatin1Char(',')
-                         + QString::number(local.dy(), 'g', 17) + QLatin1Char(',') + QString::number(pixels.width())
-                         + QLatin1Char('x') + QString::number(pixels.height()) + QLatin1Char(',')
-                         + QString::number(hints);
-    }
-    QPixmap pixmap;
-    if (!QPixmapCache::find(p.transformKey, &pixmap)) {
-        if (p.insertedKey == p.transformKey) {
-            // Dropped while still shown: the cache is too small for the
-            // canvas, and drawing into it again would only cost more.
-            p.pressed = true;
-            return false;
-        }
-        pixmap = QPixmap(pixels.size());
-        pixmap.fill(Qt::transparent);
-        QPainter inner(&pixmap);
-        inner.setRenderHints(painter->renderHints());
-        inner.setPen(painter->pen());
-        inner.setBrush(painter->brush());
-        inner.setBrushOrigin(painter->brushOrigin());
-        inner.setFont(painter->font());
-        inner.setTransform(local);
-        paintLook(&inner);
-        inner.end();
-        QPixmapCache::insert(p.transformKey, pixmap);
-        p.insertedKey = p.transformKey;
-    }
-    painter->save();
-    painter->resetTransform();
-    painter->drawPixmap(pixels.topLeft(), pixmap);
-    painter->restore();
-    return true;
-}
-
-void BasicShapesItem::paintLook(QPainter *painter)
+void BasicShapesItem::paintLook(QPainter *painter) const
 {
     painter->setRenderHint(QPainter::Antialiasing);
 
-    const Painted &p = *painted;
     if (stepsOf(shapetype).body) {
-        painter->setBrush(p.bodyBrush);
-        painter->setPen(p.bodyPen);
+        const StateColours set = statecolours(displayedState(isSelected(), previewstate));
+        painter->setBrush(fillBrush(set, fillgrad, rect));
+        painter->setPen(borderPen(set, bordergrad, qMax(0, borderwd), rect));
     }
     if (borderwd <= 0)
         painter->setPen(Qt::NoPen);
@@ -515,7 +434,7 @@ void BasicShapesItem::paintLook(QPainter *painter)
     }
     case Shape::EqRound: paintRoundEqualizer(painter); break;
     case Shape::Text:
-        painter->setPen(p.textPen);
+        painter->setPen(QPen(shown(text)));
         painter->setBrush(Qt::NoBrush);
         paintText(painter);
         break;
@@ -525,7 +444,7 @@ void BasicShapesItem::paintLook(QPainter *painter)
     case Shape::Image: paintPicture(painter); break;
     case Shape::Browser:
         painter->drawRect(rect);
-        paintPlaceholder(painter, QStringLiteral("://Resources/browser_icon_large.png"), pg::browserPlaceholder(rect));
+        paintPlaceholder(painter, browserIcon, pg::browserPlaceholder(rect));
         break;
     case Shape::Scratch: paintScratch(painter); break;
     case Shape::Songpos: paintSongPosition(painter); break;
@@ -535,7 +454,7 @@ void BasicShapesItem::paintLook(QPainter *painter)
     case Shape::Cover: paintCover(painter); break;
     case Shape::Video:
         painter->drawRect(insetRect(rect, borderwd));
-        paintPlaceholder(painter, QStringLiteral("://Resources/video_icon_large.png"), pg::videoPlaceholder(rect));
+        paintPlaceholder(painter, videoIcon, pg::videoPlaceholder(rect));
         break;
     case Shape::RoundButton:
     case Shape::Button: paintButton(painter); break;
@@ -553,44 +472,40 @@ void BasicShapesItem::paintLook(QPainter *painter)
     }
 }
 
-const QImage &BasicShapesItem::picture(const QString &path)
+void BasicShapesItem::paintButton(QPainter *painter) const
 {
-    pictures::Cache &cache = caches().picture;
-    const int before = cache.loads();
-    const QImage &image = cache.image(path);
-    if (cache.loads() != before)
-        pixmap = pictures::sharedPixmap(path);
-    return image;
-}
-
-void BasicShapesItem::paintButton(QPainter *painter)
-{
-    painter->drawPath(painted->buttonPath);
-    painter->setPen(painted->textPen);
+    QPainterPath outline;
+    const QRectF inset = insetRect(rect, borderwd);
+    if (shapetype == Shape::RoundButton)
+        outline.addEllipse(inset);
+    else
+        outline.addRoundedRect(inset, radius, radius, Qt::AbsoluteSize);
+    painter->drawPath(outline);
+    painter->setPen(QPen(shown(textcolour(displayedState(isSelected(), previewstate)))));
     paintText(painter);
     if (hasicon && !iconfile.isEmpty())
         paintIcon(painter);
 }
 
-void BasicShapesItem::paintText(QPainter *painter)
+void BasicShapesItem::paintText(QPainter *painter) const
 {
     painter->setFont(textfont);
     painter->drawText(rect, int(textAlignment(textalign)), texttext);
 }
 
-void BasicShapesItem::paintIcon(QPainter *painter)
+void BasicShapesItem::paintIcon(QPainter *painter) const
 {
     const QColor colour = iconcolour(iconState(previewstate));
     if (!colour.isValid())
         return;
-    const QImage &icon = caches().icon.recolouredImage(iconfile, colour);
+    const QImage &icon = loaded().icon.recolouredAt(iconfile, colour);
     const QRect target = iconRect(rect, iconsize);
     if (icon.isNull() || target.width() <= 0)
         return;
     painter->drawImage(target, icon);
 }
 
-void BasicShapesItem::paintTextGroup(QPainter *painter)
+void BasicShapesItem::paintTextGroup(QPainter *painter) const
 {
     painter->setFont(textfont);
     const QFontMetrics metrics = painter->fontMetrics();
@@ -605,7 +520,7 @@ void BasicShapesItem::paintTextGroup(QPainter *painter)
     }
 }
 
-void BasicShapesItem::paintDropZone(QPainter *painter)
+void BasicShapesItem::paintDropZone(QPainter *painter) const
 {
     // Always the normal set; a border width of 0 still gives a hairline.
     painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
@@ -616,7 +531,7 @@ void BasicShapesItem::paintDropZone(QPainter *painter)
     painter->drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter, texttext);
 }
 
-void BasicShapesItem::paintBackground(QPainter *painter)
+void BasicShapesItem::paintBackground(QPainter *painter) const
 {
     // Grid lines stay crisp.
     painter->setRenderHint(QPainter::Antialiasing, false);
@@ -625,7 +540,7 @@ void BasicShapesItem::paintBackground(QPainter *painter)
     painter->drawRect(rect);
 
     if (hasimage) {
-        const QImage &image = picture(texttext);
+        const QImage &image = loaded().picture.at(texttext);
         const QRect target = pg::backgroundPictureRect(rect, image.size(), imagezoom);
         if (!target.isEmpty())
             painter->drawImage(target, image);
@@ -643,15 +558,15 @@ void BasicShapesItem::paintBackground(QPainter *painter)
     painter->drawLine(pg::cut(rect.width() / 2), 0, pg::cut(rect.width() / 2), h);
 }
 
-void BasicShapesItem::paintPicture(QPainter *painter)
+void BasicShapesItem::paintPicture(QPainter *painter) const
 {
-    const QImage &image = picture(texttext);
+    const QImage &image = loaded().picture.at(texttext);
     const QRect target = pg::roundedRect(rect);
     if (!image.isNull() && !target.isEmpty())
         painter->drawImage(target, image);
 }
 
-void BasicShapesItem::paintCover(QPainter *painter)
+void BasicShapesItem::paintCover(QPainter *painter) const
 {
     // Always the normal colours, and only these two gradient kinds.
     const StateColours set = statecolours(0);
@@ -660,16 +575,16 @@ void BasicShapesItem::paintCover(QPainter *painter)
     painter->drawRect(insetRect(rect, borderwd));
     // The "Loaded" tab shows the picture, selected or not.
     if (previewstate == 1) {
-        const QImage &image = picture(texttext);
+        const QImage &image = loaded().picture.at(texttext);
         const QRect target = pg::coverPictureRect(rect, borderwd);
         if (!image.isNull() && !target.isEmpty())
             painter->drawImage(target, image);
     }
 }
 
-void BasicShapesItem::paintPlaceholder(QPainter *painter, const QString &path, const QRectF &square)
+void BasicShapesItem::paintPlaceholder(QPainter *painter, const QString &path, const QRectF &square) const
 {
-    const QImage &image = caches().placeholder.image(path);
+    const QImage &image = loaded().placeholder.at(path);
     painter->setPen(Qt::NoPen);
     painter->setBrush(Qt::NoBrush);
     if (image.isNull())
@@ -718,7 +633,7 @@ void BasicShapesItem::setpointerlook(QPainter *painter) const
                 overselbordergrad, borderfader);
 }
 
-void BasicShapesItem::paintKnob(QPainter *painter)
+void BasicShapesItem::paintKnob(QPainter *painter) const
 {
     const bool selected = isSelected();
     // Ring: from the middle, the right half takes the first set and the left
@@ -771,7 +686,7 @@ void BasicShapesItem::paintKnob(QPainter *painter)
     painter->restore();
 }
 
-void BasicShapesItem::paintJog(QPainter *painter)
+void BasicShapesItem::paintJog(QPainter *painter) const
 {
     const StateColours normal = statecolours(0);
     painter->setBrush(fillBrush(normal, fillgrad, rect));
@@ -793,7 +708,7 @@ void BasicShapesItem::paintJog(QPainter *painter)
         painter->drawImage(target, image);
         painter->restore();
     };
-    clippedPicture(caches().platter.image(jogplatter), inner);
+    clippedPicture(loaded().platter.at(jogplatter), inner);
 
     QPainterPath ring;
     ring.setFillRule(Qt::OddEvenFill);
@@ -814,10 +729,10 @@ void BasicShapesItem::paintJog(QPainter *painter)
                 joglogoborderwd);
     painter->drawEllipse(body);
 
-    clippedPicture(picture(texttext), body);
+    clippedPicture(loaded().picture.at(texttext), body);
 }
 
-void BasicShapesItem::paintRingLevel(QPainter *painter)
+void BasicShapesItem::paintRingLevel(QPainter *painter) const
 {
     QPainterPath ring;
     ring.setFillRule(Qt::OddEvenFill);
@@ -838,7 +753,7 @@ void BasicShapesItem::paintRingLevel(QPainter *painter)
     painter->drawPath(ring);
 }
 
-void BasicShapesItem::paintRoundEqualizer(QPainter *painter)
+void BasicShapesItem::paintRoundEqualizer(QPainter *painter) const
 {
     painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
     painter->setPen(Qt::NoPen);
@@ -868,7 +783,7 @@ static QBrush splitBrush(const QRectF &r, const QColor &a, const QColor &b, cons
     return QBrush(g);
 }
 
-void BasicShapesItem::paintFader(QPainter *painter)
+void BasicShapesItem::paintFader(QPainter *painter) const
 {
     const bool selected = isSelected();
     const StateColours normal = statecolours(0);
@@ -924,7 +839,7 @@ void BasicShapesItem::paintFader(QPainter *painter)
     painter->drawRoundedRect(handle, faderfdradius, faderfdradius, Qt::AbsoluteSize);
 }
 
-void BasicShapesItem::paintLevel(QPainter *painter)
+void BasicShapesItem::paintLevel(QPainter *painter) const
 {
     const StateColours normal = statecolours(0);
     int backKind = fillgrad;
@@ -947,7 +862,7 @@ void BasicShapesItem::paintLevel(QPainter *painter)
         painter->drawRoundedRect(cell, cellradius, cellradius, Qt::AbsoluteSize);
 }
 
-void BasicShapesItem::paintEqualizer(QPainter *painter)
+void BasicShapesItem::paintEqualizer(QPainter *painter) const
 {
     painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
     painter->setPen(Qt::NoPen);
@@ -960,16 +875,14 @@ void BasicShapesItem::paintEqualizer(QPainter *painter)
     painter->restore();
 }
 
-void BasicShapesItem::paintSongPosition(QPainter *painter)
+void BasicShapesItem::paintSongPosition(QPainter *painter) const
 {
-    static const char *const bands[3] = {"://Resources/songpos_high.png", "://Resources/songpos_mid.png",
-                                         "://Resources/songpos_bass.png"};
     const QColor colours[3] = {fill, selfill, overfill};
     const QRect target = pg::roundedRect(rect);
     for (int i = 0; i < 3; ++i) {
         if (!colours[i].isValid() || target.isEmpty())
             continue;
-        const QImage &band = caches().band[i].recolouredImage(QString::fromLatin1(bands[i]), colours[i]);
+        const QImage &band = loaded().band[i].recolouredAt(QString::fromLatin1(songBands[i]), colours[i]);
         if (!band.isNull())
             painter->drawImage(target, band);
     }
@@ -999,9 +912,9 @@ void BasicShapesItem::paintSongPosition(QPainter *painter)
     }
 }
 
-void BasicShapesItem::paintScratch(QPainter *painter)
+void BasicShapesItem::paintScratch(QPainter *painter) const
 {
-    const QImage &image = picture(pg::scratchPicture(orientation));
+    const QImage &image = loaded().picture.at(pg::scratchPicture(orientation));
     const QRect target = pg::roundedRect(rect);
     if (!image.isNull() && !target.isEmpty())
         painter->drawImage(target, image);

@@ -21,10 +21,12 @@ public:
     // pixmap = the picture at `path` (resources and regular files only).
     void setpixmap(const QString &path);
 
-    // Takes in values written into the item's fields and asks for a
-    // repaint. Whoever writes the fields calls it once they are written, so
-    // the canvas shows an edit at once, also after a dialog that let the
-    // canvas repaint while it was open.
+    // Takes in values written into the item's fields: normalises the
+    // rectangle, sizes the text font, decodes the pictures the preview shows
+    // (keeping `pixmap`), and asks for a repaint. Whoever writes the fields
+    // calls it once they are written, so the canvas shows an edit at once,
+    // also after a dialog that let the canvas repaint while it was open;
+    // painting only reads.
     void updatelook();
 
     // The four colours of a set (0 normal, 1 sel, 2 over, 3 oversel, 4 fader)
@@ -42,49 +44,42 @@ public:
     // Decoded pictures, each kept per path: the icon; the element's own
     // picture (image, logo, cover, background, jog logo, scratch wave), which
     // `pixmap` mirrors; the jog platter; the video and browser placeholders;
-    // the three song position bands. Made at the first use: most items of a
-    // large project never show a picture.
+    // the three song position bands. Made at the first use: most elements
+    // show no picture.
     struct PictureCaches
     {
         pictures::Cache icon, picture, platter, placeholder, band[3];
     };
     PictureCaches &caches();
 
-    // Whether the costly previews are drawn once per look and zoom into a
-    // picture shared by every item of that look (on unless turned off).
-    static void setPixelCacheEnabled(bool on);
+    // Everything the preview shows, as the painting reads it.
+    ItemLook look() const;
 
 private:
-    // The look last painted and what was derived from it (see the source);
-    // made at the first paint, so that items never shown carry none of it.
-    struct Painted;
-    std::unique_ptr<Painted> painted;
     std::unique_ptr<PictureCaches> madeCaches;
 
-    bool lookChanged() const;
-    void refreshLook();
-    QByteArray loadPictures();
-    void paintLook(QPainter *painter);
-    bool paintCached(QPainter *painter);
-    const QImage &picture(const QString &path);
-    void paintBackground(QPainter *painter);
-    void paintButton(QPainter *painter);
-    void paintText(QPainter *painter);
-    void paintIcon(QPainter *painter);
-    void paintTextGroup(QPainter *painter);
-    void paintDropZone(QPainter *painter);
-    void paintPicture(QPainter *painter);
-    void paintCover(QPainter *painter);
-    void paintPlaceholder(QPainter *painter, const QString &path, const QRectF &square);
-    void paintKnob(QPainter *painter);
-    void paintJog(QPainter *painter);
-    void paintRingLevel(QPainter *painter);
-    void paintRoundEqualizer(QPainter *painter);
-    void paintFader(QPainter *painter);
-    void paintLevel(QPainter *painter);
-    void paintEqualizer(QPainter *painter);
-    void paintSongPosition(QPainter *painter);
-    void paintScratch(QPainter *painter);
+    void loadPictures();
+    void loadPicture(const QString &path);
+    const PictureCaches &loaded() const;
+    void paintLook(QPainter *painter) const;
+    void paintBackground(QPainter *painter) const;
+    void paintButton(QPainter *painter) const;
+    void paintText(QPainter *painter) const;
+    void paintIcon(QPainter *painter) const;
+    void paintTextGroup(QPainter *painter) const;
+    void paintDropZone(QPainter *painter) const;
+    void paintPicture(QPainter *painter) const;
+    void paintCover(QPainter *painter) const;
+    void paintPlaceholder(QPainter *painter, const QString &path, const QRectF &square) const;
+    void paintKnob(QPainter *painter) const;
+    void paintJog(QPainter *painter) const;
+    void paintRingLevel(QPainter *painter) const;
+    void paintRoundEqualizer(QPainter *painter) const;
+    void paintFader(QPainter *painter) const;
+    void paintLevel(QPainter *painter) const;
+    void paintEqualizer(QPainter *painter) const;
+    void paintSongPosition(QPainter *painter) const;
+    void paintScratch(QPainter *painter) const;
     // The ring brush and pen of the knob and jog for set 1 (sel) or 2 (over),
     // their gradients starting `sweep` degrees either side of the top.
     QBrush ringbrush(int set, int sweep) const;

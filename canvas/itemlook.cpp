@@ -1,35 +1,53 @@
 #include "itemlook.h"
 
-#include <QCryptographicHash>
-#include <QDataStream>
 #include <QFont>
+#include <QHash>
+#include <type_traits>
 
 namespace {
 
-// Writes each field exactly: doubles by their bits, colours with their colour model,
-// fonts by the key Qt's own font caches use.
-struct Writer
+// Folds each field into one hash; equal fields give equal hashes.
+struct Hasher
 {
-    QDataStream &out;
-    void operator()(int v) const { out << qint32(v); }
-    void operator()(Shape v) const { out << qint32(v); }
-    void operator()(bool v) const { out << v; }
-    void operator()(double v) const { out << v; }
-    void operator()(const QColor &v) const { out << v; }
-    void operator()(const QString &v) const { out << v; }
-    void operator()(const QFont &v) const { out << v.key(); }
+    uint h;
+    template <typename T>
+    void operator()(const T &v)
+    {
+        if constexpr (std::is_enum_v<T>)
+            h = ::qHash(std::underlying_type_t<T>(v), h);
+        else
+            h = ::qHash(v, h);
+    }
+    void operator()(bool v) { h = ::qHash(int(v), h); }
+    void operator()(const QColor &v)
+    {
+        // Equal colours have the same model and components.
+        h = ::qHash(int(v.spec()), h);
+        h = ::qHash(quint64(v.rgba64()), h);
+    }
 };
 
 } // namespace
 
-QByteArray lookDigest(const ItemLook &look, const QByteArray &extra)
+bool operator==(const ItemLook &a, const ItemLook &b)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_5_15);
-    const Writer write{out};
-    std::apply([&write](const auto &...field) { (write(field), ...); }, previewFields(look.values));
-    out << look.rect << qint32(look.radius) << qint32(look.borderwd) << look.selected << look.gridvisible
-        << qint32(look.gridsize) << extra;
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+    return a.rect == b.rect && a.radius == b.radius && a.borderwd == b.borderwd && a.selected == b.selected
+           && a.gridvisible == b.gridvisible && a.gridsize == b.gridsize && a.pictures == b.pictures
+           && previewFields(a.values) == previewFields(b.values);
+}
+
+uint qHash(const ItemLook &look, uint seed)
+{
+    Hasher hash{seed};
+    std::apply([&hash](const auto &...field) { (hash(field), ...); }, previewFields(look.values));
+    for (qreal r : {look.rect.x(), look.rect.y(), look.rect.width(), look.rect.height()})
+        hash(r);
+    hash(look.radius);
+    hash(look.borderwd);
+    hash(look.selected);
+    hash(look.gridvisible);
+    hash(look.gridsize);
+    for (qint64 picture : look.pictures)
+        hash(picture);
+    return hash.h;
 }

@@ -1,13 +1,13 @@
 #pragma once
 // What an item's preview depends on apart from where it stands: its values,
 // its rectangle, corner radius and border width, whether it shows as
-// selected, and the background's grid. Two items with equal looks paint the
-// same pixels at the same place, so an item keeps the look it last painted
-// and rebuilds what it derived from it only when the look differs.
+// selected, the background's grid, and which decoded pictures it shows (the
+// values name only their paths). Two items with equal looks paint the same
+// pixels at the same place.
 #include "itemvalues.h"
 
-#include <QByteArray>
 #include <QRectF>
+#include <QVector>
 
 struct ItemLook
 {
@@ -18,8 +18,12 @@ struct ItemLook
     bool selected = false;
     bool gridvisible = false;
     int gridsize = 0;
+    QVector<qint64> pictures; // QImage::cacheKey of each
 };
 
-// A fixed-size digest of the look, plus `extra` (what the values only name,
-// such as the identity of a decoded picture). Equal looks give equal digests.
-QByteArray lookDigest(const ItemLook &look, const QByteArray &extra = QByteArray());
+bool operator==(const ItemLook &a, const ItemLook &b);
+inline bool operator!=(const ItemLook &a, const ItemLook &b)
+{
+    return !(a == b);
+}
+uint qHash(const ItemLook &look, uint seed = 0);

@@ -160,6 +160,22 @@ const QImage &Cache::image(const QString &path)
     return held->decoded;
 }
 
+static const QImage &none()
+{
+    static const QImage image;
+    return image;
+}
+
+const QImage &Cache::at(const QString &path) const
+{
+    return held && held->path == path ? held->decoded : none();
+}
+
+const QImage &Cache::recolouredAt(const QString &path, const QColor &colour) const
+{
+    return held && held->path == path && held->tintValid && held->tint == colour.rgb() ? held->tinted : none();
+}
+
 const QImage &Cache::recolouredImage(const QString &path, const QColor &colour)
 {
     const QImage &source = image(path);

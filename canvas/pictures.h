@@ -44,6 +44,11 @@ public:
     const QImage &recolouredImage(const QString &path, const QColor &colour);
     int loads() const { return loadCount; }
 
+    // What the requests above hold for `path` (and `colour`); a null image
+    // when they were not made.
+    const QImage &at(const QString &path) const;
+    const QImage &recolouredAt(const QString &path, const QColor &colour) const;
+
 private:
     // Made at the first request: an item carries several caches, and most
     // items of a large project never show a picture.

@@ -11,9 +11,6 @@ namespace templates {
 
 namespace {
 
-// A template is a few dozen short lines; anything far larger is not one.
-constexpr qint64 MaxTemplateSize = 1024 * 1024;
-
 void apply(Map &map, const QVector<Row> &rows)
 {
     for (const Row &r : rows) {
@@ -47,7 +44,7 @@ bool readFile(const QString &path, Map *map)
     // name must not fail strangely or block the palette, and a template cut
     // short by a read error is not the template.
     QByteArray bytes;
-    if (!keyvalue::readBytes(path, &bytes, nullptr, MaxTemplateSize))
+    if (!keyvalue::readBytes(path, &bytes, nullptr, maxFileSize))
         return false;
     // Numbers no skin can hold read "0", as in a project file.
     for (const keyvalue::Line &line : keyvalue::parse(keyvalue::decode(bytes)))

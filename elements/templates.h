@@ -34,12 +34,16 @@ struct Family
 // The built-in map of one side of a family.
 Map build(const Family &family, Side side);
 
+// A template is a few dozen short lines; a larger file is not one.
+constexpr qint64 maxFileSize = 1024 * 1024;
+
 // Reads a user template file. Lines without "=" are skipped, a value keeps
 // everything after the first "=", and keys that only make sense inside a
 // project or custom element file ("item", "useritem", "complex", "panel") are
 // dropped; "remove" and "delete" read "0", so no new element starts deleted;
 // a number that is not finite or absurdly large reads "0", as in a project.
-// False when the file is not a regular, readable file of sane size.
+// False when the file is not a regular, readable file of at most maxFileSize
+// bytes.
 bool readFile(const QString &path, Map *map);
 
 // Template lookup: the file `name` in `folder` when it exists and can be read,

@@ -1,10 +1,12 @@
 // The Open path: one offscreen editor window opens each input as a project
 // file through the file dialog, builds its elements, paints the canvas and
 // saves. Open takes exactly what the project reader takes: a refused file is
-// told with the reader's reason and leaves the open project as it was; an
-// accepted one gives one element per block, each keeping every value read,
-// and every panel with its members. Save then writes what a fresh write of
-// the store gives, and that reads back the same.
+// told with the reader's reason and leaves the open project as it was; a file
+// cut short is told and opened only when the user says so, and then not
+// under its name; an opened file gives one element per block, each keeping
+// every value read, and every panel with its members. Save then writes what
+// a fresh write of the store gives (never over a file opened in part), and
+// that reads back whole and the same.
 #include "fuzzwindow.h"
 
 #include "canvas/editorscene.h"
@@ -36,19 +38,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QString error;
     const bool accepted = projectfile::readFile(path, &read, &error);
 
+    // Open asks before it opens a file cut short: half the inputs say yes.
+    const bool partial = accepted && !read.cut.isEmpty();
+    const bool openPart = qHash(fuzz::bytes(data, size)) & 1;
+    fuzz::answers->answer = openPart ? QMessageBox::Open : QMessageBox::Cancel;
+
     const QList<Map> before = w.properties;
     const QString title = w.windowTitle();
     fuzz::open(path);
+    const QList<fuzz::Told> &told = fuzz::answers->told;
+    const bool unchanged = w.properties == before && w.windowTitle() == title;
     if (!accepted) {
-        fuzz::check(fuzz::answers->told.size() == 1 && fuzz::answers->told.first().icon == QMessageBox::Warning
-                        && fuzz::answers->told.first().text.contains(error),
+        fuzz::check(told.size() == 1 && told.first().icon == QMessageBox::Warning
+                        && told.first().text.contains(error),
                     "a refused file is told, with the reader's reason");
-        fuzz::check(w.properties == before && w.windowTitle() == title,
-                    "a refused file leaves the open project as it was");
+        fuzz::check(unchanged, "a refused file leaves the open project as it was");
         return 0;
     }
-    fuzz::check(fuzz::answers->told.isEmpty(), "a file the reader takes opens without a word");
-    fuzz::check(w.windowTitle() == w.appname + " - " + path, "the title names the file opened");
+    if (!partial) {
+        fuzz::check(told.isEmpty(), "a whole file the reader takes opens without a word");
+        fuzz::check(w.projectfile == path && w.windowTitle() == w.appname + " - " + path,
+                    "the project is the file opened");
+    } else {
+        fuzz::check(told.size() == 1 && told.first().icon == QMessageBox::Question
+                        && told.first().text.contains(read.cut),
+                    "a file cut short is told, with why it seems so");
+        if (!openPart) {
+            fuzz::check(unchanged, "a file cut short and not opened leaves the open project as it was");
+            return 0;
+        }
+        fuzz::check(w.projectfile.isEmpty() && w.windowTitle() != w.appname + " - " + path,
+                    "a file opened in part is not taken for the file");
+    }
     fuzz::check(w.properties.size() == read.elements.size() && w.items.size() == read.elements.size(),
                 "no block is dropped");
     for (int i = 0; i < read.elements.size(); ++i) {
@@ -75,16 +96,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         w.scene->render(&painter);
     }
 
-    // Save writes over the file opened.
+    // Save writes over the file opened; for a file opened in part it asks
+    // for a name.
+    const QString savedPath = partial ? fuzz::scratch().filePath(QStringLiteral("saved.lfp")) : path;
+    QFile::remove(fuzz::scratch().filePath(QStringLiteral("saved.lfp")));
+    fuzz::answers->saveFile = savedPath;
     fuzz::answers->told.clear();
     w.on_actionSave_triggered();
-    fuzz::check(fuzz::answers->count(QMessageBox::Information) == 1 && fuzz::answers->told.size() == 1,
-                "Save tells that it saved");
-    const QByteArray saved = contents(path);
+    fuzz::check(fuzz::answers->count(QMessageBox::Information) == 1 && told.size() == 1, "Save tells that it saved");
+    if (partial)
+        fuzz::check(contents(path) == fuzz::bytes(data, size), "a file opened in part is never written over");
+    const QByteArray saved = contents(savedPath);
     fuzz::check(saved == projectfile::write(w.properties, w.panels, w.panelitems),
                 "Save after Open writes what a fresh write of the store does");
     projectfile::Project again;
-    fuzz::check(projectfile::read(keyvalue::decode(saved), &again, &error), "the saved project reads back");
+    fuzz::check(projectfile::read(keyvalue::decode(saved), &again, &error) && again.cut.isEmpty(),
+                "the saved project reads back whole");
     fuzz::check(again.elements.size() == w.properties.size(), "as many elements read back as were saved");
     for (int i = 0; i < w.properties.size(); ++i)
         fuzz::check(again.elements.at(i) == fuzz::written(w.properties.at(i)), "every element reads back as saved");

@@ -1,5 +1,9 @@
 // The settings.xml reader and writer: a file the reader takes is written back
-// with the settings it gave, and reads again to the same settings.
+// with the settings it gave, and reads again to the same settings; one it
+// cannot use (a file above the size limit among them) is replaced by sound
+// settings. Then the settings are changed as the settings dialog changes
+// them, twice (so that a value follows an empty one), and each change reads
+// back.
 #include "fuzzsupport.h"
 
 #include "app/workfolders.h"
@@ -9,10 +13,12 @@
 
 using Settings = QMap<QString, QString>;
 
+namespace {
+
 // Settings whose element holds anything but one piece of text are read as the
 // text of all their parts; the writer sets only the first part, so only plain
 // settings are compared.
-static QSet<QString> plainKeys(const QByteArray &xml)
+QSet<QString> plainKeys(const QByteArray &xml)
 {
     QDomDocument doc;
     doc.setContent(xml);
@@ -27,23 +33,83 @@ static QSet<QString> plainKeys(const QByteArray &xml)
     return plain - mixed;
 }
 
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    fuzz::check(f.open(QIODevice::ReadOnly), "a written settings file can be read");
+    return f.readAll();
+}
+
+// Writes the settings; false when they would make the file larger than a
+// settings file may be, the one refusal a scratch file can meet, which must
+// leave the file as it was.
+bool written(const QString &path, const Settings &settings)
+{
+    const QByteArray before = contents(path);
+    QString error;
+    if (workfolders::writeSettings(path, settings, &error))
+        return true;
+    fuzz::check(error.contains(QLatin1String("larger than")) && contents(path) == before,
+                "settings are written unless the file would grow too large, and then it stays as it was");
+    return false;
+}
+
+// What the dialog may set: one line of text, as a line edit gives it.
+const QString values[] = {QString(), QStringLiteral("x"), QStringLiteral("1920"), QStringLiteral("#ff102030"),
+                          QStringLiteral("a & b <c> \"d\" 'e' ]]>"), QStringLiteral("caf\u00e9 \u20ac \U0001F600"),
+                          QStringLiteral(" padded ")};
+constexpr int valueCount = int(sizeof values / sizeof *values);
+
+// Gives every plain setting a new value, writes and reads back.
+void change(const QString &path, Settings settings, uint pick)
+{
+    // In a fixed order, so that an input always makes the same changes.
+    QStringList plain = plainKeys(contents(path)).values();
+    plain.sort();
+    int n = 0;
+    for (const QString &key : qAsConst(plain)) {
+        QString &value = settings[key];
+        const QString &next = values[(pick + uint(n++)) % valueCount];
+        // Always a change, so that an unchanged value cannot hide a lost one.
+        value = next == value ? values[(pick + uint(n)) % valueCount] : next;
+    }
+    if (!written(path, settings))
+        return;
+    Settings again;
+    fuzz::check(workfolders::readSettings(path, again), "the changed file is read");
+    for (const QString &key : qAsConst(plain))
+        fuzz::check(again.value(key) == settings.value(key), "a changed setting reads back as set");
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    using Reading = workfolders::SettingsReading;
     const QString path = fuzz::file(QStringLiteral("settings.xml"), data, size);
     Settings read;
-    const workfolders::SettingsReading reading = workfolders::readSettingsFile(path, read);
-    fuzz::check(reading.status != workfolders::SettingsReading::Missing, "an existing settings file is read");
-    if (!workfolders::writeSettings(path, read))
+    const Reading reading = workfolders::readSettingsFile(path, read);
+    fuzz::check(reading.status == Reading::Read || reading.status == Reading::Unusable,
+                "an existing settings file is read or found unusable");
+    fuzz::check(reading.status == Reading::Read || !reading.problem.isEmpty(), "an unusable file comes with a reason");
+    fuzz::check(qint64(size) <= workfolders::maxSettingsSize || reading.status == Reading::Unusable,
+                "a file above the size limit is not used");
+    // An unusable file is replaced by sound settings.
+    if (!written(path, read))
         return 0;
 
     Settings again;
-    fuzz::check(workfolders::readSettingsFile(path, again).status == workfolders::SettingsReading::Read,
-                "the written file is read");
-    // A file that could not be used is replaced by sound settings.
-    if (reading.status != workfolders::SettingsReading::Read)
-        return 0;
-    fuzz::check(again.keys() == read.keys(), "the same settings read back");
-    for (const QString &key : plainKeys(fuzz::bytes(data, size)))
-        fuzz::check(again.value(key) == read.value(key), "a plain setting reads back the same");
+    fuzz::check(workfolders::readSettingsFile(path, again).status == Reading::Read, "the written file is read");
+    if (reading.status == Reading::Read) {
+        fuzz::check(again.keys() == read.keys(), "the same settings read back");
+        for (const QString &key : plainKeys(fuzz::bytes(data, size)))
+            fuzz::check(again.value(key) == read.value(key), "a plain setting reads back the same");
+    }
+
+    const uint pick = qHash(fuzz::bytes(data, size));
+    change(path, again, pick);
+    Settings changed;
+    workfolders::readSettings(path, changed);
+    change(path, changed, pick + 1);
     return 0;
 }

@@ -1,4 +1,5 @@
-// The template reader: a template never brings the keys that only mean
+// The template reader: a template above the size limit is refused; one
+// within it never brings the keys that only mean
 // something inside a project or custom element file, never starts an element
 // deleted, and resets a number no skin can hold (not finite, or beyond
 // ±numberLimit) to "0" while keeping every other value as written.
@@ -42,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = fuzz::file(QStringLiteral("template.lfd"), data, size);
     templates::Map map;
-    if (!templates::readFile(path, &map)) {
+    const bool accepted = templates::readFile(path, &map);
+    fuzz::check(accepted == (qint64(size) <= templates::maxFileSize),
+                "a template is refused exactly when it is above the size limit");
+    if (!accepted) {
         fuzz::check(map.isEmpty(), "a refused template gives nothing");
         return 0;
     }

@@ -4,6 +4,7 @@
 // readers' limits. Beside each corpus, <target>.max_len holds the largest
 // input libFuzzer may make for the target: one byte over the reader's size
 // limit, or the largest seed past a count limit.
+#include "app/workfolders.h"
 #include "elements/registry.h"
 #include "elements/templates.h"
 #include "files/customelementfile.h"
@@ -104,19 +105,28 @@ void maxLen(const QString &target, qint64 size)
     write(out.filePath(target + ".max_len"), QByteArray::number(size));
 }
 
-// `content` after a first line of "#" (a line without "=", which every
-// key=value reader skips) so that the whole is `size` bytes.
-QByteArray padded(const QByteArray &content, qint64 size)
+// `content` grown to `size` bytes where its reader skips what was added.
+using Padding = QByteArray (*)(const QByteArray &content, qint64 size);
+
+// After a first line without "=", which every key=value reader skips.
+QByteArray keyValuePadded(const QByteArray &content, qint64 size)
 {
     return QByteArray(int(size - content.size() - 2), '#') + "\r\n" + content;
 }
 
+// Followed by a comment.
+QByteArray xmlPadded(const QByteArray &content, qint64 size)
+{
+    return content + "<!--" + QByteArray(int(size - content.size() - 8), '#') + "-->\n";
+}
+
 // A file at the reader's size limit, which it reads, and one a byte over it,
 // which it refuses.
-void sizeLimit(const QString &target, const QString &name, const QByteArray &content, qint64 limit)
+void sizeLimit(const QString &target, const QString &name, const QByteArray &content, qint64 limit,
+               Padding pad = keyValuePadded)
 {
-    put(target, "at-size-limit-" + name, padded(content, limit));
-    put(target, "over-size-limit-" + name, padded(content, limit + 1));
+    put(target, "at-size-limit-" + name, pad(content, limit));
+    put(target, "over-size-limit-" + name, pad(content, limit + 1));
     maxLen(target, limit + 1);
 }
 
@@ -188,6 +198,9 @@ int main(int argc, char **argv)
     const templates::Map knob = registry::builtin(Type::Knob, Side::Left);
     sizeLimit("customelement", "knob.lfu", customelementfile::write(knob, nullptr), customelementfile::maxFileSize);
     sizeLimit("profile", "knob.clr", profilefile::write(knob), profilefile::maxFileSize);
+    sizeLimit("template", "knob.lfd", keyValues(knob), templates::maxFileSize);
+    sizeLimit("settings", "settings.xml", resource(":/Resources/settings.xml"), workfolders::maxSettingsSize,
+              xmlPadded);
     // The project file's own size limit is far beyond what a fuzzing run can
     // write for every input; its count limits are reached instead. Not
     // through Open: a project near them takes the window minutes to build

@@ -608,6 +608,7 @@ private slots:
         QGraphicsScene scene(0, 0, 400, 300);
         auto *item = new BasicShapesItem(QRectF(0, 0, 200, 100), radius, border, false, colouredValues(shapetype));
         item->previewstate = previewstate;
+        item->updatelook();
         scene.addItem(item);
         item->setPos(50, 50);
         item->setSelected(selected);
@@ -747,16 +748,19 @@ private slots:
         QCOMPARE(at(image, 20 + 100, 20 + 50 - 22), QColor(Qt::darkCyan)); // inside the 50 x 50 square
         QCOMPARE(at(image, 20 + 100, 20 + 50 - 28), QColor(Qt::red));      // outside it
         item->previewstate = 3;
+        item->updatelook();
         image = renderScene(scene, QSize(300, 200));
         QCOMPARE(at(image, 20 + 100, 20 + 50), QColor(Qt::darkYellow));
         QCOMPARE(item->caches().icon.loads(), 1);
 
         item->iconfile = dir.filePath("missing.png");
+        item->updatelook();
         image = renderScene(scene, QSize(300, 200));
         QCOMPARE(at(image, 20 + 100, 20 + 50), QColor(Qt::red));
         QCOMPARE(item->caches().icon.loads(), 2);
 
         item->iconfile.clear();
+        item->updatelook();
         image = renderScene(scene, QSize(300, 200));
         QCOMPARE(at(image, 20 + 100, 20 + 50), QColor(Qt::red));
     }

@@ -11,6 +11,7 @@
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "canvas/lookpictures.h"
 #include "canvas/resizehandle.h"
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
@@ -398,7 +399,7 @@ private slots:
                 const QImage before = paint(scene);
 
                 edits().at(edit).second(*item);
-                item->update();
+                item->updatelook();
                 const QImage after = paint(scene);
 
                 const bool nowSelected = item->isSelected();
@@ -449,15 +450,16 @@ private slots:
                     v.borderring = v.borderfader = v.innerborderwd = 7;
                 }
                 auto paintOnce = [&](bool cached, QPainter::RenderHints hints) {
-                    BasicShapesItem::setPixelCacheEnabled(cached);
+                    lookpictures::setEnabled(cached);
                     QGraphicsScene scene(0, 0, 440, 440);
                     auto *item = new BasicShapesItem(e.rect, e.radius, border, false, v);
                     scene.addItem(item);
                     item->setPos(place);
                     item->setSelected(look == 1);
                     item->previewstate = look == 1 ? 2 : 0;
+                    item->updatelook();
                     const QImage image = paint(scene, zoom, hints);
-                    BasicShapesItem::setPixelCacheEnabled(true);
+                    lookpictures::setEnabled(true);
                     return image;
                 };
                 QList<QImage> direct;
@@ -494,7 +496,7 @@ private slots:
             const QImage before = paint(scene);
             a->fill = a->fill == Qt::green ? Qt::magenta : Qt::green;
             a->fillgrad = 0;
-            a->update();
+            a->updatelook();
             const QImage after = paint(scene);
             const QRect lower(0, 215, 440, 225), upper(0, 0, 440, 215);
             QVERIFY2(after.copy(lower) == before.copy(lower), qPrintable(type));

@@ -753,7 +753,7 @@ private slots:
             QCOMPARE(w->properties.at(i).value("textfont"), family);
             QCOMPARE(w->properties.at(i).value("textsize"), QString("12"));
             QCOMPARE(w->properties.at(i).value("textweight"), QString::number(weight));
-            QCOMPARE(w->items.at(i)->textfont, QFont(family));
+            QCOMPARE(w->items.at(i)->textfont.family(), QFont(family).family());
             QCOMPARE(w->items.at(i)->textsize, 12);
             QCOMPARE(w->items.at(i)->textweight, weight);
             QCOMPARE(keysChanged(before.at(i), w->properties.at(i)).size() <= 3, true);

@@ -64,6 +64,7 @@ Look look(BasicShapesItem *item)
         item->setSelected(selected);
         for (int preview = 0; preview <= 4; ++preview) {
             item->previewstate = preview;
+            item->updatelook();
             QImage image(bounds.size(), QImage::Format_ARGB32);
             image.fill(Qt::transparent);
             QPainter painter(&image);
@@ -76,6 +77,7 @@ Look look(BasicShapesItem *item)
     }
     item->setSelected(false);
     item->previewstate = state;
+    item->updatelook();
     item->setFlags(flags);
     item->setVisible(visible);
     if (scene)

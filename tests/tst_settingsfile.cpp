@@ -153,6 +153,42 @@ private slots:
                  qPrintable(told.first()));
     }
 
+    // Settings that would make settings.xml larger than a settings file may
+    // be are not written: the next start would find the file unusable and
+    // put the factory settings in place of the user's. Save says why, and
+    // the file stays as it was.
+    void settingsTooLargeForTheFileAreNotSaved()
+    {
+        // A sound file 50 bytes short of the limit in the form the editor
+        // writes it, grown by a comment.
+        writeAll(settingsFile(), QByteArray(factory()).replace("<settings>", "<settings><!---->"));
+        Map read;
+        QVERIFY(workfolders::readSettings(settingsFile(), read));
+        QVERIFY(workfolders::writeSettings(settingsFile(), read));
+        const QByteArray written = readAll(settingsFile());
+        const int comment = int(workfolders::maxSettingsSize) - 50 - written.size();
+        writeAll(settingsFile(), QByteArray(written).replace("<!---->", "<!--" + QByteArray(comment, 'c') + "-->"));
+        QVERIFY(workfolders::writeSettings(settingsFile(), read));
+        const QByteArray before = readAll(settingsFile());
+        QCOMPARE(before.size(), int(workfolders::maxSettingsSize) - 50);
+
+        ScriptedDialogs d;
+        {
+            MainWindow w;
+            saveSettingsDialog(w, d, [](Settings &s) { s.ui->skincomment->setText(QString(100, 'c')); });
+            const QStringList told = d.asked.filter("Lumaform|");
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().contains(native(settingsFile())) && told.first().contains("larger than"),
+                     qPrintable(told.first()));
+            QCOMPARE(readAll(settingsFile()), before);
+            closeWindow(w);
+        }
+        d.asked.clear();
+        MainWindow w;
+        QVERIFY2(d.asked.filter("Lumaform|").isEmpty(), qPrintable(d.asked.join('\n')));
+        QCOMPARE(w.settings.value("skincomment"), read.value("skincomment"));
+    }
+
     // A setting saved empty takes a value typed later.
     void valueTypedAfterAnEmptyOneIsWritten()
     {

@@ -1,0 +1,115 @@
+#include "lookpictures.h"
+
+#include <QHash>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmapCache>
+
+namespace lookpictures {
+
+namespace {
+
+// A look as a painter draws it: the painter's transform moved by whole
+// pixels to the picture's corner, the picture's size and the render hints.
+struct Key
+{
+    ItemLook look;
+    QTransform local;
+    QSize size;
+    int hints = 0;
+};
+
+bool operator==(const Key &a, const Key &b)
+{
+    return a.local == b.local && a.size == b.size && a.hints == b.hints && a.look == b.look;
+}
+
+uint qHash(const Key &key, uint seed)
+{
+    uint h = ::qHash(key.look, seed);
+    for (qreal v : {key.local.m11(), key.local.m22(), key.local.dx(), key.local.dy()})
+        h = ::qHash(v, h);
+    h = ::qHash(key.size.width(), h);
+    h = ::qHash(key.size.height(), h);
+    return ::qHash(key.hints, h);
+}
+
+// Each picture made, by its key in Qt's pixel cache, which decides how
+// many pictures stay; keys whose pictures it dropped go once there are many.
+struct Pictures
+{
+    bool enabled = true;
+    QHash<Key, QPixmapCache::Key> made;
+};
+
+Pictures &state()
+{
+    static Pictures pictures;
+    return pictures;
+}
+
+constexpr int manyKeys = 4096;
+
+void prune(Pictures &p)
+{
+    if (p.made.size() < manyKeys)
+        return;
+    for (auto it = p.made.begin(); it != p.made.end();)
+        it = it->isValid() ? std::next(it) : p.made.erase(it);
+    if (p.made.size() < manyKeys / 2)
+        return;
+    for (const QPixmapCache::Key &key : qAsConst(p.made))
+        QPixmapCache::remove(key);
+    p.made.clear();
+}
+
+} // namespace
+
+void setEnabled(bool on)
+{
+    state().enabled = on;
+}
+
+bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::function<void(QPainter *)> &draw)
+{
+    Pictures &p = state();
+    if (!p.enabled)
+        return false;
+    const QTransform t = painter->worldTransform();
+    const QPaintEngine *engine = painter->paintEngine();
+    if (t.type() > QTransform::TxScale || painter->opacity() != 1.0
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver || !engine
+        || engine->type() != QPaintEngine::Raster || painter->device()->devicePixelRatioF() != 1.0)
+        return false;
+    const QRect pixels = t.mapRect(bounds).toAlignedRect();
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    if (pixels.isEmpty() || bytes > qint64(QPixmapCache::cacheLimit()) * 1024 / 8)
+        return false;
+
+    const Key key{std::move(look), t * QTransform::fromTranslate(-pixels.x(), -pixels.y()), pixels.size(),
+                  int(painter->renderHints())};
+    QPixmap picture;
+    const auto found = p.made.constFind(key);
+    if (found == p.made.constEnd() || !QPixmapCache::find(*found, &picture)) {
+        prune(p);
+        picture = QPixmap(pixels.size());
+        picture.fill(Qt::transparent);
+        QPainter inner(&picture);
+        inner.setRenderHints(painter->renderHints());
+        inner.setPen(painter->pen());
+        inner.setBrush(painter->brush());
+        inner.setBrushOrigin(painter->brushOrigin());
+        inner.setFont(painter->font());
+        inner.setTransform(key.local);
+        draw(&inner);
+        inner.end();
+        p.made.insert(key, QPixmapCache::insert(picture));
+    }
+    painter->save();
+    painter->resetTransform();
+    painter->drawPixmap(pixels.topLeft(), picture);
+    painter->restore();
+    return true;
+}
+
+} // namespace lookpictures
