@@ -1,5 +1,6 @@
 // The background element: the skin itself, always element 0, and the
 // templates of the background and of group elements.
+#include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -12,8 +13,12 @@
 
 QMap<QString, QString> MainWindow::defaultbackground()
 {
-    return templates::background(elementspath, skinwidth, skinheight, settings.value("skincolor"),
-                                 settings.value("gridcolor"));
+    templates::Problems problems;
+    const QMap<QString, QString> map = templates::background(
+        elementspath, skinwidth, skinheight, settings.value("skincolor"), settings.value("gridcolor"), &problems);
+    if (!problems.isEmpty())
+        dialogs::warning(this, "Lumaform", templates::describe(problems));
+    return map;
 }
 
 QMap<QString, QString> MainWindow::defaultcomplex()

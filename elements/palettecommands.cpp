@@ -2,7 +2,9 @@
 // to the type's constructor, the deck-1 element first and its deck-2 child
 // after it (the browser and the logo: one master element), then puts the new
 // items on the canvas. Creating an element changes no selection and shows no
-// message; only the circular equalizer selects its new deck-1 element.
+// message, unless a template file of the user's could not be read; only the
+// circular equalizer selects its new deck-1 element.
+#include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
@@ -20,25 +22,29 @@ using Map = QMap<QString, QString>;
 // written into every template map handed over: a hand-made template file
 // without the right "type" would otherwise give an element drawn as one type
 // and saved as another (or as none at all). A type without a deck-2
-// template gives its deck-2 child the deck-1 template.
+// template gives its deck-2 child the deck-1 template. A template file
+// that cannot be read gives the built-in template, and the user is told.
 void run(MainWindow &w, Type type)
 {
     const registry::Record &r = registry::record(type);
+    templates::Problems problems;
     auto map = [&](Side side) {
-        Map m = registry::defaults(w.elementspath, type, side);
+        Map m = registry::defaults(w.elementspath, type, side, &problems);
         m.insert("type", r.name);
         return m;
     };
     if (r.palette.master) {
         const int master = construction::construct(w, r.kind, false, map(Side::Left), 0, 0);
         w.scene->addItem(w.items.at(master));
-        return;
+    } else {
+        const int deck1 = construction::construct(w, r.kind, false, map(Side::Left), 1, 0);
+        const Side right = registry::hasTemplate(type, Side::Right) ? Side::Right : Side::Left;
+        const int deck2 = construction::construct(w, r.kind, false, map(right), 2, deck1);
+        w.scene->addItem(w.items.at(deck1));
+        w.scene->addItem(w.items.at(deck2));
     }
-    const int deck1 = construction::construct(w, r.kind, false, map(Side::Left), 1, 0);
-    const Side right = registry::hasTemplate(type, Side::Right) ? Side::Right : Side::Left;
-    const int deck2 = construction::construct(w, r.kind, false, map(right), 2, deck1);
-    w.scene->addItem(w.items.at(deck1));
-    w.scene->addItem(w.items.at(deck2));
+    if (!problems.isEmpty())
+        dialogs::warning(&w, "Lumaform", templates::describe(problems));
 }
 
 } // namespace

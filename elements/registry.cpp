@@ -20,14 +20,14 @@ KeyFields buttonKeys()
 
 const FixedText whiteText = {QColor(Qt::white), 12, 50, false};
 
-templates::Map buttonTemplate(const QString *folder, Side side)
+templates::Map buttonTemplate(const QString *folder, Side side, templates::Problems *problems)
 {
-    return folder ? templates::button(*folder, side, false) : templates::buttonBuiltin(side, false);
+    return folder ? templates::button(*folder, side, false, problems) : templates::buttonBuiltin(side, false);
 }
 
-templates::Map roundButtonTemplate(const QString *folder, Side side)
+templates::Map roundButtonTemplate(const QString *folder, Side side, templates::Problems *problems)
 {
-    return folder ? templates::button(*folder, side, true) : templates::buttonBuiltin(side, true);
+    return folder ? templates::button(*folder, side, true, problems) : templates::buttonBuiltin(side, true);
 }
 
 const QStringList buttonSprites = {"upposx", "upposy", "selposx", "selposy",
@@ -412,22 +412,22 @@ templates::Map builtin(Type type, Side side)
 {
     const Templates &t = record(type).templates;
     if (t.special)
-        return t.special(nullptr, side);
+        return t.special(nullptr, side, nullptr);
     if (!t.family)
         return {};
     return templates::build(*t.family, t.files[int(side)] ? side : Side::Left);
 }
 
-templates::Map defaults(const QString &folder, Type type, Side side)
+templates::Map defaults(const QString &folder, Type type, Side side, templates::Problems *problems)
 {
     const Templates &t = record(type).templates;
     if (t.special)
-        return t.special(&folder, side);
+        return t.special(&folder, side, problems);
     if (!t.family)
         return {};
     if (!t.files[int(side)])
         side = Side::Left;
-    return templates::lookup(folder, t.files[int(side)], templates::build(*t.family, side));
+    return templates::lookup(folder, t.files[int(side)], templates::build(*t.family, side), problems);
 }
 
 } // namespace registry

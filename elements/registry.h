@@ -41,7 +41,7 @@ struct Templates
 {
     const templates::Family *family = nullptr;
     const char *files[3] = {};
-    templates::Map (*special)(const QString *folder, templates::Side side) = nullptr;
+    templates::Map (*special)(const QString *folder, templates::Side side, templates::Problems *problems) = nullptr;
 };
 
 // The type's palette button; no icon: none.
@@ -110,9 +110,11 @@ bool hasTemplate(Type type, templates::Side side);
 QString fileName(Type type, templates::Side side);
 // A built-in template map of the type (the side's, or the left one when the
 // type has no template for that side), and the template as the user's file
-// in `folder` gives it when there is one.
+// in `folder` gives it when there is one (a file there that cannot be read
+// is added to *problems).
 templates::Map builtin(Type type, templates::Side side);
-templates::Map defaults(const QString &folder, Type type, templates::Side side);
+templates::Map defaults(const QString &folder, Type type, templates::Side side,
+                        templates::Problems *problems = nullptr);
 
 } // namespace registry
 

@@ -4,6 +4,7 @@
 #include "files/projectfile.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -37,14 +38,14 @@ Map build(const Family &family, Side side)
     return map;
 }
 
-bool readFile(const QString &path, Map *map)
+bool readFile(const QString &path, Map *map, QString *error)
 {
     map->clear();
     // Only regular files, read whole: a folder or a pipe under a template's
     // name must not fail strangely or block the palette, and a template cut
     // short by a read error is not the template.
     QByteArray bytes;
-    if (!keyvalue::readBytes(path, &bytes, nullptr, maxFileSize))
+    if (!keyvalue::readBytes(path, &bytes, error, maxFileSize))
         return false;
     // Numbers no skin can hold read "0", as in a project file.
     for (const keyvalue::Line &line : keyvalue::parse(keyvalue::decode(bytes)))
@@ -63,14 +64,34 @@ bool readFile(const QString &path, Map *map)
     return true;
 }
 
-Map lookup(const QString &folder, const QString &name, const Map &builtin)
+QString describe(const Problems &problems)
+{
+    QStringList told, paths;
+    for (const Problem &p : problems) {
+        if (paths.contains(p.path))
+            continue;
+        paths.append(p.path);
+        told.append(QStringLiteral("The template file \"%1\" could not be read:\n%2")
+                        .arg(QDir::toNativeSeparators(p.path), p.reason));
+    }
+    if (told.isEmpty())
+        return {};
+    return told.join("\n\n") + QStringLiteral("\n\nThe built-in template was used instead.");
+}
+
+Map lookup(const QString &folder, const QString &name, const Map &builtin, Problems *problems)
 {
     const QString path = folder + "/" + name;
     if (!QFileInfo::exists(path))
         return builtin;
     Map map;
-    if (!readFile(path, &map))
+    QString error;
+    if (!readFile(path, &map, &error)) {
+        // Not the user's template, and not silently: they put it there.
+        if (problems)
+            problems->append({path, error});
         return builtin;
+    }
     return map;
 }
 
@@ -187,9 +208,9 @@ Map buttonBuiltin(Side side, bool round)
     return builtin;
 }
 
-Map button(const QString &folder, Side side, bool round)
+Map button(const QString &folder, Side side, bool round, Problems *problems)
 {
-    Map map = lookup(folder, buttonFileName(side), buttonBuiltin(side, round));
+    Map map = lookup(folder, buttonFileName(side), buttonBuiltin(side, round), problems);
     // Whatever a file says, a round button is a round button and square.
     if (round) {
         map.insert("type", "roundbutton");
@@ -199,7 +220,7 @@ Map button(const QString &folder, Side side, bool round)
 }
 
 Map background(const QString &folder, int skinwidth, int skinheight, const QString &skincolor,
-               const QString &gridcolor)
+               const QString &gridcolor, Problems *problems)
 {
     const Map builtin = {
         {"type", "back"},
@@ -214,7 +235,7 @@ Map background(const QString &folder, int skinwidth, int skinheight, const QStri
         {"imagename", QString()},
         {"imagezoom", "0"},
     };
-    return lookup(folder, "tbackgrounddefault.lfd", builtin);
+    return lookup(folder, "tbackgrounddefault.lfd", builtin, problems);
 }
 
 Map complex()

@@ -43,17 +43,30 @@ constexpr qint64 maxFileSize = 1024 * 1024;
 // dropped; "remove" and "delete" read "0", so no new element starts deleted;
 // a number that is not finite or absurdly large reads "0", as in a project.
 // False when the file is not a regular, readable file of at most maxFileSize
-// bytes.
-bool readFile(const QString &path, Map *map);
+// bytes, with the reason in *error.
+bool readFile(const QString &path, Map *map, QString *error = nullptr);
+
+// A template file that is there but could not be read, and why.
+struct Problem
+{
+    QString path;
+    QString reason;
+};
+using Problems = QVector<Problem>;
+
+// The user's message for template files that could not be read (each told
+// once); empty when there are none.
+QString describe(const Problems &problems);
 
 // Template lookup: the file `name` in `folder` when it exists and can be read,
-// otherwise the built-in map.
-Map lookup(const QString &folder, const QString &name, const Map &builtin);
+// otherwise the built-in map. A file that is there but cannot be read is
+// added to *problems.
+Map lookup(const QString &folder, const QString &name, const Map &builtin, Problems *problems = nullptr);
 
 // Button templates (deck 1, deck 2, master); `round` makes a round button.
 const Family &buttonFamily();
 QString buttonFileName(Side side);
-Map button(const QString &folder, Side side, bool round);
+Map button(const QString &folder, Side side, bool round, Problems *problems = nullptr);
 
 // The built-in button map of one side; `round` makes a round button's.
 Map buttonBuiltin(Side side, bool round);
@@ -67,7 +80,7 @@ extern const Family knob, vumeter, fader, text, textgroup, jog, roundmeter, imag
 
 // The background (the skin itself) and the group element.
 Map background(const QString &folder, int skinwidth, int skinheight, const QString &skincolor,
-               const QString &gridcolor);
+               const QString &gridcolor, Problems *problems = nullptr);
 Map complex();
 
 } // namespace templates

@@ -79,28 +79,28 @@ static int syncFails(int fd)
     return prefix && *prefix && names(fd, prefix, 1);
 }
 
-int fdatasync(int fd)
+// Calls the real `name` (fsync or fdatasync) unless syncs of fd fail.
+static int syncUnlessFailing(int fd, const char *name, int (**real)(int))
 {
-    static int (*real)(int);
-    if (!real)
-        real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+    if (!*real)
+        *real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, name));
     if (syncFails(fd)) {
         errno = EIO;
         return -1;
     }
-    return real(fd);
+    return (*real)(fd);
+}
+
+int fdatasync(int fd)
+{
+    static int (*real)(int);
+    return syncUnlessFailing(fd, "fdatasync", &real);
 }
 
 int fsync(int fd)
 {
     static int (*real)(int);
-    if (!real)
-        real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-    if (syncFails(fd)) {
-        errno = EIO;
-        return -1;
-    }
-    return real(fd);
+    return syncUnlessFailing(fd, "fsync", &real);
 }
 
 } // extern "C"

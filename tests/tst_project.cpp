@@ -3,6 +3,7 @@
 #include "testenv.h"
 #include "testfiles.h"
 #include "scripteddialogs.h"
+#include "windowstate.h"
 
 #include "app/mainwindow.h"
 #include "app/workfolders.h"
@@ -44,32 +45,6 @@ const QByteArray unknownMemberProject = crlf(
     "complex=3\ndeck=0\nheight=30\nitemname=Volume\nparent=0\nposx=5\nposy=5\nstack=1\ntype=knob\nwidth=30\nitem=1\n"
     "colour=plasma\ncomplex=3\ndeck=0\nheight=9\nposx=40\nposy=1\nstack=2\ntype=hologram\nwidth=9\nitem=2\n"
     "border=#ffffffff\nborderwd=1\nfill=#00000000\nheight=50\nposx=5\nposy=1\nstack=3\ntextfont=Arial\ntype=complex\nwidth=200\nitem=3\n");
-
-struct State
-{
-    QList<Map> properties;
-    QList<BasicShapesItem *> items;
-    QList<Map> panels;
-    QVector<QStringList> panelitems;
-    QString projectfile, title;
-    bool saveEnabled;
-};
-
-State state(const MainWindow &w)
-{
-    return {w.properties, w.items, w.panels, w.panelitems, w.projectfile, w.windowTitle(), w.ui->actionSave->isEnabled()};
-}
-
-void compareState(const State &a, const State &b)
-{
-    QCOMPARE(a.properties, b.properties);
-    QCOMPARE(a.items, b.items);
-    QCOMPARE(a.panels, b.panels);
-    QCOMPARE(a.panelitems, b.panelitems);
-    QCOMPARE(a.projectfile, b.projectfile);
-    QCOMPARE(a.title, b.title);
-    QCOMPARE(a.saveEnabled, b.saveEnabled);
-}
 
 // Gives the window a small project of its own.
 void fill(MainWindow &w)
@@ -138,9 +113,9 @@ private slots:
     {
         MainWindow w;
         ScriptedDialogs d;
-        const State before = state(w);
+        const WindowState before = windowState(w);
         QVERIFY(!w.on_actionSave_As_triggered());
-        compareState(state(w), before);
+        compareWindowState(windowState(w), before);
         QCOMPARE(d.asked, QStringList{"Save your Skin Project"});
     }
 
@@ -167,10 +142,10 @@ private slots:
         MainWindow w;
         ScriptedDialogs d;
         fill(w);
-        const State before = state(w);
+        const WindowState before = windowState(w);
         d.files << path;
         QVERIFY(!w.on_actionSave_As_triggered());
-        compareState(state(w), before);
+        compareWindowState(windowState(w), before);
         QCOMPARE(d.asked.size(), 2);
         QVERIFY2(d.asked.at(1).startsWith("Lumaform|The project could not be saved to \"" + path + "\":\n"),
                  qPrintable(d.asked.at(1)));
@@ -568,11 +543,11 @@ private slots:
         fill(w);
         w.projectfile = "/somewhere/current.lfp";
         w.setWindowTitle("Lumaform - /somewhere/current.lfp");
-        const State before = state(w);
+        const WindowState before = windowState(w);
         d.execs << [](QDialog *) { return int(QMessageBox::No); };
         d.files << path;
         w.on_actionOpen_triggered();
-        compareState(state(w), before);
+        compareWindowState(windowState(w), before);
         QCOMPARE(w.itemtree->topLevelItemCount(), 3);
         QCOMPARE(w.paneltree->topLevelItemCount(), 1);
         QCOMPARE(d.asked.size(), 3);
@@ -674,7 +649,7 @@ private slots:
         ScriptedDialogs d;
         if (nonEmpty)
             fill(w);
-        const State before = state(w);
+        const WindowState before = windowState(w);
         const QByteArray current = projectfile::write(w.properties, w.panels, w.panelitems);
 
         int asked = 0;
@@ -708,7 +683,7 @@ private slots:
                 QCOMPARE(w.windowTitle(), "Lumaform - " + savePath);
                 QVERIFY(w.ui->actionSave->isEnabled());
             } else {
-                compareState(state(w), before);
+                compareWindowState(windowState(w), before);
             }
         } else if (newCommand) {
             QCOMPARE(w.properties.size(), 1);
@@ -814,7 +789,7 @@ private slots:
         else if (saveTo == "fails" && !steps.contains("folder gone"))
             d.files << home() + "/no such folder/p.lfp";
         const QByteArray current = projectfile::write(w.properties, w.panels, w.panelitems);
-        const State kept = state(w);
+        const WindowState kept = windowState(w);
         w.settings.insert("skinname", "Closed");
 
         QCOMPARE(w.close(), closes);
@@ -833,7 +808,7 @@ private slots:
             QCOMPARE(readAll(home() + "/gone/p.lfp"), current);
         QCOMPARE(w.isVisible(), !closes);
         if (!closes && saveTo.isEmpty())
-            compareState(state(w), kept);
+            compareWindowState(windowState(w), kept);
         // settings.xml is written when the window closes, and only then.
         Map written;
         QVERIFY(workfolders::readSettings(w.workpath + "/settings.xml", written));

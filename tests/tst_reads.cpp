@@ -10,11 +10,13 @@
 #include "app/workfolders.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/pictures.h"
+#include "elements/registry.h"
 #include "faults.h"
 #include "files/customelementfile.h"
 #include "files/profilefile.h"
 #include "files/projectfile.h"
 #include "scripteddialogs.h"
+#include "windowstate.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -36,30 +38,6 @@ QString docs() { return home() + "/Documents"; }
 QString work() { return docs() + "/Lumaform"; }
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 QByteArray sample() { return readAll(":/Resources/project_karaoke.lfp"); }
-
-struct State
-{
-    QList<Map> properties;
-    QList<Map> panels;
-    QVector<QStringList> panelitems;
-    QString projectfile, title;
-    bool saveEnabled;
-};
-
-State state(const MainWindow &w)
-{
-    return {w.properties, w.panels, w.panelitems, w.projectfile, w.windowTitle(), w.ui->actionSave->isEnabled()};
-}
-
-void compareState(const State &a, const State &b)
-{
-    QCOMPARE(a.properties, b.properties);
-    QCOMPARE(a.panels, b.panels);
-    QCOMPARE(a.panelitems, b.panelitems);
-    QCOMPARE(a.projectfile, b.projectfile);
-    QCOMPARE(a.title, b.title);
-    QCOMPARE(a.saveEnabled, b.saveEnabled);
-}
 
 // A custom element file of a button with its deck-2 child, as the editor
 // saves one.
@@ -144,12 +122,12 @@ private slots:
         w.onnewbuttonaction_triggered();
         w.projectfile = "/somewhere/current.lfp";
         w.setWindowTitle("Lumaform - /somewhere/current.lfp");
-        const State before = state(w);
+        const WindowState before = windowState(w);
         {
             faults::FailingReads failing(path, readable);
             openAs(w, d, kind, path);
         }
-        compareState(state(w), before);
+        compareWindowState(windowState(w), before);
         const QString told = d.asked.filter("Lumaform|").join('\n');
         QVERIFY2(told.contains(native(path)) && told.contains(qt_error_string(EIO)), qPrintable(told));
         QCOMPARE(readAll(path), bytes);
@@ -226,7 +204,7 @@ private slots:
         MainWindow w;
         ScriptedDialogs d;
         w.onnewbuttonaction_triggered();
-        const State before = state(w);
+        const WindowState before = windowState(w);
         if (answer >= 0)
             d.answers << QMessageBox::StandardButton(answer);
 
@@ -240,7 +218,7 @@ private slots:
             QVERIFY2(questions.first().contains(native(path)), qPrintable(questions.first()));
         }
         if (answer == QMessageBox::Cancel) {
-            compareState(state(w), before);
+            compareWindowState(windowState(w), before);
             return;
         }
         const int base = kind == "project" ? 1 : before.properties.size();
@@ -336,6 +314,65 @@ private slots:
 
     // Pictures are read only from resources and regular files that report a
     // size: the kernel's files report none and some never end.
+    // A template file of the user's that cannot be read whole gives the
+    // built-in template, and the user is told which file and why, rather
+    // than finding an element unlike the template they made.
+    void unreadableTemplatesAreTold_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("knob, read error part-way") << "knob" << "read error" << qt_error_string(EIO);
+        QTest::newRow("button, a folder under its name") << "button" << "folder" << "Not a regular file";
+        QTest::newRow("background, a pipe under its name") << "background" << "pipe" << "Not a regular file";
+        QTest::newRow("fader, larger than a template may be") << "fader" << "too large" << "The file is too large";
+    }
+
+    void unreadableTemplatesAreTold()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        if (damage == "read error")
+            SKIP_UNLESS_FAULTS();
+        MainWindow w;
+        ScriptedDialogs d;
+        const registry::Type type = kind == "knob"     ? registry::Type::Knob
+                                    : kind == "button" ? registry::Type::Button
+                                                       : registry::Type::Fader;
+        const QString path = w.elementspath + "/"
+                             + (kind == "background" ? QStringLiteral("tbackgrounddefault.lfd")
+                                                     : registry::fileName(type, templates::Side::Left));
+        // A template the user made: wider than any built-in one.
+        const QByteArray made = "type=" + kind.toUtf8() + "\r\nwidth=777\r\nheight=77\r\n";
+        if (damage == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (damage == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (damage == "too large")
+            writeAll(path, made + QByteArray(templates::maxFileSize, '#'));
+        else
+            writeAll(path, made);
+        {
+            faults::FailingReads failing(path, made.size() / 2);
+            if (kind == "background")
+                w.newproject();
+            else if (kind == "knob")
+                w.onnewknobaction_triggered();
+            else if (kind == "button")
+                w.onnewbuttonaction_triggered();
+            else
+                w.onnewfaderaction_triggered();
+        }
+        const QString told = d.asked.filter("Lumaform|").join('\n');
+        QVERIFY2(told.contains(native(path)) && told.contains(reason), qPrintable(told));
+        QCOMPARE(d.asked.filter("Lumaform|").size(), 1);
+        // Every new element, and a new background, is the built-in one.
+        for (const Map &m : qAsConst(w.properties))
+            QVERIFY2(m.value("width") != "777", qPrintable(m.value("type")));
+        QCOMPARE(w.properties.size(), kind == "background" ? 1 : 3);
+    }
+
     void picturesThatAreNoFilesAreNotRead_data()
     {
         QTest::addColumn<QString>("path");
