@@ -309,14 +309,14 @@ void BasicShapesItem::loadPictures()
         break;
     case Shape::Jog:
         loadPicture(texttext);
-        caches().platter.image(customjoglogo);
+        caches().platter.image(jogplatter);
         break;
     case Shape::Cover:
         if (previewstate == 1)
             loadPicture(texttext);
         break;
     case Shape::Background:
-        if (frommiddle)
+        if (hasimage)
             loadPicture(texttext);
         break;
     case Shape::Browser:
@@ -377,7 +377,7 @@ ItemLook BasicShapesItem::look() const
     // name only their paths, and a file may change behind its path.
     const PictureCaches &c = loaded();
     if (shapetype == Shape::Jog) {
-        l.pictures = {c.picture.at(texttext).cacheKey(), c.platter.at(customjoglogo).cacheKey()};
+        l.pictures = {c.picture.at(texttext).cacheKey(), c.platter.at(jogplatter).cacheKey()};
     } else if (shapetype == Shape::Cover && previewstate == 1) {
         l.pictures = {c.picture.at(texttext).cacheKey()};
     } else if (shapetype == Shape::Scratch) {
@@ -539,7 +539,7 @@ void BasicShapesItem::paintBackground(QPainter *painter) const
     painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
     painter->drawRect(rect);
 
-    if (frommiddle) {
+    if (hasimage) {
         const QImage &image = loaded().picture.at(texttext);
         const QRect target = pg::backgroundPictureRect(rect, image.size(), imagezoom);
         if (!target.isEmpty())
@@ -604,25 +604,25 @@ static QConicalGradient ringConical(const QRectF &r, double startAngle)
     return QConicalGradient(r.x() + r.width() / 2, r.y() + r.height() / 2, startAngle);
 }
 
-QBrush BasicShapesItem::ringbrush(int set) const
+QBrush BasicShapesItem::ringbrush(int set, int sweep) const
 {
     const StateColours c = statecolours(set);
     if (fillgradof(set) == 0)
         return QBrush(shown(c.fill), Qt::SolidPattern);
-    QConicalGradient g = ringConical(rect, 90.0 - angle);
+    QConicalGradient g = ringConical(rect, 90.0 - sweep);
     addStop(g, 0, c.fillend);
-    addStop(g, angle / 180.0, c.fill);
+    addStop(g, sweep / 180.0, c.fill);
     return QBrush(g);
 }
 
-QPen BasicShapesItem::ringpen(int set) const
+QPen BasicShapesItem::ringpen(int set, int sweep) const
 {
     const StateColours c = statecolours(set);
     if (bordergradof(set) == 0)
         return solidPen(c.border, borderring);
-    QConicalGradient g = ringConical(rect, 90.0 - angle - borderring - 3);
+    QConicalGradient g = ringConical(rect, 90.0 - sweep - borderring - 3);
     addStop(g, 0, c.borderend);
-    addStop(g, angle / 180.0, c.border);
+    addStop(g, sweep / 180.0, c.border);
     return gradientPen(g, borderring);
 }
 
@@ -664,8 +664,8 @@ void BasicShapesItem::paintKnob(QPainter *painter) const
         addStop(p, angle / 180.0, borderEnd(second, b));
         setOutline(painter, gradientPen(p, borderring), borderring);
     } else {
-        painter->setBrush(ringbrush(whole));
-        setOutline(painter, ringpen(whole), borderring);
+        painter->setBrush(ringbrush(whole, angle));
+        setOutline(painter, ringpen(whole, angle), borderring);
     }
     painter->drawPath(pg::knobRingPath(rect, angle, ringsize));
 
@@ -708,23 +708,25 @@ void BasicShapesItem::paintJog(QPainter *painter) const
         painter->drawImage(target, image);
         painter->restore();
     };
-    clippedPicture(loaded().platter.at(customjoglogo), inner);
+    clippedPicture(loaded().platter.at(jogplatter), inner);
 
     QPainterPath ring;
     ring.setFillRule(Qt::OddEvenFill);
     ring.addEllipse(rect);
     ring.addEllipse(inner);
+    // The ring's gradients start as far round as the centre cap's outline
+    // is wide.
     const int set = isSelected() && previewstate == 2 ? 2 : 1;
-    painter->setBrush(ringbrush(set));
-    setOutline(painter, ringpen(set), borderring);
+    painter->setBrush(ringbrush(set, joglogoborderwd));
+    setOutline(painter, ringpen(set, joglogoborderwd), borderring);
     painter->drawPath(ring);
 
     setpointerlook(painter);
     painter->drawRect(pg::pointerRect(rect, faderwidth, faderheight));
 
-    // Centre disc: the fader set, outlined `angle` pixels wide.
+    // Centre disc: the fader set, outlined `joglogoborderwd` pixels wide.
     setPartLook(painter, body, faderfill, faderfillend, faderfillgrad, faderborder, faderborderend, faderbordergrad,
-                angle);
+                joglogoborderwd);
     painter->drawEllipse(body);
 
     clippedPicture(loaded().picture.at(texttext), body);
@@ -755,7 +757,7 @@ void BasicShapesItem::paintRoundEqualizer(QPainter *painter) const
 {
     painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
     painter->setPen(Qt::NoPen);
-    const pg::CircularBars bars = pg::circularEqualizer(rect, angle, faderwidth, faderheight);
+    const pg::CircularBars bars = pg::circularEqualizer(rect, barsnumber, barswidth, margin);
     const QPointF centre = pg::turnCentre(rect);
     for (double turn : bars.turns) {
         painter->save();
@@ -797,7 +799,7 @@ void BasicShapesItem::paintFader(QPainter *painter) const
     else if (selfillgrad == 2)
         lineKind = orientation == 0 ? 2 : 1;
     painter->setBrush(fillBrush(statecolours(1), lineKind, rect));
-    for (const QRectF &line : pg::faderLines(rect, angle, faderwidth, faderheight, orientation))
+    for (const QRectF &line : pg::faderLines(rect, lines, faderlinewidth, faderlineheight, orientation))
         painter->drawRoundedRect(line, faderlinradius, faderlinradius, Qt::AbsoluteSize);
 
     const QRectF track = pg::faderTrackRect(rect, faderinwidth, faderinheight);
@@ -833,7 +835,7 @@ void BasicShapesItem::paintFader(QPainter *painter) const
     const QRectF centred = pg::faderHandleRect(rect, faderfdwidth, faderfdheight, orientation, pg::HandlePlace::Centre);
     const StateColours faderSet = statecolours(4);
     painter->setBrush(fillBrush(faderSet, faderfillgrad, handle, qMax(handle.width(), handle.height()) / 2));
-    setOutline(painter, borderPen(faderSet, faderbordergrad, qMax(0, borderfader), centred), borderfader);
+    setOutline(painter, borderPen(faderSet, faderbordergrad, qMax(0, faderborderwd), centred), faderborderwd);
     painter->drawRoundedRect(handle, faderfdradius, faderfdradius, Qt::AbsoluteSize);
 }
 
@@ -855,9 +857,9 @@ void BasicShapesItem::paintLevel(QPainter *painter) const
     const StateColours cells = statecolours(set);
     const int fillKind = fillgradof(set) == 1 || fillgradof(set) == 2 ? fillgradof(set) : 0;
     painter->setBrush(fillBrush(cells, fillKind, rect));
-    setOutline(painter, borderPen(cells, bordergradof(set), qMax(0, borderring), rect), borderring);
-    for (const QRectF &cell : pg::levelCells(rect, angle, faderwidth, faderheight, orientation))
-        painter->drawRoundedRect(cell, ringsize, ringsize, Qt::AbsoluteSize);
+    setOutline(painter, borderPen(cells, bordergradof(set), qMax(0, cellborderwd), rect), cellborderwd);
+    for (const QRectF &cell : pg::levelCells(rect, cellsnb, margin, cellheight, orientation))
+        painter->drawRoundedRect(cell, cellradius, cellradius, Qt::AbsoluteSize);
 }
 
 void BasicShapesItem::paintEqualizer(QPainter *painter) const
@@ -868,7 +870,7 @@ void BasicShapesItem::paintEqualizer(QPainter *painter) const
     // the item tells the scene it paints.
     painter->save();
     painter->setClipRect(boundingRect(), Qt::IntersectClip);
-    for (const QRectF &bar : pg::equalizerBars(rect, angle, faderwidth, ringsize, knobsize))
+    for (const QRectF &bar : pg::equalizerBars(rect, barsnumber, barswidth, eqbass, eqmirror))
         painter->drawRect(bar);
     painter->restore();
 }
@@ -893,20 +895,20 @@ void BasicShapesItem::paintSongPosition(QPainter *painter) const
     painter->drawRect(pg::songPlayedRect(rect));
 
     const QColor white("white");
-    if (frommiddle) {
+    if (cuehascue) {
         QPainterPath marker;
-        marker.addPolygon(pg::songTopMarker(rect, ringsize));
+        marker.addPolygon(pg::songTopMarker(rect, cuemarkersize));
         painter->fillPath(marker, QBrush(white));
     }
-    if (imagezoom) {
+    if (cuehascuedown) {
         QPainterPath marker;
-        marker.addPolygon(pg::songBottomMarker(rect, ringsize));
+        marker.addPolygon(pg::songBottomMarker(rect, cuemarkersize));
         painter->fillPath(marker, QBrush(white));
     }
     if (cuehasline) {
         painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
         painter->setPen(Qt::NoPen);
-        painter->drawRect(pg::songCueLine(rect, faderwidth));
+        painter->drawRect(pg::songCueLine(rect, cuemarkerline));
     }
 }
 

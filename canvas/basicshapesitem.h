@@ -80,8 +80,9 @@ private:
     void paintEqualizer(QPainter *painter) const;
     void paintSongPosition(QPainter *painter) const;
     void paintScratch(QPainter *painter) const;
-    // The ring brush and pen of the knob and jog for set 1 (sel) or 2 (over).
-    QBrush ringbrush(int set) const;
-    QPen ringpen(int set) const;
+    // The ring brush and pen of the knob and jog for set 1 (sel) or 2 (over),
+    // their gradients starting `sweep` degrees either side of the top.
+    QBrush ringbrush(int set, int sweep) const;
+    QPen ringpen(int set, int sweep) const;
     void setpointerlook(QPainter *painter) const;
 };

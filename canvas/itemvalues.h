@@ -1,6 +1,7 @@
 #pragma once
-// The typed copies of an element's property values that its canvas item keeps.
-// The element constructors fill one ItemValues from the property map and hand
+// The typed copies of an element's property values that its canvas item keeps,
+// one field per key (elements/keys.h names the field of each key). The
+// element constructors fill one ItemValues from the property map and hand
 // it to BasicShapesItem; the property handlers later write single fields
 // straight into the item. The painting reads only these fields.
 #include "canvas/shape.h"
@@ -42,19 +43,40 @@ struct ItemValues
 
     int previewstate = 0;
 
-    // Per-type fields; their meaning depends on the element type.
-    int borderring = 0;
-    int borderfader = 0;
+    // Knobs and jog wheels.
     int angle = 0;
-    double faderwidth = 0;
-    double faderheight = 0;
-    double knobsize = 0;
-    double ringsize = 0;
+    double knobsize = 0, ringsize = 0;
+    double faderwidth = 0, faderheight = 0;
+    int borderring = 0, borderfader = 0;
+    bool frommiddle = false; // also the fader's
+    int joglogoborderwd = 0;
+    QString jogplatter; // the picture the jog's platter shows (see construction::jogPlatter)
+
+    // Faders.
+    int lines = 0;
+    double faderlinewidth = 0, faderlineheight = 0;
     int faderlinradius = 0, faderinradius = 0, faderfdradius = 0;
     int faderinwidth = 0, faderinheight = 0, faderfdwidth = 0, faderfdheight = 0;
     int innerborderwd = 0;
-    int orientation = 0;
-    QString customjoglogo;
+    int faderborderwd = 0;
+    int orientation = 0; // also the linear visual's and the scratch wave's
+
+    // Linear visuals.
+    int cellsnb = 0;
+    double cellheight = 0;
+    double margin = 0; // also the round equalizer's
+    int cellborderwd = 0;
+    double cellradius = 0;
+
+    // Equalizers.
+    int barsnumber = 0;
+    double barswidth = 0;
+    double eqbass = 0;
+    double eqmirror = 0;
+
+    // Song position.
+    double cuemarkerline = 0, cuemarkersize = 0;
+    bool cuehascue = false, cuehascuedown = false, cuehasline = false;
 
     // Icon
     QString iconfile;
@@ -62,9 +84,9 @@ struct ItemValues
     int iconsize = 0;
     bool hasicon = false;
 
-    bool frommiddle = false;
+    // The background's picture.
+    bool hasimage = false;
     bool imagezoom = false;
-    bool cuehasline = false;
 
     QPixmap pixmap;
 };
@@ -81,11 +103,14 @@ inline auto previewFields(const ItemValues &v)
                     v.overborderend, v.overfillgrad, v.overbordergrad, v.overselfill, v.overselfillend,
                     v.overselborder, v.overselborderend, v.overselfillgrad, v.overselbordergrad, v.faderfill,
                     v.faderfillend, v.faderborder, v.faderborderend, v.faderfillgrad, v.faderbordergrad,
-                    v.previewstate, v.borderring, v.borderfader, v.angle, v.faderwidth, v.faderheight, v.knobsize,
-                    v.ringsize, v.faderlinradius, v.faderinradius, v.faderfdradius, v.faderinwidth, v.faderinheight,
-                    v.faderfdwidth, v.faderfdheight, v.innerborderwd, v.orientation, v.customjoglogo, v.iconfile,
-                    v.hasicon, v.iconcolor, v.iconcoloron, v.iconcolorover, v.iconcoloronover, v.iconsize,
-                    v.frommiddle, v.imagezoom, v.cuehasline);
+                    v.previewstate, v.angle, v.knobsize, v.ringsize, v.faderwidth, v.faderheight, v.borderring,
+                    v.borderfader, v.frommiddle, v.joglogoborderwd, v.jogplatter, v.lines, v.faderlinewidth,
+                    v.faderlineheight, v.faderlinradius, v.faderinradius, v.faderfdradius, v.faderinwidth,
+                    v.faderinheight, v.faderfdwidth, v.faderfdheight, v.innerborderwd, v.faderborderwd,
+                    v.orientation, v.cellsnb, v.cellheight, v.margin, v.cellborderwd, v.cellradius, v.barsnumber,
+                    v.barswidth, v.eqbass, v.eqmirror, v.cuemarkerline, v.cuemarkersize, v.cuehascue,
+                    v.cuehascuedown, v.cuehasline, v.iconfile, v.hasicon, v.iconcolor, v.iconcoloron,
+                    v.iconcolorover, v.iconcoloronover, v.iconsize, v.hasimage, v.imagezoom);
 }
 
 // A colour key that a map lacks, or whose text names no colour, means no

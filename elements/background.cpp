@@ -48,7 +48,7 @@ ItemValues backgroundValues(const QMap<QString, QString> &map)
         *g = 9;
     v.textalign = 0;
     v.texttext = map.value("imagepath");
-    v.frommiddle = flag(map.value("hasimage"));
+    v.hasimage = flag(map.value("hasimage"));
     v.imagezoom = flag(map.value("imagezoom"));
     return v;
 }

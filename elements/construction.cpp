@@ -1,5 +1,6 @@
 #include "construction.h"
 
+#include "elements/keys.h"
 #include "elements/registry.h"
 
 #include "canvas/basicshapesitem.h"
@@ -166,72 +167,67 @@ void applyStates(ItemValues &v, const Kind &kind)
     }
 }
 
-// The values most constructors read: size, text, and the four state colour sets.
+// The values most constructors read: size, text, and the four state colour
+// sets. Every type reads every colour and gradient key, so a colour means the
+// same on the canvas, in the panel and after Open whatever the type.
 const KeyFields &commonKeys()
 {
-    static const KeyFields keys = {
-        {
-            {&ItemValues::textalign, "textalign"},
-            {&ItemValues::textsize, "textsize"},
-            {&ItemValues::textweight, "textweight"},
-            {&ItemValues::fillgrad, "fillgrad"},
-            {&ItemValues::bordergrad, "bordergrad"},
-            {&ItemValues::selfillgrad, "selfillgrad"},
-            {&ItemValues::selbordergrad, "selbordergrad"},
-            {&ItemValues::overfillgrad, "overfillgrad"},
-            {&ItemValues::overbordergrad, "overbordergrad"},
-            {&ItemValues::overselfillgrad, "overselfillgrad"},
-            {&ItemValues::overselbordergrad, "overselbordergrad"},
-            {&ItemValues::faderfillgrad, "faderfillgrad"},
-            {&ItemValues::faderbordergrad, "faderbordergrad"},
-        },
-        {},
-        {
-            {&ItemValues::text, "text"},
-            {&ItemValues::seltext, "seltext"},
-            {&ItemValues::overtext, "overtext"},
-            {&ItemValues::overseltext, "overseltext"},
-            {&ItemValues::fill, "fill"},
-            {&ItemValues::fillend, "fillend"},
-            {&ItemValues::border, "border"},
-            {&ItemValues::borderend, "borderend"},
-            {&ItemValues::selfill, "selfill"},
-            {&ItemValues::selfillend, "selfillend"},
-            {&ItemValues::selborder, "selborder"},
-            {&ItemValues::selborderend, "selborderend"},
-            {&ItemValues::overfill, "overfill"},
-            {&ItemValues::overfillend, "overfillend"},
-            {&ItemValues::overborder, "overborder"},
-            {&ItemValues::overborderend, "overborderend"},
-            {&ItemValues::overselfill, "overselfill"},
-            {&ItemValues::overselfillend, "overselfillend"},
-            {&ItemValues::overselborder, "overselborder"},
-            {&ItemValues::overselborderend, "overselborderend"},
-            // Every type reads every colour and gradient key, so a colour
-            // means the same on the canvas, in the panel and after Open
-            // whatever the type.
-            {&ItemValues::faderfill, "faderfill"},
-            {&ItemValues::faderfillend, "faderfillend"},
-            {&ItemValues::faderborder, "faderborder"},
-            {&ItemValues::faderborderend, "faderborderend"},
-            {&ItemValues::iconcolor, "iconcolor"},
-            {&ItemValues::iconcoloron, "iconcoloron"},
-            {&ItemValues::iconcolorover, "iconcolorover"},
-            {&ItemValues::iconcoloronover, "iconcoloronover"},
-            {&ItemValues::textgroupcolor1, "textgroupcolor1"},
-            {&ItemValues::textgroupcolor2, "textgroupcolor2"},
-            {&ItemValues::textgroupcolor3, "textgroupcolor3"},
-            {&ItemValues::textgroupcolor4, "textgroupcolor4"},
-        },
-        {},
-        {
-            {&ItemValues::texttext, "texttext"},
-        },
-    };
+    static const KeyFields keys = keyFields({
+        "textalign", "textsize", "textweight", "texttext", "text", "seltext", "overtext", "overseltext",
+        "fill", "fillend", "border", "borderend", "selfill", "selfillend", "selborder", "selborderend",
+        "overfill", "overfillend", "overborder", "overborderend", "overselfill", "overselfillend",
+        "overselborder", "overselborderend", "faderfill", "faderfillend", "faderborder", "faderborderend",
+        "iconcolor", "iconcoloron", "iconcolorover", "iconcoloronover", "textgroupcolor1", "textgroupcolor2",
+        "textgroupcolor3", "textgroupcolor4", "fillgrad", "bordergrad", "selfillgrad", "selbordergrad",
+        "overfillgrad", "overbordergrad", "overselfillgrad", "overselbordergrad", "faderfillgrad",
+        "faderbordergrad",
+    });
     return keys;
 }
 
 } // namespace
+
+KeyFields keyFields(std::initializer_list<const char *> names)
+{
+    KeyFields fields;
+    for (const char *name : names) {
+        const keys::Key *k = keys::find(QLatin1String(name));
+        Q_ASSERT(k);
+        const keys::Field &f = k->field;
+        switch (k->parse) {
+        case keys::Parse::Whole:
+            if (auto m = std::get_if<int ItemValues::*>(&f))
+                fields.ints.append({*m, k->name});
+            else if (auto d = std::get_if<double ItemValues::*>(&f))
+                fields.wholes.append({*d, k->name});
+            break;
+        case keys::Parse::Real:
+            fields.reals.append({std::get<double ItemValues::*>(f), k->name});
+            break;
+        case keys::Parse::Typed:
+            fields.typed.append({std::get<double ItemValues::*>(f), k->name});
+            break;
+        case keys::Parse::Colour:
+            fields.colours.append({std::get<QColor ItemValues::*>(f), k->name});
+            break;
+        case keys::Parse::Flag:
+            fields.flags.append({std::get<bool ItemValues::*>(f), k->name});
+            break;
+        case keys::Parse::Switch:
+            fields.switches.append({std::get<int ItemValues::*>(f), k->name});
+            break;
+        case keys::Parse::Text:
+            fields.texts.append({std::get<QString ItemValues::*>(f), k->name});
+            break;
+        case keys::Parse::None:
+        case keys::Parse::Font:
+            // Read by the frame itself, or not into the item.
+            Q_ASSERT(false);
+            break;
+        }
+    }
+    return fields;
+}
 
 double real(const QString &text)
 {

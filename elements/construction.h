@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QString>
 #include <QVector>
+#include <initializer_list>
 
 class BasicShapesItem;
 
@@ -47,6 +48,10 @@ struct KeyFields
     QVector<Field<int>> switches;  // 1 exactly when the text is "1", else 0
     QVector<Field<double>> typed;  // numbers typed into the panel, each by its key's rule
 };
+
+// The fields of the keys `names`, sorted by how each key is read (see
+// elements/keys.h).
+KeyFields keyFields(std::initializer_list<const char *> names);
 
 // Where the four text colours (and the font) come from.
 enum class TextLook {

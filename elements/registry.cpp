@@ -12,41 +12,11 @@ namespace {
 using namespace construction;
 using templates::Side;
 
-const KeyFields buttonKeys = {
-    {{&ItemValues::iconsize, "iconsize"}},
-    {},
-    {},
-    {{&ItemValues::hasicon, "hasicon"}},
-    {{&ItemValues::iconfile, "iconfile"}},
-};
-
-// Knobs and jog wheels: border widths, travel and the four sizes.
-const KeyFields dialKeys = {
-    {
-        {&ItemValues::borderring, "borderring"},
-        {&ItemValues::borderfader, "borderfader"},
-        {&ItemValues::angle, "angle"},
-    },
-    {
-        {&ItemValues::faderwidth, "faderwidth"},
-        {&ItemValues::faderheight, "faderheight"},
-        {&ItemValues::knobsize, "knobsize"},
-        {&ItemValues::ringsize, "ringsize"},
-    },
-};
-
-const KeyFields eqKeys = {
-    {{&ItemValues::angle, "barsnumber"}},
-    {
-        {&ItemValues::faderwidth, "barswidth"},
-        {&ItemValues::knobsize, "eqmirror"},
-        {&ItemValues::ringsize, "eqbass"},
-    },
-};
-
-// The linear visual, fader and scratch wave draw by their orientation; a
-// loaded horizontal one starts horizontal, as its map and its export say.
-const Field<int> orientation = {&ItemValues::orientation, "orientation"};
+// What a button and the group element read beyond the common keys: the icon.
+KeyFields buttonKeys()
+{
+    return keyFields({"iconsize", "hasicon", "iconfile"});
+}
 
 const FixedText whiteText = {QColor(Qt::white), 12, 50, false};
 
@@ -88,7 +58,7 @@ QVector<Record> makeRecords()
     for (const bool round : {false, true}) {
         Record &r = round ? add(Type::RoundButton, "roundbutton", Shape::RoundButton, "Button ", true)
                           : add(Type::Button, "button", Shape::Button, "Button ", true);
-        r.kind.keys = buttonKeys;
+        r.kind.keys = buttonKeys();
         r.templates.special = round ? roundButtonTemplate : buttonTemplate;
         layout(r, panel::button(round), &MainWindow::initbutton);
         r.writer = skinxml::xmlexportbutton;
@@ -103,8 +73,8 @@ QVector<Record> makeRecords()
 
     {
         Record &r = add(Type::Knob, "knob", Shape::Knob, "Knob ");
-        r.kind.keys = dialKeys;
-        r.kind.keys.flags = {{&ItemValues::frommiddle, "frommiddle"}};
+        r.kind.keys = keyFields({"borderring", "borderfader", "angle", "faderwidth", "faderheight", "knobsize",
+                                 "ringsize", "frommiddle"});
         r.kind.radiuskey.clear();
         r.kind.borderkey = "borderknob";
         r.kind.text = TextLook::Fixed;
@@ -123,29 +93,9 @@ QVector<Record> makeRecords()
 
     {
         Record &r = add(Type::Fader, "fader", Shape::Fader, "Fader ");
-        r.kind.keys = {
-            {
-                {&ItemValues::borderfader, "faderborderwd"},
-                {&ItemValues::angle, "lines"},
-                {&ItemValues::faderlinradius, "faderlinradius"},
-                {&ItemValues::faderinradius, "faderinradius"},
-                {&ItemValues::faderfdradius, "faderfdradius"},
-                {&ItemValues::faderinwidth, "faderinwidth"},
-                {&ItemValues::faderinheight, "faderinheight"},
-                {&ItemValues::faderfdwidth, "faderfdwidth"},
-                {&ItemValues::faderfdheight, "faderfdheight"},
-                {&ItemValues::innerborderwd, "innerborderwd"},
-            },
-            {
-                {&ItemValues::faderwidth, "faderlinewidth"},
-                {&ItemValues::faderheight, "faderlineheight"},
-            },
-            {},
-            {{&ItemValues::frommiddle, "frommiddle"}},
-            {},
-            {},
-            {orientation},
-        };
+        r.kind.keys = keyFields({"faderborderwd", "lines", "faderlinradius", "faderinradius", "faderfdradius",
+                                 "faderinwidth", "faderinheight", "faderfdwidth", "faderfdheight", "innerborderwd",
+                                 "faderlinewidth", "faderlineheight", "frommiddle", "orientation"});
         r.kind.text = TextLook::Fixed;
         r.kind.fixedtext = {QColor(Qt::black), 12, 50, false};
         r.templates = {&templates::family::fader,
@@ -177,12 +127,7 @@ QVector<Record> makeRecords()
         Record &r = add(Type::TextGroup, "textgroup", Shape::TextGroup, "TextGroup ");
         r.kind.text = TextLook::OneColour;
         r.kind.states = StateColours::Normal;
-        r.kind.keys.texts = {
-            {&ItemValues::textgroup1, "textgroup1"},
-            {&ItemValues::textgroup2, "textgroup2"},
-            {&ItemValues::textgroup3, "textgroup3"},
-            {&ItemValues::textgroup4, "textgroup4"},
-        };
+        r.kind.keys = keyFields({"textgroup1", "textgroup2", "textgroup3", "textgroup4"});
         r.templates = {&templates::family::textgroup, {"lefttextgroupdefault.lfd", "righttextgroupdefault.lfd"}};
         layout(r, panel::text(true), &MainWindow::inittextgroup);
         r.writer = skinxml::xmlexporttextgroup;
@@ -193,19 +138,7 @@ QVector<Record> makeRecords()
 
     {
         Record &r = add(Type::Meter, "meter", Shape::Meter, "Meter ");
-        r.kind.keys = {
-            {
-                {&ItemValues::borderring, "cellborderwd"},
-                {&ItemValues::angle, "cellsnb"},
-            },
-            {{&ItemValues::faderheight, "cellheight"}},
-            {},
-            {},
-            {},
-            {{&ItemValues::faderwidth, "margin"}},
-            {orientation},
-            {{&ItemValues::ringsize, "cellradius"}},
-        };
+        r.kind.keys = keyFields({"cellborderwd", "cellsnb", "cellheight", "margin", "orientation", "cellradius"});
         r.kind.text = TextLook::Fixed;
         r.kind.fixedtext = whiteText;
         r.templates = {&templates::family::vumeter,
@@ -222,7 +155,7 @@ QVector<Record> makeRecords()
 
     {
         Record &r = add(Type::RoundMeter, "roundmeter", Shape::RoundMeter, "Round Visual ");
-        r.kind.keys.reals = {{&ItemValues::knobsize, "knobsize"}};
+        r.kind.keys = keyFields({"knobsize"});
         r.templates = {&templates::family::roundmeter, {"leftroundmeterdefault.lfd", "rightroundmeterdefault.lfd"}};
         layout(r, panel::roundMeter(), &MainWindow::initroundmeter);
         r.writer = skinxml::xmlexportroundmeter;
@@ -253,9 +186,8 @@ QVector<Record> makeRecords()
     for (const bool round : {false, true}) {
         Record &r = round ? add(Type::EqRound, "eqround", Shape::EqRound, "Equalizer Round ")
                           : add(Type::Eq, "eq", Shape::Eq, "Equalizer ");
-        r.kind.keys = eqKeys;
-        if (round)
-            r.kind.keys.wholes = {{&ItemValues::faderheight, "margin"}};
+        r.kind.keys = round ? keyFields({"barsnumber", "barswidth", "eqmirror", "eqbass", "margin"})
+                            : keyFields({"barsnumber", "barswidth", "eqmirror", "eqbass"});
         r.kind.radiuskey.clear();
         r.kind.borderkey.clear();
         r.kind.text = TextLook::Fixed;
@@ -327,14 +259,10 @@ QVector<Record> makeRecords()
         // A jog's centre cap is outlined "joglogoborderwd" wide; its pictures
         // follow the panel's choices.
         Record &r = add(Type::Jog, "jog", Shape::Jog, "Jog ");
-        r.kind.keys = dialKeys;
-        r.kind.keys.ints = {
-            {&ItemValues::borderring, "borderring"},
-            {&ItemValues::borderfader, "borderfader"},
-            {&ItemValues::angle, "joglogoborderwd"},
-        };
+        r.kind.keys = keyFields({"borderring", "borderfader", "joglogoborderwd", "faderwidth", "faderheight",
+                                 "knobsize", "ringsize"});
         r.kind.values = [](ItemValues &v, const Map &map) {
-            v.customjoglogo = jogPlatter(map);
+            v.jogplatter = jogPlatter(map);
             v.texttext = jogLogo(map);
         };
         r.kind.radiuskey.clear();
@@ -355,15 +283,7 @@ QVector<Record> makeRecords()
 
     {
         Record &r = add(Type::Songpos, "songpos", Shape::Songpos, "Songpos ");
-        r.kind.keys.typed = {
-            {&ItemValues::faderwidth, "cuemarkerline"},
-            {&ItemValues::ringsize, "cuemarkersize"},
-        };
-        r.kind.keys.flags = {
-            {&ItemValues::frommiddle, "cuehascue"},
-            {&ItemValues::imagezoom, "cuehascuedown"},
-            {&ItemValues::cuehasline, "cuehasline"},
-        };
+        r.kind.keys = keyFields({"cuemarkerline", "cuemarkersize", "cuehascue", "cuehascuedown", "cuehasline"});
         r.templates = {&templates::family::songpos, {"leftsongposdefault.lfd", "rightsongposdefault.lfd"}};
         layout(r, panel::songPosition(), &MainWindow::initsongpos);
         r.writer = skinxml::xmlexportsongpos;
@@ -375,7 +295,7 @@ QVector<Record> makeRecords()
 
     {
         Record &r = add(Type::Scratch, "scratch", Shape::Scratch, "RizazizAzuv ");
-        r.kind.keys.switches = {orientation};
+        r.kind.keys = keyFields({"orientation"});
         r.templates = {&templates::family::scratch, {"scratchdefault.lfd"}};
         layout(r, panel::scratch(), &MainWindow::initscratch);
         r.writer = skinxml::xmlexportscratch;
@@ -419,7 +339,7 @@ QVector<Record> makeRecords()
         // The group element draws as a button and reads the icon keys.
         Record &r = add(Type::Complex, "complex", Shape::Button, "", true);
         r.build = Build::Group;
-        r.kind.keys = buttonKeys;
+        r.kind.keys = buttonKeys();
         layout(r, panel::group(), &MainWindow::initcomplex);
         r.membersFollow = true;
     }

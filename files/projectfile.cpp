@@ -3,6 +3,8 @@
 #include "blockmaps.h"
 #include "keyvalue.h"
 
+#include "elements/keys.h"
+
 #include <QHash>
 #include <QSet>
 #include <QtMath>
@@ -134,22 +136,19 @@ Map panelFields(const QString &value)
     return panel;
 }
 
-// Keys read as numbers by the constructors and the painting. A value that is
-// not finite or absurdly large would end in a huge item or an endless loop.
+// Keys read as numbers by the constructors and the painting (their records
+// say so). A value that is not finite or absurdly large would end in a huge
+// item or an endless loop.
 static const QSet<QString> &numericKeys()
 {
-    static const QSet<QString> keys = {
-        "posx", "posy", "width", "height", "stack", "radius", "borderwd", "textsize", "textweight",
-        "textalign", "iconsize", "knobsize", "ringsize", "faderwidth", "faderheight", "angle", "borderknob",
-        "borderring", "borderfader", "joglogoborderwd", "lines", "faderlinewidth", "faderlineheight",
-        "faderlinradius", "faderinwidth", "faderinheight", "faderinradius", "faderfdwidth", "faderfdheight",
-        "faderfdradius", "innerborderwd", "faderborderwd", "cellsnb", "cellheight", "margin", "cellradius",
-        "cellborderwd", "barsnumber", "barswidth", "cuemarkersize", "cuemarkerline", "ratio", "orientation",
-        "aspect", "customlogo", "customjoglogo", "eqbass", "fillgrad", "bordergrad", "selfillgrad",
-        "selbordergrad", "overfillgrad", "overbordergrad", "overselfillgrad", "overselbordergrad",
-        "faderfillgrad", "faderbordergrad",
-    };
-    return keys;
+    static const QSet<QString> names = [] {
+        QSet<QString> set;
+        for (const keys::Key &k : keys::all())
+            if (k.numeric)
+                set.insert(k.name);
+        return set;
+    }();
+    return names;
 }
 
 static bool absurd(const QStringRef &value)

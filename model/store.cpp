@@ -166,7 +166,7 @@ void MainWindow::updatepos(int i)
     }
     if (type == "meter" && parent.contains("cellradius")) {
         map.insert("cellradius", parent.value("cellradius"));
-        item->ringsize = typednumbers::read(parent, "cellradius");
+        item->cellradius = typednumbers::read(parent, "cellradius");
     }
     if (type != "knob" && parent.contains("radius")) {
         map.insert("radius", parent.value("radius"));

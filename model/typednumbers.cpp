@@ -1,5 +1,6 @@
 #include "typednumbers.h"
 
+#include "elements/keys.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
 
@@ -55,21 +56,7 @@ bool takesFractions(Rule rule)
 
 Rule rule(const QString &type, const QString &key)
 {
-    if (key == QLatin1String("radius"))
-        return Rule::Truncated;
-    // A fader's border width is a whole number, as is the meter's cell
-    // radius typed into the same field.
-    if (key == QLatin1String("borderwd"))
-        return type == QLatin1String("fader") ? Rule::Integer : Rule::Truncated;
-    if (key == QLatin1String("cuemarkersize") || key == QLatin1String("cuemarkerline"))
-        return Rule::Single;
-    if (key == QLatin1String("posx") || key == QLatin1String("posy") || key == QLatin1String("width")
-        || key == QLatin1String("height")) {
-        // The skin's own size keeps what is typed; the background is drawn
-        // that size and the sheet cut to whole pixels.
-        return type == QLatin1String("back") ? Rule::Single : Rule::Pixel;
-    }
-    return Rule::Integer;
+    return keys::typedRule(type, key);
 }
 
 double read(const QMap<QString, QString> &map, const QString &key)

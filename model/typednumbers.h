@@ -1,6 +1,6 @@
 #pragma once
 // Numbers the property panel takes as typed text ("9.7" in the radius field).
-// Each key has one rule here: the edit handler and the element constructor
+// Each key has one rule, in its record (elements/keys.h): the edit handler and the element constructor
 // both turn the key's text into the item's value by it, so an element looks
 // the same after Open as it did after the edit, and the panel's number
 // fields take only what their key's rule can read.
@@ -28,8 +28,7 @@ double read(const QString &text, Rule rule);
 // digits only).
 bool takesFractions(Rule rule);
 
-// The rule of `key` on an element of `type`. Keys that no panel field takes
-// as text read as Integer, the way spin boxes write them.
+// The rule of `key` on an element of `type`, as the key's record gives it.
 Rule rule(const QString &type, const QString &key);
 
 // The map's `key` read by its rule for the map's own "type".

@@ -18,19 +18,20 @@ Copy copy(T C::*member)
     return Copy(std::in_place_type<T BasicShapesItem::*>, static_cast<T BasicShapesItem::*>(member));
 }
 
-TypeRow only(const QStringList &types, const QString &key, const Copy &c = {})
+// Each row writes its key into the item field the key's record names.
+TypeRow only(const QStringList &types, const QString &key)
 {
-    return TypeRow{types, false, key, c};
+    return TypeRow{types, false, key, copyOf(key)};
 }
 
-TypeRow allBut(const QStringList &types, const QString &key, const Copy &c = {})
+TypeRow allBut(const QStringList &types, const QString &key)
 {
-    return TypeRow{types, true, key, c};
+    return TypeRow{types, true, key, copyOf(key)};
 }
 
-TypeRow any(const QString &key, const Copy &c = {})
+TypeRow any(const QString &key)
 {
-    return TypeRow{{}, true, key, c};
+    return TypeRow{{}, true, key, copyOf(key)};
 }
 
 TypeRow nothing(const QStringList &types)
@@ -42,7 +43,7 @@ TypeRow nothing(const QStringList &types)
 // the choice shows, as the constructor reads it.
 TypeRow jogPicture(const QString &key, const Copy &c, QString (*picture)(const QMap<QString, QString> &))
 {
-    TypeRow row = only({"jog"}, key, c);
+    TypeRow row{{"jog"}, false, key, c};
     row.copyFrom = picture;
     return row;
 }
@@ -61,63 +62,63 @@ const QHash<QString, edit::Record> &edit::records()
     const QStringList eqs{"eq", "eqround"};
     static const QHash<QString, Record> table = {
         // Fader dimensions; the knob, jog and round equalizer borrow a few.
-        {"fader_lines", {open, Read::Value, {only(fader, "lines", copy(&I::angle))}}},
-        {"fader_lines_radius", {open, Read::Value, {only(fader, "faderlinradius", copy(&I::faderlinradius))}}},
-        {"fader_line_width", {open, Read::Value, {only(fader, "faderlinewidth", copy(&I::faderwidth))}}},
-        {"fader_line_height", {open, Read::Value, {only(fader, "faderlineheight", copy(&I::faderheight))}}},
-        {"fader_inner_radius", {open, Read::Value, {only(fader, "faderinradius", copy(&I::faderinradius))}}},
-        {"fader_inner_width", {open, Read::Value, {only(fader, "faderinwidth", copy(&I::faderinwidth))}}},
-        {"fader_inner_height", {open, Read::Value, {only(fader, "faderinheight", copy(&I::faderinheight))}}},
-        {"fader_fader_width", {open, Read::Value, {only(fader, "faderfdwidth", copy(&I::faderfdwidth))}}},
-        {"fader_fader_height", {open, Read::Value, {only(fader, "faderfdheight", copy(&I::faderfdheight))}}},
-        {"fader_fader_radius", {open, Read::Value, {only(fader, "faderfdradius", copy(&I::faderfdradius))}}},
-        {"item_inner_brderwidth", {open, Read::Value, {only(fader, "innerborderwd", copy(&I::innerborderwd))}}},
+        {"fader_lines", {open, Read::Value, {only(fader, "lines")}}},
+        {"fader_lines_radius", {open, Read::Value, {only(fader, "faderlinradius")}}},
+        {"fader_line_width", {open, Read::Value, {only(fader, "faderlinewidth")}}},
+        {"fader_line_height", {open, Read::Value, {only(fader, "faderlineheight")}}},
+        {"fader_inner_radius", {open, Read::Value, {only(fader, "faderinradius")}}},
+        {"fader_inner_width", {open, Read::Value, {only(fader, "faderinwidth")}}},
+        {"fader_inner_height", {open, Read::Value, {only(fader, "faderinheight")}}},
+        {"fader_fader_width", {open, Read::Value, {only(fader, "faderfdwidth")}}},
+        {"fader_fader_height", {open, Read::Value, {only(fader, "faderfdheight")}}},
+        {"fader_fader_radius", {open, Read::Value, {only(fader, "faderfdradius")}}},
+        {"item_inner_brderwidth", {open, Read::Value, {only(fader, "innerborderwd")}}},
         {"item_fd_faderborder_width",
          {openOwn, Read::Value,
-          {only(fader, "faderborderwd", copy(&I::borderfader)), only({"jog"}, "joglogoborderwd", copy(&I::angle))}}},
-        {"item_faderborder_width", {open, Read::Value, {allBut(fader, "borderfader", copy(&I::borderfader))}}},
-        {"fader_height", {open, Read::Value, {allBut({"eqround"}, "faderheight", copy(&I::faderheight))}}},
+          {only(fader, "faderborderwd"), only({"jog"}, "joglogoborderwd")}}},
+        {"item_faderborder_width", {open, Read::Value, {allBut(fader, "borderfader")}}},
+        {"fader_height", {open, Read::Value, {allBut({"eqround"}, "faderheight")}}},
         {"fader_width",
          {open, Read::Value,
-          {nothing({"eq"}), only({"eqround"}, "margin", copy(&I::faderheight)),
-           any("faderwidth", copy(&I::faderwidth))}}},
+          {nothing({"eq"}), only({"eqround"}, "margin"),
+           any("faderwidth")}}},
 
         // Knob, ring and border fields.
         {"item_border_radius",
-         {open, Read::Typed, {nothing({"knob", "video"}), any("radius", copy(&BaseItem::radius))}}},
+         {open, Read::Typed, {nothing({"knob", "video"}), any("radius")}}},
         {"item_border_width",
          {open, Read::Typed,
-          {only({"meter"}, "cellradius", copy(&I::ringsize)), any("borderwd", copy(&BaseItem::borderwd))}}},
+          {only({"meter"}, "cellradius"), any("borderwd")}}},
         {"knob_border_width",
          {open, Read::Value,
-          {only({"meter"}, "borderwd", copy(&BaseItem::borderwd)), any("borderknob", copy(&BaseItem::borderwd))}}},
+          {only({"meter"}, "borderwd"), any("borderknob")}}},
         {"item_ringborder_width",
          {open, Read::Value,
-          {nothing(fader), only({"meter"}, "cellborderwd", copy(&I::borderring)),
-           any("borderring", copy(&I::borderring))}}},
+          {nothing(fader), only({"meter"}, "cellborderwd"),
+           any("borderring")}}},
         {"knob_size",
          {open, Read::Value,
-          {only({"knob", "roundmeter", "jog"}, "knobsize", copy(&I::knobsize)),
-           only(eqs, "barsnumber", copy(&I::angle))}}},
+          {only({"knob", "roundmeter", "jog"}, "knobsize"),
+           only(eqs, "barsnumber")}}},
         {"ring_size",
          {open, Read::Value,
-          {only({"knob", "jog"}, "ringsize", copy(&I::ringsize)), only(eqs, "barswidth", copy(&I::faderwidth))}}},
-        {"knob_angle", {open, Read::Value, {only({"knob"}, "angle", copy(&I::angle))}}},
+          {only({"knob", "jog"}, "ringsize"), only(eqs, "barswidth")}}},
+        {"knob_angle", {open, Read::Value, {only({"knob"}, "angle")}}},
 
         // Meter cells, cue marker and icon size.
-        {"meter_cell_nb", {open, Read::Value, {only({"meter"}, "cellsnb", copy(&I::angle))}}},
-        {"meter_height", {open, Read::Value, {only({"meter"}, "cellheight", copy(&I::faderheight))}}},
-        {"meter_width", {open, Read::Value, {only({"meter"}, "margin", copy(&I::faderwidth))}}},
-        {"cuemarker_size", {open, Read::Typed, {only({"songpos"}, "cuemarkersize", copy(&I::ringsize))}}},
-        {"cuemarker_line", {open, Read::Typed, {only({"songpos"}, "cuemarkerline", copy(&I::faderwidth))}}},
-        {"iconsize_spin", {guarded, Read::Value, {any("iconsize", copy(&I::iconsize))}}},
+        {"meter_cell_nb", {open, Read::Value, {only({"meter"}, "cellsnb")}}},
+        {"meter_height", {open, Read::Value, {only({"meter"}, "cellheight")}}},
+        {"meter_width", {open, Read::Value, {only({"meter"}, "margin")}}},
+        {"cuemarker_size", {open, Read::Typed, {only({"songpos"}, "cuemarkersize")}}},
+        {"cuemarker_line", {open, Read::Typed, {only({"songpos"}, "cuemarkerline")}}},
+        {"iconsize_spin", {guarded, Read::Value, {any("iconsize")}}},
 
         // Texts and actions; actions live in the map only.
-        {"item_text", {guarded, Read::Text, {any("texttext", copy(&I::texttext))}}},
-        {"textgroup_text1", {guarded, Read::Text, {any("textgroup1", copy(&I::textgroup1))}}},
-        {"textgroup_text2", {guarded, Read::Text, {any("textgroup2", copy(&I::textgroup2))}}},
-        {"textgroup_text3", {guarded, Read::Text, {any("textgroup3", copy(&I::textgroup3))}}},
-        {"textgroup_text4", {guarded, Read::Text, {any("textgroup4", copy(&I::textgroup4))}}},
+        {"item_text", {guarded, Read::Text, {any("texttext")}}},
+        {"textgroup_text1", {guarded, Read::Text, {any("textgroup1")}}},
+        {"textgroup_text2", {guarded, Read::Text, {any("textgroup2")}}},
+        {"textgroup_text3", {guarded, Read::Text, {any("textgroup3")}}},
+        {"textgroup_text4", {guarded, Read::Text, {any("textgroup4")}}},
         {"item_action", {open, Read::Text, {any("click")}}},
         {"item_action_right", {open, Read::Text, {any("rightclick")}}},
         {"item_action_double", {open, Read::Text, {any("doubleclick")}}},
@@ -129,12 +130,12 @@ const QHash<QString, edit::Record> &edit::records()
         {"textgroupaction4", {guarded, Read::Text, {any("textgroupaction4")}}},
 
         // Alignment belongs to each deck.
-        {"radio_text_center", {guardedOwn, Read::Fixed, {any("textalign", copy(&I::textalign))}, "0"}},
-        {"radio_text_left", {guardedOwn, Read::Fixed, {any("textalign", copy(&I::textalign))}, "1"}},
-        {"radio_text_right", {guardedOwn, Read::Fixed, {any("textalign", copy(&I::textalign))}, "2"}},
-        {"textgroup_aligncenter_radio", {guardedOwn, Read::Fixed, {any("textalign", copy(&I::textalign))}, "0"}},
-        {"textgroup_alignleft_radio", {guardedOwn, Read::Fixed, {any("textalign", copy(&I::textalign))}, "1"}},
-        {"textgroup_alignright_radio", {guardedOwn, Read::Fixed, {any("textalign", copy(&I::textalign))}, "2"}},
+        {"radio_text_center", {guardedOwn, Read::Fixed, {any("textalign")}, "0"}},
+        {"radio_text_left", {guardedOwn, Read::Fixed, {any("textalign")}, "1"}},
+        {"radio_text_right", {guardedOwn, Read::Fixed, {any("textalign")}, "2"}},
+        {"textgroup_aligncenter_radio", {guardedOwn, Read::Fixed, {any("textalign")}, "0"}},
+        {"textgroup_alignleft_radio", {guardedOwn, Read::Fixed, {any("textalign")}, "1"}},
+        {"textgroup_alignright_radio", {guardedOwn, Read::Fixed, {any("textalign")}, "2"}},
 
         // Flags.
         {"showup", {open, Read::Checked, {any("hasup")}, {}, {{"groupBox_7", Enable::Follow}}}},
@@ -142,37 +143,37 @@ const QHash<QString, edit::Record> &edit::records()
         {"showover", {guarded, Read::Checked, {any("hasover")}, {}, {{"groupBox_9", Enable::Follow}}}},
         {"showoversel", {guarded, Read::Checked, {any("hasoversel")}, {}, {{"groupBox_10", Enable::Follow}}}},
         {"showlogo", {guarded, Read::Checked, {any("haslogo")}, {}, {{"groupBox_12", Enable::Follow}}}},
-        {"frommiddle_check_2", {guarded, Read::Checked, {any("frommiddle", copy(&I::frommiddle))}}},
-        {"frommiddle_check", {guarded, Read::Checked, {any("frommiddle", copy(&I::frommiddle))}}},
+        {"frommiddle_check_2", {guarded, Read::Checked, {any("frommiddle")}}},
+        {"frommiddle_check", {guarded, Read::Checked, {any("frommiddle")}}},
         {"inverted_check", {open, Read::Checked, {any("inverted")}}},
         {"jogrotate_check", {guarded, Read::Checked, {any("rotatelogo")}}},
-        {"cuemarker_hascue", {open, Read::Checked, {any("cuehascue", copy(&I::frommiddle))}}},
-        {"cuemarker_hascuedown", {open, Read::Checked, {any("cuehascuedown", copy(&I::imagezoom))}}},
-        {"cuemarker_hasline", {open, Read::Checked, {any("cuehasline", copy(&I::cuehasline))}}},
+        {"cuemarker_hascue", {open, Read::Checked, {any("cuehascue")}}},
+        {"cuemarker_hascuedown", {open, Read::Checked, {any("cuehascuedown")}}},
+        {"cuemarker_hasline", {open, Read::Checked, {any("cuehasline")}}},
         {"iconhas_check",
-         {guarded, Read::Checked, {any("hasicon", copy(&I::hasicon))}, {},
+         {guarded, Read::Checked, {any("hasicon")}, {},
           {{"tabWidget_3", Enable::Follow}, {"icon_select_button", Enable::Follow},
            {"icon_spinlabel", Enable::Follow}, {"iconsize_spin", Enable::Follow}, {"icon_name", Enable::Follow}}}},
 
         // Equalizer choices; "eqbass" means a different band place per type.
-        {"eqbass_left_radio", {guarded, Read::Fixed, {only({"eq"}, "eqbass", copy(&I::ringsize))}, "0"}},
-        {"eqbass_outside_radio", {guarded, Read::Fixed, {only({"eq"}, "eqbass", copy(&I::ringsize))}, "1"}},
-        {"eqbass_middle_radio", {guarded, Read::Fixed, {only({"eq"}, "eqbass", copy(&I::ringsize))}, "2"}},
-        {"eq_bass_top_radio", {guarded, Read::Fixed, {only({"eqround"}, "eqbass", copy(&I::ringsize))}, "0"}},
-        {"eq_bass_bottom_radio", {guarded, Read::Fixed, {only({"eqround"}, "eqbass", copy(&I::ringsize))}, "1"}},
-        {"eqmirror_no_radio", {guarded, Read::Fixed, {only({"eq"}, "eqmirror", copy(&I::knobsize))}, "0"}},
-        {"eqmirror_yes_radio", {guarded, Read::Fixed, {only({"eq"}, "eqmirror", copy(&I::knobsize))}, "1"}},
+        {"eqbass_left_radio", {guarded, Read::Fixed, {only({"eq"}, "eqbass")}, "0"}},
+        {"eqbass_outside_radio", {guarded, Read::Fixed, {only({"eq"}, "eqbass")}, "1"}},
+        {"eqbass_middle_radio", {guarded, Read::Fixed, {only({"eq"}, "eqbass")}, "2"}},
+        {"eq_bass_top_radio", {guarded, Read::Fixed, {only({"eqround"}, "eqbass")}, "0"}},
+        {"eq_bass_bottom_radio", {guarded, Read::Fixed, {only({"eqround"}, "eqbass")}, "1"}},
+        {"eqmirror_no_radio", {guarded, Read::Fixed, {only({"eq"}, "eqmirror")}, "0"}},
+        {"eqmirror_yes_radio", {guarded, Read::Fixed, {only({"eq"}, "eqmirror")}, "1"}},
 
         // Jog platter and logo: the map keeps the user's pictures whatever
         // the choice, the item draws the chosen one.
         {"jogfill_none_radio",
-         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::customjoglogo), construction::jogPlatter)}, "0",
+         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::jogplatter), construction::jogPlatter)}, "0",
           {{"jogrotate_check", Enable::Off}, {"jogfill_image_load", Enable::Off}, {"jogfill_image_label", Enable::Off}}}},
         {"jogfill_cover_radio",
-         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::customjoglogo), construction::jogPlatter)}, "1",
+         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::jogplatter), construction::jogPlatter)}, "1",
           {{"jogrotate_check", Enable::On}, {"jogfill_image_load", Enable::Off}, {"jogfill_image_label", Enable::Off}}}},
         {"jogfill_image_radio",
-         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::customjoglogo), construction::jogPlatter)}, "2",
+         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::jogplatter), construction::jogPlatter)}, "2",
           {{"jogrotate_check", Enable::On}, {"jogfill_image_load", Enable::On}, {"jogfill_image_label", Enable::On}}}},
         {"logonone_radio",
          {guarded, Read::Fixed, {jogPicture("customlogo", copy(&I::texttext), construction::jogLogo)}, "0",
@@ -185,8 +186,8 @@ const QHash<QString, edit::Record> &edit::records()
           {{"logoload_button", Enable::On}, {"logoName_label", Enable::On}}}},
 
         // Skin panel check boxes: always the background.
-        {"skinimage_check", {{Guard::Background, false}, Read::Checked, {any("hasimage", copy(&I::frommiddle))}}},
-        {"checkBox", {{Guard::Background, false}, Read::Checked, {any("imagezoom", copy(&I::imagezoom))}}},
+        {"skinimage_check", {{Guard::Background, false}, Read::Checked, {any("hasimage")}}},
+        {"checkBox", {{Guard::Background, false}, Read::Checked, {any("imagezoom")}}},
 
         // Geometry and the skin's size: their handlers read the number by
         // these records and add the moves and what follows them. Every

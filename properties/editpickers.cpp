@@ -170,7 +170,7 @@ void MainWindow::on_logoload_button_clicked()
 void MainWindow::on_jogfill_image_load_clicked()
 {
     pickpicture(*this, {tr("Select an Image"), false, "textaction", "joglogoname", "jogfill_image_label",
-                        &BasicShapesItem::customjoglogo, true});
+                        &BasicShapesItem::jogplatter, true});
 }
 
 void MainWindow::on_icon_select_button_clicked()

@@ -4,6 +4,7 @@
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "elements/keys.h"
 #include "model/mapvalues.h"
 #include "model/typednumbers.h"
 
@@ -16,6 +17,34 @@
 #include <QValidator>
 
 namespace edit {
+
+Copy copyOf(const QString &key)
+{
+    const keys::Key *k = keys::find(key);
+    if (!k)
+        return {};
+    switch (k->frame) {
+    case keys::Frame::Radius:
+        return Copy(std::in_place_type<int BasicShapesItem::*>, &BasicShapesItem::radius);
+    case keys::Frame::Border:
+        return Copy(std::in_place_type<int BasicShapesItem::*>, &BasicShapesItem::borderwd);
+    case keys::Frame::None:
+        break;
+    }
+    return std::visit(
+        [](auto member) -> Copy {
+            using M = decltype(member);
+            if constexpr (std::is_same_v<M, int ItemValues::*> || std::is_same_v<M, double ItemValues::*>
+                          || std::is_same_v<M, bool ItemValues::*> || std::is_same_v<M, QString ItemValues::*>) {
+                // A member of the values is a member of the item that holds them.
+                using T = std::remove_reference_t<decltype(std::declval<ItemValues>().*member)>;
+                return Copy(std::in_place_type<T BasicShapesItem::*>, static_cast<T BasicShapesItem::*>(member));
+            } else {
+                return {};
+            }
+        },
+        k->field);
+}
 
 bool matches(const TypeRow &row, const QString &type)
 {

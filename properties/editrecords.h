@@ -70,6 +70,10 @@ struct Record
     QVector<Enable> enables = {};
 };
 
+// The item field a key's record names (its frame for the corner radius and
+// the border widths); none for a key only the map keeps, or a colour.
+Copy copyOf(const QString &key);
+
 bool matches(const TypeRow &row, const QString &type);
 
 // The row of `rows` that acts for `type`, or nullptr.

@@ -1,8 +1,8 @@
 #include "panelvalues.h"
 
+#include "elements/keys.h"
 #include "model/placement.h"
 
-#include <QHash>
 #include <cmath>
 
 namespace panelvalues {
@@ -45,71 +45,32 @@ QString colourText(const QColor &colour)
 
 const QStringList &colourKeys()
 {
-    static const QStringList keys = {
-        "fill",          "fillend",        "selfill",        "selfillend",      "overfill",
-        "overfillend",   "overselfill",    "overselfillend", "faderfill",       "faderfillend",
-        "border",        "borderend",      "selborder",      "selborderend",    "overborder",
-        "overborderend", "overselborder",  "overselborderend", "faderborder",   "faderborderend",
-        "text",          "seltext",        "overseltext",    "overtext",        "iconcolor",
-        "iconcoloron",   "iconcolorover",  "iconcoloronover", "textgroupcolor1", "textgroupcolor2",
-        "textgroupcolor3", "textgroupcolor4"};
-    return keys;
+    static const QStringList names = [] {
+        QStringList list;
+        for (const keys::Key &k : keys::all())
+            if (k.parse == keys::Parse::Colour)
+                list << k.name;
+        return list;
+    }();
+    return names;
 }
 
 QColor ItemValues::*colourCopy(const QString &key)
 {
-    static const QHash<QString, QColor ItemValues::*> copies = {
-        {"fill", &ItemValues::fill},
-        {"fillend", &ItemValues::fillend},
-        {"selfill", &ItemValues::selfill},
-        {"selfillend", &ItemValues::selfillend},
-        {"overfill", &ItemValues::overfill},
-        {"overfillend", &ItemValues::overfillend},
-        {"overselfill", &ItemValues::overselfill},
-        {"overselfillend", &ItemValues::overselfillend},
-        {"faderfill", &ItemValues::faderfill},
-        {"faderfillend", &ItemValues::faderfillend},
-        {"border", &ItemValues::border},
-        {"borderend", &ItemValues::borderend},
-        {"selborder", &ItemValues::selborder},
-        {"selborderend", &ItemValues::selborderend},
-        {"overborder", &ItemValues::overborder},
-        {"overborderend", &ItemValues::overborderend},
-        {"overselborder", &ItemValues::overselborder},
-        {"overselborderend", &ItemValues::overselborderend},
-        {"faderborder", &ItemValues::faderborder},
-        {"faderborderend", &ItemValues::faderborderend},
-        {"text", &ItemValues::text},
-        {"seltext", &ItemValues::seltext},
-        {"overseltext", &ItemValues::overseltext},
-        {"overtext", &ItemValues::overtext},
-        {"iconcolor", &ItemValues::iconcolor},
-        {"iconcoloron", &ItemValues::iconcoloron},
-        {"iconcolorover", &ItemValues::iconcolorover},
-        {"iconcoloronover", &ItemValues::iconcoloronover},
-        {"textgroupcolor1", &ItemValues::textgroupcolor1},
-        {"textgroupcolor2", &ItemValues::textgroupcolor2},
-        {"textgroupcolor3", &ItemValues::textgroupcolor3},
-        {"textgroupcolor4", &ItemValues::textgroupcolor4},
-    };
-    return copies.value(key, nullptr);
+    const keys::Key *k = keys::find(key);
+    if (!k || k->parse != keys::Parse::Colour)
+        return nullptr;
+    return std::get<QColor ItemValues::*>(k->field);
 }
 
 int ItemValues::*gradientCopy(const QString &key)
 {
-    static const QHash<QString, int ItemValues::*> copies = {
-        {"fillgrad", &ItemValues::fillgrad},
-        {"bordergrad", &ItemValues::bordergrad},
-        {"selfillgrad", &ItemValues::selfillgrad},
-        {"selbordergrad", &ItemValues::selbordergrad},
-        {"overfillgrad", &ItemValues::overfillgrad},
-        {"overbordergrad", &ItemValues::overbordergrad},
-        {"overselfillgrad", &ItemValues::overselfillgrad},
-        {"overselbordergrad", &ItemValues::overselbordergrad},
-        {"faderfillgrad", &ItemValues::faderfillgrad},
-        {"faderbordergrad", &ItemValues::faderbordergrad},
-    };
-    return copies.value(key, nullptr);
+    // The gradient keys: "fillgrad" ... "faderbordergrad".
+    const keys::Key *k = keys::find(key);
+    if (!k || !key.endsWith(QLatin1String("grad")))
+        return nullptr;
+    const auto field = std::get_if<int ItemValues::*>(&k->field);
+    return field ? *field : nullptr;
 }
 
 } // namespace panelvalues

@@ -31,14 +31,15 @@ QColor colourOf(const QString &text);
 // The text a picked colour is stored as: "#aarrggbb".
 QString colourText(const QColor &colour);
 
-// The 32 colour keys in the order the panel copies them into the item.
+// The 32 colour keys, as their records (elements/keys.h) name them.
 const QStringList &colourKeys();
 
-// The item's typed copy of a colour key; nullptr for any other key.
+// The item's typed copy of a colour key, as its record names it; nullptr for
+// any other key.
 QColor ItemValues::*colourCopy(const QString &key);
 
-// The item's typed copy of a gradient key ("fillgrad" ... "faderbordergrad");
-// nullptr for any other key.
+// The item's typed copy of a gradient key ("fillgrad" ... "faderbordergrad"),
+// as its record names it; nullptr for any other key.
 int ItemValues::*gradientCopy(const QString &key);
 
 } // namespace panelvalues

@@ -57,13 +57,23 @@ inline QStringList itemFields(const BasicShapesItem &item)
         {"rectx", item.rect.x()},              {"recty", item.rect.y()},
         {"width", item.rect.width()},          {"height", item.rect.height()},
         {"flags", int(item.flags())},          {"visible", item.isVisible()},
+        {"joglogoborderwd", item.joglogoborderwd}, {"lines", item.lines},
+        {"faderlinewidth", item.faderlinewidth}, {"faderlineheight", item.faderlineheight},
+        {"faderborderwd", item.faderborderwd}, {"cellsnb", item.cellsnb},
+        {"cellheight", item.cellheight},       {"margin", item.margin},
+        {"cellborderwd", item.cellborderwd},   {"cellradius", item.cellradius},
+        {"barsnumber", item.barsnumber},       {"barswidth", item.barswidth},
+        {"eqbass", item.eqbass},               {"eqmirror", item.eqmirror},
+        {"cuemarkerline", item.cuemarkerline}, {"cuemarkersize", item.cuemarkersize},
+        {"cuehascue", item.cuehascue},         {"cuehascuedown", item.cuehascuedown},
+        {"hasimage", item.hasimage},
     };
     for (const FieldNumber &entry : numbers)
         out << QString(entry.name) + "=" + number(entry.value);
     const QList<QPair<const char *, QString>> texts = {
         {"textfont", item.textfont.family()}, {"texttext", item.texttext},   {"textgroup1", item.textgroup1},
         {"textgroup2", item.textgroup2},     {"textgroup3", item.textgroup3}, {"textgroup4", item.textgroup4},
-        {"customjoglogo", item.customjoglogo}, {"iconfile", item.iconfile},
+        {"jogplatter", item.jogplatter}, {"iconfile", item.iconfile},
         {"handlecolor", colour(item.handlecolor)},
         {"pixmap", picture(item.pixmap)},
     };

@@ -467,7 +467,7 @@ private slots:
         QFETCH(QColor, colour);
         QTemporaryDir dir;
         ItemValues v = colouredValues(Shape::Background);
-        v.frommiddle = haspicture;
+        v.hasimage = haspicture;
         v.imagezoom = fit;
         v.texttext = solidPicture(dir, "back.png", QSize(200, 100), Qt::cyan);
         auto *back = new BasicShapesItem(QRectF(0, 0, 260, 260), 0, 0, false, v);
@@ -611,7 +611,7 @@ private slots:
         v.faderwidth = 0; // no pointer
         v.previewstate = 2;
         if (platter)
-            v.customjoglogo = solidPicture(dir, "platter.png", QSize(10, 10), Qt::magenta);
+            v.jogplatter = solidPicture(dir, "platter.png", QSize(10, 10), Qt::magenta);
         if (logo)
             v.texttext = solidPicture(dir, "logo.png", QSize(10, 10), Qt::yellow);
         QCOMPARE(renderedAt(v, QSizeF(200, 200), selected, sample), colour);
@@ -641,9 +641,9 @@ private slots:
         QFETCH(QColor, colour);
         ItemValues v = colouredValues(shapetype);
         v.knobsize = 50;
-        v.angle = 4;
-        v.faderwidth = 50;
-        v.faderheight = 40;
+        v.barsnumber = 4;
+        v.barswidth = 50;
+        v.margin = 40;
         v.previewstate = previewstate;
         QCOMPARE(renderedAt(v, QSizeF(200, 200), selected, sample), colour);
     }
@@ -673,9 +673,9 @@ private slots:
         QFETCH(QPoint, sample);
         QFETCH(QColor, colour);
         ItemValues v = colouredValues(Shape::Fader);
-        v.angle = 4;            // slots of 50, lines 60 wide and 25 high from 12.5
-        v.faderwidth = 60;
-        v.faderheight = 50;
+        v.lines = 4;            // slots of 50, lines 60 wide and 25 high from 12.5
+        v.faderlinewidth = 60;
+        v.faderlineheight = 50;
         v.faderinwidth = 20;    // track 20 x 180
         v.faderinheight = 90;
         v.faderfdwidth = 80;    // handle 80 x 20
@@ -709,9 +709,11 @@ private slots:
         QFETCH(QPoint, sample);
         QFETCH(QColor, colour);
         ItemValues v = colouredValues(shapetype);
-        v.angle = shapetype == Shape::Meter ? 2 : 5; // level: cells (10, 35, 80, 40) and (10, 125, 80, 40)
-        v.faderwidth = shapetype == Shape::Meter ? 80 : 50;
-        v.faderheight = 50;
+        v.cellsnb = 2; // level: cells (10, 35, 80, 40) and (10, 125, 80, 40)
+        v.margin = 80;
+        v.cellheight = 50;
+        v.barsnumber = 5;
+        v.barswidth = 50;
         v.previewstate = previewstate;
         QCOMPARE(renderedAt(v, QSizeF(100, 200), selected, sample), colour);
     }
@@ -721,8 +723,8 @@ private slots:
         // Two bars with the bass at the left: the first is 1.5 times the
         // element's height and would reach 50 pixels above it.
         ItemValues v = colouredValues(Shape::Eq);
-        v.angle = 2;
-        v.faderwidth = 50;
+        v.barsnumber = 2;
+        v.barswidth = 50;
         auto *eq = new BasicShapesItem(QRectF(0, 0, 100, 100), 0, 0, false, v);
         QGraphicsScene scene(0, 0, 300, 300);
         scene.addItem(eq);
@@ -799,9 +801,9 @@ private slots:
         ItemValues v = colouredValues(Shape::Songpos);
         v.fill = v.selfill = v.overfill = QColor(); // no band pictures
         v.overselfill = Qt::blue;
-        v.frommiddle = v.imagezoom = v.cuehasline = true;
-        v.ringsize = 20;
-        v.faderwidth = 4;
+        v.cuehascue = v.cuehascuedown = v.cuehasline = true;
+        v.cuemarkersize = 20;
+        v.cuemarkerline = 4;
         auto *song = new BasicShapesItem(QRectF(0, 0, 200, 80), 0, 0, false, v);
         QImage image = render(song);
         QCOMPARE(at(image, 150, 40), QColor(Qt::white)); // cue line at three quarters
@@ -837,13 +839,13 @@ private slots:
         QGraphicsView view(&scene);
         view.resize(420, 320);
         ItemValues v = colouredValues(shapetype);
-        v.angle = 8;
-        v.faderwidth = 50;
-        v.faderheight = 50;
-        v.ringsize = 10;
-        v.knobsize = 30;
+        v.angle = v.lines = v.cellsnb = v.barsnumber = v.joglogoborderwd = 8;
+        v.faderwidth = v.faderlinewidth = v.margin = v.barswidth = v.cuemarkerline = 50;
+        v.faderheight = v.faderlineheight = v.cellheight = 50;
+        v.ringsize = v.cellradius = v.eqbass = v.cuemarkersize = 10;
+        v.knobsize = v.eqmirror = 30;
         v.texttext = "://Resources/cover_image.png";
-        v.frommiddle = true;
+        v.frommiddle = v.cuehascue = v.hasimage = true;
         v.previewstate = 1;
         auto *item = new BasicShapesItem(QRectF(0, 0, 150, 150), 4, 2, false, v);
         scene.addItem(item);

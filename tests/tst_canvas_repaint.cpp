@@ -297,10 +297,17 @@ const QList<QPair<QString, Edit>> &edits()
                                         &ItemValues::faderbordergrad})
                  i.*g = (i.*g + 1) % 3;
          }},
-        {"counts and angles", [](BasicShapesItem &i) { i.angle = i.angle > 6 ? i.angle - 5 : i.angle + 7; }},
+        {"counts and angles", [](BasicShapesItem &i) {
+             for (int ItemValues::*n : {&ItemValues::angle, &ItemValues::lines, &ItemValues::cellsnb,
+                                        &ItemValues::barsnumber, &ItemValues::joglogoborderwd})
+                 i.*n = i.*n > 6 ? i.*n - 5 : i.*n + 7;
+         }},
         {"proportions", [](BasicShapesItem &i) {
-             for (double ItemValues::*d : {&ItemValues::faderwidth, &ItemValues::faderheight, &ItemValues::knobsize,
-                                           &ItemValues::ringsize})
+             for (double ItemValues::*d :
+                  {&ItemValues::faderwidth, &ItemValues::faderheight, &ItemValues::knobsize, &ItemValues::ringsize,
+                   &ItemValues::faderlinewidth, &ItemValues::faderlineheight, &ItemValues::cellheight,
+                   &ItemValues::margin, &ItemValues::barswidth, &ItemValues::cellradius, &ItemValues::cuemarkerline,
+                   &ItemValues::cuemarkersize})
                  i.*d = i.*d > 30 ? i.*d - 17 : i.*d + 13;
              for (int ItemValues::*n : {&ItemValues::faderinwidth, &ItemValues::faderinheight,
                                         &ItemValues::faderfdwidth, &ItemValues::faderfdheight, &ItemValues::iconsize})
@@ -311,22 +318,28 @@ const QList<QPair<QString, Edit>> &edits()
              i.borderwd += 3;
              for (int ItemValues::*n : {&ItemValues::borderring, &ItemValues::borderfader, &ItemValues::innerborderwd,
                                         &ItemValues::faderlinradius, &ItemValues::faderinradius,
-                                        &ItemValues::faderfdradius})
+                                        &ItemValues::faderfdradius, &ItemValues::cellborderwd,
+                                        &ItemValues::faderborderwd})
                  i.*n += 3;
          }},
         {"orientation and alignment", [](BasicShapesItem &i) {
              i.orientation = 1 - qBound(0, i.orientation, 1);
+             i.eqbass = (int(i.eqbass) + 1) % 3;
+             i.eqmirror = 1 - qBound(0, int(i.eqmirror), 1);
              i.textalign = (i.textalign + 1) % 3;
          }},
         {"flags", [](BasicShapesItem &i) {
              i.frommiddle = !i.frommiddle;
              i.imagezoom = !i.imagezoom;
              i.cuehasline = !i.cuehasline;
+             i.cuehascue = !i.cuehascue;
+             i.cuehascuedown = !i.cuehascuedown;
+             i.hasimage = !i.hasimage;
              i.hasicon = !i.hasicon;
          }},
         {"texts and pictures", [](BasicShapesItem &i) {
              i.texttext = picturePath("text.png", Qt::darkCyan);
-             i.customjoglogo = picturePath("platter.png", Qt::darkMagenta);
+             i.jogplatter = picturePath("platter.png", Qt::darkMagenta);
              i.iconfile = picturePath("icon.png", Qt::black);
              i.textgroup1 = "One";
              i.textgroup2 = "Two";

@@ -63,9 +63,15 @@ QStringList dump(const ItemValues &v, int radius, int borderwd)
         "faderheight=" + n(v.faderheight), "knobsize=" + n(v.knobsize), "ringsize=" + n(v.ringsize),
         "faderinradius=" + n(v.faderinradius), "faderfdwidth=" + n(v.faderfdwidth),
         "faderfdheight=" + n(v.faderfdheight), "innerborderwd=" + n(v.innerborderwd),
-        "orientation=" + n(v.orientation), "customjoglogo=" + v.customjoglogo, "frommiddle=" + n(v.frommiddle),
+        "orientation=" + n(v.orientation), "jogplatter=" + v.jogplatter, "frommiddle=" + n(v.frommiddle),
         "imagezoom=" + n(v.imagezoom), "cuehasline=" + n(v.cuehasline), "hasicon=" + n(v.hasicon),
-        "iconcolor=" + c(v.iconcolor), "shape=" + n(int(v.shapetype)),
+        "iconcolor=" + c(v.iconcolor), "shape=" + n(int(v.shapetype)), "joglogoborderwd=" + n(v.joglogoborderwd),
+        "lines=" + n(v.lines), "faderlinewidth=" + n(v.faderlinewidth), "faderlineheight=" + n(v.faderlineheight),
+        "faderborderwd=" + n(v.faderborderwd), "cellsnb=" + n(v.cellsnb), "cellheight=" + n(v.cellheight),
+        "margin=" + n(v.margin), "cellborderwd=" + n(v.cellborderwd), "cellradius=" + n(v.cellradius),
+        "barsnumber=" + n(v.barsnumber), "barswidth=" + n(v.barswidth), "eqbass=" + n(v.eqbass),
+        "eqmirror=" + n(v.eqmirror), "cuemarkerline=" + n(v.cuemarkerline), "cuemarkersize=" + n(v.cuemarkersize),
+        "cuehascue=" + n(v.cuehascue), "cuehascuedown=" + n(v.cuehascuedown), "hasimage=" + n(v.hasimage),
     };
     const QList<QPair<QString, const QColor *>> colours = {
         {"fill", &v.fill},           {"fillend", &v.fillend},         {"border", &v.border},
@@ -350,11 +356,12 @@ private slots:
                                         "overseltext=#ffffffff"};
         QTest::newRow("knob") << Type::Knob << dial
                               << dialValues + QStringList{"angle=270", "texttext=", "textalign=0", "textweight=0", "frommiddle=1",
-                                                          "customjoglogo=", "shape=19"};
+                                                          "jogplatter=", "shape=19"};
         QTest::newRow("jog") << Type::Jog << dial
                              // the centre cap's outline is "joglogoborderwd"
-                             << dialValues + QStringList{"angle=5", "texttext=Vol", "textalign=2", "textweight=50",
-                                                         "frommiddle=0", "customjoglogo=/fill.png", "shape=12"};
+                             << dialValues + QStringList{"joglogoborderwd=5", "angle=0", "texttext=Vol", "textalign=2",
+                                                         "textweight=50", "frommiddle=0", "jogplatter=/fill.png",
+                                                         "shape=12"};
         // The jog's logo takes the fader colours and gradients, as the panel edits them.
         QTest::newRow("jog logo") << Type::Jog << Map{{"faderfill", "red"}, {"faderfillgrad", "1"}}
                                   << QStringList{"faderfill=#ffff0000", "faderfillgrad=1", "faderborder=invalid"};
@@ -362,11 +369,11 @@ private slots:
         QTest::newRow("jog, pictures by choice")
             << Type::Jog
             << Map{{"customjoglogo", "1"}, {"textaction", "/fill.png"}, {"customlogo", "0"}, {"texttext", "/logo.png"}}
-            << QStringList{"customjoglogo=://Resources/cover_image.png", "texttext="};
+            << QStringList{"jogplatter=://Resources/cover_image.png", "texttext="};
         QTest::newRow("jog, own pictures")
             << Type::Jog
             << Map{{"customjoglogo", "2"}, {"textaction", "/fill.png"}, {"customlogo", "2"}, {"texttext", "/logo.png"}}
-            << QStringList{"customjoglogo=/fill.png", "texttext=/logo.png"};
+            << QStringList{"jogplatter=/fill.png", "texttext=/logo.png"};
         QTest::newRow("knob, odd numbers")
             << Type::Knob << Map{{"angle", "270.5"}, {"knobsize", "wide"}, {"frommiddle", "true"}}
             << QStringList{"angle=0", "knobsize=0", "frommiddle=0"};
@@ -378,8 +385,8 @@ private slots:
                                       {"faderfillgrad", "1"},    {"texttext", "x"},        {"text", "red"},
                                       {"textsize", "20"},        {"frommiddle", "1"},      {"radius", "5"},
                                       {"borderwd", "3"},         {"orientation", "1"}}
-                               << QStringList{"angle=11",        "faderwidth=60",       "faderheight=2.5",
-                                              "borderfader=2",   "innerborderwd=1",     "faderfdwidth=30",
+                               << QStringList{"lines=11",        "faderlinewidth=60",   "faderlineheight=2.5",
+                                              "faderborderwd=2", "innerborderwd=1",     "faderfdwidth=30",
                                               "faderfdheight=14", "faderinradius=0",    "faderfill=#ffff0000",
                                               "faderfillgrad=1", "faderborder=invalid", "texttext=",
                                               "text=#ff000000",  "textsize=12",         "textweight=50",
@@ -391,31 +398,31 @@ private slots:
                    {"cellradius", "1.5"}, {"radius", "10"},    {"borderwd", "3"}, {"text", "red"},
                    {"textsize", "30"},  {"orientation", "1"}}
             // the cell radius is a whole number, as its field reads it
-            << QStringList{"faderwidth=0", "faderheight=12.5", "angle=6",        "borderring=2", "ringsize=0",
+            << QStringList{"margin=0", "cellheight=12.5", "cellsnb=6",        "cellborderwd=2", "cellradius=0",
                            "radius=10",    "borderwd=3",       "text=#ffffffff", "textsize=12",  "textweight=50",
                            "orientation=1", "shape=22"};
-        QTest::newRow("linear visual margin") << Type::Meter << Map{{"margin", "80"}} << QStringList{"faderwidth=80"};
+        QTest::newRow("linear visual margin") << Type::Meter << Map{{"margin", "80"}} << QStringList{"margin=80"};
         const Map eq = {{"barsnumber", "32"}, {"barswidth", "60"}, {"eqmirror", "1"}, {"eqbass", "2"},
                         {"radius", "10"},     {"borderwd", "3"},   {"margin", "7"},   {"textfont", "Verdana"}};
         QTest::newRow("equalizer") << Type::Eq << eq
-                                   << QStringList{"angle=32",   "faderwidth=60",  "knobsize=1", "ringsize=2",
-                                                  "faderheight=0", "radius=0",    "borderwd=0", "text=#ffffffff",
+                                   << QStringList{"barsnumber=32", "barswidth=60", "eqmirror=1", "eqbass=2",
+                                                  "margin=0", "radius=0",    "borderwd=0", "text=#ffffffff",
                                                   "font=Arial", "shape=11"};
         QTest::newRow("round equalizer") << Type::EqRound << eq
-                                         << QStringList{"angle=32", "faderheight=7", "radius=0", "shape=2"};
+                                         << QStringList{"barsnumber=32", "margin=7", "radius=0", "shape=2"};
         QTest::newRow("round equalizer, odd numbers")
-            << Type::EqRound << Map{{"margin", "7.5"}, {"barsnumber", ""}} << QStringList{"faderheight=0", "angle=0"};
+            << Type::EqRound << Map{{"margin", "7.5"}, {"barsnumber", ""}} << QStringList{"margin=0", "barsnumber=0"};
         QTest::newRow("song position")
             << Type::Songpos
             << Map{{"cuehascue", "1"}, {"cuehascuedown", "0"}, {"cuemarkersize", "12"}, {"cuemarkerline", "2.5"},
                    {"orientation", "1"}}
-            << QStringList{"frommiddle=1", "imagezoom=0", "cuehasline=0", "ringsize=12", "faderwidth=2.5",
-                           "orientation=0", "shape=9"};
+            << QStringList{"cuehascue=1", "cuehascuedown=0", "cuehasline=0", "cuemarkersize=12",
+                           "cuemarkerline=2.5", "orientation=0", "shape=9"};
         QTest::newRow("song position, near flags")
             << Type::Songpos << Map{{"cuehascue", " 1"}, {"cuehascuedown", "01"}, {"cuehasline", "true"}}
-            << QStringList{"frommiddle=0", "imagezoom=0", "cuehasline=0"};
+            << QStringList{"cuehascue=0", "cuehascuedown=0", "cuehasline=0"};
         QTest::newRow("scratch") << Type::Scratch << Map{{"orientation", "1"}, {"cuehascue", "1"}}
-                                 << QStringList{"orientation=1", "frommiddle=0", "ringsize=0", "shape=8"};
+                                 << QStringList{"orientation=1", "cuehascue=0", "cuemarkersize=0", "shape=8"};
         QTest::newRow("scratch, other orientation") << Type::Scratch << Map{{"orientation", "2"}}
                                                     << QStringList{"orientation=0"};
 
@@ -1010,7 +1017,7 @@ private slots:
         QCOMPARE(item->fill, QColor(0x46, 0x46, 0x46));
         QCOMPARE(item->selfill, QColor(0x64, 0x64, 0x64));
         QCOMPARE(item->texttext, QString("/p.png"));
-        QVERIFY(!item->frommiddle);
+        QVERIFY(!item->hasimage);
         QVERIFY(item->imagezoom);
         QCOMPARE(item->textfont.family(), QString("Verdana"));
         QCOMPARE(item->textsize, 11);
@@ -1064,7 +1071,7 @@ private slots:
         QTEST(w.items.at(0)->rect.width(), "itemWidth");
         QTEST(w.backwidth, "backwidth");
         QCOMPARE(w.ui->skinwidth_edit->text(), width);
-        QVERIFY(!w.items.at(0)->frommiddle);
+        QVERIFY(!w.items.at(0)->hasimage);
         QVERIFY(!w.items.at(0)->gridvisible);
         QVERIFY(!w.items.at(0)->fill.isValid());
         QVERIFY(!w.ui->back_color->isEnabled());

@@ -72,12 +72,31 @@ QVariant copyOf(BasicShapesItem *item, const QString &name)
         {"ringsize", [](BasicShapesItem *i) { return QVariant(i->ringsize); }},
         {"frommiddle", [](BasicShapesItem *i) { return QVariant(i->frommiddle); }},
         {"imagezoom", [](BasicShapesItem *i) { return QVariant(i->imagezoom); }},
+        {"lines", [](BasicShapesItem *i) { return QVariant(i->lines); }},
+        {"faderlinewidth", [](BasicShapesItem *i) { return QVariant(i->faderlinewidth); }},
+        {"faderlineheight", [](BasicShapesItem *i) { return QVariant(i->faderlineheight); }},
+        {"faderborderwd", [](BasicShapesItem *i) { return QVariant(i->faderborderwd); }},
+        {"joglogoborderwd", [](BasicShapesItem *i) { return QVariant(i->joglogoborderwd); }},
+        {"margin", [](BasicShapesItem *i) { return QVariant(i->margin); }},
+        {"cellborderwd", [](BasicShapesItem *i) { return QVariant(i->cellborderwd); }},
+        {"cellsnb", [](BasicShapesItem *i) { return QVariant(i->cellsnb); }},
+        {"cellheight", [](BasicShapesItem *i) { return QVariant(i->cellheight); }},
+        {"cellradius", [](BasicShapesItem *i) { return QVariant(i->cellradius); }},
+        {"barsnumber", [](BasicShapesItem *i) { return QVariant(i->barsnumber); }},
+        {"barswidth", [](BasicShapesItem *i) { return QVariant(i->barswidth); }},
+        {"eqbass", [](BasicShapesItem *i) { return QVariant(i->eqbass); }},
+        {"eqmirror", [](BasicShapesItem *i) { return QVariant(i->eqmirror); }},
+        {"cuemarkersize", [](BasicShapesItem *i) { return QVariant(i->cuemarkersize); }},
+        {"cuemarkerline", [](BasicShapesItem *i) { return QVariant(i->cuemarkerline); }},
+        {"cuehascue", [](BasicShapesItem *i) { return QVariant(i->cuehascue); }},
+        {"cuehascuedown", [](BasicShapesItem *i) { return QVariant(i->cuehascuedown); }},
+        {"hasimage", [](BasicShapesItem *i) { return QVariant(i->hasimage); }},
         {"cuehasline", [](BasicShapesItem *i) { return QVariant(i->cuehasline); }},
         {"hasicon", [](BasicShapesItem *i) { return QVariant(i->hasicon); }},
         {"texttext", [](BasicShapesItem *i) { return QVariant(i->texttext); }},
         {"textgroup3", [](BasicShapesItem *i) { return QVariant(i->textgroup3); }},
         // The jog paints its platter from this copy of "textaction".
-        {"textaction", [](BasicShapesItem *i) { return QVariant(i->customjoglogo); }},
+        {"textaction", [](BasicShapesItem *i) { return QVariant(i->jogplatter); }},
         {"iconfile", [](BasicShapesItem *i) { return QVariant(i->iconfile); }},
     };
     return fields.contains(name) ? fields.value(name)(item) : QVariant();
@@ -156,12 +175,12 @@ private slots:
         };
         const QVariant none;
         // Fader dimensions.
-        row("lines, fader", "on_fader_lines_valueChanged", "fader_lines", "12", "fader", "lines", "angle", 12, true);
-        row("lines, finished", "on_fader_lines_editingFinished", "fader_lines", "12", "fader", "lines", "angle", 12, true);
-        row("lines, clamped", "on_fader_lines_editingFinished", "fader_lines", "250", "fader", "lines", "angle", 180, true);
+        row("lines, fader", "on_fader_lines_valueChanged", "fader_lines", "12", "fader", "lines", "lines", 12, true);
+        row("lines, finished", "on_fader_lines_editingFinished", "fader_lines", "12", "fader", "lines", "lines", 12, true);
+        row("lines, clamped", "on_fader_lines_editingFinished", "fader_lines", "250", "fader", "lines", "lines", 180, true);
         row("lines, knob", "on_fader_lines_valueChanged", "fader_lines", "12", "knob", "", "", none, false);
-        row("line width", "on_fader_line_width_valueChanged", "fader_line_width", "7", "fader", "faderlinewidth", "faderwidth", 7.0, true);
-        row("line height", "on_fader_line_height_editingFinished", "fader_line_height", "8", "fader", "faderlineheight", "faderheight", 8.0, true);
+        row("line width", "on_fader_line_width_valueChanged", "fader_line_width", "7", "fader", "faderlinewidth", "faderlinewidth", 7.0, true);
+        row("line height", "on_fader_line_height_editingFinished", "fader_line_height", "8", "fader", "faderlineheight", "faderlineheight", 8.0, true);
         row("lines radius", "on_fader_lines_radius_valueChanged", "fader_lines_radius", "9", "fader", "faderlinradius", "faderlinradius", 9, true);
         row("inner radius", "on_fader_inner_radius_valueChanged", "fader_inner_radius", "4", "fader", "faderinradius", "faderinradius", 4, true);
         row("inner width", "on_fader_inner_width_valueChanged", "fader_inner_width", "14", "fader", "faderinwidth", "faderinwidth", 14, true);
@@ -171,14 +190,14 @@ private slots:
         row("cap radius", "on_fader_fader_radius_valueChanged", "fader_fader_radius", "3", "fader", "faderfdradius", "faderfdradius", 3, true);
         row("inner border, fader", "on_item_inner_brderwidth_valueChanged", "item_inner_brderwidth", "2", "fader", "innerborderwd", "innerborderwd", 2, true);
         row("inner border, knob", "on_item_inner_brderwidth_valueChanged", "item_inner_brderwidth", "2", "knob", "", "", none, false);
-        row("cap border, fader: child keeps its own", "on_item_fd_faderborder_width_valueChanged", "item_fd_faderborder_width", "5", "fader", "faderborderwd", "borderfader", 5, false);
-        row("cap border, jog", "on_item_fd_faderborder_width_editingFinished", "item_fd_faderborder_width", "6", "jog", "joglogoborderwd", "angle", 6, false);
+        row("cap border, fader: child keeps its own", "on_item_fd_faderborder_width_valueChanged", "item_fd_faderborder_width", "5", "fader", "faderborderwd", "faderborderwd", 5, false);
+        row("cap border, jog", "on_item_fd_faderborder_width_editingFinished", "item_fd_faderborder_width", "6", "jog", "joglogoborderwd", "joglogoborderwd", 6, false);
         row("cap border, knob", "on_item_fd_faderborder_width_valueChanged", "item_fd_faderborder_width", "6", "knob", "", "", none, false);
         row("fader border, knob", "on_item_faderborder_width_valueChanged", "item_faderborder_width", "4", "knob", "borderfader", "borderfader", 4, true);
         row("fader border, fader", "on_item_faderborder_width_valueChanged", "item_faderborder_width", "4", "fader", "", "", none, false);
         row("fader height, knob", "on_fader_height_valueChanged", "fader_height", "30", "knob", "faderheight", "faderheight", 30.0, true);
         row("fader height, eqround", "on_fader_height_valueChanged", "fader_height", "30", "eqround", "", "", none, false);
-        row("fader width, eqround", "on_fader_width_valueChanged", "fader_width", "11", "eqround", "margin", "faderheight", 11.0, true);
+        row("fader width, eqround", "on_fader_width_valueChanged", "fader_width", "11", "eqround", "margin", "margin", 11.0, true);
         row("fader width, eq", "on_fader_width_valueChanged", "fader_width", "11", "eq", "", "", none, false);
         row("fader width, jog", "on_fader_width_editingFinished", "fader_width", "11", "jog", "faderwidth", "faderwidth", 11.0, true);
         // Knob, ring and border fields.
@@ -196,25 +215,25 @@ private slots:
         row("knob border, knob", "on_knob_border_width_editingFinished", "knob_border_width", "3", "knob", "borderknob", "borderwd", 3, true);
         row("knob border, jog", "on_knob_border_width_valueChanged", "knob_border_width", "3", "jog", "borderknob", "borderwd", 3, true);
         row("ring border, fader", "on_item_ringborder_width_valueChanged", "item_ringborder_width", "3", "fader", "", "", none, false);
-        row("ring border, meter", "on_item_ringborder_width_valueChanged", "item_ringborder_width", "3", "meter", "cellborderwd", "borderring", 3, true);
+        row("ring border, meter", "on_item_ringborder_width_valueChanged", "item_ringborder_width", "3", "meter", "cellborderwd", "cellborderwd", 3, true);
         row("ring border, knob", "on_item_ringborder_width_editingFinished", "item_ringborder_width", "3", "knob", "borderring", "borderring", 3, true);
-        row("knob size, eq", "on_knob_size_valueChanged", "knob_size", "12", "eq", "barsnumber", "angle", 12, true);
+        row("knob size, eq", "on_knob_size_valueChanged", "knob_size", "12", "eq", "barsnumber", "barsnumber", 12, true);
         row("knob size, roundmeter", "on_knob_size_valueChanged", "knob_size", "12", "roundmeter", "knobsize", "knobsize", 12.0, true);
         row("knob size, clamped", "on_knob_size_valueChanged", "knob_size", "150", "knob", "knobsize", "knobsize", 99.0, true);
         row("knob size, button", "on_knob_size_valueChanged", "knob_size", "12", "button", "", "", none, false);
         row("ring size, jog", "on_ring_size_editingFinished", "ring_size", "40", "jog", "ringsize", "ringsize", 40.0, true);
-        row("ring size, eqround", "on_ring_size_valueChanged", "ring_size", "40", "eqround", "barswidth", "faderwidth", 40.0, true);
+        row("ring size, eqround", "on_ring_size_valueChanged", "ring_size", "40", "eqround", "barswidth", "barswidth", 40.0, true);
         row("ring size, roundmeter", "on_ring_size_valueChanged", "ring_size", "40", "roundmeter", "", "", none, false);
         row("angle, knob", "on_knob_angle_valueChanged", "knob_angle", "120", "knob", "angle", "angle", 120, true);
         row("angle, jog", "on_knob_angle_valueChanged", "knob_angle", "120", "jog", "", "", none, false);
         // Meter, cue marker and icon size.
-        row("cells, meter", "on_meter_cell_nb_valueChanged", "meter_cell_nb", "200", "meter", "cellsnb", "angle", 180, true);
+        row("cells, meter", "on_meter_cell_nb_valueChanged", "meter_cell_nb", "200", "meter", "cellsnb", "cellsnb", 180, true);
         row("cells, roundmeter", "on_meter_cell_nb_valueChanged", "meter_cell_nb", "20", "roundmeter", "", "", none, false);
-        row("cell height", "on_meter_height_editingFinished", "meter_height", "40", "meter", "cellheight", "faderheight", 40.0, true);
-        row("margin", "on_meter_width_valueChanged", "meter_width", "10", "meter", "margin", "faderwidth", 10.0, true);
-        row("cue size", "on_cuemarker_size_editingFinished", "cuemarker_size", "4.5", "songpos", "cuemarkersize", "ringsize", 4.5, true);
+        row("cell height", "on_meter_height_editingFinished", "meter_height", "40", "meter", "cellheight", "cellheight", 40.0, true);
+        row("margin", "on_meter_width_valueChanged", "meter_width", "10", "meter", "margin", "margin", 10.0, true);
+        row("cue size", "on_cuemarker_size_editingFinished", "cuemarker_size", "4.5", "songpos", "cuemarkersize", "cuemarkersize", 4.5, true);
         row("cue size, not a number", "on_cuemarker_size_editingFinished", "cuemarker_size", "big", "songpos", "", "", none, false);
-        row("cue line", "on_cuemarker_line_editingFinished", "cuemarker_line", "1.5", "songpos", "cuemarkerline", "faderwidth", 1.5, true);
+        row("cue line", "on_cuemarker_line_editingFinished", "cuemarker_line", "1.5", "songpos", "cuemarkerline", "cuemarkerline", 1.5, true);
         row("cue line, button", "on_cuemarker_line_editingFinished", "cuemarker_line", "1.5", "button", "", "", none, false);
         row("icon size, any type", "on_iconsize_spin_valueChanged", "iconsize_spin", "60", "scratch", "iconsize", "iconsize", 60, true);
         // Texts and actions.
@@ -234,15 +253,15 @@ private slots:
         row("from middle, second tab", "on_frommiddle_check_2_clicked", "frommiddle_check_2", "1", "knob", "frommiddle", "frommiddle", true, true);
         row("from middle, third tab", "on_frommiddle_check_clicked", "frommiddle_check", "1", "fader", "frommiddle", "frommiddle", true, true);
         row("inverted, no type test", "on_inverted_check_clicked", "inverted_check", "1", "button", "inverted", "", none, true);
-        row("cue top", "on_cuemarker_hascue_clicked", "cuemarker_hascue", "1", "songpos", "cuehascue", "frommiddle", true, true);
-        row("cue bottom", "on_cuemarker_hascuedown_clicked", "cuemarker_hascuedown", "1", "songpos", "cuehascuedown", "imagezoom", true, true);
+        row("cue top", "on_cuemarker_hascue_clicked", "cuemarker_hascue", "1", "songpos", "cuehascue", "cuehascue", true, true);
+        row("cue bottom", "on_cuemarker_hascuedown_clicked", "cuemarker_hascuedown", "1", "songpos", "cuehascuedown", "cuehascuedown", true, true);
         row("cue line flag", "on_cuemarker_hasline_clicked", "cuemarker_hasline", "1", "songpos", "cuehasline", "cuehasline", true, true);
         row("rotate", "on_jogrotate_check_clicked", "jogrotate_check", "1", "jog", "rotatelogo", "", none, true);
         // Equalizer choices.
-        row("bass outside, eq", "on_eqbass_outside_radio_clicked", "eqbass_outside_radio", "1", "eq", "eqbass", "ringsize", 1.0, true);
-        row("bass bottom, eqround", "on_eq_bass_bottom_radio_clicked", "eq_bass_bottom_radio", "1", "eqround", "eqbass", "ringsize", 1.0, true);
+        row("bass outside, eq", "on_eqbass_outside_radio_clicked", "eqbass_outside_radio", "1", "eq", "eqbass", "eqbass", 1.0, true);
+        row("bass bottom, eqround", "on_eq_bass_bottom_radio_clicked", "eq_bass_bottom_radio", "1", "eqround", "eqbass", "eqbass", 1.0, true);
         row("bass middle, eqround", "on_eqbass_middle_radio_clicked", "eqbass_middle_radio", "1", "eqround", "", "", none, false);
-        row("mirror yes", "on_eqmirror_yes_radio_clicked", "eqmirror_yes_radio", "1", "eq", "eqmirror", "knobsize", 1.0, true);
+        row("mirror yes", "on_eqmirror_yes_radio_clicked", "eqmirror_yes_radio", "1", "eq", "eqmirror", "eqmirror", 1.0, true);
     }
     void fields()
     {

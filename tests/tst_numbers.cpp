@@ -209,8 +209,8 @@ private slots:
             {"posx", item->x()},
             {"height", item->rect.height()},
             {"radius", item->radius},
-            {"cellradius", item->ringsize},
-            {"cuemarkersize", item->ringsize}};
+            {"cellradius", item->cellradius},
+            {"cuemarkersize", item->cuemarkersize}};
         QCOMPARE(copies.value(key), copy);
         const int twin = e.w.get_child(i);
         if (twin > 0 && key != "posx")

@@ -263,7 +263,7 @@ private slots:
         s.w.properties[c].insert("cellradius", "1");
         s.w.properties[c].insert("radius", "1");
         s.item(c)->borderwd = 1;
-        s.item(c)->ringsize = 1;
+        s.item(c)->cellradius = 1;
         s.item(c)->radius = 1;
         s.w.updatepos(c);
         // The copies read as the fields that write them do: a fader's border
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(s.value(c, "borderwd"), border ? "3.7" : "1");
         QCOMPARE(s.item(c)->borderwd, border ? 0 : 1);
         QCOMPARE(s.value(c, "cellradius"), cells ? "2.5" : "1");
-        QCOMPARE(s.item(c)->ringsize, cells ? 0.0 : 1.0);
+        QCOMPARE(s.item(c)->cellradius, cells ? 0.0 : 1.0);
         // A value that is no finite number gives the item 0.
         QCOMPARE(s.value(c, "radius"), radius ? "inf" : "1");
         QCOMPARE(s.item(c)->radius, radius ? 0 : 1);

@@ -1,0 +1,332 @@
+#include "keys.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace keys {
+
+namespace {
+
+using I = ItemValues;
+using typednumbers::Rule;
+
+Key text(const char *name, QString I::*field = nullptr)
+{
+    Key k{name, field ? Parse::Text : Parse::None};
+    if (field)
+        k.field = field;
+    return k;
+}
+
+Key colour(const char *name, QColor I::*field)
+{
+    return {name, Parse::Colour, field};
+}
+
+Key flag(const char *name, bool I::*field = nullptr)
+{
+    Key k{name, field ? Parse::Flag : Parse::None};
+    if (field)
+        k.field = field;
+    return k;
+}
+
+// A whole number read into `field` (none: the map's only).
+template <class T>
+Key whole(const char *name, T I::*field)
+{
+    Key k{name, Parse::Whole, field};
+    k.numeric = true;
+    return k;
+}
+
+Key number(const char *name)
+{
+    Key k{name};
+    k.numeric = true;
+    return k;
+}
+
+// A place or size: typed up to the whole pixel the canvas shows; the skin's
+// own size keeps what is typed, as the background is drawn that size and the
+// sheet cut to whole pixels.
+Key geometry(const char *name)
+{
+    Key k = number(name);
+    k.typed = Rule::Pixel;
+    k.typedFor = {{"back", Rule::Single}};
+    return k;
+}
+
+// An index into the store or its panels: checked on its own by every reader.
+Key index(const char *name)
+{
+    return Key{name};
+}
+
+Key real(const char *name, double I::*field)
+{
+    Key k{name, Parse::Real, field};
+    k.numeric = true;
+    return k;
+}
+
+// A number the panel takes as typed text.
+Key typed(const char *name, double I::*field, Rule rule)
+{
+    Key k{name, Parse::Typed, field};
+    k.numeric = true;
+    k.typed = rule;
+    return k;
+}
+
+Key sprite(const char *name)
+{
+    Key k{name};
+    k.use = Export::Sprite;
+    return k;
+}
+
+QVector<Key> makeKeys()
+{
+    QVector<Key> list = {
+        // Where the element stands in the store and on the canvas.
+        text("type"),
+        text("itemname"),
+        index("deck"),
+        index("parent"),
+        index("group"),
+        index("complex"),
+        index("panel"),
+        index("item"),
+        text("useritem"),
+        flag("locked"),
+        flag("remove"),
+        flag("delete"),
+        geometry("posx"),
+        geometry("posy"),
+        geometry("width"),
+        geometry("height"),
+        number("stack"),
+
+        // The frame: corner radius and border widths, typed into the panel.
+        [] {
+            Key k = number("radius");
+            k.frame = Frame::Radius;
+            k.typed = Rule::Truncated;
+            return k;
+        }(),
+        [] {
+            // A fader's border width is a whole number.
+            Key k = number("borderwd");
+            k.frame = Frame::Border;
+            k.typed = Rule::Truncated;
+            k.typedFor = {{"fader", Rule::Integer}};
+            return k;
+        }(),
+        [] {
+            Key k = number("borderknob");
+            k.frame = Frame::Border;
+            return k;
+        }(),
+
+        // The four states and the fader part: colours and gradients.
+        colour("fill", &I::fill),
+        colour("fillend", &I::fillend),
+        colour("border", &I::border),
+        colour("borderend", &I::borderend),
+        colour("selfill", &I::selfill),
+        colour("selfillend", &I::selfillend),
+        colour("selborder", &I::selborder),
+        colour("selborderend", &I::selborderend),
+        colour("overfill", &I::overfill),
+        colour("overfillend", &I::overfillend),
+        colour("overborder", &I::overborder),
+        colour("overborderend", &I::overborderend),
+        colour("overselfill", &I::overselfill),
+        colour("overselfillend", &I::overselfillend),
+        colour("overselborder", &I::overselborder),
+        colour("overselborderend", &I::overselborderend),
+        colour("faderfill", &I::faderfill),
+        colour("faderfillend", &I::faderfillend),
+        colour("faderborder", &I::faderborder),
+        colour("faderborderend", &I::faderborderend),
+        whole("fillgrad", &I::fillgrad),
+        whole("bordergrad", &I::bordergrad),
+        whole("selfillgrad", &I::selfillgrad),
+        whole("selbordergrad", &I::selbordergrad),
+        whole("overfillgrad", &I::overfillgrad),
+        whole("overbordergrad", &I::overbordergrad),
+        whole("overselfillgrad", &I::overselfillgrad),
+        whole("overselbordergrad", &I::overselbordergrad),
+        whole("faderfillgrad", &I::faderfillgrad),
+        whole("faderbordergrad", &I::faderbordergrad),
+        flag("hasup"),
+        flag("hassel"),
+        flag("hasover"),
+        flag("hasoversel"),
+        flag("hasfader"),
+
+        // Text.
+        text("texttext", &I::texttext),
+        {"textfont", Parse::Font},
+        whole("textsize", &I::textsize),
+        whole("textweight", &I::textweight),
+        whole("textalign", &I::textalign),
+        colour("text", &I::text),
+        colour("seltext", &I::seltext),
+        colour("overtext", &I::overtext),
+        colour("overseltext", &I::overseltext),
+        text("textgroup1", &I::textgroup1),
+        text("textgroup2", &I::textgroup2),
+        text("textgroup3", &I::textgroup3),
+        text("textgroup4", &I::textgroup4),
+        colour("textgroupcolor1", &I::textgroupcolor1),
+        colour("textgroupcolor2", &I::textgroupcolor2),
+        colour("textgroupcolor3", &I::textgroupcolor3),
+        colour("textgroupcolor4", &I::textgroupcolor4),
+        flag("grouptext"),
+
+        // Actions: TNXScript, kept in the map.
+        text("click"),
+        text("rightclick"),
+        text("doubleclick"),
+        text("visibility"),
+        text("textaction"),
+        text("textgroupaction1"),
+        text("textgroupaction2"),
+        text("textgroupaction3"),
+        text("textgroupaction4"),
+
+        // Icon.
+        flag("hasicon", &I::hasicon),
+        text("iconfile", &I::iconfile),
+        text("iconname"),
+        whole("iconsize", &I::iconsize),
+        colour("iconcolor", &I::iconcolor),
+        colour("iconcoloron", &I::iconcoloron),
+        colour("iconcolorover", &I::iconcolorover),
+        colour("iconcoloronover", &I::iconcoloronover),
+
+        // Knobs and jog wheels.
+        whole("angle", &I::angle),
+        real("knobsize", &I::knobsize),
+        real("ringsize", &I::ringsize),
+        real("faderwidth", &I::faderwidth),
+        real("faderheight", &I::faderheight),
+        whole("borderring", &I::borderring),
+        whole("borderfader", &I::borderfader),
+        flag("frommiddle", &I::frommiddle),
+        whole("joglogoborderwd", &I::joglogoborderwd),
+        number("customlogo"),
+        number("customjoglogo"),
+        text("logoname"),
+        text("joglogoname"),
+        flag("haslogo"),
+        flag("rotatelogo"),
+
+        // Faders.
+        whole("lines", &I::lines),
+        real("faderlinewidth", &I::faderlinewidth),
+        real("faderlineheight", &I::faderlineheight),
+        whole("faderlinradius", &I::faderlinradius),
+        whole("faderinwidth", &I::faderinwidth),
+        whole("faderinheight", &I::faderinheight),
+        whole("faderinradius", &I::faderinradius),
+        whole("faderfdwidth", &I::faderfdwidth),
+        whole("faderfdheight", &I::faderfdheight),
+        whole("faderfdradius", &I::faderfdradius),
+        whole("innerborderwd", &I::innerborderwd),
+        whole("faderborderwd", &I::faderborderwd),
+        flag("inverted"),
+        [] {
+            // Read as 1 exactly when "1": a loaded horizontal one starts
+            // horizontal, as its map and its export say.
+            Key k{"orientation", Parse::Switch, &I::orientation};
+            k.numeric = true;
+            return k;
+        }(),
+
+        // Linear visuals.
+        whole("cellsnb", &I::cellsnb),
+        real("cellheight", &I::cellheight),
+        whole("margin", &I::margin),
+        whole("cellborderwd", &I::cellborderwd),
+        typed("cellradius", &I::cellradius, Rule::Integer),
+
+        // Equalizers.
+        whole("barsnumber", &I::barsnumber),
+        real("barswidth", &I::barswidth),
+        [] {
+            Key k = real("eqbass", &I::eqbass);
+            return k;
+        }(),
+        [] {
+            Key k{"eqmirror", Parse::Real, &I::eqmirror};
+            return k;
+        }(),
+
+        // Song position.
+        typed("cuemarkerline", &I::cuemarkerline, Rule::Single),
+        typed("cuemarkersize", &I::cuemarkersize, Rule::Single),
+        flag("cuehascue", &I::cuehascue),
+        flag("cuehascuedown", &I::cuehascuedown),
+        flag("cuehasline", &I::cuehasline),
+
+        // Pictures, videos and the background's picture.
+        number("aspect"),
+        number("ratio"),
+        text("imagepath"),
+        text("imagename"),
+        flag("hasimage", &I::hasimage),
+        flag("imagezoom", &I::imagezoom),
+
+        // Where the sprite sheet put each picture.
+        sprite("upposx"), sprite("upposy"), sprite("selposx"), sprite("selposy"),
+        sprite("overposx"), sprite("overposy"), sprite("overselposx"), sprite("overselposy"),
+        sprite("filloffposx"), sprite("filloffposy"), sprite("fillonposx"), sprite("fillonposy"),
+        sprite("faderposx"), sprite("faderposy"),
+        sprite("slideroffposx"), sprite("slideroffposy"), sprite("slideronposx"), sprite("slideronposy"),
+        sprite("sliderfaderposx"), sprite("sliderfaderposy"), sprite("sliderfaderwidth"),
+        sprite("sliderfaderheight"),
+        sprite("meterposx"), sprite("meterposy"), sprite("meterwidth"), sprite("meterheight"),
+        sprite("meteroffposx"), sprite("meteroffposy"), sprite("meteronposx"), sprite("meteronposy"),
+        sprite("clipmaskx"), sprite("clipmasky"), sprite("clipmaskw"), sprite("clipmaskh"),
+        sprite("logowidth"), sprite("logoheight"), sprite("uplogoposx"), sprite("uplogoposy"),
+        sprite("maskx"), sprite("masky"), sprite("needlex"), sprite("needley"),
+    };
+    std::sort(list.begin(), list.end(), [](const Key &a, const Key &b) { return a.name < b.name; });
+    return list;
+}
+
+} // namespace
+
+const QVector<Key> &all()
+{
+    static const QVector<Key> list = makeKeys();
+    return list;
+}
+
+const Key *find(const QString &name)
+{
+    static const QHash<QString, const Key *> byName = [] {
+        QHash<QString, const Key *> names;
+        for (const Key &k : all())
+            names.insert(k.name, &k);
+        return names;
+    }();
+    return byName.value(name, nullptr);
+}
+
+typednumbers::Rule typedRule(const QString &type, const QString &key)
+{
+    const Key *k = find(key);
+    if (!k)
+        return Rule::Integer;
+    for (const auto &exception : k->typedFor)
+        if (exception.first == type)
+            return exception.second;
+    return k->typed;
+}
+
+} // namespace keys

@@ -1,0 +1,72 @@
+#pragma once
+// The keys of an element's property map: one record per key says how its
+// text is read into the canvas item (and into which field), whether it holds
+// a number that a file may not make absurd, and by which rule the panel reads
+// a number typed for it. The constructors, the panel, the edit handlers, the
+// Open reader and the fuzz dictionary all go by these records.
+#include "canvas/itemvalues.h"
+#include "model/typednumbers.h"
+
+#include <QString>
+#include <QStringList>
+#include <QPair>
+#include <QVector>
+#include <variant>
+
+namespace keys {
+
+// How the constructor reads the key's text into the item's field.
+enum class Parse {
+    None,   // not read into the item: the map keeps it for the panel, the export or the file
+    Text,   // the text as it stands
+    Font,   // a font family
+    Colour, // a colour: "#AARRGGBB" or any name QColor reads; empty or unknown: none
+    Flag,   // on exactly when the text is "1"
+    Switch, // 1 exactly when the text is "1", else 0
+    Whole,  // a whole decimal number only: "2.5" reads 0
+    Real,   // a decimal number in single precision
+    Typed,  // a number typed into the panel, by the key's typed rule
+};
+
+// The item's typed copy of a key.
+using Field = std::variant<std::monostate, int ItemValues::*, double ItemValues::*, bool ItemValues::*,
+                           QColor ItemValues::*, QString ItemValues::*>;
+
+// Keys that set the item's frame rather than one of its values.
+enum class Frame {
+    None,
+    Radius, // the corner radius
+    Border, // the border width
+};
+
+// What the export makes of a key.
+enum class Export {
+    Read,    // read from the map as stored
+    Sprite,  // written by the sprite sheet: where a picture lies
+};
+
+struct Key
+{
+    QString name;
+    Parse parse = Parse::None;
+    Field field;
+    Frame frame = Frame::None;
+    // A number: a file's value that is not finite or absurdly large reads "0".
+    bool numeric = false;
+    // The rule of a number typed into the panel for the key (keys no panel
+    // field takes as text read as Integer, the way spin boxes write them),
+    // and the types that read it by another.
+    typednumbers::Rule typed = typednumbers::Rule::Integer;
+    QVector<QPair<QString, typednumbers::Rule>> typedFor;
+    Export use = Export::Read;
+};
+
+// Every key, in name order.
+const QVector<Key> &all();
+// The record of `name`; nullptr for a key that no element has.
+const Key *find(const QString &name);
+
+// The rule of a number typed for `key` on an element of `type`.
+typednumbers::Rule typedRule(const QString &type, const QString &key);
+
+} // namespace keys
