@@ -1,5 +1,6 @@
 #include "projectfile.h"
 
+#include "blockmaps.h"
 #include "keyvalue.h"
 
 #include "elements/keys.h"
@@ -217,23 +218,12 @@ static bool namesItsGroup(const QList<Map> &elements, int index)
            && group.value("remove") != QLatin1String("1");
 }
 
-namespace {
-
-// The keys whose values name other elements, groups or panels, as the
-// reader notes them while it reads.
-enum Reference { ParentKey, ComplexKey, GroupKey, PanelKey, ReferenceCount };
-
 const QString &referenceKey(int r)
 {
     static const QString keys[ReferenceCount] = {QStringLiteral("parent"), QStringLiteral("complex"),
                                                  QStringLiteral("group"), QStringLiteral("panel")};
     return keys[r];
 }
-
-// Each element's values of those keys, empty where it has none.
-using References = std::array<QString, ReferenceCount>;
-
-} // namespace
 
 // The values noted by the reader are checked; only a value to reset is
 // looked up in its map.
@@ -281,169 +271,102 @@ static QStringList members(const QStringRef &value, int count, QSet<int> *taken)
     return kept;
 }
 
-namespace {
-
-bool sameText(const QString &a, const QStringRef &b)
+static bool sameText(const QString &a, const QStringRef &b)
 {
     return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
 }
 
-// Builds the element maps of a project text block by block. The same few
-// dozen keys repeat in every block and mostly in the same order, and short
-// values (numbers, colours, flags) repeat too: each is kept once and shared
-// by every map, which also makes the project quicker to free. A block whose
-// keys are those of an earlier block, in the writer's sorted order, is made
-// as a copy of that block's tree of keys with its own values put in, rather
-// than by a search and a rebalancing per key.
-class BlockBuilder
+BlockMaps::BlockMaps()
 {
-public:
-    // Takes one key=value line of the block.
-    void add(const QStringRef &key, const QStringRef &value)
-    {
-        Key *k = nullptr;
-        if (last->next && sameText(last->next->text, key)) {
-            k = last->next;
-            ordered = ordered && last->nextAfter;
-        } else {
-            auto it = keys.find(key);
-            if (it == keys.end()) {
-                const QString text = key.toString();
-                Key made{text, numericKeys().contains(text)};
-                for (int r = 0; r < ReferenceCount; ++r) {
-                    if (text == referenceKey(r))
-                        made.reference = r;
-                }
-                it = keys.insert(key, made);
+    keys.emplace_back(); // number 0: before a block's first key
+}
+
+void BlockMaps::add(const QStringRef &key, const QStringRef &value)
+{
+    // Mostly the key that followed the last one last time.
+    int k = keys[std::size_t(last)].next;
+    if (k > 0 && sameText(keys[std::size_t(k)].text, key)) {
+        ordered = ordered && keys[std::size_t(last)].nextAfter;
+    } else {
+        auto it = numbers.constFind(key);
+        if (it == numbers.constEnd()) {
+            Key made;
+            made.text = key.toString();
+            made.numeric = numericKeys().contains(made.text);
+            for (int r = 0; r < ReferenceCount; ++r) {
+                if (made.text == referenceKey(r))
+                    made.reference = r;
             }
-            k = &*it;
-            last->next = k;
-            last->nextAfter = last == &start || last->text < k->text;
-            ordered = ordered && last->nextAfter;
+            keys.push_back(made);
+            it = numbers.insert(QStringRef(&keys.back().text), int(keys.size()) - 1);
         }
-        last = k;
-        signature = signature * 1000003u ^ quintptr(k);
-        const bool reset = k->numeric && absurd(value);
-        exact = exact && !reset;
-        pending.append({k, reset ? zero : shared(*k, value)});
-        if (k->reference >= 0)
-            references[k->reference] = pending.last().value; // a repeated key: the later value
+        k = *it;
+        Key &before = keys[std::size_t(last)];
+        before.next = k;
+        before.nextAfter = last == 0 || before.text < keys[std::size_t(k)].text;
+        ordered = ordered && before.nextAfter;
     }
+    last = k;
+    Key &read = keys[std::size_t(k)];
+    const bool reset = read.numeric && absurd(value);
+    exact = exact && !reset;
+    blockKeys.append(k);
+    blockValues.append(reset ? zero : shared(read, value));
+    if (read.reference >= 0)
+        references[std::size_t(read.reference)] = blockValues.last();
+}
 
-    // Whether the block's map holds its lines as read, in the writer's
-    // order, with no value reset.
-    bool asRead() const { return exact && ordered; }
+QString BlockMaps::shared(Key &key, const QStringRef &value)
+{
+    if (value.size() > 16)
+        return value.toString();
+    if (!key.lastValue.isNull() && sameText(key.lastValue, value))
+        return key.lastValue;
+    auto it = values.constFind(value);
+    if (it == values.constEnd())
+        it = values.insert(value, value.toString());
+    key.lastValue = *it;
+    return *it;
+}
 
-    // The map of the block's lines, and its values of the reference keys;
-    // the next line starts a new block.
-    Map take(References *refs)
-    {
-        *refs = std::move(references);
-        references = References();
-        exact = true;
-        Map map;
-        const Shape *shape = ordered ? findShape() : nullptr;
-        if (shape) {
-            map = shape->tree;
-            map.detach();
-            auto it = map.begin();
-            for (Line &line : pending) {
-                it.value() = std::move(line.value);
-                ++it;
-            }
-        } else {
-            // A repeated key replaces the value; sorted keys go to the end.
-            for (const Line &line : qAsConst(pending))
-                map.insert(map.constEnd(), line.key->text, line.value);
-            if (ordered && !pending.isEmpty() && shapes.size() < maxShapes)
-                addShape();
+Map BlockMaps::take(References *refs)
+{
+    *refs = std::move(references);
+    references = References();
+    Map map;
+    const auto shape = ordered ? shapes.constFind(blockKeys) : shapes.constEnd();
+    if (shape != shapes.constEnd()) {
+        map = *shape;
+        map.detach();
+        auto it = map.begin();
+        for (QString &value : blockValues) {
+            it.value() = std::move(value);
+            ++it;
         }
-        pending.clear();
-        last = &start;
-        ordered = true;
-        signature = 0;
-        return map;
-    }
-
-private:
-    struct Key
-    {
-        QString text;
-        bool numeric = false;
-        Key *next = nullptr;    // the key that followed it last time
-        bool nextAfter = false; // and whether that one sorts after it
-        QString lastValue;      // its last short value
-        int reference = -1;     // which reference key it is, if one
-    };
-    struct Line
-    {
-        const Key *key;
-        QString value;
-    };
-    struct Shape
-    {
-        QVector<const Key *> keys;
-        Map tree; // those keys with empty values
-    };
-    static constexpr int maxShapes = 256;
-
-    QString shared(Key &key, const QStringRef &value)
-    {
-        if (value.size() > 16)
-            return value.toString();
-        if (!key.lastValue.isNull() && sameText(key.lastValue, value))
-            return key.lastValue;
-        auto it = values.constFind(value);
-        if (it == values.constEnd())
-            it = values.insert(value, value.toString());
-        key.lastValue = *it;
-        return *it;
-    }
-
-    const Shape *findShape() const
-    {
-        const auto it = shapes.constFind(signature);
-        if (it == shapes.constEnd() || it->keys.size() != pending.size())
-            return nullptr;
-        for (int i = 0; i < pending.size(); ++i) {
-            if (it->keys.at(i) != pending.at(i).key)
-                return nullptr;
+    } else {
+        // A repeated key replaces the value; sorted keys go to the end.
+        for (int i = 0; i < blockKeys.size(); ++i)
+            map.insert(map.constEnd(), keys[std::size_t(blockKeys.at(i))].text, blockValues.at(i));
+        if (ordered && !blockKeys.isEmpty() && shapes.size() < maxShapes) {
+            Map tree;
+            for (int k : qAsConst(blockKeys))
+                tree.insert(tree.constEnd(), keys[std::size_t(k)].text, QString());
+            shapes.insert(blockKeys, tree);
         }
-        return &*it;
     }
-
-    void addShape()
-    {
-        if (shapes.contains(signature))
-            return;
-        Shape shape;
-        for (const Line &line : qAsConst(pending)) {
-            shape.keys.append(line.key);
-            shape.tree.insert(shape.tree.constEnd(), line.key->text, QString());
-        }
-        shapes.insert(signature, shape);
-    }
-
-    QHash<QStringRef, Key> keys; // each node stays in place: keys point to keys
-    QHash<QStringRef, QString> values;
-    QHash<quint64, Shape> shapes;
-    Key start; // before the first key of a block
-    Key *last = &start;
-    bool ordered = true;
-    bool exact = true;
-    quint64 signature = 0;
-    QVector<Line> pending;
-    References references;
-    const QString zero = QStringLiteral("0");
-};
-
-} // namespace
+    blockKeys.clear();
+    blockValues.clear();
+    last = 0;
+    ordered = true;
+    exact = true;
+    return map;
+}
 
 bool read(const QString &text, Project *project, QString *error)
 {
     Project result;
     QVector<QStringList> memberLines;
-    BlockBuilder block;
+    BlockMaps block;
     QVector<References> references;
     QString failure;
     // Where the current block's text starts, where its next line must start

@@ -2,8 +2,10 @@
 // and read again, and the second reading must succeed with the same elements,
 // panels and members. The writer that Open seeds with the text read (so that
 // Save reuses the lines of unchanged elements) must write exactly what a
-// fresh write gives, at the first Save and after edits.
+// fresh write gives, at the first Save and after edits. The reader's shared
+// element maps must be those of plain inserts.
 #include "fuzzsupport.h"
+#include "plainversions.h"
 
 #include "files/projectfile.h"
 
@@ -63,9 +65,12 @@ bool edit(QList<Map> &elements, uint seed)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const QString text = fuzz::text(data, size);
+    fuzz::check(plain::builtBlocks(text) == plain::plainBlocks(text), "the element maps are those of plain inserts");
+
     projectfile::Project project;
     QString error;
-    if (!projectfile::read(fuzz::text(data, size), &project, &error)) {
+    if (!projectfile::read(text, &project, &error)) {
         fuzz::check(!error.isEmpty(), "a refused project comes with a reason");
         return 0;
     }

@@ -5,7 +5,6 @@
 #include <QMap>
 #include <QString>
 #include <cmath>
-#include <cstring>
 
 namespace mapvalues {
 
@@ -37,33 +36,6 @@ inline bool plainWhole(const QString &text, int *value)
     return true;
 }
 
-// The map's order of keys (QString's, by UTF-16 code units) written out:
-// -1, 0 or 1. Keys mostly differ early but some share long beginnings,
-// which are compared four characters at a time.
-inline int compareKeys(const QString &a, const QString &b)
-{
-    const int n = qMin(a.size(), b.size());
-    const ushort *p = reinterpret_cast<const ushort *>(a.constData());
-    const ushort *q = reinterpret_cast<const ushort *>(b.constData());
-    int i = 0;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    for (; i + 4 <= n; i += 4) {
-        quint64 x, y;
-        std::memcpy(&x, p + i, sizeof x);
-        std::memcpy(&y, q + i, sizeof y);
-        if (x != y) {
-            const int k = i + qCountTrailingZeroBits(x ^ y) / 16;
-            return p[k] < q[k] ? -1 : 1;
-        }
-    }
-#endif
-    for (; i < n; ++i) {
-        if (p[i] != q[i])
-            return p[i] < q[i] ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 // The values of several keys found in one walk along the map rather than a
 // search for each: `keys` sorted as the map sorts them; the value of each
 // key found is pointed to at the same place in `values`, the others are
@@ -74,7 +46,7 @@ inline void findAll(const QMap<QString, QString> &map, const QString *keys, int 
     const auto end = map.constEnd();
     for (int k = 0; k < count && at != end; ++k) {
         int c = 1;
-        while (at != end && (c = compareKeys(at.key(), keys[k])) < 0)
+        while (at != end && (c = QString::compare(at.key(), keys[k])) < 0)
             ++at;
         if (at != end && c == 0)
             values[k] = &at.value();

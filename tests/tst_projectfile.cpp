@@ -1,6 +1,7 @@
 // The project file without the window: exact bytes written, and what the
 // reader accepts, rejects and resets.
 #include "testenv.h"
+#include "plainversions.h"
 #include "testfiles.h"
 
 #include "files/keyvalue.h"
@@ -329,6 +330,41 @@ private slots:
         QString error;
         QVERIFY2(projectfile::read(text, &p, &error), qPrintable(error));
         QCOMPARE(p.elements, expected);
+    }
+
+    // The reader's shared keys, values and block shapes give what plain
+    // inserts give: the maps, the reference values and whether a block is as
+    // read, whatever repeats, diverges or comes back.
+    void elementMapsAreThoseOfPlainInserts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("shipped project") << keyvalue::decode(readAll(":/Resources/project_karaoke.lfp"));
+        QTest::newRow("order known, then diverging")
+            << "a=1\nb=2\nc=3\nitem=1\na=4\nb=5\nd=6\nitem=2\na=7\nb=8\nc=9\nitem=3\nb=1\nc=2\nitem=4\n";
+        QTest::newRow("a key following itself") << "a=1\na=2\nitem=1\na=3\na=4\nitem=2\n";
+        QTest::newRow("references, repeated and reset")
+            << "parent=1\nparent=2\ngroup=x\nitem=1\ncomplex=5\npanel=\nposx=1e99\nitem=2\nparent=3\nitem=3\n";
+        QTest::newRow("short values shared, then another")
+            << "a=1\nb=#ff000000\nitem=1\na=1\nb=#ff000000\nitem=2\na=2\nb=#ff000001\nitem=3\n";
+        QTest::newRow("empty keys and values") << "=1\n=\na=\nitem=1\n=2\na=\nitem=2\n";
+        QTest::newRow("panel lines inside a block") << "a=1\npaneldata=P,x,0\nb=2\nitem=1\na=3\nb=4\nitem=2\n";
+        QTest::newRow("non-ASCII keys") << QString::fromUtf8("\xc3\xa4=1\nz=2\nitem=1\n\xc3\xa4=3\nz=4\nitem=2\n");
+        // More key sets than shapes are kept, then each met again.
+        QString many;
+        for (int round = 0; round < 2; ++round) {
+            for (int b = 0; b < 300; ++b)
+                many += QString("a=%1\nk%2=%3\nz=%4\nitem=0\n").arg(round).arg(b, 3, 10, QChar('0')).arg(b).arg(-b);
+        }
+        QTest::newRow("more shapes than are kept") << many;
+    }
+    void elementMapsAreThoseOfPlainInserts()
+    {
+        QFETCH(QString, text);
+        const plain::Blocks built = plain::builtBlocks(text), expected = plain::plainBlocks(text);
+        QVERIFY(!expected.maps.isEmpty());
+        QCOMPARE(built.maps, expected.maps);
+        QCOMPARE(built.asRead, expected.asRead);
+        QVERIFY(built.references == expected.references);
     }
 
     void pairsAfterTheLastBlockAreDropped()
