@@ -1,6 +1,7 @@
 #include "previewgeometry.h"
 
 #include <QtGlobal>
+#include <QtMath>
 #include <cmath>
 
 namespace previewgeometry {
@@ -110,18 +111,19 @@ QPointF turnCentre(const QRectF &r)
     return QPointF(r.x() + r.width() / 2, r.y() + r.width() / 2);
 }
 
-QPainterPath knobRingPath(const QRectF &r, int angle, double ringsize)
+QPainterPath knobRingPath(const QRectF &r, double angle, double ringsize)
 {
-    const double w = r.width();
-    const double s = 90.0 - angle;
-    const double rad = s * 0.017453292519943295;
-    const QPointF p(r.x() + w / 2 + std::cos(rad) * w / 2, r.y() + r.height() / 2 - std::sin(rad) * w / 2);
+    const double w = r.width(), radius = w / 2.0;
+    const QPointF middle(r.x() + radius, r.y() + radius);
+    const double start = 90 - angle;
+    const double inset = w * ringsize / 200;
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    path.moveTo(p);
-    path.arcTo(r, s, 2.0 * angle);
-    path.arcTo(ringInnerRect(r, ringsize), s + 2.0 * angle, -2.0 * angle);
-    path.lineTo(p);
+    path.moveTo(middle.x() + radius * std::cos(qDegreesToRadians(start)),
+                middle.y() - radius * std::sin(qDegreesToRadians(start)));
+    path.arcTo(QRectF(r.topLeft(), QSizeF(w, w)), start, 2 * angle);
+    path.arcTo(QRectF(r.x() + inset, r.y() + inset, w - 2 * inset, w - 2 * inset), 90 + angle, -2 * angle);
+    path.closeSubpath();
     return path;
 }
 

@@ -49,8 +49,10 @@ QRectF bodyRect(const QRectF &r, double knobsize);
 QRectF ringInnerRect(const QRectF &r, double ringsize);
 QRectF pointerRect(const QRectF &r, double faderwidth, double faderheight);
 QPointF turnCentre(const QRectF &r);
-// The knob's ring band over its range: 2 x angle degrees centred on the top.
-QPainterPath knobRingPath(const QRectF &r, int angle, double ringsize);
+// The knob's ring band over its range: 2 x angle degrees centred on the top,
+// `ringsize` percent of W wide. The canvas and the exported ring pictures
+// draw this one path.
+QPainterPath knobRingPath(const QRectF &r, double angle, double ringsize);
 // Clockwise turn of the knob pointer: to the start of the range previewed
 // On, to its end previewed Over, upright otherwise.
 double knobPointerTurn(bool selected, int previewstate, int angle);

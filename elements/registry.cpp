@@ -85,8 +85,7 @@ QVector<Record> makeRecords()
         r.perStateGradients = true;
         r.writer = skinxml::xmlexportknob;
         r.renderer = sprite::drawknob;
-        r.spriteKeys = QStringList{"upposx", "upposy", "filloffposx", "filloffposy", "fillonposx", "fillonposy", "faderposx",
-                        "faderposy"};
+        r.spriteKeys = sprite::placeKeys(sprite::knobPictures, sprite::KnobPictures);
         r.palette = {"://Resources/add_knob_icon.png", "Add a round Fader/Knob", SLOT(onnewknobaction_triggered())};
         r.treeIcon = "://Resources/add_knob_icon.png";
     }

@@ -2,6 +2,8 @@
 // on track, handle).
 #include "pictureparts.h"
 
+#include "canvas/previewgeometry.h"
+
 #include <QConicalGradient>
 #include <QLinearGradient>
 #include <QPainter>
@@ -36,20 +38,13 @@ void paint(QPainter &p, const Element &e, const Colours &c, const QGradient &geo
 
 void drawknob(Element &e, Sheet &sheet, Pictures &)
 {
-    struct Picture
-    {
-        const char *flag, *xkey, *ykey;
-        Colours colours;
-    };
-    static const Picture pictures[] = {
-        {"hasup", "upposx", "upposy", {"fillgrad", "fill", "fillend", "bordergrad", "border", "borderend", "borderknob"}},
-        {"hassel", "filloffposx", "filloffposy",
-         {"selfillgrad", "selfill", "selfillend", "selbordergrad", "selborder", "selborderend", "borderring"}},
-        {"hasover", "fillonposx", "fillonposy",
-         {"overfillgrad", "overfill", "overfillend", "overbordergrad", "overborder", "overborderend", "borderring"}},
-        {"hasoversel", "faderposx", "faderposy",
-         {"overselfillgrad", "overselfill", "overselfillend", "overselbordergrad", "overselborder",
-          "overselborderend", "borderfader"}},
+    // The colours of each picture, in the order of knobPictures.
+    static const Colours colours[KnobPictures] = {
+        {"fillgrad", "fill", "fillend", "bordergrad", "border", "borderend", "borderknob"},
+        {"selfillgrad", "selfill", "selfillend", "selbordergrad", "selborder", "selborderend", "borderring"},
+        {"overfillgrad", "overfill", "overfillend", "overbordergrad", "overborder", "overborderend", "borderring"},
+        {"overselfillgrad", "overselfill", "overselfillend", "overselbordergrad", "overselborder",
+         "overselborderend", "borderfader"},
     };
     const int w = side(e, "width");
     const int row = squareRow(w, side(e, "height"));
@@ -60,12 +55,12 @@ void drawknob(Element &e, Sheet &sheet, Pictures &)
     const double faderheight = real(e, "faderheight");
 
     int n = 0;
-    for (const Picture &picture : pictures)
+    for (const Place &picture : knobPictures)
         n += e.value(picture.flag) == "1";
     sheet.grow(n * (w + 10), row);
 
-    for (int k = 0; k < 4; ++k) {
-        const Picture &picture = pictures[k];
+    for (int k = 0; k < KnobPictures; ++k) {
+        const Place &picture = knobPictures[k];
         if (e.value(picture.flag) != "1")
             continue;
         const QPoint at = sheet.place(w + 10, row);
@@ -74,21 +69,16 @@ void drawknob(Element &e, Sheet &sheet, Pictures &)
 
         QPainter p(&sheet.canvas());
         p.setRenderHint(QPainter::Antialiasing);
-        if (k == 0) {
+        const Colours &c = colours[k];
+        if (k == KnobBody) {
             const double d = w * knobsize / 100;
             const QRectF body(at.x() + (w - d) / 2, at.y() + (w - d) / 2, d, d);
-            paint(p, e, picture.colours, topToBottom(body));
+            paint(p, e, c, topToBottom(body));
             p.drawEllipse(body);
-        } else if (k < 3) {
+        } else if (k == KnobOff || k == KnobOn) {
             // Symmetric about 12 o'clock, the gap at the bottom.
             const double a0 = 90 - angle;
-            const double inset = w * ringsize / 200;
-            QPainterPath ring;
-            ring.setFillRule(Qt::WindingFill);
-            ring.moveTo(m.x() + r * std::cos(qDegreesToRadians(a0)), m.y() - r * std::sin(qDegreesToRadians(a0)));
-            ring.arcTo(QRectF(at, QSizeF(w, w)), a0, 2 * angle);
-            ring.arcTo(QRectF(at.x() + inset, at.y() + inset, w - 2 * inset, w - 2 * inset), 90 + angle, -2 * angle);
-            ring.closeSubpath();
+            const QPainterPath ring = previewgeometry::knobRingPath(QRectF(at, QSizeF(w, w)), angle, ringsize);
             // The end colour at the right-hand end, the first colour at the left-hand end.
             auto conical = [&](const char *first, const char *end) {
                 QConicalGradient g(m, a0);
@@ -98,7 +88,6 @@ void drawknob(Element &e, Sheet &sheet, Pictures &)
                     g.setColorAt(stop, colour(e, first));
                 return QBrush(g);
             };
-            const Colours &c = picture.colours;
             p.setBrush(e.value(c.fillgrad) == "1" ? conical(c.fill, c.fillend) : QBrush(colour(e, c.fill)));
             p.setPen(pen(e.value(c.bordergrad) == "1" ? conical(c.border, c.borderend) : QBrush(colour(e, c.border)),
                          outline(e, c.width)));
@@ -107,7 +96,7 @@ void drawknob(Element &e, Sheet &sheet, Pictures &)
             const double fw = w * faderwidth / 100;
             const double fh = r * faderheight / 100;
             const QRectF fader(m.x() - fw / 2, m.y() - fh, fw, fh);
-            paint(p, e, picture.colours, topToBottom(fader));
+            paint(p, e, c, topToBottom(fader));
             p.drawRect(fader);
         }
         p.end();

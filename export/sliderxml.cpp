@@ -47,26 +47,31 @@ void xmlexportknob(const Element &e, Writer &out)
     out.line(size);
     // Only the pictures this export drew are named. The body picture serves
     // as off, on and mouse mask alike.
-    const bool body = e.value("hasup") == "1", off = e.value("hassel") == "1", on = e.value("hasover") == "1";
+    using sprite::knobPictures;
+    auto drawn = [&e](sprite::KnobPicture k) { return e.value(knobPictures[k].flag) == "1"; };
+    auto place = [&e](const char *tag, sprite::KnobPicture k) {
+        return spriteLine(tag, e, knobPictures[k].xkey, knobPictures[k].ykey);
+    };
+    const bool body = drawn(sprite::KnobBody), off = drawn(sprite::KnobOff), on = drawn(sprite::KnobOn);
     if (body) {
-        out.line(spriteLine("off", e, "upposx", "upposy"));
-        out.line(spriteLine("on", e, "upposx", "upposy"));
-        out.line(spriteLine("mousemask", e, "upposx", "upposy"));
+        out.line(place("off", sprite::KnobBody));
+        out.line(place("on", sprite::KnobBody));
+        out.line(place("mousemask", sprite::KnobBody));
     }
     // The range the ring was drawn with, the signs in front.
     const double angle = sprite::real(e.value("angle"));
     out.line(tabs(3) + "<fader anglemin=\"" + plain(-angle) + "\" anglemax=\"" + (angle >= 0 ? "+" : "") + plain(angle)
              + "\" >");
     out.line(tabs(1) + size);
-    if (e.value("hasoversel") == "1")
-        out.line(tabs(1) + spriteLine("pos", e, "faderposx", "faderposy"));
+    if (drawn(sprite::KnobPointer))
+        out.line(tabs(1) + place("pos", sprite::KnobPointer));
     out.line(tabs(3) + "</fader>");
     if (off || on) {
         out.line(tabs(3) + "<fill>");
         if (off)
-            out.line(tabs(1) + spriteLine("off", e, "filloffposx", "filloffposy"));
+            out.line(tabs(1) + place("off", sprite::KnobOff));
         if (on)
-            out.line(tabs(1) + spriteLine("on", e, "fillonposx", "fillonposy"));
+            out.line(tabs(1) + place("on", sprite::KnobOn));
         out.line(tabs(3) + "</fill>");
     }
     out.line(tabs(2) + "</slider>");

@@ -215,6 +215,21 @@ QStringList spriteKeys(const QString &type)
     return r ? r->spriteKeys : QStringList();
 }
 
+QStringList placeKeys(const Place *places, int count)
+{
+    QStringList keys;
+    for (int k = 0; k < count; ++k)
+        keys << QLatin1String(places[k].xkey) << QLatin1String(places[k].ykey);
+    return keys;
+}
+
+const Place knobPictures[KnobPictures] = {
+    {"hasup", "upposx", "upposy"},
+    {"hassel", "filloffposx", "filloffposy"},
+    {"hasover", "fillonposx", "fillonposy"},
+    {"hasoversel", "faderposx", "faderposy"},
+};
+
 void forgetPlaces(QMap<QString, QString> &element)
 {
     const QMap<QString, QString> &read = element; // no copy of a map that holds none

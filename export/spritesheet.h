@@ -106,6 +106,21 @@ using Renderer = void (*)(QMap<QString, QString> &element, Sheet &sheet, Picture
 Renderer rendererFor(const QString &type);
 // Every sprite key the renderer of `type` may write.
 QStringList spriteKeys(const QString &type);
+
+// One picture a renderer may draw: the flag ("1") that asks for it and the
+// keys it writes the picture's place to.
+struct Place
+{
+    const char *flag, *xkey, *ykey;
+};
+// The place keys of `places`, x before y.
+QStringList placeKeys(const Place *places, int count);
+
+// The knob's pictures in the order the sheet holds them: the body, the ring
+// off and on, and the pointer. Its renderer, its skin.xml writer and its
+// type's sprite keys all read this one list.
+enum KnobPicture { KnobBody, KnobOff, KnobOn, KnobPointer, KnobPictures };
+extern const Place knobPictures[KnobPictures];
 // Removes the element's sprite keys. An export starts with this, so no place
 // of an earlier export (or from a file) outlives a picture no longer drawn.
 void forgetPlaces(QMap<QString, QString> &element);
