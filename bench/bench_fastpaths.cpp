@@ -5,9 +5,6 @@
 #include "benchproject.h"
 #include "plainversions.h"
 
-#include "model/mapvalues.h"
-
-#include <QHash>
 
 namespace {
 
@@ -47,45 +44,31 @@ QVector<bench::Figure> elementMapsMemory(bool fast)
     return {{kb, kb, kb}};
 }
 
-// The values of many keys of every element, as construction finds them: the
-// keys its type's elements have, sorted, found in one walk or by a search
-// for each.
-QVector<bench::Figure> keyLookups()
+// Every element's common and own keys read into its item values, as
+// construction reads them: in one walk along the map, or by a search for each.
+QVector<bench::Figure> keyReads()
 {
     projectfile::Project project;
     QString error;
     projectfile::read(mixedText(), &project, &error);
-    QHash<QString, QVector<QString>> keysOf;
+    QVector<const construction::KeyFields *> tables;
     for (const QMap<QString, QString> &map : qAsConst(project.elements)) {
-        QVector<QString> &keys = keysOf[map.value("type")];
-        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
-            if (!keys.contains(it.key()))
-                keys.append(it.key());
-        }
+        const construction::Kind *kind = construction::kindOf(map.value("type"));
+        tables.append(kind ? &kind->keys : &construction::commonKeys());
     }
-    for (QVector<QString> &keys : keysOf)
-        std::sort(keys.begin(), keys.end());
-    static const QString missing;
-    QVector<const QString *> values(200, &missing);
-    quintptr sink = 0;
-    auto each = [&](auto find) {
+    auto each = [&](auto read) {
         return bench::millis([&] {
-            for (int round = 0; round < 10; ++round) {
-                for (const QMap<QString, QString> &map : qAsConst(project.elements)) {
-                    const QVector<QString> &keys = keysOf[map.value("type")];
-                    find(map, keys.constData(), keys.size(), values.data());
-                    sink += quintptr(values.at(keys.size() / 2));
-                }
+            for (int i = 0; i < project.elements.size(); ++i) {
+                ItemValues v;
+                read(v, project.elements.at(i), construction::commonKeys());
+                read(v, project.elements.at(i), *tables.at(i));
             }
         });
     };
-    const QVector<bench::Figure> f = bench::alternate({
-        [&] { return each([](auto &m, auto k, int n, auto v) { mapvalues::findAll(m, k, n, v); }); },
-        [&] { return each([](auto &m, auto k, int n, auto v) { plain::findAll(m, k, n, v); }); },
+    return bench::alternate({
+        [&] { return each(construction::readKeys); },
+        [&] { return each(plain::readKeys); },
     }, bench::quickRepetitions);
-    if (sink == 1)
-        std::printf(" ");
-    return f;
 }
 
 } // namespace
@@ -98,16 +81,21 @@ int main(int argc, char *argv[])
         if (which == "maps")
             return elementMaps(start);
         if (which == "keys")
-            return keyLookups();
+            return keyReads();
         return elementMapsMemory(which.endsWith("fast"));
     });
     bench::title("Fast paths against plain code, 2,000 mixed elements", bench::quickRepetitions);
     std::printf("(ours: the fast path; floor: the plain code it stands in for)\n");
-    const bench::Figure open = f.at(0).at(2);
+    // What a fast path saves, as a share of the Open it serves.
+    const double open = f.at(0).at(2).median;
+    auto saves = [open](const bench::Figure &fast, const bench::Figure &plain) {
+        return QString("saves %1 % of an Open (%2 ms)").arg(100 * (plain.median - fast.median) / open, 0, 'f', 1)
+            .arg(open, 0, 'f', 1);
+    };
     bench::row("Open reader's element maps, built and freed", f.at(0).at(0), f.at(0).at(1),
-               QString("keep where it saves 10 % of Open (%1 ms)").arg(open.median, 0, 'f', 1));
+               saves(f.at(0).at(0), f.at(0).at(1)));
     bench::row("Open reader's element maps, memory", f.at(1).at(0), f.at(2).at(0), "-", "KB");
-    bench::row("the keys of every element found in one walk, 10 times (floor: a search per key)", f.at(3).at(0),
-               f.at(3).at(1), "-");
+    bench::row("every element's keys read into its item values", f.at(3).at(0), f.at(3).at(1),
+               saves(f.at(3).at(0), f.at(3).at(1)));
     return 0;
 }

@@ -25,96 +25,6 @@ namespace {
 // Larger magnitudes are no real coordinate, size or level.
 constexpr double Limit = 1e9;
 
-// Tables' keys in the map's order, so that their values are found in one
-// walk along the map rather than by a search for each, and each field's
-// place among them (the first table's fields, then the second's).
-struct KeyOrder
-{
-    QVector<const void *> tables; // the tables' field lists, to tell the tables again
-    QVector<QString> keys;
-    QVector<int> placeOf; // each field's place in `keys`
-};
-
-// Calls `each` with every field list read through the one walk, in the
-// table's order.
-template <typename Each>
-void eachList(const KeyFields &keys, Each each)
-{
-    each(keys.ints);
-    each(keys.reals);
-    each(keys.colours);
-    each(keys.flags);
-    each(keys.texts);
-    each(keys.wholes);
-    each(keys.switches);
-}
-
-// Kept per pair of tables; a table found changed (its lists written since,
-// or another table at the same address) is sorted again.
-const KeyOrder &keyOrder(const KeyFields &first, const KeyFields &second)
-{
-    static QHash<QPair<const KeyFields *, const KeyFields *>, KeyOrder> orders;
-    QVarLengthArray<const void *, 28> now;
-    auto add = [&now](const auto &fields) {
-        now.append(fields.constData());
-        now.append(reinterpret_cast<const void *>(quintptr(fields.size())));
-    };
-    eachList(first, add);
-    eachList(second, add);
-    const auto found = orders.constFind({&first, &second});
-    if (found != orders.constEnd() && found->tables.size() == now.size()
-        && std::equal(now.begin(), now.end(), found->tables.begin()))
-        return *found;
-    KeyOrder order;
-    for (const void *p : now)
-        order.tables.append(p);
-    QVector<QString> all;
-    auto key = [&all](const auto &fields) {
-        for (const auto &f : fields)
-            all.append(f.key);
-    };
-    eachList(first, key);
-    eachList(second, key);
-    QVector<int> places(all.size());
-    std::iota(places.begin(), places.end(), 0);
-    std::stable_sort(places.begin(), places.end(), [&all](int a, int b) { return all.at(a) < all.at(b); });
-    order.placeOf.resize(all.size());
-    for (int k = 0; k < places.size(); ++k) {
-        order.keys.append(all.at(places.at(k)));
-        order.placeOf[places.at(k)] = k;
-    }
-    return *orders.insert({&first, &second}, order);
-}
-
-int keyCount(const KeyFields &keys)
-{
-    int n = 0;
-    eachList(keys, [&n](const auto &fields) { n += fields.size(); });
-    return n;
-}
-
-// Gives the table's fields the values found for its keys: `values` in the
-// order's key order, `place` each field's place there.
-void applyKeys(ItemValues &v, const Map &map, const KeyFields &keys, const QString *const *values, const int *place)
-{
-    for (const Field<int> &f : keys.ints)
-        v.*f.member = whole(*values[*place++]);
-    for (const Field<double> &f : keys.reals)
-        v.*f.member = real(*values[*place++]);
-    for (const Field<QColor> &f : keys.colours)
-        v.*f.member = colour(*values[*place++]);
-    for (const Field<bool> &f : keys.flags)
-        v.*f.member = flag(*values[*place++]);
-    for (const Field<QString> &f : keys.texts)
-        v.*f.member = *values[*place++];
-    for (const Field<double> &f : keys.wholes)
-        v.*f.member = whole(*values[*place++]);
-    for (const Field<int> &f : keys.switches)
-        v.*f.member = flag(*values[*place++]) ? 1 : 0;
-    for (const Field<double> &f : keys.typed)
-        v.*f.member = typednumbers::read(map, f.key);
-}
-
 void applyText(ItemValues &v, const Kind &kind)
 {
     switch (kind.text) {
@@ -167,6 +77,8 @@ void applyStates(ItemValues &v, const Kind &kind)
     }
 }
 
+} // namespace
+
 // The values most constructors read: size, text, and the four state colour
 // sets. Every type reads every colour and gradient key, so a colour means the
 // same on the canvas, in the panel and after Open whatever the type.
@@ -185,13 +97,11 @@ const KeyFields &commonKeys()
     return keys;
 }
 
-} // namespace
-
-KeyFields keyFields(std::initializer_list<const char *> names)
+KeyFields keyFields(const QStringList &names)
 {
     KeyFields fields;
-    for (const char *name : names) {
-        const keys::Key *k = keys::find(QLatin1String(name));
+    for (const QString &name : names) {
+        const keys::Key *k = keys::find(name);
         Q_ASSERT(k);
         const keys::Field &f = k->field;
         switch (k->parse) {
@@ -226,8 +136,56 @@ KeyFields keyFields(std::initializer_list<const char *> names)
             break;
         }
     }
+    // Each list's keys in turn, as readKeys gives them their values.
+    QVector<QString> all;
+    auto add = [&all](const auto &list) {
+        for (const auto &f : list)
+            all.append(f.key);
+    };
+    add(fields.ints);
+    add(fields.reals);
+    add(fields.colours);
+    add(fields.flags);
+    add(fields.texts);
+    add(fields.wholes);
+    add(fields.switches);
+    QVector<int> places(all.size());
+    std::iota(places.begin(), places.end(), 0);
+    std::stable_sort(places.begin(), places.end(), [&all](int a, int b) { return all.at(a) < all.at(b); });
+    fields.placeOf.resize(all.size());
+    for (int k = 0; k < places.size(); ++k) {
+        fields.order.append(all.at(places.at(k)));
+        fields.placeOf[places.at(k)] = k;
+    }
     return fields;
 }
+
+void readKeys(ItemValues &v, const Map &map, const KeyFields &keys)
+{
+    static const QString missing;
+    QVarLengthArray<const QString *, 64> found(keys.order.size());
+    std::fill(found.begin(), found.end(), &missing);
+    mapvalues::findAll(map, keys.order.constData(), keys.order.size(), found.data());
+    const int *place = keys.placeOf.constData();
+    auto value = [&found, &place]() -> const QString & { return *found[*place++]; };
+    for (const Field<int> &f : keys.ints)
+        v.*f.member = whole(value());
+    for (const Field<double> &f : keys.reals)
+        v.*f.member = real(value());
+    for (const Field<QColor> &f : keys.colours)
+        v.*f.member = colour(value());
+    for (const Field<bool> &f : keys.flags)
+        v.*f.member = flag(value());
+    for (const Field<QString> &f : keys.texts)
+        v.*f.member = value();
+    for (const Field<double> &f : keys.wholes)
+        v.*f.member = whole(value());
+    for (const Field<int> &f : keys.switches)
+        v.*f.member = flag(value()) ? 1 : 0;
+    for (const Field<double> &f : keys.typed)
+        v.*f.member = typednumbers::read(map, f.key);
+}
+
 
 double real(const QString &text)
 {
@@ -454,18 +412,11 @@ ItemValues itemValues(const Map &map, const Kind &kind)
 {
     ItemValues v;
     v.textfont = font(map.value(QStringLiteral("textfont")));
-    // The common keys and the kind's own found in one walk along the map;
-    // the kind's are given after the common text and state rules.
-    static const QString missing;
-    const KeyOrder &order = keyOrder(commonKeys(), kind.keys);
-    QVarLengthArray<const QString *, 96> values(order.keys.size());
-    std::fill(values.begin(), values.end(), &missing);
-    mapvalues::findAll(map, order.keys.constData(), order.keys.size(), values.data());
-    applyKeys(v, map, commonKeys(), values.data(), order.placeOf.constData());
+    // The kind's own keys after the common text and state rules.
+    readKeys(v, map, commonKeys());
     applyText(v, kind);
     applyStates(v, kind);
-    static const int commonCount = keyCount(commonKeys());
-    applyKeys(v, map, kind.keys, values.data(), order.placeOf.constData() + commonCount);
+    readKeys(v, map, kind.keys);
     if (kind.values)
         kind.values(v, map);
     v.shapetype = kind.shape;

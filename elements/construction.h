@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <initializer_list>
 
@@ -47,11 +48,27 @@ struct KeyFields
     QVector<Field<double>> wholes; // whole numbers handed over as reals
     QVector<Field<int>> switches;  // 1 exactly when the text is "1", else 0
     QVector<Field<double>> typed;  // numbers typed into the panel, each by its key's rule
+    // The keys of the lists above but `typed`, in the map's order, and the
+    // place there of each one's field, list by list: readKeys finds them all
+    // in one walk along the map.
+    QVector<QString> order;
+    QVector<int> placeOf;
 };
 
 // The fields of the keys `names`, sorted by how each key is read (see
 // elements/keys.h).
-KeyFields keyFields(std::initializer_list<const char *> names);
+KeyFields keyFields(const QStringList &names);
+
+// Gives the fields of `keys` the values of their keys in `map`. The keys are
+// found in one walk along the map rather than by a search for each: for the
+// sixty-odd keys every element reads that takes less than half the time,
+// which saves a twentieth of an Open (bench_fastpaths). It gives what a
+// search for each key gives (tst_construction compares the two).
+void readKeys(ItemValues &v, const QMap<QString, QString> &map, const KeyFields &keys);
+
+// The keys every type reads (size, text and the state colour sets), before
+// its own.
+const KeyFields &commonKeys();
 
 // Where the four text colours (and the font) come from.
 enum class TextLook {

@@ -10,9 +10,7 @@
 #include "ui_mainwindow.h"
 
 #include <QScrollBar>
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace construction {
 
@@ -34,31 +32,22 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     const int index = w.properties.size();
     const Prepared p = prepare(map, kind, fromfile, deck, parent, w.properties);
 
-    // The frame's own values, found in one walk along the map and read
-    // before anything writes to it.
-    enum { Deck, Group, Height, Itemname, Posx, Posy, Stack, Type, Width, FrameKeys };
-    static const QString keys[FrameKeys] = {
-        QStringLiteral("deck"), QStringLiteral("group"), QStringLiteral("height"),
-        QStringLiteral("itemname"), QStringLiteral("posx"), QStringLiteral("posy"),
-        QStringLiteral("stack"), QStringLiteral("type"), QStringLiteral("width"),
-    };
-    static const QString missing;
-    const QString *values[FrameKeys];
-    std::fill(std::begin(values), std::end(values), &missing);
-    mapvalues::findAll(map, keys, values);
-    const QRectF rect(0, 0, geometry(*values[Width]), geometry(*values[Height]));
-    const QString name = treeNameFrom(*values[Itemname], kind, index);
-    const QString description = deckDescriptionFrom(*values[Deck]);
-    const QIcon icon = w.geticon(*values[Type]);
-    const QColor handles = w.groupcolors.value(groupOf(*values[Group]));
+    // The frame's own values, read before anything writes to the map.
+    const QString type = map.value(QStringLiteral("type"));
+    const QRectF rect(0, 0, geometry(map.value(QStringLiteral("width"))),
+                      geometry(map.value(QStringLiteral("height"))));
+    const QString name = treeNameFrom(map.value(QStringLiteral("itemname")), kind, index);
+    const QString description = deckDescriptionFrom(map.value(QStringLiteral("deck")));
+    const QIcon icon = w.geticon(type);
+    const QColor handles = w.groupcolors.value(groupOf(map.value(QStringLiteral("group"))));
 
-    auto *item = new BasicShapesItem(rect, radius(map, kind, *values[Type]), borderWidth(map, kind, *values[Type]),
+    auto *item = new BasicShapesItem(rect, radius(map, kind, type), borderWidth(map, kind, type),
                                      p.locked, itemValues(map, kind));
     // A loaded element keeps its file's "stack" text and its place, given
     // before the item joins the bookkeeping, which takes them as they are.
     if (p.mode == Mode::File) {
-        item->setZValue(real(*values[Stack]));
-        item->setPos(geometry(*values[Posx]), geometry(*values[Posy]));
+        item->setZValue(real(map.value(QStringLiteral("stack"))));
+        item->setPos(geometry(map.value(QStringLiteral("posx"))), geometry(map.value(QStringLiteral("posy"))));
     }
     w.appendelement(std::move(map), item);
     auto stored = [&w, index]() -> const Map & { return w.properties.at(index); };

@@ -2,9 +2,11 @@
 // The plain code that each fast path the editor keeps stands in for: the
 // oracle its tests and fuzz target compare it with, and the other side of
 // its benchmark.
+#include "elements/construction.h"
 #include "files/blockmaps.h"
 #include "files/keyvalue.h"
 #include "files/projectfile.h"
+#include "model/typednumbers.h"
 
 #include <QList>
 #include <QMap>
@@ -101,6 +103,28 @@ inline void findAll(const Map &map, const QString *keys, int count, const QStrin
         if (it != map.constEnd())
             values[k] = &it.value();
     }
+}
+
+// construction::readKeys by a search for each key.
+inline void readKeys(ItemValues &v, const Map &map, const construction::KeyFields &keys)
+{
+    using namespace construction;
+    for (const Field<int> &f : keys.ints)
+        v.*f.member = whole(map.value(f.key));
+    for (const Field<double> &f : keys.reals)
+        v.*f.member = real(map.value(f.key));
+    for (const Field<QColor> &f : keys.colours)
+        v.*f.member = colour(map.value(f.key));
+    for (const Field<bool> &f : keys.flags)
+        v.*f.member = flag(map.value(f.key));
+    for (const Field<QString> &f : keys.texts)
+        v.*f.member = map.value(f.key);
+    for (const Field<double> &f : keys.wholes)
+        v.*f.member = whole(map.value(f.key));
+    for (const Field<int> &f : keys.switches)
+        v.*f.member = flag(map.value(f.key)) ? 1 : 0;
+    for (const Field<double> &f : keys.typed)
+        v.*f.member = typednumbers::read(map, f.key);
 }
 
 } // namespace plain

@@ -1,6 +1,7 @@
 // Element construction: map preparation per mode, the canvas item's values,
 // the constructor frame on the main window, and the background element.
 #include "testenv.h"
+#include "plainversions.h"
 #include "scripteddialogs.h"
 
 #include "app/mainwindow.h"
@@ -8,6 +9,7 @@
 #include "canvas/editorscene.h"
 #include "canvas/graphics_view_zoom.h"
 #include "elements/construction.h"
+#include "elements/keys.h"
 #include "elements/registry.h"
 #include "ui_mainwindow.h"
 
@@ -338,6 +340,63 @@ private slots:
     }
 
     // Each type's item values: which keys feed them and which are fixed.
+    // Reading a table's keys in one walk along the map gives every field what
+    // a search for each key gives: for every type's table, the common one and
+    // one of every key, over maps that hold all, some or none of the keys,
+    // with values of every sort and keys that are no field around them.
+    void keysReadInOneWalkAsBySearch_data()
+    {
+        QTest::addColumn<Map>("map");
+        const QStringList values = {"0", "7", "-3", "2.5", " 12 ", "1e3", "#ff112233", "red", "1", "", "x"};
+        Map every, half, odd;
+        int n = 0;
+        for (const keys::Key &k : keys::all()) {
+            every.insert(k.name, values.at(n % values.size()));
+            if (n % 2)
+                half.insert(k.name, values.at((n * 7) % values.size()));
+            odd.insert(k.name + "_", "1");
+            odd.insert(k.name.left(k.name.size() - 1), "1");
+            ++n;
+        }
+        QTest::newRow("no keys") << Map();
+        QTest::newRow("every key") << every;
+        QTest::newRow("every other key") << half;
+        QTest::newRow("only keys that are no field") << odd;
+        Map both = every;
+        for (auto it = odd.constBegin(); it != odd.constEnd(); ++it)
+            both.insert(it.key(), it.value());
+        QTest::newRow("every key among others") << both;
+    }
+    void keysReadInOneWalkAsBySearch()
+    {
+        QFETCH(Map, map);
+        QStringList all;
+        for (const keys::Key &k : keys::all()) {
+            if (k.field.index() != 0 && k.parse != keys::Parse::Font)
+                all << k.name;
+        }
+        QVector<construction::KeyFields> tables = {construction::commonKeys(), construction::keyFields(all)};
+        for (const registry::Record &r : registry::all())
+            tables << r.kind.keys;
+        for (const construction::KeyFields &keys : qAsConst(tables)) {
+            ItemValues walked, searched;
+            construction::readKeys(walked, map, keys);
+            plain::readKeys(searched, map, keys);
+            auto same = [&](const auto &fields) {
+                for (const auto &f : fields)
+                    QVERIFY2(walked.*f.member == searched.*f.member, qPrintable(f.key));
+            };
+            same(keys.ints);
+            same(keys.reals);
+            same(keys.colours);
+            same(keys.flags);
+            same(keys.texts);
+            same(keys.wholes);
+            same(keys.switches);
+            same(keys.typed);
+        }
+    }
+
     void typeItemValues_data()
     {
         QTest::addColumn<Type>("type");
