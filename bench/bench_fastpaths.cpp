@@ -71,17 +71,45 @@ QVector<bench::Figure> keyReads()
     }, bench::quickRepetitions);
 }
 
+// The deck-2 children of group 0 placed again, as every drag step with
+// several elements selected asks, when nothing has moved since: passing over
+// the children already in place, or placing each afresh.
+QVector<bench::Figure> groupPlacing(bench::Start &start)
+{
+    MainWindow w;
+    bench::open(w, start.answers, bench::mixedProject(2000));
+    const QList<int> children = w.storeindex().groupChildren(0);
+    return bench::alternate({
+        [&] {
+            w.updategroup(0); // what a change since leaves to place
+            return bench::millis([&] { w.updategroup(0); });
+        },
+        [&] {
+            return bench::millis([&] {
+                for (int i : children) {
+                    const int p = w.storeindex().parentOf(i);
+                    const QMap<QString, QString> &pmap = w.properties.at(p);
+                    w.updatechild(i, p, pmap.value("posx").toFloat(), pmap.value("posy").toFloat(),
+                                  pmap.value("width").toFloat(), pmap.value("height").toFloat());
+                }
+            });
+        },
+    }, bench::quickRepetitions);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
-    const QStringList cases = {"maps", "maps memory fast", "maps memory plain", "keys"};
+    const QStringList cases = {"maps", "maps memory fast", "maps memory plain", "keys", "group"};
     const QVector<QVector<bench::Figure>> f = bench::eachInItsOwnProcess(start, cases, [&](const QString &which) {
         if (which == "maps")
             return elementMaps(start);
         if (which == "keys")
             return keyReads();
+        if (which == "group")
+            return groupPlacing(start);
         return elementMapsMemory(which.endsWith("fast"));
     });
     bench::title("Fast paths against plain code, 2,000 mixed elements", bench::quickRepetitions);
@@ -97,5 +125,7 @@ int main(int argc, char *argv[])
     bench::row("Open reader's element maps, memory", f.at(1).at(0), f.at(2).at(0), "-", "KB");
     bench::row("every element's keys read into its item values", f.at(3).at(0), f.at(3).at(1),
                saves(f.at(3).at(0), f.at(3).at(1)));
+    bench::row("deck-2 children of group 0 placed again, nothing moved since", f.at(4).at(0), f.at(4).at(1),
+               "runs at every drag step with several selected");
     return 0;
 }

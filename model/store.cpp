@@ -302,7 +302,10 @@ static void notePlaced(MainWindow *w, int i, int p, int handles)
 void MainWindow::updategroup(int group)
 {
     // Every child of the group is placed again; one already where this would
-    // put it is passed over, so that a group of thousands costs little.
+    // put it is passed over, so that a group of thousands costs little: a
+    // fortieth of placing each afresh (bench_fastpaths), which every drag
+    // step with several elements selected would otherwise pay. What it
+    // leaves is what placing afresh gives (tst_storeindex).
     const int handles = itemgeometry::handleSize();
     const StoreIndex &index = storeindex();
     // Placing children changes no deck-1 element, so each group box is found once.

@@ -182,23 +182,11 @@ double StoreIndex::topLevel(double floor) const
 
 void StoreIndex::addRow(int element, int position)
 {
-    if (element >= 0) {
-        const std::size_t e = std::size_t(element);
-        if (e >= firstRows.size() && e <= std::size_t(position) * 2 + 1024)
-            firstRows.resize(e + 1, -1);
-        if (e < firstRows.size() && firstRows[e] < 0 && (moreRows.isEmpty() || !moreRows.contains(element)))
-            firstRows[e] = position;
-        else
-            moreRows[element].append(position);
-    }
+    if (element >= 0)
+        rows[element].append(position);
 }
 
 QVector<int> StoreIndex::rowsOf(int element) const
 {
-    QVector<int> list;
-    if (element >= 0 && std::size_t(element) < firstRows.size() && firstRows[std::size_t(element)] >= 0)
-        list.append(firstRows[std::size_t(element)]);
-    if (!moreRows.isEmpty())
-        list += moreRows.value(element);
-    return list;
+    return rows.value(element);
 }

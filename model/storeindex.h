@@ -103,9 +103,5 @@ private:
     std::set<int> selection;
     std::multiset<double> levels;
 
-    // Element indices follow the row positions closely: a table by element
-    // holds each one's first row (-1 for none); further rows, and rows of
-    // elements far beyond the rows, go to the hash.
-    std::vector<int> firstRows;
-    QHash<int, QVector<int>> moreRows;
+    QHash<int, QVector<int>> rows; // by element
 };
