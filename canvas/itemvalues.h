@@ -19,17 +19,24 @@ struct ItemValues
     // Shape of the element type (see its type record, elements/registry.h).
     Shape shapetype = Shape::None;
 
-    // Text
+    // Text: "textalign" (0 centre, 1 left, 2 right), the four states'
+    // colours "text" ... "overseltext", "textfont" sized "textsize" pixels
+    // at "textweight", and "texttext" (for pictured types the picture's
+    // path: image, logo, cover, background, the jog's logo).
     int textalign = 0;
     QColor text, seltext, overtext, overseltext;
     QFont textfont;
     int textsize = 0;
     int textweight = 0;
     QString texttext;
+    // The text group's four texts and their colours.
     QString textgroup1, textgroup2, textgroup3, textgroup4;
     QColor textgroupcolor1, textgroupcolor2, textgroupcolor3, textgroupcolor4;
 
-    // Colour sets: normal, sel, over, oversel and fader.
+    // Colour sets of the normal, sel, over and oversel states and of the
+    // fader part, each under its own key: fill and border colours, their
+    // gradient end colours, and their gradient kinds (0 none, 1 vertical,
+    // 2 horizontal, 3 radial; the round parts read them their own way).
     QColor fill, fillend, border, borderend;
     int fillgrad = 0, bordergrad = 0;
     QColor selfill, selfillend, selborder, selborderend;
@@ -41,53 +48,73 @@ struct ItemValues
     QColor faderfill, faderfillend, faderborder, faderborderend;
     int faderfillgrad = 0, faderbordergrad = 0;
 
+    // The state the selected preview shows: 0 normal, 1 On (the sel set),
+    // 2 Over, 3 On and Over; the cover's "Loaded" tab is 1.
     int previewstate = 0;
 
     // Knobs and jog wheels.
-    int angle = 0;
-    double knobsize = 0, ringsize = 0;
-    double faderwidth = 0, faderheight = 0;
-    int borderring = 0, borderfader = 0;
-    bool frommiddle = false; // also the fader's
-    int joglogoborderwd = 0;
-    QString jogplatter; // the picture the jog's platter shows (see construction::jogPlatter)
+    int angle = 0;             // "angle": the knob's range either side of the top, in degrees
+    double knobsize = 0;       // "knobsize": the body's (or round visual's) diameter, % of the width
+    double ringsize = 0;       // "ringsize": the ring's hole is (100 - ringsize) % of the width
+    double faderwidth = 0;     // "faderwidth": the pointer's width, % of the width
+    double faderheight = 0;    // "faderheight": the pointer's length, % of the radius
+    int borderring = 0;        // "borderring": the ring's outline width
+    int borderfader = 0;       // "borderfader": the pointer's outline width
+    bool frommiddle = false;   // "frommiddle": the knob's ring and the fader's track fill from the middle
+    int joglogoborderwd = 0;   // "joglogoborderwd": the jog's centre cap outline width
+    QString jogplatter;        // the picture the jog's platter shows (see construction::jogPlatter)
 
     // Faders.
-    int lines = 0;
-    double faderlinewidth = 0, faderlineheight = 0;
-    int faderlinradius = 0, faderinradius = 0, faderfdradius = 0;
-    int faderinwidth = 0, faderinheight = 0, faderfdwidth = 0, faderfdheight = 0;
-    int innerborderwd = 0;
-    int faderborderwd = 0;
-    int orientation = 0; // also the linear visual's and the scratch wave's
+    int lines = 0;                  // "lines": the scale's line count
+    double faderlinewidth = 0;      // "faderlinewidth": a line's length, % across the track
+    double faderlineheight = 0;     // "faderlineheight": a line's thickness, % of its slot
+    int faderlinradius = 0;         // "faderlinradius": the lines' corner radius
+    int faderinwidth = 0;           // "faderinwidth", "faderinheight", "faderinradius": the inner track
+    int faderinheight = 0;
+    int faderinradius = 0;
+    int faderfdwidth = 0;           // "faderfdwidth", "faderfdheight", "faderfdradius": the handle
+    int faderfdheight = 0;
+    int faderfdradius = 0;
+    int innerborderwd = 0;          // "innerborderwd": the inner track's outline width
+    int faderborderwd = 0;          // "faderborderwd": the handle's outline width
+    int orientation = 0;            // "orientation": 1 horizontal (fader, linear visual) or vertical (scratch wave)
 
     // Linear visuals.
-    int cellsnb = 0;
-    double cellheight = 0;
-    double margin = 0; // also the round equalizer's
-    int cellborderwd = 0;
-    double cellradius = 0;
+    int cellsnb = 0;                // "cellsnb": the cell count
+    double cellheight = 0;          // "cellheight": the cells' thickness, in percent
+    // "margin": the cells' width, % across; the round equalizer's bars'
+    // length, % of the radius.
+    double margin = 0;
+    int cellborderwd = 0;           // "cellborderwd": the cells' outline width
+    double cellradius = 0;          // "cellradius": the cells' corner radius
 
     // Equalizers.
-    int barsnumber = 0;
-    double barswidth = 0;
-    double eqbass = 0;
-    double eqmirror = 0;
+    int barsnumber = 0;             // "barsnumber": the bar count
+    double barswidth = 0;           // "barswidth": a bar's width, % of its slot
+    double eqbass = 0;              // "eqbass": where the bass bars stand (0 left, 1 outside, 2 middle)
+    double eqmirror = 0;            // "eqmirror": 1 mirrored about the middle line
 
     // Song position.
-    double cuemarkerline = 0, cuemarkersize = 0;
-    bool cuehascue = false, cuehascuedown = false, cuehasline = false;
+    double cuemarkerline = 0;       // "cuemarkerline": the cue line's width
+    double cuemarkersize = 0;       // "cuemarkersize": the cue markers' size
+    bool cuehascue = false;         // "cuehascue": the marker at the top
+    bool cuehascuedown = false;     // "cuehascuedown": the marker at the bottom
+    bool cuehasline = false;        // "cuehasline": the cue line
 
-    // Icon
+    // Icon: "iconfile" in the state's colour ("iconcolor" ... "iconcoloronover"),
+    // "iconsize" pixels, shown when "hasicon".
     QString iconfile;
     QColor iconcolor, iconcoloron, iconcolorover, iconcoloronover;
     int iconsize = 0;
     bool hasicon = false;
 
-    // The background's picture.
+    // The background's picture: "hasimage" shows it, "imagezoom" fits it
+    // rather than stretching it.
     bool hasimage = false;
     bool imagezoom = false;
 
+    // The element's own decoded picture (of `texttext`, or the scratch
+    // wave's), as the item's picture cache holds it.
     QPixmap pixmap;
 };
 

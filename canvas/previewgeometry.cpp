@@ -136,14 +136,14 @@ double knobPointerTurn(bool selected, int previewstate, int angle)
     return 0;
 }
 
-CircularBars circularEqualizer(const QRectF &r, int bars, double faderwidth, double faderheight)
+CircularBars circularEqualizer(const QRectF &r, int bars, double barswidth, double margin)
 {
     CircularBars out;
     if (bars <= 0)
         return out;
     const double w = r.width(), h = r.height();
-    const double p = faderheight / 100;
-    const double bw = qMax(1.0, (1 - p) * w * 3.14 / bars * faderwidth / 100);
+    const double p = margin / 100;
+    const double bw = qMax(1.0, (1 - p) * w * 3.14 / bars * barswidth / 100);
     const double bh = h / 2 * p;
     out.bar = QRectF(r.x() + w / 2 - bw / 2, r.y(), bw, bh);
     const float a = 360.0f / float(bars);
@@ -184,7 +184,7 @@ QRectF faderHandleRect(const QRectF &r, int faderfdwidth, int faderfdheight, int
     return QRectF(cx, cy, fw, fh);
 }
 
-QVector<QRectF> faderLines(const QRectF &r, int lines, double faderwidth, double faderheight, int orientation)
+QVector<QRectF> faderLines(const QRectF &r, int lines, double faderlinewidth, double faderlineheight, int orientation)
 {
     QVector<QRectF> out;
     if (lines <= 0)
@@ -193,10 +193,10 @@ QVector<QRectF> faderLines(const QRectF &r, int lines, double faderwidth, double
     const int n = partCount(lines);
     for (int i = 0; i < n; ++i) {
         if (orientation != 1) {
-            const double slot = h / lines, gap = (1 - faderheight / 100) * h / lines, lw = faderwidth * w / 100;
+            const double slot = h / lines, gap = (1 - faderlineheight / 100) * h / lines, lw = faderlinewidth * w / 100;
             out.append(QRectF(x + (w - lw) / 2, y + i * slot + gap / 2, lw, slot - gap));
         } else {
-            const double slot = w / lines, gap = (1 - faderheight / 100) * w / lines, lw = faderwidth * h / 100;
+            const double slot = w / lines, gap = (1 - faderlineheight / 100) * w / lines, lw = faderlinewidth * h / 100;
             out.append(QRectF(x + i * slot + gap / 2, y + (h - lw) / 2, slot - gap, lw));
         }
     }
@@ -244,7 +244,7 @@ QRect levelBackRect(const QRectF &r, int b)
     return QRect(cut(r.x() + b2), cut(r.y() + b2), cut(r.width() - b), cut(r.height() - b));
 }
 
-QVector<QRectF> levelCells(const QRectF &r, int cells, double faderwidth, double faderheight, int orientation)
+QVector<QRectF> levelCells(const QRectF &r, int cells, double margin, double cellheight, int orientation)
 {
     QVector<QRectF> out;
     if (cells <= 0)
@@ -253,37 +253,37 @@ QVector<QRectF> levelCells(const QRectF &r, int cells, double faderwidth, double
     const int n = partCount(cells);
     for (int i = 0; i < n; ++i) {
         if (orientation != 1) {
-            const double cw = faderwidth * w / 100, g = (w - cw) / 2;
-            const double slot = (h - 2 * g) / cells, gap = (1 - faderheight / 100) * h / cells;
+            const double cw = margin * w / 100, g = (w - cw) / 2;
+            const double slot = (h - 2 * g) / cells, gap = (1 - cellheight / 100) * h / cells;
             out.append(QRectF(x + g, y + g + i * slot + gap / 2, cw, slot - gap));
         } else {
-            const double cw = faderwidth * h / 100, g = (h - cw) / 2;
-            const double slot = (w - 2 * g) / cells, gap = (1 - faderheight / 100) * w / cells;
+            const double cw = margin * h / 100, g = (h - cw) / 2;
+            const double slot = (w - 2 * g) / cells, gap = (1 - cellheight / 100) * w / cells;
             out.append(QRectF(x + g + i * slot + gap / 2, y + g, slot - gap, cw));
         }
     }
     return out;
 }
 
-QVector<QRectF> equalizerBars(const QRectF &r, int bars, double faderwidth, double ringsize, double knobsize)
+QVector<QRectF> equalizerBars(const QRectF &r, int bars, double barswidth, double eqbass, double eqmirror)
 {
     QVector<QRectF> out;
     if (bars <= 0)
         return out;
     const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    const double slot = w / bars, bw = faderwidth * slot / 100, step = h / bars;
+    const double slot = w / bars, bw = barswidth * slot / 100, step = h / bars;
     const int half = bars / 2;
     const int n = partCount(bars);
     for (int i = 0; i < n; ++i) {
         int steps;
-        if (ringsize == 0)
+        if (eqbass == 0)
             steps = bars - i + 1;
-        else if (ringsize == 2)
+        else if (eqbass == 2)
             steps = i < half ? 2 * (i + 1) : 2 * (bars - i);
         else
             steps = i < half ? bars - 2 * i : 2 * i + 2 - bars;
         const double bh = steps * step;
-        const double top = knobsize == 1 ? y + (h - bh) / 2 : y + h - bh;
+        const double top = eqmirror == 1 ? y + (h - bh) / 2 : y + h - bh;
         out.append(QRectF(x + (slot - bw) / 2 + i * slot, top, bw, bh));
     }
     return out;

@@ -64,14 +64,14 @@ struct CircularBars
     QRectF bar;
     QVector<double> turns;
 };
-CircularBars circularEqualizer(const QRectF &r, int bars, double faderwidth, double faderheight);
+CircularBars circularEqualizer(const QRectF &r, int bars, double barswidth, double margin);
 
 // Fader.
 enum class HandlePlace { Centre, Start, End };
 HandlePlace faderHandlePlace(int previewstate);
 QRectF faderTrackRect(const QRectF &r, int faderinwidth, int faderinheight);
 QRectF faderHandleRect(const QRectF &r, int faderfdwidth, int faderfdheight, int orientation, HandlePlace place);
-QVector<QRectF> faderLines(const QRectF &r, int lines, double faderwidth, double faderheight, int orientation);
+QVector<QRectF> faderLines(const QRectF &r, int lines, double faderlinewidth, double faderlineheight, int orientation);
 
 // The brush of the fader's inner track: how it is made and from which set
 // (2 over, 3 oversel; split looks combine both).
@@ -87,11 +87,11 @@ TrackBrush faderTrackBrush(bool selected, int previewstate, bool frommiddle, int
 // Linear level visual: the back inset by half the border, cut to whole
 // pixels, and the cells (the first at the top or the left).
 QRect levelBackRect(const QRectF &r, int borderwd);
-QVector<QRectF> levelCells(const QRectF &r, int cells, double faderwidth, double faderheight, int orientation);
+QVector<QRectF> levelCells(const QRectF &r, int cells, double margin, double cellheight, int orientation);
 
-// Equalizer bars by bass position (`ringsize` 0 left, 2 middle, other
-// outside), mirrored about the middle line when `knobsize` is 1.
-QVector<QRectF> equalizerBars(const QRectF &r, int bars, double faderwidth, double ringsize, double knobsize);
+// Equalizer bars by bass position (`eqbass` 0 left, 2 middle, other
+// outside), mirrored about the middle line when `eqmirror` is 1.
+QVector<QRectF> equalizerBars(const QRectF &r, int bars, double barswidth, double eqbass, double eqmirror);
 
 // Song position: played third, cue markers and cue line.
 QRect songPlayedRect(const QRectF &r);

@@ -4,6 +4,8 @@
 #include "plainversions.h"
 #include "testfiles.h"
 
+#include "elements/keys.h"
+#include "elements/registry.h"
 #include "files/keyvalue.h"
 #include "files/projectfile.h"
 
@@ -582,6 +584,34 @@ private slots:
         QString error;
         QVERIFY(!projectfile::readFile(path, &p, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // The fuzzers' dictionary offers every key an element may hold, the
+    // panel lines' keys and every element type, so that fuzzing reaches the
+    // rule of each key and the constructor of each type.
+    void fuzzDictionaryOffersEveryKeyAndType()
+    {
+        const QString path = QFINDTESTDATA("../fuzz/keys.dict");
+        QFile f(path);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+        QSet<QString> entries;
+        for (const QByteArray &line : f.readAll().split('\n'))
+            if (line.size() > 1 && line.startsWith('"') && line.endsWith('"'))
+                entries.insert(QString::fromLatin1(line.mid(1, line.size() - 2)));
+        QSet<QString> offered;
+        for (const QString &entry : qAsConst(entries))
+            if (entry.endsWith('='))
+                offered << entry.chopped(1);
+        QSet<QString> expected = {"paneldata", "panelitems"};
+        for (const keys::Key &k : keys::all())
+            expected << k.name;
+        QStringList missing = (expected - offered).values(), unknown = (offered - expected).values();
+        missing.sort();
+        unknown.sort();
+        QVERIFY2(missing.isEmpty(), qPrintable("not offered: " + missing.join(' ')));
+        QVERIFY2(unknown.isEmpty(), qPrintable("no such key: " + unknown.join(' ')));
+        for (const registry::Record &r : registry::all())
+            QVERIFY2(entries.contains(r.name), qPrintable(r.name));
     }
 
 private:
