@@ -49,7 +49,7 @@ struct Palette
 {
     const char *icon = nullptr;
     const char *tooltip = nullptr;
-    const char *slot = nullptr; // the window's slot the button runs
+    const char *slot = nullptr; // the window's slot the button runs; none: addFromPalette
     bool spacerAfter = false;
     bool master = false; // one master element rather than a deck-1 and deck-2 pair
 };
@@ -66,8 +66,8 @@ struct Record
     // prefix are the record's.
     construction::Kind kind;
     Templates templates;
-    // The property panel: the layout record and the window's filler; none
-    // for the background.
+    // The property panel: the layout record and the window's filler (none:
+    // the shared filling of the layout alone); no layout for the background.
     bool hasLayout = false;
     panel::Layout layout;
     Filler filler = nullptr;
@@ -91,6 +91,10 @@ const Record *find(const QString &name);
 // background and unknown types, which Open keeps as placeholders and Clone
 // leaves alone.
 const construction::Kind *constructor(const QString &name);
+
+// What the type's palette button does: its new element, or its deck-1
+// element and deck-2 child, built from its templates and put on the canvas.
+void addFromPalette(MainWindow &w, Type type);
 
 // One default template: a type's map for one side.
 struct Template
