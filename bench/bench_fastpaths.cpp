@@ -97,12 +97,37 @@ QVector<bench::Figure> groupPlacing(bench::Start &start)
     }, bench::quickRepetitions);
 }
 
+// The bytes of a Save after one element was edited: the lines of every
+// unchanged element kept from the Save before, or every element written.
+QVector<bench::Figure> saveBytes(bench::Start &start)
+{
+    MainWindow w;
+    bench::open(w, start.answers, bench::mixedProject(2000));
+    const QList<int> movable = bench::deckOneElements(w, 500);
+    int edit = 0;
+    auto edited = [&] {
+        const int i = movable.at(edit++ % movable.size());
+        w.properties[i].insert("posx", QString::number(edit % 2 ? 100 : 101));
+    };
+    w.projectwriter.write(w.properties, w.panels, w.panelitems);
+    return bench::alternate({
+        [&] {
+            edited();
+            return bench::millis([&] { w.projectwriter.write(w.properties, w.panels, w.panelitems); });
+        },
+        [&] {
+            edited();
+            return bench::millis([&] { projectfile::write(w.properties, w.panels, w.panelitems); });
+        },
+    }, bench::quickRepetitions);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
-    const QStringList cases = {"maps", "maps memory fast", "maps memory plain", "keys", "group"};
+    const QStringList cases = {"maps", "maps memory fast", "maps memory plain", "keys", "group", "save"};
     const QVector<QVector<bench::Figure>> f = bench::eachInItsOwnProcess(start, cases, [&](const QString &which) {
         if (which == "maps")
             return elementMaps(start);
@@ -110,6 +135,8 @@ int main(int argc, char *argv[])
             return keyReads();
         if (which == "group")
             return groupPlacing(start);
+        if (which == "save")
+            return saveBytes(start);
         return elementMapsMemory(which.endsWith("fast"));
     });
     bench::title("Fast paths against plain code, 2,000 mixed elements", bench::quickRepetitions);
@@ -127,5 +154,7 @@ int main(int argc, char *argv[])
                saves(f.at(3).at(0), f.at(3).at(1)));
     bench::row("deck-2 children of group 0 placed again, nothing moved since", f.at(4).at(0), f.at(4).at(1),
                "runs at every drag step with several selected");
+    bench::row("the bytes of a Save, one element edited (floor: every element written)", f.at(5).at(0),
+               f.at(5).at(1), "Save's own goal: <= 1.5 of writing the bytes (bench_save)");
     return 0;
 }

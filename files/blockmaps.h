@@ -8,7 +8,7 @@
 // copy of that block's tree of keys with its own values put in, rather than
 // by a search and a rebalancing per key. The maps of a mixed project are
 // then built and freed in less than half the time plain inserts take, which
-// saves a third of a whole Open, and take a fifth of their memory
+// saves a quarter to a third of a whole Open, and take a fifth of their memory
 // (bench_fastpaths). They are exactly the maps of plain inserts, a later
 // line replacing an earlier one (tst_projectfile and the projectfile fuzz
 // target compare the two).
