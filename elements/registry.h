@@ -73,6 +73,12 @@ struct Record
     Filler filler = nullptr;
     bool membersFollow = false;     // a group element places its members after its fill
     bool perStateGradients = false; // each of the four states has its own gradient
+    // The item is always as high as wide: a width typed into the panel sets
+    // both sides and a height typed does nothing.
+    bool square = false;
+    // Re-placed as a member of a resized group, the element keeps its height
+    // equal to its width.
+    bool equalSides = false;
     skinxml::ElementWriter writer = nullptr;
     sprite::Renderer renderer = nullptr;
     QStringList spriteKeys; // every sprite key the renderer may write
