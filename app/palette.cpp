@@ -98,30 +98,36 @@ const QSize paletteIconSize(25, 25);
 
 void MainWindow::initmenu()
 {
-    auto add = [this](const char *icon, const char *tooltip, const char *slot, bool spacerafter) {
+    auto add = [this](const char *icon, const char *tooltip, bool spacerafter) {
         auto *button = new QToolButton;
         button->setIcon(QIcon(icon));
         button->setIconSize(paletteIconSize);
         button->setToolTip(tooltip);
         ui->mainToolBar->addWidget(button);
-        connect(button, SIGNAL(clicked()), this, slot);
         if (spacerafter) {
             auto *spacer = new QWidget;
             ui->mainToolBar->addWidget(spacer);
             spacer->setMinimumWidth(8);
         }
+        return button;
     };
-    auto extrasAfter = [&add](std::optional<registry::Type> type) {
+    auto extrasAfter = [this, &add](std::optional<registry::Type> type) {
         for (const ExtraEntry &e : extraEntries)
             if (e.after == type)
-                add(e.icon, e.tooltip, e.slot, e.spacerafter);
+                connect(add(e.icon, e.tooltip, e.spacerafter), SIGNAL(clicked()), this, e.slot);
     };
     // The element types in their records' order, each followed by the extras
     // that name it.
     for (const registry::Record &r : registry::all()) {
         if (!r.palette.icon)
             continue;
-        add(r.palette.icon, r.palette.tooltip, r.palette.slot, r.palette.spacerAfter);
+        QToolButton *button = add(r.palette.icon, r.palette.tooltip, r.palette.spacerAfter);
+        if (r.palette.slot) {
+            connect(button, SIGNAL(clicked()), this, r.palette.slot);
+        } else {
+            const registry::Type type = r.type;
+            connect(button, &QToolButton::clicked, this, [this, type] { registry::addFromPalette(*this, type); });
+        }
         extrasAfter(r.type);
     }
     extrasAfter(std::nullopt);

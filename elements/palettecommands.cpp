@@ -49,6 +49,11 @@ void run(MainWindow &w, Type type)
 
 } // namespace
 
+void registry::addFromPalette(MainWindow &w, Type type)
+{
+    run(w, type);
+}
+
 void MainWindow::onnewbuttonaction_triggered()
 {
     run(*this, Type::Button);

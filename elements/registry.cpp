@@ -69,6 +69,7 @@ QVector<Record> makeRecords()
                           : Palette{"://Resources/add_button_icon.png", "Add a new Action Button",
                                     SLOT(onnewbuttonaction_triggered())};
         r.treeIcon = round ? "://Resources/add_roundbutton_icon.png" : "://Resources/add_button_icon.png";
+        r.square = r.equalSides = round;
     }
 
     {
@@ -88,6 +89,7 @@ QVector<Record> makeRecords()
         r.spriteKeys = sprite::placeKeys(sprite::knobPictures, sprite::KnobPictures);
         r.palette = {"://Resources/add_knob_icon.png", "Add a round Fader/Knob", SLOT(onnewknobaction_triggered())};
         r.treeIcon = "://Resources/add_knob_icon.png";
+        r.square = r.equalSides = true;
     }
 
     {
@@ -154,6 +156,7 @@ QVector<Record> makeRecords()
 
     {
         Record &r = add(Type::RoundMeter, "roundmeter", Shape::RoundMeter, "Round Visual ");
+        r.equalSides = true;
         r.kind.keys = keyFields({"knobsize"});
         r.templates = {&templates::family::roundmeter, {"leftroundmeterdefault.lfd", "rightroundmeterdefault.lfd"}};
         layout(r, panel::roundMeter(), &MainWindow::initroundmeter);
@@ -168,6 +171,7 @@ QVector<Record> makeRecords()
     // The colour visuals write no XML of their own.
     {
         Record &r = add(Type::ColorRound, "colorround", Shape::ColorRound, "Color Visual Round ");
+        r.equalSides = true;
         r.templates = {&templates::family::colorround, {"colorvisualrounddefault.lfd"}};
         layout(r, panel::colourVisual(true), &MainWindow::initcolorvisualround);
         r.palette = {"://Resources/add_visual_color_round.png", "Add Circular Color Visual",
@@ -185,6 +189,7 @@ QVector<Record> makeRecords()
     for (const bool round : {false, true}) {
         Record &r = round ? add(Type::EqRound, "eqround", Shape::EqRound, "Equalizer Round ")
                           : add(Type::Eq, "eq", Shape::Eq, "Equalizer ");
+        r.equalSides = round;
         r.kind.keys = round ? keyFields({"barsnumber", "barswidth", "eqmirror", "eqbass", "margin"})
                             : keyFields({"barsnumber", "barswidth", "eqmirror", "eqbass"});
         r.kind.radiuskey.clear();
@@ -211,6 +216,7 @@ QVector<Record> makeRecords()
     for (const bool circle : {false, true}) {
         Record &r = circle ? add(Type::Circle, "circle", Shape::Circle, "Rectangle ", true)
                            : add(Type::Square, "square", Shape::Square, "Rectangle ", true);
+        r.square = r.equalSides = circle;
         r.templates = {&templates::family::square, {"squaredefault.lfd"}};
         layout(r, panel::shape(circle), &MainWindow::initshape);
         r.writer = circle ? skinxml::xmlexportcircle : skinxml::xmlexportsquare;
@@ -236,6 +242,7 @@ QVector<Record> makeRecords()
 
     {
         Record &r = add(Type::Cover, "cover", Shape::Cover, "Cover ");
+        r.equalSides = true;
         r.templates = {&templates::family::cover, {"coverdefault.lfd"}};
         layout(r, panel::cover(), &MainWindow::initcover);
         r.writer = skinxml::xmlexportcover;
@@ -258,6 +265,7 @@ QVector<Record> makeRecords()
         // A jog's centre cap is outlined "joglogoborderwd" wide; its pictures
         // follow the panel's choices.
         Record &r = add(Type::Jog, "jog", Shape::Jog, "Jog ");
+        r.equalSides = true;
         r.kind.keys = keyFields({"borderring", "borderfader", "joglogoborderwd", "faderwidth", "faderheight",
                                  "knobsize", "ringsize"});
         r.kind.values = [](ItemValues &v, const Map &map) {
@@ -325,6 +333,7 @@ QVector<Record> makeRecords()
 
     {
         Record &r = add(Type::Logo, "logo", Shape::Logo, "TNX Logo ");
+        r.equalSides = true;
         r.kind.post = logoRatio;
         r.templates = {&templates::family::logo, {"logodefault.lfd"}};
         layout(r, panel::logo(), &MainWindow::initlogo);

@@ -49,7 +49,7 @@ struct Palette
 {
     const char *icon = nullptr;
     const char *tooltip = nullptr;
-    const char *slot = nullptr; // the window's slot the button runs
+    const char *slot = nullptr; // the window's slot the button runs; none: addFromPalette
     bool spacerAfter = false;
     bool master = false; // one master element rather than a deck-1 and deck-2 pair
 };
@@ -66,13 +66,19 @@ struct Record
     // prefix are the record's.
     construction::Kind kind;
     Templates templates;
-    // The property panel: the layout record and the window's filler; none
-    // for the background.
+    // The property panel: the layout record and the window's filler (none:
+    // the shared filling of the layout alone); no layout for the background.
     bool hasLayout = false;
     panel::Layout layout;
     Filler filler = nullptr;
     bool membersFollow = false;     // a group element places its members after its fill
     bool perStateGradients = false; // each of the four states has its own gradient
+    // The item is always as high as wide: a width typed into the panel sets
+    // both sides and a height typed does nothing.
+    bool square = false;
+    // Re-placed as a member of a resized group, the element keeps its height
+    // equal to its width.
+    bool equalSides = false;
     skinxml::ElementWriter writer = nullptr;
     sprite::Renderer renderer = nullptr;
     QStringList spriteKeys; // every sprite key the renderer may write
@@ -91,6 +97,10 @@ const Record *find(const QString &name);
 // background and unknown types, which Open keeps as placeholders and Clone
 // leaves alone.
 const construction::Kind *constructor(const QString &name);
+
+// What the type's palette button does: its new element, or its deck-1
+// element and deck-2 child, built from its templates and put on the canvas.
+void addFromPalette(MainWindow &w, Type type);
 
 // One default template: a type's map for one side.
 struct Template

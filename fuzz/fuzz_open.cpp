@@ -72,10 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     fuzz::check(w.properties.size() == read.elements.size() && w.items.size() == read.elements.size(),
                 "no block is dropped");
+    // The background's row is always "Background ", and its name with it.
+    fuzz::check(w.properties.first().value(QStringLiteral("itemname")) == QLatin1String("Background "),
+                "the background is named as always");
     for (int i = 0; i < read.elements.size(); ++i) {
         const Map &built = w.properties.at(i);
         for (auto it = read.elements.at(i).constBegin(); it != read.elements.at(i).constEnd(); ++it)
-            fuzz::check(built.contains(it.key()) && built.value(it.key()) == it.value(),
+            fuzz::check((i == 0 && it.key() == QLatin1String("itemname"))
+                            || (built.contains(it.key()) && built.value(it.key()) == it.value()),
                         "every element keeps the values it was read with");
     }
     // A panel without a name or hidden flag takes the ones a new panel gets.

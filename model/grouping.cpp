@@ -1,5 +1,6 @@
 #include "grouping.h"
 
+#include "elements/registry.h"
 #include "model/mapvalues.h"
 
 #include <cmath>
@@ -11,9 +12,8 @@ using mapvalues::whole;
 
 bool equalSides(const QString &type)
 {
-    static const QStringList types = {"knob",   "jog",    "cover",      "roundbutton", "roundmeter",
-                                      "logo",   "eqround", "colorround", "circle"};
-    return types.contains(type);
+    const registry::Record *r = registry::find(type);
+    return r && r->equalSides;
 }
 
 QList<int> selectionBox(const Maps &maps, const QList<int> &list)

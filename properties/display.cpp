@@ -314,6 +314,8 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
 
 } // namespace panelfill
 
+static bool fill(MainWindow &w, Type type, int ind, float bx, float by, float bw, float bh);
+
 void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh)
 {
     const int r = itemid.toInt();
@@ -336,8 +338,13 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
     if (r > 0 && n + c == 1) {
         // One element selected: its panel, then its dependents follow.
         const registry::Record *row = registry::find(properties.at(r).value("type"));
-        if (row && row->filler && item->isSelected()) {
-            (this->*row->filler)(r, bx, by, bw, bh);
+        if (row && row->hasLayout && item->isSelected()) {
+            if (row->filler) {
+                (this->*row->filler)(r, bx, by, bw, bh);
+            } else {
+                const panelfill::Quiet quiet(*this);
+                fill(*this, row->type, r, bx, by, bw, bh);
+            }
             if (row->membersFollow) {
                 // Placing a member reports it, so the list is read afresh at each step.
                 for (int i = 0; i < complexlist.size(); ++i) {

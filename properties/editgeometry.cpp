@@ -3,6 +3,7 @@
 // deck-2 child and, for a group element, its members follow.
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "elements/registry.h"
 #include "model/grouping.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
@@ -17,7 +18,8 @@ namespace {
 // both sides and their height edit does nothing.
 bool squareType(const QString &type)
 {
-    return type == "knob" || type == "roundbutton" || type == "circle";
+    const registry::Record *r = registry::find(type);
+    return r && r->square;
 }
 
 edit::Rule ruleOf(const QString &widget)

@@ -14,7 +14,6 @@
 
 #include <QComboBox>
 #include <QTreeWidget>
-#include <functional>
 
 namespace {
 
@@ -47,59 +46,16 @@ QList<int> elementsChanged(const QList<Map> &before, const QList<Map> &after)
     return changed;
 }
 
-// The item copies the edits write, by name.
-QVariant copyOf(BasicShapesItem *item, const QString &name)
+// The picture an item draws for a picture key.
+QVariant copyOf(BasicShapesItem *item, const QString &key)
 {
-    static const QHash<QString, std::function<QVariant(BasicShapesItem *)>> fields = {
-        {"angle", [](BasicShapesItem *i) { return QVariant(i->angle); }},
-        {"faderlinradius", [](BasicShapesItem *i) { return QVariant(i->faderlinradius); }},
-        {"faderinradius", [](BasicShapesItem *i) { return QVariant(i->faderinradius); }},
-        {"faderinwidth", [](BasicShapesItem *i) { return QVariant(i->faderinwidth); }},
-        {"faderinheight", [](BasicShapesItem *i) { return QVariant(i->faderinheight); }},
-        {"faderfdwidth", [](BasicShapesItem *i) { return QVariant(i->faderfdwidth); }},
-        {"faderfdheight", [](BasicShapesItem *i) { return QVariant(i->faderfdheight); }},
-        {"faderfdradius", [](BasicShapesItem *i) { return QVariant(i->faderfdradius); }},
-        {"innerborderwd", [](BasicShapesItem *i) { return QVariant(i->innerborderwd); }},
-        {"borderfader", [](BasicShapesItem *i) { return QVariant(i->borderfader); }},
-        {"borderring", [](BasicShapesItem *i) { return QVariant(i->borderring); }},
-        {"borderwd", [](BasicShapesItem *i) { return QVariant(i->borderwd); }},
-        {"radius", [](BasicShapesItem *i) { return QVariant(i->radius); }},
-        {"iconsize", [](BasicShapesItem *i) { return QVariant(i->iconsize); }},
-        {"textalign", [](BasicShapesItem *i) { return QVariant(i->textalign); }},
-        {"faderwidth", [](BasicShapesItem *i) { return QVariant(i->faderwidth); }},
-        {"faderheight", [](BasicShapesItem *i) { return QVariant(i->faderheight); }},
-        {"knobsize", [](BasicShapesItem *i) { return QVariant(i->knobsize); }},
-        {"ringsize", [](BasicShapesItem *i) { return QVariant(i->ringsize); }},
-        {"frommiddle", [](BasicShapesItem *i) { return QVariant(i->frommiddle); }},
-        {"imagezoom", [](BasicShapesItem *i) { return QVariant(i->imagezoom); }},
-        {"lines", [](BasicShapesItem *i) { return QVariant(i->lines); }},
-        {"faderlinewidth", [](BasicShapesItem *i) { return QVariant(i->faderlinewidth); }},
-        {"faderlineheight", [](BasicShapesItem *i) { return QVariant(i->faderlineheight); }},
-        {"faderborderwd", [](BasicShapesItem *i) { return QVariant(i->faderborderwd); }},
-        {"joglogoborderwd", [](BasicShapesItem *i) { return QVariant(i->joglogoborderwd); }},
-        {"margin", [](BasicShapesItem *i) { return QVariant(i->margin); }},
-        {"cellborderwd", [](BasicShapesItem *i) { return QVariant(i->cellborderwd); }},
-        {"cellsnb", [](BasicShapesItem *i) { return QVariant(i->cellsnb); }},
-        {"cellheight", [](BasicShapesItem *i) { return QVariant(i->cellheight); }},
-        {"cellradius", [](BasicShapesItem *i) { return QVariant(i->cellradius); }},
-        {"barsnumber", [](BasicShapesItem *i) { return QVariant(i->barsnumber); }},
-        {"barswidth", [](BasicShapesItem *i) { return QVariant(i->barswidth); }},
-        {"eqbass", [](BasicShapesItem *i) { return QVariant(i->eqbass); }},
-        {"eqmirror", [](BasicShapesItem *i) { return QVariant(i->eqmirror); }},
-        {"cuemarkersize", [](BasicShapesItem *i) { return QVariant(i->cuemarkersize); }},
-        {"cuemarkerline", [](BasicShapesItem *i) { return QVariant(i->cuemarkerline); }},
-        {"cuehascue", [](BasicShapesItem *i) { return QVariant(i->cuehascue); }},
-        {"cuehascuedown", [](BasicShapesItem *i) { return QVariant(i->cuehascuedown); }},
-        {"hasimage", [](BasicShapesItem *i) { return QVariant(i->hasimage); }},
-        {"cuehasline", [](BasicShapesItem *i) { return QVariant(i->cuehasline); }},
-        {"hasicon", [](BasicShapesItem *i) { return QVariant(i->hasicon); }},
-        {"texttext", [](BasicShapesItem *i) { return QVariant(i->texttext); }},
-        {"textgroup3", [](BasicShapesItem *i) { return QVariant(i->textgroup3); }},
-        // The jog paints its platter from this copy of "textaction".
-        {"textaction", [](BasicShapesItem *i) { return QVariant(i->jogplatter); }},
-        {"iconfile", [](BasicShapesItem *i) { return QVariant(i->iconfile); }},
-    };
-    return fields.contains(name) ? fields.value(name)(item) : QVariant();
+    if (key == "texttext")
+        return item->texttext;
+    if (key == "textaction") // the jog's platter
+        return item->jogplatter;
+    if (key == "iconfile")
+        return item->iconfile;
+    return QVariant();
 }
 
 // Puts `input` into a control without running any of its handlers.
@@ -156,8 +112,10 @@ private slots:
         seedSkinSize();
     }
 
-    // One row per control and element type: the value typed, the key and
-    // item copy written, and whether the deck-2 child follows.
+    // One row per control and element type: the value typed, the key
+    // written, and whether the deck-2 child follows. What the canvas then
+    // shows is the roundtrip test's: every edit of every panel control looks
+    // the same after Save and Open, pixel for pixel and field by field.
     void fields_data()
     {
         QTest::addColumn<QString>("slot");
@@ -165,103 +123,99 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("key");      // empty: nothing is written
-        QTest::addColumn<QString>("copy");
-        QTest::addColumn<QVariant>("copied");
         QTest::addColumn<bool>("mirrored");
         auto row = [](const char *name, const QString &slot, const QString &control, const QString &input,
-                      const QString &type, const QString &key, const QString &copy, const QVariant &copied,
-                      bool mirrored) {
-            QTest::newRow(name) << slot << control << input << type << key << copy << copied << mirrored;
+                      const QString &type, const QString &key, bool mirrored) {
+            QTest::newRow(name) << slot << control << input << type << key << mirrored;
         };
-        const QVariant none;
         // Fader dimensions.
-        row("lines, fader", "on_fader_lines_valueChanged", "fader_lines", "12", "fader", "lines", "lines", 12, true);
-        row("lines, finished", "on_fader_lines_editingFinished", "fader_lines", "12", "fader", "lines", "lines", 12, true);
-        row("lines, clamped", "on_fader_lines_editingFinished", "fader_lines", "250", "fader", "lines", "lines", 180, true);
-        row("lines, knob", "on_fader_lines_valueChanged", "fader_lines", "12", "knob", "", "", none, false);
-        row("line width", "on_fader_line_width_valueChanged", "fader_line_width", "7", "fader", "faderlinewidth", "faderlinewidth", 7.0, true);
-        row("line height", "on_fader_line_height_editingFinished", "fader_line_height", "8", "fader", "faderlineheight", "faderlineheight", 8.0, true);
-        row("lines radius", "on_fader_lines_radius_valueChanged", "fader_lines_radius", "9", "fader", "faderlinradius", "faderlinradius", 9, true);
-        row("inner radius", "on_fader_inner_radius_valueChanged", "fader_inner_radius", "4", "fader", "faderinradius", "faderinradius", 4, true);
-        row("inner width", "on_fader_inner_width_valueChanged", "fader_inner_width", "14", "fader", "faderinwidth", "faderinwidth", 14, true);
-        row("inner height", "on_fader_inner_height_valueChanged", "fader_inner_height", "15", "fader", "faderinheight", "faderinheight", 15, true);
-        row("cap width", "on_fader_fader_width_valueChanged", "fader_fader_width", "20", "fader", "faderfdwidth", "faderfdwidth", 20, true);
-        row("cap height", "on_fader_fader_height_valueChanged", "fader_fader_height", "21", "fader", "faderfdheight", "faderfdheight", 21, true);
-        row("cap radius", "on_fader_fader_radius_valueChanged", "fader_fader_radius", "3", "fader", "faderfdradius", "faderfdradius", 3, true);
-        row("inner border, fader", "on_item_inner_brderwidth_valueChanged", "item_inner_brderwidth", "2", "fader", "innerborderwd", "innerborderwd", 2, true);
-        row("inner border, knob", "on_item_inner_brderwidth_valueChanged", "item_inner_brderwidth", "2", "knob", "", "", none, false);
-        row("cap border, fader: child keeps its own", "on_item_fd_faderborder_width_valueChanged", "item_fd_faderborder_width", "5", "fader", "faderborderwd", "faderborderwd", 5, false);
-        row("cap border, jog", "on_item_fd_faderborder_width_editingFinished", "item_fd_faderborder_width", "6", "jog", "joglogoborderwd", "joglogoborderwd", 6, false);
-        row("cap border, knob", "on_item_fd_faderborder_width_valueChanged", "item_fd_faderborder_width", "6", "knob", "", "", none, false);
-        row("fader border, knob", "on_item_faderborder_width_valueChanged", "item_faderborder_width", "4", "knob", "borderfader", "borderfader", 4, true);
-        row("fader border, fader", "on_item_faderborder_width_valueChanged", "item_faderborder_width", "4", "fader", "", "", none, false);
-        row("fader height, knob", "on_fader_height_valueChanged", "fader_height", "30", "knob", "faderheight", "faderheight", 30.0, true);
-        row("fader height, eqround", "on_fader_height_valueChanged", "fader_height", "30", "eqround", "", "", none, false);
-        row("fader width, eqround", "on_fader_width_valueChanged", "fader_width", "11", "eqround", "margin", "margin", 11.0, true);
-        row("fader width, eq", "on_fader_width_valueChanged", "fader_width", "11", "eq", "", "", none, false);
-        row("fader width, jog", "on_fader_width_editingFinished", "fader_width", "11", "jog", "faderwidth", "faderwidth", 11.0, true);
+        row("lines, fader", "on_fader_lines_valueChanged", "fader_lines", "12", "fader", "lines", true);
+        row("lines, finished", "on_fader_lines_editingFinished", "fader_lines", "12", "fader", "lines", true);
+        row("lines, clamped", "on_fader_lines_editingFinished", "fader_lines", "250", "fader", "lines", true);
+        row("lines, knob", "on_fader_lines_valueChanged", "fader_lines", "12", "knob", "", false);
+        row("line width", "on_fader_line_width_valueChanged", "fader_line_width", "7", "fader", "faderlinewidth", true);
+        row("line height", "on_fader_line_height_editingFinished", "fader_line_height", "8", "fader", "faderlineheight", true);
+        row("lines radius", "on_fader_lines_radius_valueChanged", "fader_lines_radius", "9", "fader", "faderlinradius", true);
+        row("inner radius", "on_fader_inner_radius_valueChanged", "fader_inner_radius", "4", "fader", "faderinradius", true);
+        row("inner width", "on_fader_inner_width_valueChanged", "fader_inner_width", "14", "fader", "faderinwidth", true);
+        row("inner height", "on_fader_inner_height_valueChanged", "fader_inner_height", "15", "fader", "faderinheight", true);
+        row("cap width", "on_fader_fader_width_valueChanged", "fader_fader_width", "20", "fader", "faderfdwidth", true);
+        row("cap height", "on_fader_fader_height_valueChanged", "fader_fader_height", "21", "fader", "faderfdheight", true);
+        row("cap radius", "on_fader_fader_radius_valueChanged", "fader_fader_radius", "3", "fader", "faderfdradius", true);
+        row("inner border, fader", "on_item_inner_brderwidth_valueChanged", "item_inner_brderwidth", "2", "fader", "innerborderwd", true);
+        row("inner border, knob", "on_item_inner_brderwidth_valueChanged", "item_inner_brderwidth", "2", "knob", "", false);
+        row("cap border, fader: child keeps its own", "on_item_fd_faderborder_width_valueChanged", "item_fd_faderborder_width", "5", "fader", "faderborderwd", false);
+        row("cap border, jog", "on_item_fd_faderborder_width_editingFinished", "item_fd_faderborder_width", "6", "jog", "joglogoborderwd", false);
+        row("cap border, knob", "on_item_fd_faderborder_width_valueChanged", "item_fd_faderborder_width", "6", "knob", "", false);
+        row("fader border, knob", "on_item_faderborder_width_valueChanged", "item_faderborder_width", "4", "knob", "borderfader", true);
+        row("fader border, fader", "on_item_faderborder_width_valueChanged", "item_faderborder_width", "4", "fader", "", false);
+        row("fader height, knob", "on_fader_height_valueChanged", "fader_height", "30", "knob", "faderheight", true);
+        row("fader height, eqround", "on_fader_height_valueChanged", "fader_height", "30", "eqround", "", false);
+        row("fader width, eqround", "on_fader_width_valueChanged", "fader_width", "11", "eqround", "margin", true);
+        row("fader width, eq", "on_fader_width_valueChanged", "fader_width", "11", "eq", "", false);
+        row("fader width, jog", "on_fader_width_editingFinished", "fader_width", "11", "jog", "faderwidth", true);
         // Knob, ring and border fields.
-        row("radius, square", "on_item_border_radius_editingFinished", "item_border_radius", "7.9", "square", "radius", "radius", 7, true);
-        row("radius, negative", "on_item_border_radius_editingFinished", "item_border_radius", "-7.9", "square", "radius", "radius", -7, true);
-        row("radius, knob", "on_item_border_radius_editingFinished", "item_border_radius", "7.9", "knob", "", "", none, false);
-        row("radius, video", "on_item_border_radius_editingFinished", "item_border_radius", "7", "video", "", "", none, false);
+        row("radius, square", "on_item_border_radius_editingFinished", "item_border_radius", "7.9", "square", "radius", true);
+        row("radius, negative", "on_item_border_radius_editingFinished", "item_border_radius", "-7.9", "square", "radius", true);
+        row("radius, knob", "on_item_border_radius_editingFinished", "item_border_radius", "7.9", "knob", "", false);
+        row("radius, video", "on_item_border_radius_editingFinished", "item_border_radius", "7", "video", "", false);
         // Text the key's rule cannot read is refused and writes nothing.
-        row("radius, not a number", "on_item_border_radius_editingFinished", "item_border_radius", "abc", "square", "", "", none, false);
-        row("border 2.5, fader", "on_item_border_width_editingFinished", "item_border_width", "2.5", "fader", "", "", none, false);
-        row("border 2.5, meter", "on_item_border_width_editingFinished", "item_border_width", "2.5", "meter", "", "", none, false);
-        row("border 2.5, square", "on_item_border_width_editingFinished", "item_border_width", "2.5", "square", "borderwd", "borderwd", 2, true);
-        row("border 1e300, square", "on_item_border_width_editingFinished", "item_border_width", "1e300", "square", "", "", none, false);
-        row("knob border, meter", "on_knob_border_width_valueChanged", "knob_border_width", "3", "meter", "borderwd", "borderwd", 3, true);
-        row("knob border, knob", "on_knob_border_width_editingFinished", "knob_border_width", "3", "knob", "borderknob", "borderwd", 3, true);
-        row("knob border, jog", "on_knob_border_width_valueChanged", "knob_border_width", "3", "jog", "borderknob", "borderwd", 3, true);
-        row("ring border, fader", "on_item_ringborder_width_valueChanged", "item_ringborder_width", "3", "fader", "", "", none, false);
-        row("ring border, meter", "on_item_ringborder_width_valueChanged", "item_ringborder_width", "3", "meter", "cellborderwd", "cellborderwd", 3, true);
-        row("ring border, knob", "on_item_ringborder_width_editingFinished", "item_ringborder_width", "3", "knob", "borderring", "borderring", 3, true);
-        row("knob size, eq", "on_knob_size_valueChanged", "knob_size", "12", "eq", "barsnumber", "barsnumber", 12, true);
-        row("knob size, roundmeter", "on_knob_size_valueChanged", "knob_size", "12", "roundmeter", "knobsize", "knobsize", 12.0, true);
-        row("knob size, clamped", "on_knob_size_valueChanged", "knob_size", "150", "knob", "knobsize", "knobsize", 99.0, true);
-        row("knob size, button", "on_knob_size_valueChanged", "knob_size", "12", "button", "", "", none, false);
-        row("ring size, jog", "on_ring_size_editingFinished", "ring_size", "40", "jog", "ringsize", "ringsize", 40.0, true);
-        row("ring size, eqround", "on_ring_size_valueChanged", "ring_size", "40", "eqround", "barswidth", "barswidth", 40.0, true);
-        row("ring size, roundmeter", "on_ring_size_valueChanged", "ring_size", "40", "roundmeter", "", "", none, false);
-        row("angle, knob", "on_knob_angle_valueChanged", "knob_angle", "120", "knob", "angle", "angle", 120, true);
-        row("angle, jog", "on_knob_angle_valueChanged", "knob_angle", "120", "jog", "", "", none, false);
+        row("radius, not a number", "on_item_border_radius_editingFinished", "item_border_radius", "abc", "square", "", false);
+        row("border 2.5, fader", "on_item_border_width_editingFinished", "item_border_width", "2.5", "fader", "", false);
+        row("border 2.5, meter", "on_item_border_width_editingFinished", "item_border_width", "2.5", "meter", "", false);
+        row("border 2.5, square", "on_item_border_width_editingFinished", "item_border_width", "2.5", "square", "borderwd", true);
+        row("border 1e300, square", "on_item_border_width_editingFinished", "item_border_width", "1e300", "square", "", false);
+        row("knob border, meter", "on_knob_border_width_valueChanged", "knob_border_width", "3", "meter", "borderwd", true);
+        row("knob border, knob", "on_knob_border_width_editingFinished", "knob_border_width", "3", "knob", "borderknob", true);
+        row("knob border, jog", "on_knob_border_width_valueChanged", "knob_border_width", "3", "jog", "borderknob", true);
+        row("ring border, fader", "on_item_ringborder_width_valueChanged", "item_ringborder_width", "3", "fader", "", false);
+        row("ring border, meter", "on_item_ringborder_width_valueChanged", "item_ringborder_width", "3", "meter", "cellborderwd", true);
+        row("ring border, knob", "on_item_ringborder_width_editingFinished", "item_ringborder_width", "3", "knob", "borderring", true);
+        row("knob size, eq", "on_knob_size_valueChanged", "knob_size", "12", "eq", "barsnumber", true);
+        row("knob size, roundmeter", "on_knob_size_valueChanged", "knob_size", "12", "roundmeter", "knobsize", true);
+        row("knob size, clamped", "on_knob_size_valueChanged", "knob_size", "150", "knob", "knobsize", true);
+        row("knob size, button", "on_knob_size_valueChanged", "knob_size", "12", "button", "", false);
+        row("ring size, jog", "on_ring_size_editingFinished", "ring_size", "40", "jog", "ringsize", true);
+        row("ring size, eqround", "on_ring_size_valueChanged", "ring_size", "40", "eqround", "barswidth", true);
+        row("ring size, roundmeter", "on_ring_size_valueChanged", "ring_size", "40", "roundmeter", "", false);
+        row("angle, knob", "on_knob_angle_valueChanged", "knob_angle", "120", "knob", "angle", true);
+        row("angle, jog", "on_knob_angle_valueChanged", "knob_angle", "120", "jog", "", false);
         // Meter, cue marker and icon size.
-        row("cells, meter", "on_meter_cell_nb_valueChanged", "meter_cell_nb", "200", "meter", "cellsnb", "cellsnb", 180, true);
-        row("cells, roundmeter", "on_meter_cell_nb_valueChanged", "meter_cell_nb", "20", "roundmeter", "", "", none, false);
-        row("cell height", "on_meter_height_editingFinished", "meter_height", "40", "meter", "cellheight", "cellheight", 40.0, true);
-        row("margin", "on_meter_width_valueChanged", "meter_width", "10", "meter", "margin", "margin", 10.0, true);
-        row("cue size", "on_cuemarker_size_editingFinished", "cuemarker_size", "4.5", "songpos", "cuemarkersize", "cuemarkersize", 4.5, true);
-        row("cue size, not a number", "on_cuemarker_size_editingFinished", "cuemarker_size", "big", "songpos", "", "", none, false);
-        row("cue line", "on_cuemarker_line_editingFinished", "cuemarker_line", "1.5", "songpos", "cuemarkerline", "cuemarkerline", 1.5, true);
-        row("cue line, button", "on_cuemarker_line_editingFinished", "cuemarker_line", "1.5", "button", "", "", none, false);
-        row("icon size, any type", "on_iconsize_spin_valueChanged", "iconsize_spin", "60", "scratch", "iconsize", "iconsize", 60, true);
+        row("cells, meter", "on_meter_cell_nb_valueChanged", "meter_cell_nb", "200", "meter", "cellsnb", true);
+        row("cells, roundmeter", "on_meter_cell_nb_valueChanged", "meter_cell_nb", "20", "roundmeter", "", false);
+        row("cell height", "on_meter_height_editingFinished", "meter_height", "40", "meter", "cellheight", true);
+        row("margin", "on_meter_width_valueChanged", "meter_width", "10", "meter", "margin", true);
+        row("cue size", "on_cuemarker_size_editingFinished", "cuemarker_size", "4.5", "songpos", "cuemarkersize", true);
+        row("cue size, not a number", "on_cuemarker_size_editingFinished", "cuemarker_size", "big", "songpos", "", false);
+        row("cue line", "on_cuemarker_line_editingFinished", "cuemarker_line", "1.5", "songpos", "cuemarkerline", true);
+        row("cue line, button", "on_cuemarker_line_editingFinished", "cuemarker_line", "1.5", "button", "", false);
+        row("icon size, any type", "on_iconsize_spin_valueChanged", "iconsize_spin", "60", "scratch", "iconsize", true);
         // Texts and actions.
-        row("text", "on_item_text_textChanged", "item_text", "Play me", "text", "texttext", "texttext", "Play me", true);
-        row("text cleared", "on_item_text_editingFinished", "item_text", "", "text", "texttext", "texttext", "", true);
-        row("group text 3", "on_textgroup_text3_textChanged", "textgroup_text3", "  spaced ", "textgroup", "textgroup3", "textgroup3", "  spaced ", true);
-        row("click", "on_item_action_editingFinished", "item_action", "play_pause", "button", "click", "", none, true);
-        row("right click", "on_item_action_right_editingFinished", "item_action_right", "cue", "button", "rightclick", "", none, true);
-        row("double click", "on_item_action_double_editingFinished", "item_action_double", "sync", "button", "doubleclick", "", none, true);
-        row("visibility", "on_item_action_visibility_editingFinished", "item_action_visibility", "loaded", "button", "visibility", "", none, true);
-        row("text action", "on_item_text_action_editingFinished", "item_text_action", "get_title", "text", "textaction", "", none, true);
-        row("group action 4", "on_textgroupaction4_editingFinished", "textgroupaction4", "get_bpm", "textgroup", "textgroupaction4", "", none, true);
-        row("align left: child keeps its own", "on_radio_text_left_clicked", "radio_text_left", "1", "text", "textalign", "textalign", 1, false);
-        row("group align right", "on_textgroup_alignright_radio_clicked", "textgroup_alignright_radio", "1", "textgroup", "textalign", "textalign", 2, false);
+        row("text", "on_item_text_textChanged", "item_text", "Play me", "text", "texttext", true);
+        row("text cleared", "on_item_text_editingFinished", "item_text", "", "text", "texttext", true);
+        row("group text 3", "on_textgroup_text3_textChanged", "textgroup_text3", "  spaced ", "textgroup", "textgroup3", true);
+        row("click", "on_item_action_editingFinished", "item_action", "play_pause", "button", "click", true);
+        row("right click", "on_item_action_right_editingFinished", "item_action_right", "cue", "button", "rightclick", true);
+        row("double click", "on_item_action_double_editingFinished", "item_action_double", "sync", "button", "doubleclick", true);
+        row("visibility", "on_item_action_visibility_editingFinished", "item_action_visibility", "loaded", "button", "visibility", true);
+        row("text action", "on_item_text_action_editingFinished", "item_text_action", "get_title", "text", "textaction", true);
+        row("group action 4", "on_textgroupaction4_editingFinished", "textgroupaction4", "get_bpm", "textgroup", "textgroupaction4", true);
+        row("align left: child keeps its own", "on_radio_text_left_clicked", "radio_text_left", "1", "text", "textalign", false);
+        row("group align right", "on_textgroup_alignright_radio_clicked", "textgroup_alignright_radio", "1", "textgroup", "textalign", false);
         // Flags.
-        row("over off", "on_showover_clicked", "showover", "0", "button", "hasover", "", none, true);
-        row("from middle, second tab", "on_frommiddle_check_2_clicked", "frommiddle_check_2", "1", "knob", "frommiddle", "frommiddle", true, true);
-        row("from middle, third tab", "on_frommiddle_check_clicked", "frommiddle_check", "1", "fader", "frommiddle", "frommiddle", true, true);
-        row("inverted, no type test", "on_inverted_check_clicked", "inverted_check", "1", "button", "inverted", "", none, true);
-        row("cue top", "on_cuemarker_hascue_clicked", "cuemarker_hascue", "1", "songpos", "cuehascue", "cuehascue", true, true);
-        row("cue bottom", "on_cuemarker_hascuedown_clicked", "cuemarker_hascuedown", "1", "songpos", "cuehascuedown", "cuehascuedown", true, true);
-        row("cue line flag", "on_cuemarker_hasline_clicked", "cuemarker_hasline", "1", "songpos", "cuehasline", "cuehasline", true, true);
-        row("rotate", "on_jogrotate_check_clicked", "jogrotate_check", "1", "jog", "rotatelogo", "", none, true);
+        row("over off", "on_showover_clicked", "showover", "0", "button", "hasover", true);
+        row("from middle, second tab", "on_frommiddle_check_2_clicked", "frommiddle_check_2", "1", "knob", "frommiddle", true);
+        row("from middle, third tab", "on_frommiddle_check_clicked", "frommiddle_check", "1", "fader", "frommiddle", true);
+        row("inverted, no type test", "on_inverted_check_clicked", "inverted_check", "1", "button", "inverted", true);
+        row("cue top", "on_cuemarker_hascue_clicked", "cuemarker_hascue", "1", "songpos", "cuehascue", true);
+        row("cue bottom", "on_cuemarker_hascuedown_clicked", "cuemarker_hascuedown", "1", "songpos", "cuehascuedown", true);
+        row("cue line flag", "on_cuemarker_hasline_clicked", "cuemarker_hasline", "1", "songpos", "cuehasline", true);
+        row("rotate", "on_jogrotate_check_clicked", "jogrotate_check", "1", "jog", "rotatelogo", true);
         // Equalizer choices.
-        row("bass outside, eq", "on_eqbass_outside_radio_clicked", "eqbass_outside_radio", "1", "eq", "eqbass", "eqbass", 1.0, true);
-        row("bass bottom, eqround", "on_eq_bass_bottom_radio_clicked", "eq_bass_bottom_radio", "1", "eqround", "eqbass", "eqbass", 1.0, true);
-        row("bass middle, eqround", "on_eqbass_middle_radio_clicked", "eqbass_middle_radio", "1", "eqround", "", "", none, false);
-        row("mirror yes", "on_eqmirror_yes_radio_clicked", "eqmirror_yes_radio", "1", "eq", "eqmirror", "eqmirror", 1.0, true);
+        row("bass outside, eq", "on_eqbass_outside_radio_clicked", "eqbass_outside_radio", "1", "eq", "eqbass", true);
+        row("bass bottom, eqround", "on_eq_bass_bottom_radio_clicked", "eq_bass_bottom_radio", "1", "eqround", "eqbass", true);
+        row("bass middle, eqround", "on_eqbass_middle_radio_clicked", "eqbass_middle_radio", "1", "eqround", "", false);
+        row("mirror yes", "on_eqmirror_yes_radio_clicked", "eqmirror_yes_radio", "1", "eq", "eqmirror", true);
     }
     void fields()
     {
@@ -270,8 +224,6 @@ private slots:
         QFETCH(QString, input);
         QFETCH(QString, type);
         QFETCH(QString, key);
-        QFETCH(QString, copy);
-        QFETCH(QVariant, copied);
         QFETCH(bool, mirrored);
         auto w = pair(type);
         select(*w, {1});
@@ -281,7 +233,6 @@ private slots:
             w->properties[2].insert(key, "old");
         }
         const QList<Map> before = w->properties;
-        const QVariant childCopy = copy.isEmpty() ? QVariant() : copyOf(w->items.at(2), copy);
         invoke(*w, slot);
 
         const QStringList expected = key.isEmpty() ? QStringList() : QStringList{key};
@@ -296,17 +247,10 @@ private slots:
             else if (auto *line = qobject_cast<QLineEdit *>(c))
                 QCOMPARE(written, line->text());
         }
-        if (!copy.isEmpty())
-            QCOMPARE(copyOf(w->items.at(1), copy), copied);
-        if (mirrored) {
+        if (mirrored)
             QCOMPARE(w->properties.at(2).value(key), written);
-            if (!copy.isEmpty())
-                QCOMPARE(copyOf(w->items.at(2), copy), copied);
-        } else {
+        else
             QCOMPARE(w->properties.at(2), before.at(2));
-            if (!copy.isEmpty())
-                QCOMPARE(copyOf(w->items.at(2), copy), childCopy);
-        }
         QCOMPARE(w->properties.at(3), before.at(3));
         QCOMPARE(w->properties.at(0), before.at(0));
     }
