@@ -591,7 +591,7 @@ private slots:
     // rule of each key and the constructor of each type.
     void fuzzDictionaryOffersEveryKeyAndType()
     {
-        const QString path = QFINDTESTDATA("../fuzz/keys.dict");
+        const QString path = QStringLiteral(LUMAFORM_SOURCE_DIR "/fuzz/keys.dict");
         QFile f(path);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
         QSet<QString> entries;
