@@ -21,8 +21,7 @@ struct Hasher
     void operator()(bool v) { h = ::qHash(int(v), h); }
     void operator()(const QColor &v)
     {
-        // Equal colours have the same model and components.
-        h = ::qHash(int(v.spec()), h);
+        // Equal colours have equal components.
         h = ::qHash(quint64(v.rgba64()), h);
     }
 };
