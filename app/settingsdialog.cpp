@@ -15,8 +15,6 @@
 
 namespace {
 
-const char *const factoryFile = ":/Resources/settings.xml";
-
 // A disabled line edit used as a colour swatch.
 void showcolour(QWidget *field, const QColor &colour)
 {
@@ -38,13 +36,12 @@ namespace settingsfile {
 
 bool restoreFactory(const QString &file, QString *error)
 {
-    QFile factory(factoryFile);
-    if (!factory.open(QIODevice::ReadOnly)) {
+    const QByteArray bytes = workfolders::factorySettings();
+    if (bytes.isEmpty()) {
         if (error)
-            *error = factory.errorString();
+            *error = QStringLiteral("The factory settings could not be read.");
         return false;
     }
-    const QByteArray bytes = factory.readAll();
 
     if (!savefile::write(file, bytes, error, savefile::Fallback::Direct))
         return false;

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTabBar>
-#include <QWheelEvent>
 
 namespace {
 
@@ -21,30 +20,11 @@ public:
         const QWidget *focus = QApplication::focusWidget();
         if (focus && (focus == widget || widget->isAncestorOf(focus)))
             return false;
-        auto *wheel = static_cast<QWheelEvent *>(event);
-        passOn(widget, *wheel);
-        // Taken here, so the window system does not hand it to the parents again.
-        wheel->accept();
+        // Not for this widget: ignored, the application offers it to the
+        // parents, innermost first, and the first that takes it (a scroll
+        // area) scrolls.
+        event->ignore();
         return true;
-    }
-
-private:
-    // Offers the wheel to the parents, innermost first, as the window system
-    // does with a wheel nobody took: the first that takes it (a scroll area)
-    // scrolls.
-    static void passOn(QWidget *widget, const QWheelEvent &wheel)
-    {
-        QPointF at = wheel.position();
-        for (QWidget *w = widget; !w->isWindow() && w->parentWidget();) {
-            at += w->pos();
-            w = w->parentWidget();
-            QWheelEvent copy(at, wheel.globalPosition(), wheel.pixelDelta(), wheel.angleDelta(), wheel.buttons(),
-                             wheel.modifiers(), wheel.phase(), wheel.inverted(), wheel.source());
-            copy.ignore();
-            QCoreApplication::sendEvent(w, &copy);
-            if (copy.isAccepted())
-                return;
-        }
     }
 };
 

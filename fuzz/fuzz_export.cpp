@@ -61,7 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString path = fuzz::file(QStringLiteral("input.lfp"), data, size);
     projectfile::Project read;
     QString error;
-    if (!projectfile::readFile(path, &read, &error))
+    // A file cut short opens only when the user says so (fuzz_open checks
+    // that); every input has the same name, so the title alone would not
+    // tell this project from the last one.
+    if (!projectfile::readFile(path, &read, &error) || !read.cut.isEmpty())
         return 0;
     fuzz::open(path);
     fuzz::check(w.windowTitle() == w.appname + " - " + path, "the project opens");
