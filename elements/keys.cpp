@@ -80,11 +80,10 @@ Key typed(const char *name, double I::*field, Rule rule)
     return k;
 }
 
+// Written by the sprite sheet (where a picture lies), never read into the item.
 Key sprite(const char *name)
 {
-    Key k{name};
-    k.use = Export::Sprite;
-    return k;
+    return Key{name};
 }
 
 QVector<Key> makeKeys()

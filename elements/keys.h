@@ -39,12 +39,6 @@ enum class Frame {
     Border, // the border width
 };
 
-// What the export makes of a key.
-enum class Export {
-    Read,    // read from the map as stored
-    Sprite,  // written by the sprite sheet: where a picture lies
-};
-
 struct Key
 {
     QString name;
@@ -58,7 +52,6 @@ struct Key
     // and the types that read it by another.
     typednumbers::Rule typed = typednumbers::Rule::Integer;
     QVector<QPair<QString, typednumbers::Rule>> typedFor;
-    Export use = Export::Read;
 };
 
 // Every key, in name order.
