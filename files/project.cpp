@@ -75,9 +75,13 @@ bool MainWindow::on_actionSave_As_triggered()
 void MainWindow::on_actionSave_triggered()
 {
     // A project opened in part has no file of its own: Save asks for one
-    // rather than cut the original down to the part (see savecurrent).
-    if (ui->actionSave->isEnabled())
-        savecurrent();
+    // rather than cut the original down to the part.
+    if (projectfile.isEmpty()) {
+        if (ui->actionSave->isEnabled())
+            on_actionSave_As_triggered();
+        return;
+    }
+    saveproject(projectfile);
 }
 
 void MainWindow::clearproject()

@@ -27,13 +27,6 @@ struct Skin
     QImage png;
 };
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    fuzz::check(f.open(QIODevice::ReadOnly), "an exported file can be read");
-    return f.readAll();
-}
-
 // Draws skin.png and writes skin.xml into the staging folder; false when the
 // sheet cannot be made, which must come with a reason.
 bool exportSkin(Skin *skin)
@@ -48,8 +41,8 @@ bool exportSkin(Skin *skin)
         return false;
     }
     fuzz::check(w.createxml(&error), "skin.xml is written once skin.png is");
-    skin->xml = contents(staging + "skin.xml");
-    skin->png = QImage::fromData(contents(staging + "skin.png"), "PNG");
+    skin->xml = fuzz::contents(staging + "skin.xml", "an exported file can be read");
+    skin->png = QImage::fromData(fuzz::contents(staging + "skin.png", "an exported file can be read"), "PNG");
     return true;
 }
 

@@ -23,13 +23,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     return 0;
 }
 
-static QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    fuzz::check(f.open(QIODevice::ReadOnly), "a saved project can be read");
-    return f.readAll();
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     MainWindow &w = *fuzz::window;
@@ -109,8 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     w.on_actionSave_triggered();
     fuzz::check(fuzz::answers->count(QMessageBox::Information) == 1 && told.size() == 1, "Save tells that it saved");
     if (partial)
-        fuzz::check(contents(path) == fuzz::bytes(data, size), "a file opened in part is never written over");
-    const QByteArray saved = contents(savedPath);
+        fuzz::check(fuzz::contents(path, "the opened file can be read") == fuzz::bytes(data, size),
+                    "a file opened in part is never written over");
+    const QByteArray saved = fuzz::contents(savedPath, "a saved project can be read");
     fuzz::check(saved == projectfile::write(w.properties, w.panels, w.panelitems),
                 "Save after Open writes what a fresh write of the store does");
     projectfile::Project again;

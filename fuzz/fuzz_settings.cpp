@@ -33,23 +33,17 @@ QSet<QString> plainKeys(const QByteArray &xml)
     return plain - mixed;
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    fuzz::check(f.open(QIODevice::ReadOnly), "a written settings file can be read");
-    return f.readAll();
-}
-
 // Writes the settings; false when they would make the file larger than a
 // settings file may be, the one refusal a scratch file can meet, which must
 // leave the file as it was.
 bool written(const QString &path, const Settings &settings)
 {
-    const QByteArray before = contents(path);
+    const QByteArray before = fuzz::contents(path, "a written settings file can be read");
     QString error;
     if (workfolders::writeSettings(path, settings, &error))
         return true;
-    fuzz::check(error.contains(QLatin1String("larger than")) && contents(path) == before,
+    fuzz::check(error.contains(QLatin1String("larger than"))
+                    && fuzz::contents(path, "a written settings file can be read") == before,
                 "settings are written unless the file would grow too large, and then it stays as it was");
     return false;
 }
@@ -64,7 +58,7 @@ constexpr int valueCount = int(sizeof values / sizeof *values);
 void change(const QString &path, Settings settings, uint pick)
 {
     // In a fixed order, so that an input always makes the same changes.
-    QStringList plain = plainKeys(contents(path)).values();
+    QStringList plain = plainKeys(fuzz::contents(path, "a written settings file can be read")).values();
     plain.sort();
     int n = 0;
     for (const QString &key : qAsConst(plain)) {

@@ -73,4 +73,12 @@ inline void check(bool holds, const char *what)
         fail(what);
 }
 
+// The bytes of a file the target has just had written; `what` names it.
+inline QByteArray contents(const QString &path, const char *what)
+{
+    QFile f(path);
+    check(f.open(QIODevice::ReadOnly), what);
+    return f.readAll();
+}
+
 } // namespace fuzz
