@@ -13,6 +13,8 @@
 //   LUMAFORM_EXPECT_FONT          the application's font, "Family,points"
 //   LUMAFORM_QT5CT_FONT           the font ("Family,points") that qt5ct's own
 //                                 settings file gives before the start
+// The compact tab style itself is checked over stand-ins for such themes
+// and styles on whatever platform the test runs.
 #include "testenv.h"
 #include "editorfixture.h"
 #include "palettecommands.h"
