@@ -4,6 +4,7 @@
 #include "elements/construction.h"
 #include "formfit.h"
 #include "formscale.h"
+#include "model/elementtree.h"
 
 #include <QDockWidget>
 #include <QFontMetricsF>
@@ -28,7 +29,7 @@ void MainWindow::initdock()
     auto *grid = new QGridLayout;
     auto *splitter = new QSplitter(Qt::Vertical, this);
 
-    itemtree = new QTreeWidget(this);
+    itemtree = new ElementTree(this);
     itemtree->setColumnCount(4);
     itemtree->setHeaderLabels({"Element", "", "", "Deck"});
     // The icon column holds the style's small icon and its margins, which
@@ -56,6 +57,8 @@ void MainWindow::initdock()
     // cost the whole tree).
     itemtree->setUniformRowHeights(true);
     connect(itemtree, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(itemIsClicked(QTreeWidgetItem*,int)));
+    // A row reached with the keyboard selects its element as a click does.
+    connect(itemtree, SIGNAL(rowKeyed(QTreeWidgetItem*,int)), this, SLOT(itemIsClicked(QTreeWidgetItem*,int)));
     connect(itemtree, SIGNAL(itemChanged(QTreeWidgetItem*,int)), this, SLOT(itemIsToggle(QTreeWidgetItem*,int)));
     connect(itemtree, SIGNAL(itemDoubleClicked(QTreeWidgetItem*,int)), this,
             SLOT(itemIsDoubleClicked(QTreeWidgetItem*,int)));

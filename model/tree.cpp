@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "elements/construction.h"
+#include "model/elementtree.h"
 #include "model/mapvalues.h"
 
 #include <QPushButton>
@@ -222,6 +223,14 @@ void MainWindow::itemIsClicked(QTreeWidgetItem *itm, int)
         return;
     unselectall();
     item->setSelected(true);
+}
+
+void ElementTree::keyPressEvent(QKeyEvent *event)
+{
+    QTreeWidgetItem *before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    if (QTreeWidgetItem *now = currentItem(); now && now != before)
+        emit rowKeyed(now, currentColumn());
 }
 
 void MainWindow::itemIsToggle(QTreeWidgetItem *, int)

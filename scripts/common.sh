@@ -4,7 +4,9 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${LUMAFORM_BUILD:-$ROOT/build}
 JOBS=${LUMAFORM_JOBS:-$(nproc)}
 
-PACKAGES="cmake g++ make qtbase5-dev libquazip1-qt5-dev"
+# The tab title tests run on a virtual X server (xvfb) under the desktop
+# themes Debian ships for Qt 5 (qt5ct, the GTK 3 theme).
+PACKAGES="cmake g++ make qtbase5-dev libquazip1-qt5-dev xvfb qt5ct qt5-gtk-platformtheme"
 
 install_missing() {
   local missing=""

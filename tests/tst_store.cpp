@@ -802,6 +802,75 @@ private slots:
         }
     }
 
+    // Moving the highlighted row with the keyboard selects as a click on the
+    // row reached does: the canvas selection, the tree's rows and the
+    // property panel end as they would after the click.
+    void keysInTreeSelectAsAClick_data()
+    {
+        QTest::addColumn<QString>("from"); // the row clicked first, by element index
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");   // the row the key reaches
+        QTest::addColumn<QList<int>>("selected");
+        QTest::newRow("down to a plain element") << "2" << int(Qt::Key_Down) << "3" << QList<int>{3};
+        QTest::newRow("up to a deck-2 row") << "3" << int(Qt::Key_Up) << "2" << QList<int>{2};
+        QTest::newRow("down to a deck-2 row") << "3" << int(Qt::Key_Down) << "4" << QList<int>{4};
+        // Elements 5 and 7 are grouped: one cannot be selected on the canvas,
+        // so its row, like a click on it, leaves nothing selected rather than
+        // the element before.
+        QTest::newRow("down to a grouped element") << "4" << int(Qt::Key_Down) << "5" << QList<int>{};
+        QTest::newRow("up to a grouped element") << "6" << int(Qt::Key_Up) << "5" << QList<int>{};
+        QTest::newRow("end to the last row") << "1" << int(Qt::Key_End) << "8" << QList<int>{8};
+    }
+    void keysInTreeSelectAsAClick()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        QFETCH(QList<int>, selected);
+        MainWindow w;
+        for (const char *command : {"onnewbuttonaction_triggered", "onnewbuttonaction_triggered",
+                                    "onnewsquareaction_triggered", "onnewsquareaction_triggered"})
+            QVERIFY(QMetaObject::invokeMethod(&w, command));
+        w.unselectall();
+        w.items.at(5)->setSelected(true);
+        w.items.at(7)->setSelected(true);
+        w.on_actionGroupItems_triggered();
+        QCOMPARE(w.properties.at(9).value("type"), QString("complex"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTreeWidget *tree = w.itemtree;
+        tree->setFocus();
+        auto click = [&](const QString &id) {
+            QTreeWidgetItem *row = w.finditem(id);
+            QVERIFY(row);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
+        };
+        // What a user sees: the elements selected on the canvas, the rows
+        // highlighted, and what the property panel shows.
+        auto state = [&] {
+            QStringList rows;
+            for (QTreeWidgetItem *row : tree->selectedItems())
+                rows << row->text(1);
+            return QStringList{QString::number(w.get_selected_all_list().size())}
+                   << QStringList(rows.join(",")) << w.ui->groupBox->title() << w.ui->item_xpos->text()
+                   << w.ui->item_ypos->text() << w.ui->item_width->text();
+        };
+
+        click(from);
+        QTest::keyClick(tree, Qt::Key(key));
+        QCOMPARE(tree->currentItem(), w.finditem(to));
+        QCOMPARE(w.get_selected_all_list(), selected);
+        QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{w.finditem(to)});
+        // The panel shows the element reached.
+        if (!selected.isEmpty())
+            QCOMPARE(w.ui->item_xpos->text(), w.properties.at(selected.first()).value("posx"));
+        const QStringList keyed = state();
+
+        click(from);
+        click(to);
+        QCOMPARE(state(), keyed);
+    }
+
     // ---- dock ---------------------------------------------------------------
 
     void dockLayout()
