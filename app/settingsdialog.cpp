@@ -191,6 +191,10 @@ void MainWindow::on_actionSettings_triggered()
     // user's own stay, or the close would empty them in settings.xml.
     settings.insert(dialog.getsettings());
     // Written at once, so a failure is told while the user still knows what
-    // was saved; the close writes the same map again.
-    savesettings();
+    // was saved; the close writes the same map again. A file that could not
+    // be read is replaced, its bytes kept beside it.
+    if (settingsunread)
+        replacesettings();
+    else
+        savesettings();
 }

@@ -7,6 +7,7 @@
 
 #include "app/mainwindow.h"
 #include "app/platform.h"
+#include "app/settingsdialog.h"
 #include "app/workfolders.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/pictures.h"
@@ -18,6 +19,7 @@
 #include "scripteddialogs.h"
 #include "windowstate.h"
 #include "ui_mainwindow.h"
+#include "ui_settingsdialog.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -134,28 +136,73 @@ private slots:
     }
 
     // settings.xml that cannot be read at start is told, and neither
-    // repaired nor written at close: it may well be sound.
+    // repaired nor written at close: it may well be sound, as on a network
+    // home that fails a read once. The editor meanwhile uses the factory
+    // settings, as it says; the settings dialog's Save replaces the file and
+    // keeps its bytes beside it.
+    void settingsReadErrorIsToldAndTheFileKept_data()
+    {
+        QTest::addColumn<int>("failures"); // reads that fail; -1 for all
+        QTest::addColumn<bool>("dialogSaves");
+        QTest::newRow("every read fails") << -1 << false;
+        QTest::newRow("only the first read fails") << 1 << false;
+        QTest::newRow("only the first read fails, then the settings dialog saves") << 1 << true;
+        QTest::newRow("every read fails, then the settings dialog saves") << -1 << true;
+    }
+
     void settingsReadErrorIsToldAndTheFileKept()
     {
         SKIP_UNLESS_FAULTS();
+        QFETCH(int, failures);
+        QFETCH(bool, dialogSaves);
         { MainWindow seed; }
         const QString file = work() + "/settings.xml";
         QByteArray xml = readAll(file);
         xml.replace("<skinname>My Skin</skinname>", "<skinname>Mine</skinname>");
+        xml.replace("<gridsize>10</gridsize>", "<gridsize>30</gridsize>");
         writeAll(file, xml);
+        Map factory;
+        QVERIFY(workfolders::readSettings(":/Resources/settings.xml", factory));
         ScriptedDialogs d;
         {
-            faults::FailingReads failing(file, 100);
+            faults::FailingReads failing(file, 0, failures);
             MainWindow w;
-            QVERIFY(!w.settings.contains("skinname"));
+            QCOMPARE(d.asked.size(), 1);
+            const QString told = d.asked.first();
+            QVERIFY2(told.contains(native(file)) && told.contains(qt_error_string(EIO)), qPrintable(told));
+            // The factory settings, as the message says, shown as they are.
+            QCOMPARE(w.settings.value("skinname"), factory.value("skinname"));
+            QCOMPARE(w.settings.value("skincomment"), factory.value("skincomment"));
+            QCOMPARE(w.gridsize, factory.value("gridsize").toInt());
             QCOMPARE(w.skinwidth, platform::primaryScreenSize().width());
+            if (dialogSaves) {
+                d.execs << [](QDialog *dialog) {
+                    auto *settings = static_cast<Settings *>(dialog);
+                    settings->ui->skinname->setText("Saved");
+                    settings->ui->pushButton_3->click();
+                    return int(QDialog::Accepted);
+                };
+                w.ui->actionSettings->trigger();
+            }
             closeWindow(w);
         }
-        QCOMPARE(d.asked.size(), 2); // at start and at close
-        for (const QString &told : qAsConst(d.asked))
-            QVERIFY2(told.contains(native(file)) && told.contains(qt_error_string(EIO)), qPrintable(told));
-        QCOMPARE(readAll(file), xml);
-        QVERIFY(!QFile::exists(file + ".bad"));
+        if (!dialogSaves) {
+            // Told once, at start; nothing written at close.
+            QCOMPARE(d.asked.size(), 1);
+            QCOMPARE(readAll(file), xml);
+            QVERIFY(!QFile::exists(file + ".bad"));
+        } else {
+            QCOMPARE(readAll(file + ".bad"), xml);
+            const QStringList kept = d.asked.filter("settings.xml.bad");
+            QCOMPARE(kept.size(), 1);
+            QVERIFY2(kept.first().contains(native(file)), qPrintable(kept.first()));
+        }
+        // The next start reads the file as it was left.
+        ScriptedDialogs quiet;
+        MainWindow again;
+        QCOMPARE(quiet.asked, QStringList());
+        QCOMPARE(again.settings.value("skinname"), dialogSaves ? QString("Saved") : QString("Mine"));
+        QCOMPARE(again.gridsize, dialogSaves ? factory.value("gridsize").toInt() : 30);
     }
 
     // A file cut short (element lines after the last closing line) is told,
