@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPalette>
 
 namespace {
@@ -43,6 +44,13 @@ bool restoreFactory(const QString &file, QString *error)
         return false;
     }
 
+    // A link of that name is moved aside as a link, as the start-up repair
+    // does: written in place, the factory file would land wherever it points
+    // (a dangling one would create its target).
+    if (QFileInfo(file).isSymLink()) {
+        QString kept;
+        return workfolders::replaceUnusable(file, bytes, &kept, error);
+    }
     if (!savefile::write(file, bytes, error, savefile::Fallback::Direct))
         return false;
     // The user's own copy: writable by the owner, by nobody else; never
