@@ -100,7 +100,8 @@ QString targetProblem(const QString &zip)
     const QString shown = QDir::toNativeSeparators(zip);
     struct stat st;
     if (::lstat(QFile::encodeName(zip).constData(), &st) != 0) {
-        if (errno == ENOENT)
+        // Nothing there (or no folder yet to hold it, which writing tells).
+        if (errno == ENOENT || errno == ENOTDIR)
             return QString();
         return QString("The skin's file %1 cannot be checked (%2).").arg(shown, qt_error_string(errno));
     }
