@@ -232,7 +232,7 @@ bool replaceUnusable(const QString &file, const QByteArray &bytes, QString *kept
 }
 
 // Gives the element the text `value`, as its reader takes it back: the first
-// text in it takes the value and any other text (more text nodes, CDATA,
+// text in it (plain or CDATA) takes the value and any other text (more text,
 // elements inside it) goes; comments and processing instructions stay where
 // they are. An element without text gets a text node for a value.
 static void setText(QDomDocument &doc, QDomElement element, const QString &value)
@@ -240,16 +240,22 @@ static void setText(QDomDocument &doc, QDomElement element, const QString &value
     QDomNode text;
     for (QDomNode n = element.firstChild(); !n.isNull();) {
         const QDomNode next = n.nextSibling();
-        if (n.isText() && !n.isCDATASection() && text.isNull())
+        if (n.isText() && text.isNull())
             text = n;
         else if (!n.isComment() && !n.isProcessingInstruction())
             element.removeChild(n);
         n = next;
     }
-    if (!text.isNull())
+    // CDATA cannot hold "]]>": written there it would end the section early
+    // and leave a file no reader takes.
+    if (text.isCDATASection() && value.contains(QLatin1String("]]>"))) {
+        const QDomNode plain = doc.createTextNode(value);
+        element.replaceChild(plain, text);
+    } else if (!text.isNull()) {
         text.setNodeValue(value);
-    else if (!value.isEmpty())
+    } else if (!value.isEmpty()) {
         element.appendChild(doc.createTextNode(value));
+    }
 }
 
 // `doc` holding `settings` as written; false with the reason in *error when

@@ -282,6 +282,8 @@ private slots:
         QTest::newRow("comment inside the text") << "<skinname>My <!-- mine -->Skin</skinname>" << "My Skin";
         QTest::newRow("comment alone") << "<skinname><!-- mine --></skinname>" << "";
         QTest::newRow("text in CDATA") << "<skinname><![CDATA[My <Skin>]]></skinname>" << "My <Skin>";
+        QTest::newRow("text in CDATA, saved with its end marker")
+            << "<skinname><![CDATA[My <Skin>]]></skinname>" << "My <Skin>";
         QTest::newRow("text with an element in it") << "<skinname>My <b>Skin</b></skinname>" << "My Skin";
     }
 
@@ -289,6 +291,7 @@ private slots:
     {
         QFETCH(QString, element);
         QFETCH(QString, read);
+        const QString typed = QString(QTest::currentDataTag()).contains("end marker") ? "Saved ]]> now" : "Saved";
         QByteArray xml = factory();
         xml.replace("<skinname>My Skin</skinname>", element.toUtf8());
         writeAll(settingsFile(), xml);
@@ -296,17 +299,18 @@ private slots:
         {
             MainWindow w;
             QCOMPARE(w.settings.value("skinname"), read);
-            saveSettingsDialog(w, d, [](Settings &s) { s.ui->skinname->setText("Saved"); });
+            saveSettingsDialog(w, d, [&typed](Settings &s) { s.ui->skinname->setText(typed); });
             QVERIFY2(d.asked.filter("Lumaform|").isEmpty(), qPrintable(d.asked.join('\n')));
             Map written;
             QVERIFY(workfolders::readSettings(settingsFile(), written));
-            QCOMPARE(written.value("skinname"), QString("Saved"));
+            QCOMPARE(written.value("skinname"), typed);
             closeWindow(w);
         }
         const QByteArray saved = readAll(settingsFile());
         QCOMPARE(saved.count("<!-- mine -->"), xml.count("<!-- mine -->"));
         MainWindow w;
-        QCOMPARE(w.settings.value("skinname"), QString("Saved"));
+        QVERIFY2(d.asked.filter("Lumaform|").isEmpty(), qPrintable(d.asked.join('\n')));
+        QCOMPARE(w.settings.value("skinname"), typed);
     }
 
     // A value no field of the editor can hold is used as its factory value,
