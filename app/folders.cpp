@@ -33,7 +33,18 @@ void MainWindow::loadsettings()
     const QString file = workpath + "/settings.xml";
     const QString shown = QDir::toNativeSeparators(file);
     const workfolders::SettingsReading reading = workfolders::readSettingsFile(file, settings);
-    if (reading.status == workfolders::SettingsReading::Unreadable) {
+    // The factory values, which stand in for what could not be read.
+    QMap<QString, QString> factory;
+    workfolders::readSettings(workfolders::factoryFile, factory);
+    settingsunread = reading.status == workfolders::SettingsReading::Unreadable;
+    if (settingsunread) {
+        // The file may well be sound (a network home that failed once):
+        // nothing is written over it at close, and what is used meanwhile
+        // is what the message says. Values read before stay.
+        for (auto it = factory.constBegin(); it != factory.constEnd(); ++it) {
+            if (!settings.contains(it.key()))
+                settings.insert(it.key(), it.value());
+        }
         dialogs::warning(this, "Lumaform",
                          tr("The settings file \"%1\" could not be read:\n%2\n\nThe editor goes on with default "
                             "settings.")
@@ -60,13 +71,16 @@ void MainWindow::loadsettings()
     }
     // Values no field of the editor can hold are used as their factory
     // values, and so shown and written back.
-    QMap<QString, QString> factory;
-    workfolders::readSettings(workfolders::factoryFile, factory);
     workfolders::mendSettings(settings, factory);
 }
 
 bool MainWindow::savesettings()
 {
+    // A file that could not be read is not written over at close: its
+    // settings are not the ones the window holds. Only the settings
+    // dialog's Save replaces it (replacesettings).
+    if (settingsunread)
+        return false;
     const QString file = workpath + "/settings.xml";
     QString error;
     if (workfolders::writeSettings(file, settings, &error))
@@ -75,6 +89,24 @@ bool MainWindow::savesettings()
         dialogs::warning(this, "Lumaform",
                          tr("The settings could not be saved to \"%1\":\n%2").arg(QDir::toNativeSeparators(file), error));
     return false;
+}
+
+bool MainWindow::replacesettings()
+{
+    const QString file = workpath + "/settings.xml";
+    QString kept, error;
+    if (!workfolders::replaceSettings(file, settings, &kept, &error)) {
+        dialogs::warning(this, "Lumaform",
+                         tr("The settings could not be saved to \"%1\":\n%2").arg(QDir::toNativeSeparators(file), error));
+        return false;
+    }
+    settingsunread = false;
+    if (!kept.isEmpty())
+        dialogs::information(this, "Lumaform",
+                             tr("The settings have been saved to \"%1\". The file that could not be read has been "
+                                "kept as \"%2\".")
+                                 .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept)));
+    return true;
 }
 
 void MainWindow::on_pushButton_clicked()

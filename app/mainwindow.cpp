@@ -140,6 +140,14 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The widgets go after this body, when the window's members are gone
+    // already: a field that held the focus loses it then, checks what it
+    // holds and reports that it was edited. Nothing of that may reach the
+    // window any more: its number fields lose their validators, and no
+    // signal of anything it holds reaches one of its slots.
+    edit::detachNumberFields(*this);
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
     // The scene deletes the items on the canvas after this body, and they must
     // not report to the window's bookkeeping then; deleted elements, dissolved
     // groups and elements never placed are in no scene and are ours to delete.

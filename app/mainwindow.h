@@ -123,6 +123,8 @@ public slots:
     QString emptydir(QString path);
     void loadsettings();
     bool savesettings();
+    // Puts the settings in place of a settings.xml that could not be read.
+    bool replacesettings();
     void on_pushButton_clicked();
 
     // app/dock.cpp
@@ -616,6 +618,9 @@ public slots:
 public:
     // export/exportcommand.cpp
     bool exporting = false; // an export is running: no command may start another
+    // app/folders.cpp: settings.xml could not be read (a read error), so the
+    // settings are not its own and close must not write them over it.
+    bool settingsunread = false;
     // files/project.cpp: keeps what the last Save wrote of each element.
     projectfile::Writer projectwriter;
     // files/project.cpp: the project as it was last written or read.

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPalette>
 
 namespace {
@@ -43,6 +44,13 @@ bool restoreFactory(const QString &file, QString *error)
         return false;
     }
 
+    // A link of that name is moved aside as a link, as the start-up repair
+    // does: written in place, the factory file would land wherever it points
+    // (a dangling one would create its target).
+    if (QFileInfo(file).isSymLink()) {
+        QString kept;
+        return workfolders::replaceUnusable(file, bytes, &kept, error);
+    }
     if (!savefile::write(file, bytes, error, savefile::Fallback::Direct))
         return false;
     // The user's own copy: writable by the owner, by nobody else; never
@@ -191,6 +199,10 @@ void MainWindow::on_actionSettings_triggered()
     // user's own stay, or the close would empty them in settings.xml.
     settings.insert(dialog.getsettings());
     // Written at once, so a failure is told while the user still knows what
-    // was saved; the close writes the same map again.
-    savesettings();
+    // was saved; the close writes the same map again. A file that could not
+    // be read is replaced, its bytes kept beside it.
+    if (settingsunread)
+        replacesettings();
+    else
+        savesettings();
 }

@@ -209,7 +209,10 @@ bool replaceUnusable(const QString &file, const QByteArray &bytes, QString *kept
     kept->clear();
     // Nothing of an empty file is worth keeping, and it may sit writable in
     // a folder that is not (as after a kill while it was written in place).
-    if (QFileInfo(file).size() == 0)
+    // A link to an empty file is moved aside as a link below: writing in
+    // place would write into whatever it points at.
+    const QFileInfo info(file);
+    if (!info.isSymLink() && info.size() == 0)
         return savefile::write(file, bytes, error, savefile::Fallback::Direct);
     // The old bytes may be the user's hand-made settings: moved aside whole
     // (a link as the link), never read into memory.
@@ -228,10 +231,72 @@ bool replaceUnusable(const QString &file, const QByteArray &bytes, QString *kept
     return true;
 }
 
+// Gives the element the text `value`, as its reader takes it back: the first
+// text in it (plain or CDATA) takes the value and any other text (more text,
+// elements inside it) goes; comments and processing instructions stay where
+// they are. An element without text gets a text node for a value.
+static void setText(QDomDocument &doc, QDomElement element, const QString &value)
+{
+    QDomNode text;
+    for (QDomNode n = element.firstChild(); !n.isNull();) {
+        const QDomNode next = n.nextSibling();
+        if (n.isText() && text.isNull())
+            text = n;
+        else if (!n.isComment() && !n.isProcessingInstruction())
+            element.removeChild(n);
+        n = next;
+    }
+    // CDATA cannot hold "]]>": written there it would end the section early
+    // and leave a file no reader takes.
+    if (text.isCDATASection() && value.contains(QLatin1String("]]>"))) {
+        const QDomNode plain = doc.createTextNode(value);
+        element.replaceChild(plain, text);
+    } else if (!text.isNull()) {
+        text.setNodeValue(value);
+    } else if (!value.isEmpty()) {
+        element.appendChild(doc.createTextNode(value));
+    }
+}
+
+// `doc` holding `settings` as written; false with the reason in *error when
+// the file would be larger than its reader takes.
+static bool settingsBytes(QDomDocument &doc, const QMap<QString, QString> &settings, QByteArray *bytes,
+                          QString *error)
+{
+    const QDomElement root = settingsElement(doc);
+    for (QDomNode n = root.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isElement())
+            setText(doc, n.toElement(), settings.value(n.toElement().tagName()));
+    }
+    {
+        QTextStream stream(bytes);
+        stream.setCodec("UTF-8");
+        doc.save(stream, 4, QDomNode::EncodingFromTextStream);
+    }
+    // A file the reader refuses would cost the user these settings at the
+    // next start, when the factory file replaces it.
+    if (bytes->size() > maxSettingsSize) {
+        if (error)
+            *error = QStringLiteral("The settings would make the file larger than a settings file may be (%1 bytes).")
+                         .arg(maxSettingsSize);
+        return false;
+    }
+    return true;
+}
+
+// The factory file holding `settings`.
+static bool factoryBytes(const QMap<QString, QString> &settings, QByteArray *bytes, QString *error)
+{
+    QDomDocument doc;
+    doc.setContent(factorySettings());
+    return settingsBytes(doc, settings, bytes, error);
+}
+
 bool writeSettings(const QString &file, const QMap<QString, QString> &settings, QString *error)
 {
     QDomDocument doc;
     const SettingsReading reading = readDocument(file, &doc);
+    QByteArray bytes;
     switch (reading.status) {
     case SettingsReading::Missing:
         return false;
@@ -239,49 +304,23 @@ bool writeSettings(const QString &file, const QMap<QString, QString> &settings, 
         if (error)
             *error = reading.problem;
         return false;
-    case SettingsReading::Unusable:
+    case SettingsReading::Unusable: {
         // Sound settings go over it: the factory file with these values.
-        doc = QDomDocument();
-        doc.setContent(factorySettings());
-        break;
+        QString kept;
+        return factoryBytes(settings, &bytes, error) && replaceUnusable(file, bytes, &kept, error);
+    }
     case SettingsReading::Read:
         break;
     }
-
-    const QDomElement root = settingsElement(doc);
-    for (QDomNode n = root.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (!n.isElement())
-            continue;
-        const QString value = settings.value(n.toElement().tagName());
-        // An element saved empty has no text node to take a new value.
-        if (n.firstChild().isNull()) {
-            if (!value.isEmpty())
-                n.appendChild(doc.createTextNode(value));
-        } else {
-            n.firstChild().setNodeValue(value);
-        }
-    }
-
-    QByteArray bytes;
-    {
-        QTextStream stream(&bytes);
-        stream.setCodec("UTF-8");
-        doc.save(stream, 4, QDomNode::EncodingFromTextStream);
-    }
-    // A file the reader refuses would cost the user these settings at the
-    // next start, when the factory file replaces it.
-    if (bytes.size() > maxSettingsSize) {
-        if (error)
-            *error = QStringLiteral("The settings would make the file larger than a settings file may be (%1 bytes).")
-                         .arg(maxSettingsSize);
-        return false;
-    }
-    if (reading.status == SettingsReading::Unusable) {
-        QString kept;
-        return replaceUnusable(file, bytes, &kept, error);
-    }
     // The file may be writable in a folder that is not.
-    return savefile::write(file, bytes, error, savefile::Fallback::Direct);
+    return settingsBytes(doc, settings, &bytes, error)
+           && savefile::write(file, bytes, error, savefile::Fallback::Direct);
+}
+
+bool replaceSettings(const QString &file, const QMap<QString, QString> &settings, QString *kept, QString *error)
+{
+    QByteArray bytes;
+    return factoryBytes(settings, &bytes, error) && replaceUnusable(file, bytes, kept, error);
 }
 
 QStringList mendSettings(QMap<QString, QString> &settings, const QMap<QString, QString> &factory)

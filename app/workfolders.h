@@ -71,12 +71,18 @@ QByteArray factorySettings();
 bool replaceUnusable(const QString &file, const QByteArray &bytes, QString *kept, QString *error);
 
 // Writes `settings` into the existing file, element by element, keeping every
-// other node; an element that was empty gets a text node for its value. A
+// other node: each element's text becomes its value (comments in it stay);
+// an element that was empty gets a text node for its value. A
 // file that is Unusable is replaced by the factory file holding `settings`
 // (see replaceUnusable). False when the file is Missing (nothing is written,
 // no error), or cannot be read or written, or would grow beyond
 // maxSettingsSize (the reason in *error; the file is then left as it was).
 bool writeSettings(const QString &file, const QMap<QString, QString> &settings, QString *error = nullptr);
+
+// Puts the factory file holding `settings` in place of `file`, whatever it
+// holds, as replaceUnusable does (the old bytes kept as "settings.xml.bad",
+// named in *kept): for a file that could not be read, which may be sound.
+bool replaceSettings(const QString &file, const QMap<QString, QString> &settings, QString *kept, QString *error);
 
 // Replaces each setting the editor cannot use, one outside what the settings
 // dialog's field for it can hold (a skin type of 5, a grid step of 0), by the

@@ -381,9 +381,16 @@ Prepared prepare(Map &map, const Kind &kind, bool fromfile, int deck, int parent
 
     switch (p.mode) {
     case Mode::File: {
+        // The file's "parent" stays as it was read when it is written as an
+        // index other than the element's own, as the project reader keeps
+        // it, so Open, Save and the reader agree: one that names no earlier
+        // deck-1 element (a later element, a deck-2 child) is ignored where
+        // the deck relation is looked up, never used. Anything else is "0".
+        const QString text = map.value(QStringLiteral("parent"));
         const int own = mapvalues::whole(map, QStringLiteral("parent"));
-        p.parent = validParent(own, store) ? own : 0;
-        if (own != p.parent)
+        const bool index = own >= 0 && own != store.size() && text == QString::number(own);
+        p.parent = index && validParent(own, store) ? own : 0;
+        if (!text.isEmpty() && !index)
             map.insert("parent", "0");
         p.locked = flag(map.value(QStringLiteral("locked")));
         break;

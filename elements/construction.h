@@ -157,8 +157,10 @@ struct Prepared
 // Prepares `map` for appending to `store` as the frame's mode requires:
 // writes "locked", "parent", "deck" (and the kind's "type") in new mode and
 // "posx", "posy", "parent" in custom element mode. Indices from outside are
-// checked first: a "parent" that names no earlier deck-1 element becomes 0 and
-// a "group" outside 0 to 6 becomes "0".
+// checked first: the checked parent is 0 unless "parent" names an earlier
+// deck-1 element; a new or custom element stores that, a loaded one keeps a
+// "parent" written as another element's index (as the project reader does)
+// and stores "0" for anything else. A "group" outside 0 to 6 becomes "0".
 Prepared prepare(Map &map, const Kind &kind, bool fromfile, int deck, int parent, const QList<Map> &store);
 
 // The item's typed values: the common sources, then the kind's own keys.

@@ -209,6 +209,8 @@ void MainWindow::on_actionExport_triggered()
     const QString zip = package::packagePath(folder, name);
     if (problem.isEmpty() && !package::liesIn(zip, folder))
         problem = "The skin's file " + zip + " would lie outside " + folder + ".";
+    if (problem.isEmpty())
+        problem = package::targetProblem(zip);
     if (!problem.isEmpty()) {
         dialogs::warning(this, "Lumaform", problem);
         return;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -94,6 +95,31 @@ bool liesIn(const QString &file, const QString &folder)
     return QDir::cleanPath(QFileInfo(file).absolutePath()) == QDir::cleanPath(QDir(folder).absolutePath());
 }
 
+QString targetProblem(const QString &zip)
+{
+    const QString shown = QDir::toNativeSeparators(zip);
+    struct stat st;
+    if (::lstat(QFile::encodeName(zip).constData(), &st) != 0) {
+        // Nothing there (or no folder yet to hold it, which writing tells).
+        if (errno == ENOENT || errno == ENOTDIR)
+            return QString();
+        return QString("The skin's file %1 cannot be checked (%2).").arg(shown, qt_error_string(errno));
+    }
+    if (S_ISLNK(st.st_mode))
+        return QString("%1 is a symbolic link, not a skin file: the skin is never written through a link. Remove or "
+                       "rename the link and try again.")
+            .arg(shown);
+    if (S_ISREG(st.st_mode))
+        return QString();
+    const char *kind = S_ISDIR(st.st_mode)                             ? "a folder"
+                       : S_ISFIFO(st.st_mode)                          ? "a pipe"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)    ? "a device"
+                       : S_ISSOCK(st.st_mode)                          ? "a socket"
+                                                                       : "not a regular file";
+    return QString("%1 is %2, not a skin file: the skin is not written over it. Remove or rename it and try again.")
+        .arg(shown, kind);
+}
+
 static bool addEntry(QuaZip &zip, const QString &path, QString *error)
 {
     QFile in(path);
@@ -153,7 +179,11 @@ bool writeArchive(const QString &zipPath, const QStringList &files, QString *err
             ok = false;
             why = QString("zip error %1").arg(zip.getZipError());
         }
-        if (ok && savefile::write(zipPath, bytes, &why))
+        // Checked again: the name may have changed hands while the skin
+        // was drawn.
+        if (ok)
+            why = targetProblem(zipPath);
+        if (ok && why.isEmpty() && savefile::write(zipPath, bytes, &why))
             return true;
     }
     if (error)

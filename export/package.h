@@ -26,9 +26,16 @@ QString previewProblem(const QString &path);
 // Whether `file` lies directly in `folder`.
 bool liesIn(const QString &file, const QString &folder);
 
+// Why the package cannot be written at `zip` (empty when it can): only a
+// regular file there is replaced. A symbolic link (to a file, a device or
+// nothing) is never written through, and a folder, pipe, device or socket
+// under that name is never written over; the text names it.
+QString targetProblem(const QString &zip);
+
 // Writes a zip archive at `zip` holding exactly `files`, each under its own file
 // name, through the checked write routine: it replaces `zip` only once complete
-// on disk. The folder is created when missing.
+// on disk, and only where targetProblem finds nothing. The folder is created
+// when missing.
 bool writeArchive(const QString &zip, const QStringList &files, QString *error);
 
 } // namespace package

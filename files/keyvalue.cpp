@@ -12,13 +12,26 @@ QString decode(const QByteArray &bytes)
 {
     QTextCodec::ConverterState state;
     QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
-    const QString text = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars == 0) {
-        if (text.startsWith(QChar(0xFEFF)))
-            return text.mid(1);
-        return text;
+    QString text = utf8->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars != 0) {
+        // A file saved by the editor over an older one may hold a few lines
+        // of that older encoding: each line is taken in the encoding it is
+        // valid in, so one stray byte garbles no other line.
+        QTextCodec *legacy = QTextCodec::codecForName("Windows-1252");
+        text.clear();
+        text.reserve(bytes.size());
+        for (int start = 0; start < bytes.size();) {
+            int end = bytes.indexOf('\n', start);
+            end = end < 0 ? bytes.size() : end + 1;
+            QTextCodec::ConverterState lineState;
+            const QString line = utf8->toUnicode(bytes.constData() + start, end - start, &lineState);
+            text += lineState.invalidChars == 0 ? line : legacy->toUnicode(bytes.constData() + start, end - start);
+            start = end;
+        }
     }
-    return QTextCodec::codecForName("Windows-1252")->toUnicode(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
 }
 
 QList<Line> parse(const QString &text)

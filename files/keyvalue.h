@@ -3,7 +3,7 @@
 // custom elements, templates, colour profiles).
 //
 // Lines end CR LF when written; both CR LF and LF are read. Files are written
-// as UTF-8 without BOM; a file that is not valid UTF-8 was made on Windows and
+// as UTF-8 without BOM; a line that is not valid UTF-8 was made on Windows and
 // is read as Windows-1252.
 #include <QByteArray>
 #include <QList>
@@ -16,7 +16,8 @@ namespace keyvalue {
 
 using Line = QPair<QString, QString>;
 
-// Decodes file bytes: UTF-8 when valid (a BOM is dropped), Windows-1252 otherwise.
+// Decodes file bytes: UTF-8 when valid (a BOM is dropped); otherwise each line
+// on its own, as UTF-8 where it is valid and as Windows-1252 where it is not.
 QString decode(const QByteArray &bytes);
 
 // Calls f(key, value) with QStringRefs into text for every key=value line, in

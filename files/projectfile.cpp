@@ -458,6 +458,11 @@ bool read(const QString &text, Project *project, QString *error)
     if (blockLines > 0)
         result.cut = QStringLiteral("Its last element is not closed by an \"item\" line, as if the file had been "
                                     "cut short.");
+    else if (!text.endsWith(QLatin1Char('\n')))
+        // Every line the editor writes ends with CR LF: one without is the
+        // rest of a line that was cut, even where what is left still reads
+        // as a whole line ("item=2" of "item=20", a panel member list).
+        result.cut = QStringLiteral("Its last line is not ended, as if the file had been cut short.");
     else if (memberLines.size() < result.panels.size())
         result.cut = QStringLiteral("It holds fewer panel member lines than panels, as if the file had been cut "
                                     "short.");

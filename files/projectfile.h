@@ -35,8 +35,10 @@ struct Project
     QVector<Span> written;
     QString text; // the text read
     // Empty when the text ends as the editor ends a project file; otherwise
-    // why it seems cut short (element lines after the last "item" line, or
-    // fewer member lines than panels). Such a project holds what was there.
+    // why it seems cut short (element lines after the last "item" line, a
+    // last line without its line end, or fewer member lines than panels).
+    // Such a project holds what was there. A file cut right after a whole
+    // "item" line cannot be told from a whole one.
     QString cut;
 };
 
@@ -106,7 +108,7 @@ bool absurdValue(const QString &key, const QString &value);
 // name a live group element that comes after it.
 bool read(const QString &text, Project *project, QString *error);
 
-// Reads and checks a project file (bytes decoded as UTF-8, else Windows-1252).
+// Reads and checks a project file (bytes decoded as keyvalue::decode does).
 // A file that cannot be read whole (a read error part-way) is refused with
 // the system's reason.
 bool readFile(const QString &path, Project *project, QString *error);

@@ -15,22 +15,20 @@ using Settings = QMap<QString, QString>;
 
 namespace {
 
-// Settings whose element holds anything but one piece of text are read as the
-// text of all their parts; the writer sets only the first part, so only plain
-// settings are compared.
+// The settings the writer sets: every element of the settings, whatever it
+// holds (comments, CDATA, text in pieces, elements), since it sets the
+// element's text as the reader reads it. A name that other nodes share (a
+// processing instruction's target) is read from them too, and left out.
 QSet<QString> plainKeys(const QByteArray &xml)
 {
     QDomDocument doc;
     doc.setContent(xml);
     QSet<QString> plain;
     const QDomElement root = doc.elementsByTagName(QStringLiteral("settings")).item(0).toElement();
-    QSet<QString> mixed;
-    for (QDomNode n = root.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        const QDomNodeList parts = n.childNodes();
-        const bool one = parts.isEmpty() || (parts.size() == 1 && (parts.at(0).isText() || parts.at(0).isCDATASection()));
-        (n.isElement() && one ? plain : mixed).insert(n.nodeName());
-    }
-    return plain - mixed;
+    QSet<QString> others;
+    for (QDomNode n = root.firstChild(); !n.isNull(); n = n.nextSibling())
+        (n.isElement() ? plain : others).insert(n.nodeName());
+    return plain - others;
 }
 
 // Writes the settings; false when they would make the file larger than a

@@ -3,7 +3,8 @@
 // its own writers make from every built-in template, and files at the
 // readers' limits. Beside each corpus, <target>.max_len holds the largest
 // input libFuzzer may make for the target: one byte over the reader's size
-// limit, or the largest seed past a count limit.
+// limit, the largest seed past a count limit, or for the targets that open
+// projects in the window a large skin.
 #include "app/workfolders.h"
 #include "elements/registry.h"
 #include "elements/templates.h"
@@ -95,6 +96,43 @@ QByteArray everyTemplate()
     return projectfile::write(elements, panels, {{"1", "2", "3"}});
 }
 
+// A project of `count` elements, the templates of everyTemplate again and
+// again, each deck-1 element followed by its deck-2 child, in panels of ten:
+// a large skin as the editor writes it.
+QByteArray manyElements(int count)
+{
+    QList<projectfile::Map> kinds;
+    for (const bool round : {false, true})
+        kinds.append(templates::button(QString(), templates::Side::Left, round));
+    for (const Template &t : allIds())
+        kinds.append(registry::builtin(t.type, t.side));
+    QList<projectfile::Map> elements = {templates::background(QString(), 1920, 1080, "#ff202020", "#ff404040")};
+    QList<projectfile::Map> panels;
+    QVector<QStringList> members;
+    for (int i = 1; i < count; ++i) {
+        projectfile::Map element = kinds.at((i - 1) / 2 % kinds.size());
+        const bool child = i % 2 == 0;
+        element.insert("deck", child ? "2" : "1");
+        element.insert("parent", child ? QString::number(i - 1) : "0");
+        element.insert("posx", QString::number((i * 37) % 1800));
+        element.insert("posy", QString::number((i * 53) % 1000));
+        element.insert("itemname", QStringLiteral("Element %1").arg(i));
+        elements.append(element);
+        if (i % 10 == 1) {
+            panels.append({{"name", QStringLiteral("Panel %1").arg(panels.size() + 1)}, {"visibility", "true"},
+                           {"hidden", "0"}});
+            members.append(QStringList());
+        }
+        members.last().append(QString::number(i));
+    }
+    return projectfile::write(elements, panels, members);
+}
+
+// Elements of the largest seed of the targets that open projects in the
+// window: far more than a skin needs, few enough that one input takes a
+// few seconds under the sanitizers.
+constexpr int windowElements = 400;
+
 // The largest input the target may be given; the largest one asked for wins.
 void maxLen(const QString &target, qint64 size)
 {
@@ -160,6 +198,14 @@ int main(int argc, char **argv)
     for (const char *target : {"projectfile", "open", "export", "keyvalue"}) {
         put(target, "project_karaoke.lfp", sample);
         put(target, "every_template.lfp", generated);
+    }
+    // The window targets build, paint and save or export every input: a
+    // large skin is their largest input, and without it libFuzzer would make
+    // none larger than the seeds above.
+    const QByteArray large = manyElements(windowElements);
+    for (const char *target : {"open", "export"}) {
+        put(target, "many_elements.lfp", large);
+        maxLen(target, large.size());
     }
 
     const QString libraryFolder = QStringLiteral(":/Custom Elements/");

@@ -8,6 +8,7 @@
 #include "elements/construction.h"
 #include "elements/registry.h"
 #include "model/grouping.h"
+#include "model/placement.h"
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
 
@@ -141,7 +142,7 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
 
     // Lock; a deck-2 child's lock follows its deck-1 element.
     ui->actionLock->setChecked(map.value("locked") == "1");
-    ui->actionLock->setEnabled(map.value("parent").toInt() < 1);
+    ui->actionLock->setEnabled(placement::parentOf(w.properties, ind) == 0);
 
     // Geometry fields show what was just stored.
     ui->item_xpos->setText(map.value("posx"));

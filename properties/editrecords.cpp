@@ -196,6 +196,16 @@ void attachNumberFields(MainWindow &w)
     }
 }
 
+void detachNumberFields(MainWindow &w)
+{
+    for (QLineEdit *field : w.findChildren<QLineEdit *>()) {
+        if (auto *validator = dynamic_cast<const NumberValidator *>(field->validator())) {
+            field->setValidator(nullptr);
+            delete validator;
+        }
+    }
+}
+
 void setCopy(BasicShapesItem *item, const Copy &copy, const Value &value)
 {
     if (!item)

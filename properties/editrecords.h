@@ -115,6 +115,11 @@ bool typedNumber(MainWindow &window, const QString &widget, int element, const Q
 // refused key or paste.
 void attachNumberFields(MainWindow &window);
 
+// Takes the validators away again, for a window going away: its fields
+// outlive its members, and one that held the focus still checks what it
+// holds when it loses the focus.
+void detachNumberFields(MainWindow &window);
+
 // The form control `name` of the window, or nullptr.
 QWidget *control(MainWindow &window, const QString &name);
 

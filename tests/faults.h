@@ -23,19 +23,23 @@ inline const char *skipReason()
            "LD_PRELOAD=<build>/tests/libfaultshim.so): read and sync errors are tested only with it";
 }
 
-// Reads of `path` fail with EIO once `after` bytes have been read.
+// Reads of `path` fail with EIO once `after` bytes have been read; with
+// `times`, only that many reads fail, and the file reads whole afterwards.
 class FailingReads
 {
 public:
-    FailingReads(const QString &path, qint64 after)
+    FailingReads(const QString &path, qint64 after, int times = -1)
     {
         qputenv("LUMAFORM_FAIL_READ", QFile::encodeName(path));
         qputenv("LUMAFORM_FAIL_READ_AFTER", QByteArray::number(after));
+        if (times >= 0)
+            qputenv("LUMAFORM_FAIL_READ_TIMES", QByteArray::number(times));
     }
     ~FailingReads()
     {
         qunsetenv("LUMAFORM_FAIL_READ");
         qunsetenv("LUMAFORM_FAIL_READ_AFTER");
+        qunsetenv("LUMAFORM_FAIL_READ_TIMES");
     }
     FailingReads(const FailingReads &) = delete;
     FailingReads &operator=(const FailingReads &) = delete;

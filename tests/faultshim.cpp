@@ -6,6 +6,9 @@
 //   LUMAFORM_FAIL_READ=/path/to/file   reads of that file fail with EIO once
 //   LUMAFORM_FAIL_READ_AFTER=N         N bytes have been read (a read that
 //                                      would cross N stops at N first)
+//   LUMAFORM_FAIL_READ_TIMES=N         only the next N reads that fail do
+//                                      (a network home that fails a read
+//                                      once); without it every one does
 //   LUMAFORM_FAIL_SYNC=/path/prefix    fsync and fdatasync of any file whose
 //                                      path starts with it fail with EIO
 //
@@ -61,6 +64,15 @@ ssize_t read(int fd, void *buf, size_t count)
         real = reinterpret_cast<ssize_t (*)(int, void *, size_t)>(dlsym(RTLD_NEXT, "read"));
     const ssize_t n = allowed(fd, count);
     if (n < 0) {
+        const char *times = getenv("LUMAFORM_FAIL_READ_TIMES");
+        if (times) {
+            const long left = atol(times);
+            if (left <= 0)
+                return real(fd, buf, count);
+            char rest[32];
+            snprintf(rest, sizeof rest, "%ld", left - 1);
+            setenv("LUMAFORM_FAIL_READ_TIMES", rest, 1);
+        }
         errno = EIO;
         return -1;
     }

@@ -11,6 +11,7 @@
 #include "elements/construction.h"
 #include "elements/keys.h"
 #include "elements/registry.h"
+#include "model/placement.h"
 #include "ui_mainwindow.h"
 
 #include <QScrollBar>
@@ -146,18 +147,30 @@ private slots:
                           {"posx", "120.5"},      {"item", "9"}};
         QTest::newRow("file keeps its own keys") << true << file << false << 1 << 0 << Mode::File << true << 1
                                                  << QStringList();
+        // A loaded "parent" that names no earlier deck-1 element is kept as
+        // the project reader read it (and Save writes it back), but ignored:
+        // the element is no deck-2 child.
         Map badParent = file;
         badParent.insert("parent", "2");
-        QTest::newRow("file parent naming a child") << true << badParent << false << 1 << 0 << Mode::File << true
-                                                    << 0 << QStringList{"parent=0"};
+        QTest::newRow("file parent naming a child, kept and ignored")
+            << true << badParent << false << 1 << 0 << Mode::File << true << 0 << QStringList();
         // A deck-1 element made master keeps its hidden child across saving.
         badParent.insert("parent", "3");
         QTest::newRow("file parent naming a master") << true << badParent << false << 1 << 0 << Mode::File << true
                                                      << 3 << QStringList();
+        badParent.insert("parent", "5");
+        QTest::newRow("file parent naming a later element, kept and ignored")
+            << true << badParent << false << 1 << 0 << Mode::File << true << 0 << QStringList();
         badParent.insert("parent", "77");
         badParent.insert("locked", "true");
-        QTest::newRow("file parent out of range") << true << badParent << false << 1 << 0 << Mode::File << false
-                                                  << 0 << QStringList{"parent=0"};
+        QTest::newRow("file parent beyond the store so far, kept and ignored")
+            << true << badParent << false << 1 << 0 << Mode::File << false << 0 << QStringList();
+        // What names no element at all is stored as none.
+        for (const char *text : {"4", "-1", "2.5", "01", "one"}) {
+            badParent.insert("parent", text);
+            QTest::addRow("file parent \"%s\"", text)
+                << true << badParent << false << 1 << 0 << Mode::File << false << 0 << QStringList{"parent=0"};
+        }
 
         const Map custom = {{"useritem", "2"}, {"deck", "2"}, {"locked", "0"}, {"posx", "300"}, {"posy", "40"}};
         QTest::newRow("custom child") << false << custom << false << 2 << 1 << Mode::Custom << false << 1
@@ -906,7 +919,9 @@ private slots:
         block.insert("stack", "nan");
         block.insert("posx", "1e300");
         const int i = w.add_button(true, block, false, 1, 0);
-        QCOMPARE(w.properties.at(i).value("parent"), QString("0"));
+        // Kept as read, as a later element's index, but no parent.
+        QCOMPARE(w.properties.at(i).value("parent"), QString("5"));
+        QCOMPARE(placement::parentOf(w.properties, i), 0);
         QCOMPARE(w.properties.at(i).value("group"), QString("0"));
         QCOMPARE(w.items.at(i)->zValue(), 0.0);
         QCOMPARE(w.items.at(i)->pos(), QPointF(0, 0));

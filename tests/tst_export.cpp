@@ -23,6 +23,10 @@
 #include <QPainter>
 #include <QStatusBar>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include "exportfixture.h"
 
 using Map = QMap<QString, QString>;
@@ -1199,6 +1203,103 @@ private slots:
         if (staged == "file")
             QCOMPARE(readAll(staging()), QByteArray("in the way"));
         QFile::remove(staging());
+    }
+
+    // Only a regular file under the skin's name in the skins folder is
+    // replaced: a link (to a file elsewhere, to a pipe standing in for a
+    // device, to nothing) is never written through, and a folder, pipe or
+    // device there is never written over. The export says what stands there
+    // and writes nothing, also when the name changes hands while the skin is
+    // drawn.
+    void packageNeverWrittenThroughALink_data()
+    {
+        QTest::addColumn<QString>("there"); // what stands under "Linked.zip"
+        QTest::addColumn<QString>("what");  // how the message names it
+        QTest::addColumn<bool>("late");     // put there while the skin is drawn
+        QTest::newRow("a link to a file elsewhere") << "link to file" << "symbolic link" << false;
+        QTest::newRow("a dangling link") << "dangling link" << "symbolic link" << false;
+        QTest::newRow("a link to a pipe elsewhere") << "link to pipe" << "symbolic link" << false;
+        QTest::newRow("a folder") << "folder" << "a folder" << false;
+        QTest::newRow("a pipe") << "pipe" << "a pipe" << false;
+        QTest::newRow("a device") << "device" << "a device" << false;
+        QTest::newRow("a link to a file, made while the skin is drawn") << "link to file" << "symbolic link" << true;
+        QTest::newRow("a dangling link, made while the skin is drawn") << "dangling link" << "symbolic link" << true;
+    }
+
+    void packageNeverWrittenThroughALink()
+    {
+        QFETCH(QString, there);
+        QFETCH(QString, what);
+        QFETCH(bool, late);
+        const QString outside = testenv::home().path() + "/outside";
+        QDir(outside).removeRecursively();
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QDir().mkpath(skins()));
+        const QString zip = skins() + "/Linked.zip";
+        const QByteArray name = QFile::encodeName(zip);
+        auto place = [&]() -> bool {
+            if (there == "link to file") {
+                writeAll(outside + "/theirs.zip", "theirs");
+                return QFile::link(outside + "/theirs.zip", zip);
+            }
+            if (there == "dangling link")
+                return QFile::link(outside + "/nothing.zip", zip);
+            if (there == "link to pipe")
+                return ::mkfifo(QFile::encodeName(outside + "/pipe").constData(), 0600) == 0
+                       && QFile::link(outside + "/pipe", zip);
+            if (there == "folder")
+                return QDir().mkpath(zip) && QFile(zip + "/inside.txt").open(QIODevice::WriteOnly);
+            if (there == "pipe")
+                return ::mkfifo(name.constData(), 0600) == 0;
+            // The device /dev/null is, in a folder of the test's own.
+            return ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+        };
+        struct stat before;
+        if (!late) {
+            if (!place() && there == "device")
+                QSKIP("no device can be made here (only root may)");
+            QCOMPARE(::lstat(name.constData(), &before), 0);
+        }
+
+        ScriptedDialogs script;
+        MainWindow w;
+        fixture(w);
+        script.execs << fill("Linked");
+        script.answers << QMessageBox::Yes; // should the export ask to overwrite
+        QMetaObject::Connection drawing;
+        if (late) {
+            drawing = connect(w.statusBar(), &QStatusBar::messageChanged, [&](const QString &message) {
+                if (message == "Done with png" && place())
+                    ::lstat(name.constData(), &before);
+            });
+        }
+        w.on_actionExport_triggered();
+        disconnect(drawing);
+
+        const QString told = script.asked.last();
+        QVERIFY2(told.contains(QDir::toNativeSeparators(zip)) && told.contains(what), qPrintable(told));
+        QVERIFY(!script.asked.contains("Lumaform|Skin is created"));
+        QVERIFY2(script.asked.filter("already exists").isEmpty(), qPrintable(script.asked.join('\n')));
+        // What stood there stands there still, and nothing else was made.
+        struct stat after;
+        QCOMPARE(::lstat(name.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(QDir(skins()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+                 QStringList{"Linked.zip"});
+        if (there == "link to file")
+            QCOMPARE(readAll(outside + "/theirs.zip"), QByteArray("theirs"));
+        if (there == "dangling link")
+            QVERIFY(!QFileInfo::exists(outside + "/nothing.zip"));
+        if (there == "folder")
+            QCOMPARE(QDir(zip).entryList(QDir::Files), QStringList{"inside.txt"});
+        if (there == "link to pipe") {
+            struct stat pipe;
+            QCOMPARE(::lstat(QFile::encodeName(outside + "/pipe").constData(), &pipe), 0);
+            QVERIFY(S_ISFIFO(pipe.st_mode));
+        }
+        QDir(skins()).removeRecursively();
+        QFile::remove(zip);
     }
 
     void noSecondCommandWhileExporting()

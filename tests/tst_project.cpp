@@ -9,6 +9,7 @@
 #include "app/workfolders.h"
 #include "canvas/basicshapesitem.h"
 #include "files/projectfile.h"
+#include "model/placement.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
@@ -515,6 +516,62 @@ private slots:
         QCOMPARE(w.panels.first().value("name"), QString("P"));
         QCOMPARE(w.panels.first().value("hidden"), QString("0"));
         QCOMPARE(w.panelitems, QVector<QStringList>{{"1"}});
+    }
+
+    // Open builds each element with the "parent" the project reader read:
+    // a parent that names no earlier deck-1 element (a later element, a
+    // deck-2 child) is kept as written, so Save gives the file back, and
+    // ignored, so the element is a deck-1 element everywhere; one that names
+    // nothing is reset by both alike.
+    void openKeepsTheParentsTheReaderKeeps_data()
+    {
+        QTest::addColumn<QString>("parent"); // of element 3
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("deckOne"); // the element it follows, 0 for none
+        QTest::newRow("an earlier deck-1 element") << "1" << "1" << 1;
+        QTest::newRow("a deck-2 child") << "2" << "2" << 0;
+        QTest::newRow("a later element") << "4" << "4" << 0;
+        QTest::newRow("itself") << "3" << "0" << 0;
+        QTest::newRow("beyond the project") << "9" << "0" << 0;
+    }
+    void openKeepsTheParentsTheReaderKeeps()
+    {
+        QFETCH(QString, parent);
+        QFETCH(QString, kept);
+        QFETCH(int, deckOne);
+        const QString path = home() + "/parents.lfp";
+        const QByteArray bytes = crlf(
+            "fill=#464646\nheight=720\nitemname=Background \nposx=0\nposy=0\nselfill=#646464\ntype=back\nwidth=1280\nitem=0\n"
+            "deck=1\ngroup=0\nheight=40\nitemname=Play\nlocked=0\nparent=0\nposx=10\nposy=20\nstack=1\ntype=button\nwidth=80\nitem=1\n"
+            "deck=2\ngroup=0\nheight=40\nitemname=Play 2\nlocked=1\nparent=1\nposx=1190\nposy=20\nstack=1\ntype=button\nwidth=80\nitem=2\n"
+            "deck=2\ngroup=0\nheight=40\nitemname=Cue\nlocked=0\nparent=" + parent.toUtf8()
+            + "\nposx=300\nposy=20\nstack=2\ntype=button\nwidth=80\nitem=3\n"
+            "deck=1\ngroup=0\nheight=40\nitemname=Stop\nlocked=0\nparent=0\nposx=500\nposy=20\nstack=3\ntype=button\nwidth=80\nitem=4\n");
+        writeAll(path, bytes);
+        projectfile::Project read;
+        QVERIFY(projectfile::readFile(path, &read, nullptr));
+        QCOMPARE(read.elements.at(3).value("parent"), kept);
+
+        MainWindow w;
+        ScriptedDialogs d;
+        d.files << path;
+        w.on_actionOpen_triggered();
+        QCOMPARE(w.projectfile, path);
+        QCOMPARE(w.properties.size(), read.elements.size());
+        for (int i = 0; i < read.elements.size(); ++i)
+            QCOMPARE(w.properties.at(i), read.elements.at(i));
+        QCOMPARE(placement::parentOf(w.properties, 3), deckOne);
+        QCOMPARE(w.storeindex().parentOf(3), deckOne);
+        // Its lock is its own unless it follows a deck-1 element.
+        w.unselectall();
+        w.items.at(3)->setSelected(true);
+        w.showtext("3", 300, 20, 80, 40);
+        QCOMPARE(w.ui->actionLock->isEnabled(), deckOne == 0);
+
+        d.asked.clear();
+        w.on_actionSave_triggered();
+        QCOMPARE(d.asked, QStringList{savedText});
+        QCOMPARE(readAll(path), parent == kept ? bytes : projectfile::write(read.elements, read.panels, read.panelitems));
     }
 
     void badFilesLeaveTheProjectAsItWas_data()

@@ -548,6 +548,31 @@ private slots:
         QCOMPARE(p.panels.at(1).value("name"), QString("Q"));
     }
 
+    // Every way an interrupted copy can cut the shipped project is told, but
+    // one: a cut right after a whole "item" line leaves a file that is whole
+    // by every rule the editor writes by, and nothing tells it from one.
+    void everyCutOfTheSampleIsToldButAfterAWholeItemLine()
+    {
+        const QByteArray sample = readAll(":/Resources/project_karaoke.lfp");
+        QStringList taken;
+        int whole = 0;
+        for (int size = 0; size < sample.size(); ++size) {
+            const QByteArray part = sample.left(size);
+            Project p;
+            if (!projectfile::read(keyvalue::decode(part), &p, nullptr) || !p.cut.isEmpty())
+                continue;
+            const int lastLine = part.lastIndexOf("\r\n", size - 3) + 2;
+            if (part.endsWith("\r\n") && part.mid(lastLine).startsWith("item="))
+                ++whole;
+            else
+                taken << QString::fromLatin1(part.right(24).toPercentEncoding());
+        }
+        QVERIFY2(taken.isEmpty(), qPrintable(QString("%1 cuts read as whole, e.g. ...%2")
+                                                  .arg(taken.size())
+                                                  .arg(taken.value(0))));
+        QCOMPARE(whole, int(sample.count("\r\nitem=")));
+    }
+
     void readsFilesInEitherEncoding_data()
     {
         QTest::addColumn<QByteArray>("bytes");

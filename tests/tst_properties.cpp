@@ -11,6 +11,8 @@
 #include "scripteddialogs.h"
 #include "ui_mainwindow.h"
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QStatusBar>
 
 namespace {
@@ -60,6 +62,60 @@ private slots:
     void initTestCase()
     {
         seedSkinSize();
+    }
+
+    // The window, or the panel, destroyed while a number field holds the
+    // focus (any path but the title bar, which hides the window first): the
+    // field loses the focus as it goes and checks what it holds, and neither
+    // its validator nor an edit handler may reach what is gone already.
+    void goingAwayWithAFocusedNumberField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("element"); // selected first; none for the skin panel
+        QTest::addColumn<QString>("gone");
+        const QList<QPair<const char *, const char *>> fields = {
+            {"item_xpos", "button"}, {"cuemarker_size", "songpos"}, {"skinwidth_edit", ""}};
+        for (const auto &f : fields) {
+            for (const char *gone : {"window", "window, deleted later", "panel"})
+                QTest::addRow("%s, %s", f.first, gone) << f.first << f.second << gone;
+        }
+    }
+
+    void goingAwayWithAFocusedNumberField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, element);
+        QFETCH(QString, gone);
+        QPointer<MainWindow> w = new MainWindow;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QApplication::setActiveWindow(w);
+        if (element == "button")
+            w->onnewbuttonaction_triggered();
+        else if (element == "songpos")
+            w->onnewsongposaction_triggered();
+        if (!element.isEmpty())
+            select(*w, {1});
+        auto *edit = w->findChild<QLineEdit *>(field);
+        QVERIFY(edit && edit->isVisible() && edit->isEnabled());
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, "12");
+        QCOMPARE(QApplication::focusWidget(), edit);
+
+        if (gone == "window") {
+            delete w;
+        } else if (gone == "window, deleted later") {
+            w->deleteLater();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            QWidget *panel = element.isEmpty() ? static_cast<QWidget *>(w->ui->groupBox_5) : w->ui->scrollArea;
+            QVERIFY(panel->isAncestorOf(edit));
+            delete panel;
+            QCoreApplication::processEvents();
+            delete w;
+        }
+        QVERIFY(w.isNull());
+        QCoreApplication::processEvents();
     }
 
     void statusAndRoad_data()

@@ -7,6 +7,7 @@
 
 #include "app/mainwindow.h"
 #include "app/platform.h"
+#include "app/settingsdialog.h"
 #include "app/workfolders.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/pictures.h"
@@ -18,10 +19,12 @@
 #include "scripteddialogs.h"
 #include "windowstate.h"
 #include "ui_mainwindow.h"
+#include "ui_settingsdialog.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QImage>
+#include <QTreeWidget>
 
 #include <atomic>
 #include <cerrno>
@@ -134,28 +137,73 @@ private slots:
     }
 
     // settings.xml that cannot be read at start is told, and neither
-    // repaired nor written at close: it may well be sound.
+    // repaired nor written at close: it may well be sound, as on a network
+    // home that fails a read once. The editor meanwhile uses the factory
+    // settings, as it says; the settings dialog's Save replaces the file and
+    // keeps its bytes beside it.
+    void settingsReadErrorIsToldAndTheFileKept_data()
+    {
+        QTest::addColumn<int>("failures"); // reads that fail; -1 for all
+        QTest::addColumn<bool>("dialogSaves");
+        QTest::newRow("every read fails") << -1 << false;
+        QTest::newRow("only the first read fails") << 1 << false;
+        QTest::newRow("only the first read fails, then the settings dialog saves") << 1 << true;
+        QTest::newRow("every read fails, then the settings dialog saves") << -1 << true;
+    }
+
     void settingsReadErrorIsToldAndTheFileKept()
     {
         SKIP_UNLESS_FAULTS();
+        QFETCH(int, failures);
+        QFETCH(bool, dialogSaves);
         { MainWindow seed; }
         const QString file = work() + "/settings.xml";
         QByteArray xml = readAll(file);
         xml.replace("<skinname>My Skin</skinname>", "<skinname>Mine</skinname>");
+        xml.replace("<gridsize>10</gridsize>", "<gridsize>30</gridsize>");
         writeAll(file, xml);
+        Map factory;
+        QVERIFY(workfolders::readSettings(":/Resources/settings.xml", factory));
         ScriptedDialogs d;
         {
-            faults::FailingReads failing(file, 100);
+            faults::FailingReads failing(file, 0, failures);
             MainWindow w;
-            QVERIFY(!w.settings.contains("skinname"));
+            QCOMPARE(d.asked.size(), 1);
+            const QString told = d.asked.first();
+            QVERIFY2(told.contains(native(file)) && told.contains(qt_error_string(EIO)), qPrintable(told));
+            // The factory settings, as the message says, shown as they are.
+            QCOMPARE(w.settings.value("skinname"), factory.value("skinname"));
+            QCOMPARE(w.settings.value("skincomment"), factory.value("skincomment"));
+            QCOMPARE(w.gridsize, factory.value("gridsize").toInt());
             QCOMPARE(w.skinwidth, platform::primaryScreenSize().width());
+            if (dialogSaves) {
+                d.execs << [](QDialog *dialog) {
+                    auto *settings = static_cast<Settings *>(dialog);
+                    settings->ui->skinname->setText("Saved");
+                    settings->ui->pushButton_3->click();
+                    return int(QDialog::Accepted);
+                };
+                w.ui->actionSettings->trigger();
+            }
             closeWindow(w);
         }
-        QCOMPARE(d.asked.size(), 2); // at start and at close
-        for (const QString &told : qAsConst(d.asked))
-            QVERIFY2(told.contains(native(file)) && told.contains(qt_error_string(EIO)), qPrintable(told));
-        QCOMPARE(readAll(file), xml);
-        QVERIFY(!QFile::exists(file + ".bad"));
+        if (!dialogSaves) {
+            // Told once, at start; nothing written at close.
+            QCOMPARE(d.asked.size(), 1);
+            QCOMPARE(readAll(file), xml);
+            QVERIFY(!QFile::exists(file + ".bad"));
+        } else {
+            QCOMPARE(readAll(file + ".bad"), xml);
+            const QStringList kept = d.asked.filter("settings.xml.bad");
+            QCOMPARE(kept.size(), 1);
+            QVERIFY2(kept.first().contains(native(file)), qPrintable(kept.first()));
+        }
+        // The next start reads the file as it was left.
+        ScriptedDialogs quiet;
+        MainWindow again;
+        QCOMPARE(quiet.asked, QStringList());
+        QCOMPARE(again.settings.value("skinname"), dialogSaves ? QString("Saved") : QString("Mine"));
+        QCOMPARE(again.gridsize, dialogSaves ? factory.value("gridsize").toInt() : 30);
     }
 
     // A file cut short (element lines after the last closing line) is told,
@@ -180,6 +228,26 @@ private slots:
         QTest::newRow("project, panel member lines lost, opened")
             << "project" << noMembers << int(QMessageBox::Open) << whole.elements.size() - 1;
         QTest::newRow("project, whole") << "project" << project << -1 << whole.elements.size() - 1;
+        // Cut inside its last line: what is left may read as whole lines.
+        const int item = project.indexOf("\r\nitem=20\r\n") + 2;
+        QTest::newRow("project, cut after an item line's digits, opened")
+            << "project" << project.left(item + 7) << int(QMessageBox::Open) << 20;
+        QTest::newRow("project, cut after an item line's CR, opened")
+            << "project" << project.left(item + 8) << int(QMessageBox::Open) << 20;
+        QTest::newRow("project, cut in the next element's first key, opened")
+            << "project" << project.left(item + 12) << int(QMessageBox::Open) << 20;
+        QTest::newRow("project, cut in the next element's first key, cancelled")
+            << "project" << project.left(item + 12) << int(QMessageBox::Cancel) << 0;
+        const int members = project.indexOf("panelitems=11,13,");
+        QTest::newRow("project, cut in a panel member line, opened")
+            << "project" << project.left(members + 16) << int(QMessageBox::Open) << whole.elements.size() - 1;
+        const int last = project.lastIndexOf("panelitems=");
+        QTest::newRow("project, cut in the last panel member line, opened")
+            << "project" << project.left(last + 13) << int(QMessageBox::Open) << whole.elements.size() - 1;
+        // A cut right after a whole "item" line leaves a whole project file,
+        // which nothing tells from one saved so.
+        QTest::newRow("project, cut right after a whole item line, as whole")
+            << "project" << project.left(item + 9) << -1 << 20;
 
         const QByteArray element = buttonElement();
         const int child = element.indexOf("useritem=1\r\n") + 12;
@@ -238,6 +306,49 @@ private slots:
         w.ui->actionSave->trigger();
         QCOMPARE(d.asked, QStringList{"Save your Skin Project"});
         QCOMPARE(readAll(path), bytes);
+    }
+
+    // A file written in UTF-8 that also holds a line of an older file in the
+    // legacy 8-bit encoding keeps every line that was readable: each line is
+    // read in the encoding it is valid in, and Save writes all in UTF-8.
+    void mixedEncodingsKeepEveryReadableLine_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray name = "itemname=\xc3\x9c" "berschrift \xe6\x97\xa5\xe6\x9c\xac\r\n";
+        const QByteArray legacy = "comment=caf\xe9\r\n";
+        QByteArray project = sample();
+        const int block = project.indexOf("\r\nitem=1\r\n") + 2;
+        project.insert(block, name + legacy);
+        QTest::newRow("project") << "project" << project;
+        QByteArray element = buttonElement();
+        element.insert(element.indexOf("useritem=1"), name + legacy);
+        QTest::newRow("custom element") << "custom element" << element;
+    }
+
+    void mixedEncodingsKeepEveryReadableLine()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        const QString path = home() + "/mixed file";
+        writeAll(path, bytes);
+        MainWindow w;
+        ScriptedDialogs d;
+        w.onnewbuttonaction_triggered();
+        openAs(w, d, kind, path);
+        QVERIFY2(d.asked.filter("Lumaform|").isEmpty(), qPrintable(d.asked.join('\n')));
+        const int element = kind == "project" ? 1 : 3;
+        const QString name = QString::fromUtf8("\xc3\x9c" "berschrift \xe6\x97\xa5\xe6\x9c\xac");
+        QCOMPARE(w.properties.at(element).value("itemname"), name);
+        QCOMPARE(w.properties.at(element).value("comment"), QString::fromUtf8("caf\xc3\xa9"));
+        QCOMPARE(w.itemtree->topLevelItem(element)->text(0), name);
+        if (kind != "project")
+            return;
+        d.asked.clear();
+        w.on_actionSave_triggered();
+        const QByteArray saved = readAll(path);
+        QVERIFY(saved.contains("itemname=\xc3\x9c" "berschrift \xe6\x97\xa5\xe6\x9c\xac\r\n"));
+        QVERIFY(saved.contains("comment=caf\xc3\xa9\r\n"));
     }
 
     // Start-up changes the permissions of nothing but the copies it has just

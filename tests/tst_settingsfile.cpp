@@ -209,6 +209,110 @@ private slots:
         QCOMPARE(w.settings.value("skincomment"), QString("Typed again"));
     }
 
+    // A link where settings.xml should be is never written through: the
+    // start-up repair of an empty file and the settings dialog's factory
+    // restore put a file of their own in its place and keep the link beside
+    // it; a link to nothing is left alone and its target never made.
+    void settingsNeverWrittenThroughALink_data()
+    {
+        QTest::addColumn<QString>("target");  // what the link leads to: "empty", "sound" or "nothing"
+        QTest::addColumn<bool>("restore");    // the settings dialog restores the factory file
+        QTest::newRow("link to an empty file, repaired at start") << "empty" << false;
+        QTest::newRow("link to nothing, start and close") << "nothing" << false;
+        QTest::newRow("link to nothing, factory restore") << "nothing" << true;
+        QTest::newRow("link to a sound file, factory restore") << "sound" << true;
+    }
+
+    void settingsNeverWrittenThroughALink()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, restore);
+        const QString elsewhere = home() + "/elsewhere/settings.xml";
+        QDir(home() + "/elsewhere").removeRecursively();
+        QVERIFY(QDir().mkpath(home() + "/elsewhere"));
+        const QByteArray theirs = target == "sound" ? withSetting("skinname", "Theirs") : QByteArray();
+        if (target != "nothing")
+            writeAll(elsewhere, theirs);
+        QVERIFY(QFile::link(elsewhere, settingsFile()));
+
+        ScriptedDialogs d;
+        {
+            MainWindow w;
+            if (restore) {
+                d.execs << [](QDialog *dialog) {
+                    auto *settings = static_cast<Settings *>(dialog);
+                    settings->ui->pushButton->click();
+                    settings->ui->pushButton_2->click();
+                    return int(QDialog::Rejected);
+                };
+                w.ui->actionSettings->trigger();
+            }
+            closeWindow(w);
+        }
+        // What the link leads to is as it was; nothing was made there.
+        QCOMPARE(QFileInfo::exists(elsewhere), target != "nothing");
+        if (target != "nothing")
+            QCOMPARE(readAll(elsewhere), theirs);
+        const bool replaced = target == "empty" || restore;
+        if (!replaced) {
+            QVERIFY(QFileInfo(settingsFile()).isSymLink());
+            return;
+        }
+        // A file of the editor's own stands in the link's place, and the link
+        // is kept beside it.
+        QVERIFY(!QFileInfo(settingsFile()).isSymLink());
+        QCOMPARE(QFileInfo(settingsFile() + ".bad").symLinkTarget(), elsewhere);
+        Map read;
+        QCOMPARE(workfolders::readSettingsFile(settingsFile(), read).status, workfolders::SettingsReading::Read);
+        if (!restore) {
+            QCOMPARE(read.value("skinname"), QString("My Skin"));
+            QCOMPARE(d.asked.filter("factory settings").size(), 1);
+        }
+    }
+
+    // A setting edited by hand (a comment in it, its text in CDATA or in
+    // pieces) takes the value the settings dialog saves, as its reader
+    // reads it back; the comments stay.
+    void handEditedSettingsTakeNewValues_data()
+    {
+        QTest::addColumn<QString>("element"); // skinname as the user wrote it
+        QTest::addColumn<QString>("read");    // what the editor reads from it
+        QTest::newRow("comment before the text") << "<skinname><!-- mine -->My Skin</skinname>" << "My Skin";
+        QTest::newRow("comment after the text") << "<skinname>My Skin<!-- mine --></skinname>" << "My Skin";
+        QTest::newRow("comment inside the text") << "<skinname>My <!-- mine -->Skin</skinname>" << "My Skin";
+        QTest::newRow("comment alone") << "<skinname><!-- mine --></skinname>" << "";
+        QTest::newRow("text in CDATA") << "<skinname><![CDATA[My <Skin>]]></skinname>" << "My <Skin>";
+        QTest::newRow("text in CDATA, saved with its end marker")
+            << "<skinname><![CDATA[My <Skin>]]></skinname>" << "My <Skin>";
+        QTest::newRow("text with an element in it") << "<skinname>My <b>Skin</b></skinname>" << "My Skin";
+    }
+
+    void handEditedSettingsTakeNewValues()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, read);
+        const QString typed = QString(QTest::currentDataTag()).contains("end marker") ? "Saved ]]> now" : "Saved";
+        QByteArray xml = factory();
+        xml.replace("<skinname>My Skin</skinname>", element.toUtf8());
+        writeAll(settingsFile(), xml);
+        ScriptedDialogs d;
+        {
+            MainWindow w;
+            QCOMPARE(w.settings.value("skinname"), read);
+            saveSettingsDialog(w, d, [&typed](Settings &s) { s.ui->skinname->setText(typed); });
+            QVERIFY2(d.asked.filter("Lumaform|").isEmpty(), qPrintable(d.asked.join('\n')));
+            Map written;
+            QVERIFY(workfolders::readSettings(settingsFile(), written));
+            QCOMPARE(written.value("skinname"), typed);
+            closeWindow(w);
+        }
+        const QByteArray saved = readAll(settingsFile());
+        QCOMPARE(saved.count("<!-- mine -->"), xml.count("<!-- mine -->"));
+        MainWindow w;
+        QVERIFY2(d.asked.filter("Lumaform|").isEmpty(), qPrintable(d.asked.join('\n')));
+        QCOMPARE(w.settings.value("skinname"), typed);
+    }
+
     // A value no field of the editor can hold is used as its factory value,
     // and every field shows what is used.
     void valuesTheEditorCannotUseFallBack_data()
