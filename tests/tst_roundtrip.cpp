@@ -303,22 +303,22 @@ private slots:
 
     void everyEditSurvivesSaveAndOpen_data()
     {
-        QTest::addColumn<QString>("command");
+        QTest::addColumn<registry::Type>("type");
         QTest::addColumn<int>("variant");
-        for (const char *command : paletteCommands)
+        for (const registry::Type type : paletteTypes())
             for (int variant : {0, 1, 2})
-                QTest::addRow("%s, variant %d", command, variant) << QString(command) << variant;
+                QTest::addRow("%s, variant %d", paletteName(type).constData(), variant) << type << variant;
     }
     void everyEditSurvivesSaveAndOpen()
     {
-        QFETCH(QString, command);
+        QFETCH(registry::Type, type);
         QFETCH(int, variant);
         QTemporaryDir folder;
         ScriptedDialogs d;
         MainWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(QMetaObject::invokeMethod(&w, command.toLatin1().constData()));
+        QVERIFY(pressPalette(w, type));
         // The deck-1 element's panel, then the deck-2 child's, which keeps
         // its own colours.
         Editor editor(w, d, folder.path());
