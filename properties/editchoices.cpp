@@ -36,7 +36,7 @@ void choosedeck(MainWindow &w, const DeckChoice &choice)
         return;
     const int i = target.first();
     // A deck-2 child belongs to its pair: its deck follows its deck-1 element.
-    if (mapvalues::whole(w.properties.at(i), "parent") > 0)
+    if (mapvalues::truncated(w.properties.at(i), "parent") > 0)
         return;
     w.properties[i].insert("deck", choice.deck);
     w.ui->group_combo->setEnabled(choice.childShown);
