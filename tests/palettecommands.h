@@ -7,6 +7,7 @@
 #include "elements/registry.h"
 #include "ui_mainwindow.h"
 
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVector>
@@ -25,6 +26,14 @@ inline QVector<registry::Type> paletteTypes()
 inline QByteArray paletteName(registry::Type type)
 {
     return registry::record(type).name.toLatin1();
+}
+
+// A test's rows, one per palette type, in a column "type".
+inline void paletteRows()
+{
+    QTest::addColumn<registry::Type>("type");
+    for (const registry::Type type : paletteTypes())
+        QTest::newRow(paletteName(type)) << type;
 }
 
 // Clicks the palette button of `type`; false when the tool bar has none.

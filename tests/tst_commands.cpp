@@ -597,9 +597,7 @@ private slots:
 
     void cloneEveryType_data()
     {
-        QTest::addColumn<registry::Type>("type");
-        for (const registry::Type type : paletteTypes())
-            QTest::newRow(paletteName(type)) << type;
+        paletteRows();
     }
     void cloneEveryType()
     {

@@ -138,9 +138,7 @@ private slots:
 
     void paletteTypes_data()
     {
-        QTest::addColumn<registry::Type>("type");
-        for (const registry::Type type : ::paletteTypes())
-            QTest::newRow(paletteName(type)) << type;
+        paletteRows();
     }
 
     void paletteTypes()
@@ -195,9 +193,7 @@ private slots:
     // element as a project file would: those numbers read "0".
     void hostileTemplates_data()
     {
-        QTest::addColumn<registry::Type>("type");
-        for (const registry::Type type : ::paletteTypes())
-            QTest::newRow(paletteName(type)) << type;
+        paletteRows();
     }
 
     void hostileTemplates()

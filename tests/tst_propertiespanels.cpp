@@ -887,9 +887,7 @@ private slots:
     // its deck-2 child were each selected and left for another element.
     void selectingChangesNoLook_data()
     {
-        QTest::addColumn<registry::Type>("type");
-        for (const registry::Type type : paletteTypes())
-            QTest::newRow(paletteName(type)) << type;
+        paletteRows();
     }
     void selectingChangesNoLook()
     {

@@ -287,6 +287,13 @@ void compareWindows(MainWindow &a, MainWindow &b, const QString &when)
     }
 }
 
+// Shows the window and presses the palette button of `type` in it.
+bool shownWith(MainWindow &w, registry::Type type)
+{
+    w.show();
+    return QTest::qWaitForWindowExposed(&w) && pressPalette(w, type);
+}
+
 // The deck-1 element of a new project and, when it has one, its deck-2 child.
 QList<int> pair(MainWindow &w)
 {
@@ -318,9 +325,7 @@ private slots:
         QTemporaryDir folder;
         ScriptedDialogs d;
         MainWindow w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(pressPalette(w, type));
+        QVERIFY(shownWith(w, type));
         // The deck-1 element's panel, then the deck-2 child's, which keeps
         // its own colours.
         Editor editor(w, d, folder.path());
@@ -359,9 +364,7 @@ private slots:
     // show one thing and save another.
     void everyShownFieldWritesItsKey_data()
     {
-        QTest::addColumn<registry::Type>("type");
-        for (const registry::Type type : paletteTypes())
-            QTest::newRow(paletteName(type)) << type;
+        paletteRows();
     }
     void everyShownFieldWritesItsKey()
     {
@@ -369,9 +372,7 @@ private slots:
         QTemporaryDir folder;
         ScriptedDialogs d;
         MainWindow w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(pressPalette(w, type));
+        QVERIFY(shownWith(w, type));
         const registry::Record &r = registry::record(type);
         QVERIFY(r.hasLayout);
         select(w, {1});

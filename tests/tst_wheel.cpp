@@ -153,9 +153,7 @@ private slots:
 
     void propertyPanel_data()
     {
-        QTest::addColumn<registry::Type>("type");
-        for (const registry::Type type : paletteTypes())
-            QTest::newRow(paletteName(type)) << type;
+        paletteRows();
     }
     void propertyPanel()
     {
