@@ -55,6 +55,16 @@ Map givenRound(MainWindow &w)
     return (w.*Slot)(round);
 }
 
+// The button's constructor and templates take the round flag.
+template <bool round>
+void buttonSlots(Record &r)
+{
+    r.construct = madeRound<&MainWindow::add_button, round>;
+    r.templates.bySide = {givenRound<&MainWindow::defaultleftbutton, round>,
+                          givenRound<&MainWindow::defaultrightbutton, round>,
+                          givenRound<&MainWindow::defaultmasterbutton, round>};
+}
+
 const QStringList buttonSprites = {"upposx", "upposy", "selposx", "selposy",
                                    "overposx", "overposy", "overselposx", "overselposy"};
 
@@ -85,17 +95,7 @@ QVector<Record> makeRecords()
                           : add(Type::Button, "button", Shape::Button, "Button ", true);
         r.kind.keys = buttonKeys();
         r.templates.special = round ? roundButtonTemplate : buttonTemplate;
-        if (round) {
-            r.construct = madeRound<&MainWindow::add_button, true>;
-            r.templates.bySide = {givenRound<&MainWindow::defaultleftbutton, true>,
-                                  givenRound<&MainWindow::defaultrightbutton, true>,
-                                  givenRound<&MainWindow::defaultmasterbutton, true>};
-        } else {
-            r.construct = madeRound<&MainWindow::add_button, false>;
-            r.templates.bySide = {givenRound<&MainWindow::defaultleftbutton, false>,
-                                  givenRound<&MainWindow::defaultrightbutton, false>,
-                                  givenRound<&MainWindow::defaultmasterbutton, false>};
-        }
+        round ? buttonSlots<true>(r) : buttonSlots<false>(r);
         layout(r, panel::button(round), &MainWindow::initbutton);
         r.writer = skinxml::xmlexportbutton;
         r.renderer = round ? sprite::drawroundbutton : sprite::drawbutton;
@@ -119,7 +119,9 @@ QVector<Record> makeRecords()
         r.templates = {&templates::family::knob,
                        {"tleftknobdefault.lfd", "trightknobdefault.lfd", "masterknobdefault.lfd"}};
         r.construct = made<&MainWindow::add_knob>;
-        r.templates.bySide = {given<&MainWindow::defaultleftknob>, given<&MainWindow::defaultrightknob>, given<&MainWindow::defaultmasterknob>};
+        r.templates.bySide = {given<&MainWindow::defaultleftknob>,
+                              given<&MainWindow::defaultrightknob>,
+                              given<&MainWindow::defaultmasterknob>};
         layout(r, panel::knob(), &MainWindow::initknob);
         r.perStateGradients = true;
         r.writer = skinxml::xmlexportknob;
@@ -140,7 +142,9 @@ QVector<Record> makeRecords()
         r.templates = {&templates::family::fader,
                        {"leftfaderdefault.lfd", "rightfaderdefault.lfd", "masterfaderdefault.lfd"}};
         r.construct = made<&MainWindow::addfader>;
-        r.templates.bySide = {given<&MainWindow::defaultleftfader>, given<&MainWindow::defaultrightfader>, given<&MainWindow::defaultmasterfader>};
+        r.templates.bySide = {given<&MainWindow::defaultleftfader>,
+                              given<&MainWindow::defaultrightfader>,
+                              given<&MainWindow::defaultmasterfader>};
         layout(r, panel::fader(), &MainWindow::initfader);
         r.perStateGradients = true;
         r.writer = skinxml::xmlexportslider;
@@ -159,7 +163,9 @@ QVector<Record> makeRecords()
         r.templates = {&templates::family::text,
                        {"lefttextdefault.lfd", "righttextdefault.lfd", "mastertextdefault.lfd"}};
         r.construct = made<&MainWindow::add_textzone>;
-        r.templates.bySide = {given<&MainWindow::defaultlefttext>, given<&MainWindow::defaultrighttext>, given<&MainWindow::defaultmastertext>};
+        r.templates.bySide = {given<&MainWindow::defaultlefttext>,
+                              given<&MainWindow::defaultrighttext>,
+                              given<&MainWindow::defaultmastertext>};
         layout(r, panel::text(false), &MainWindow::inittextzone);
         r.writer = skinxml::xmlexporttextzone;
         r.palette = {"://Resources/add_textzone_icon.png", "Add a Text", SLOT(onnewtextaction_triggered())};
@@ -189,7 +195,9 @@ QVector<Record> makeRecords()
         r.templates = {&templates::family::vumeter,
                        {"leftvumeterdefault.lfd", "rightvumeterdefault.lfd", "mastervumeterdefault.lfd"}};
         r.construct = made<&MainWindow::addmeter>;
-        r.templates.bySide = {given<&MainWindow::defaultleftvumeter>, given<&MainWindow::defaultrightvumeter>, given<&MainWindow::defaultmastervumeter>};
+        r.templates.bySide = {given<&MainWindow::defaultleftvumeter>,
+                              given<&MainWindow::defaultrightvumeter>,
+                              given<&MainWindow::defaultmastervumeter>};
         layout(r, panel::meter(), &MainWindow::initmeter);
         r.perStateGradients = true;
         r.writer = skinxml::xmlexportmeter;

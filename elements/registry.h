@@ -141,9 +141,10 @@ QString fileName(Type type, templates::Side side);
 templates::Map builtin(Type type, templates::Side side);
 templates::Map defaults(const QString &folder, Type type, templates::Side side,
                         templates::Problems *problems = nullptr);
-// The template as the window's template slot gives it, from the window's
-// custom elements folder. A user's file that cannot be read is told, once
-// the palette command running it is done when there is one.
+// The template as the window's template slots give it, from the window's
+// custom elements folder. A user's file that cannot be read is told: once
+// for the whole command while a palette command runs (both live in
+// elements/palettecommands.cpp), at once otherwise.
 templates::Map defaults(MainWindow &window, Type type, templates::Side side);
 
 } // namespace registry

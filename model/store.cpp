@@ -152,7 +152,8 @@ void MainWindow::updatepos(int i)
     if (!item || p < 1 || groupmodes.isEmpty())
         return;
     const QMap<QString, QString> parent = properties.at(p);
-    const double x = placement::firstX(backwidth, truncated(parent, "posx"), truncated(parent, "width"), groupmodes.at(0) != 0);
+    const double x =
+        placement::firstX(backwidth, truncated(parent, "posx"), truncated(parent, "width"), groupmodes.at(0) != 0);
     const double py = placement::pixel(real(parent, "posy"));
     item->placeat(QPointF(x, py));
 
