@@ -287,6 +287,23 @@ void compareWindows(MainWindow &a, MainWindow &b, const QString &when)
     }
 }
 
+// Opens the tabs that hold `field`, as the user clicks them; false when one
+// of them is disabled, so the user cannot reach the field.
+bool reveal(QWidget *field)
+{
+    for (QWidget *page = field; page; page = page->parentWidget()) {
+        auto *pages = qobject_cast<QStackedWidget *>(page->parentWidget());
+        auto *tabs = pages ? qobject_cast<QTabWidget *>(pages->parentWidget()) : nullptr;
+        if (!tabs)
+            continue;
+        const int index = tabs->indexOf(page);
+        if (index < 0 || !tabs->isTabEnabled(index))
+            return false;
+        tabs->setCurrentIndex(index);
+    }
+    return true;
+}
+
 // Shows the window and presses the palette button of `type` in it.
 bool shownWith(MainWindow &w, registry::Type type)
 {
@@ -358,10 +375,10 @@ private slots:
         QCOMPARE(readAll(folder.path() + "/again.lfp"), readAll(folder.path() + "/trip.lfp"));
     }
 
-    // Every field and spin box the panel of a type shows with a key writes
-    // that key when the user types into it, and shows the same value again
-    // after Save and Open: a field bound to a key it does not write would
-    // show one thing and save another.
+    // Every field and spin box the panel of a type shows with a key (on any
+    // tab the user can open) writes that key when the user types into it,
+    // and shows the same value again after Save and Open: a field bound to a
+    // key it does not write would show one thing and save another.
     void everyShownFieldWritesItsKey_data()
     {
         paletteRows();
@@ -380,7 +397,7 @@ private slots:
         QMap<QString, QString> shown; // field -> key
         for (const QString &name : panel::boundFields(r.layout)) {
             QWidget *field = edit::control(w, name);
-            if (!field || !field->isVisible() || !field->isEnabled())
+            if (!field || !reveal(field) || !field->isVisible() || !field->isEnabled())
                 continue;
             const edit::Record *record = edit::recordOf(name);
             QVERIFY2(record, qPrintable(name));
