@@ -41,11 +41,11 @@ void BaseItem::makehandles()
     }
 }
 
-void BaseItem::addhandlesall() { addhandles({0, 1, 2, 3, 4, 5, 6, 7}); }
-void BaseItem::addhandlessquare() { addhandles({0, 2, 5, 8}); }
-void BaseItem::addhandlesratio() { addhandles({0, 2, 5, 9}); }
-void BaseItem::addhandleshoriz() { addhandles({3, 4}); }
-void BaseItem::addhandlesfree() { addhandles({0, 2, 5, 7}); }
+void BaseItem::addhandlesall() { addhandles(allHandles()); }
+void BaseItem::addhandlessquare() { addhandles(squareHandles()); }
+void BaseItem::addhandlesratio() { addhandles(ratioHandles()); }
+void BaseItem::addhandleshoriz() { addhandles(middleHandles()); }
+void BaseItem::addhandlesfree() { addhandles(freeHandles()); }
 
 void BaseItem::resizerect(double width, double height)
 {
@@ -108,26 +108,26 @@ void BaseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     for (const ResizeHandle *handle : qAsConst(handles)) {
         QColor pen = Qt::green;
         switch (handle->code) {
-        case 0:
+        case handle::TopLeft:
             pen = Qt::red;
             // A handle colour never given shows an empty handle, not a black one.
             painter->setBrush(handlecolor.isValid() ? handlecolor : QColor(Qt::transparent));
             break;
-        case 1: case 2: case 3: case 5:
+        case handle::TopMiddle: case handle::TopRight: case handle::MiddleLeft: case handle::BottomLeft:
             pen = Qt::red;
             painter->setBrush(Qt::transparent);
             break;
-        case 4: case 6: case 8: case 9:
+        case handle::MiddleRight: case handle::BottomMiddle: case handle::Square: case handle::Ratio:
             painter->setBrush(Qt::transparent);
             break;
-        case 7:
+        case handle::Free:
             pen = Qt::cyan;
             painter->setBrush(Qt::transparent);
             break;
         default:
             break;
         }
-        if (locked && handle->code >= 0 && handle->code <= 9)
+        if (locked && handle->code >= handle::TopLeft && handle->code <= handle::Ratio)
             pen = Qt::yellow;
         painter->setPen(QPen(pen, 1));
         if (handle->shape == 0)

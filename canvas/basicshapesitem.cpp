@@ -4,6 +4,8 @@
 #include "lookpictures.h"
 #include "previewgeometry.h"
 
+#include "elements/registry.h"
+
 #include <QConicalGradient>
 #include <QFontMetrics>
 #include <QGraphicsScene>
@@ -27,7 +29,8 @@ BasicShapesItem::BasicShapesItem(const QRectF &r, int radiusValue, int borderVal
     : BaseItem(parent), ItemValues(std::move(values))
 {
     rect = r;
-    if (shapetype == Shape::RoundButton || shapetype == Shape::Knob || shapetype == Shape::Circle)
+    const registry::Record *type = registry::byShape(shapetype);
+    if (type && type->square)
         rect.setHeight(rect.width());
     radius = radiusValue;
     borderwd = borderValue;

@@ -1,5 +1,6 @@
 #include "itemgeometry.h"
 
+#include "elements/registry.h"
 #include "model/placement.h"
 
 #include <QSettings>
@@ -55,77 +56,83 @@ std::optional<QPointF> handlePos(int code, const QRectF &r, int s, int m)
     const double midx = r.x() + r.width() / 2 - half;
     const double midy = r.y() + r.height() / 2 - half;
     switch (code) {
-    case 0: return QPointF(left, top);
-    case 1: return QPointF(midx, top);
-    case 2: return QPointF(right, top);
-    case 3: return QPointF(left, midy);
-    case 4: return QPointF(right, midy);
-    case 5: return QPointF(left, bottom);
-    case 6: return QPointF(midx, bottom);
-    case 7:
-    case 8:
-    case 9: return QPointF(right, bottom);
+    case handle::TopLeft: return QPointF(left, top);
+    case handle::TopMiddle: return QPointF(midx, top);
+    case handle::TopRight: return QPointF(right, top);
+    case handle::MiddleLeft: return QPointF(left, midy);
+    case handle::MiddleRight: return QPointF(right, midy);
+    case handle::BottomLeft: return QPointF(left, bottom);
+    case handle::BottomMiddle: return QPointF(midx, bottom);
+    case handle::Free:
+    case handle::Square:
+    case handle::Ratio: return QPointF(right, bottom);
     default: return std::nullopt;
     }
 }
 
+using namespace handle;
+
+const QVector<int> &allHandles()
+{
+    static const QVector<int> codes = {TopLeft,     TopMiddle,  TopRight,     MiddleLeft,
+                                       MiddleRight, BottomLeft, BottomMiddle, Free};
+    return codes;
+}
+
+const QVector<int> &squareHandles()
+{
+    static const QVector<int> codes = {TopLeft, TopRight, BottomLeft, Square};
+    return codes;
+}
+
+const QVector<int> &ratioHandles()
+{
+    static const QVector<int> codes = {TopLeft, TopRight, BottomLeft, Ratio};
+    return codes;
+}
+
+const QVector<int> &middleHandles()
+{
+    static const QVector<int> codes = {MiddleLeft, MiddleRight};
+    return codes;
+}
+
+const QVector<int> &freeHandles()
+{
+    static const QVector<int> codes = {TopLeft, TopRight, BottomLeft, Free};
+    return codes;
+}
+
 QVector<int> handleCodes(Shape shapetype)
 {
-    // Shared lists: every item of a type holds the same one.
-    static const QVector<int> all = {0, 1, 2, 3, 4, 5, 6, 7}, square = {0, 2, 5, 8}, ratio = {0, 2, 5, 9},
-                              horizontal = {3, 4};
-    switch (shapetype) {
-    case Shape::ColorRect:
-    case Shape::Text:
-    case Shape::Dropzone:
-    case Shape::Browser:
-    case Shape::Scratch:
-    case Shape::Songpos:
-    case Shape::TextGroup:
-    case Shape::Eq:
-    case Shape::Button:
-    case Shape::Background:
-    case Shape::Meter:
-    case Shape::Fader:
-    case Shape::Square:
-        return all;
-    case Shape::ColorRound:
-    case Shape::EqRound:
-    case Shape::RoundMeter:
-    case Shape::Jog:
-    case Shape::Cover:
-    case Shape::RoundButton:
-    case Shape::Knob:
-    case Shape::Circle:
-        return square;
-    case Shape::Logo:
-    case Shape::Video:
-    case Shape::Image:
-        return ratio;
-    case Shape::MiddlePair:
-        return horizontal;
-    case Shape::None:
-        break;
-    }
-    return {};
+    // Every item of a type holds the same shared list.
+    if (shapetype == Shape::MiddlePair)
+        return middleHandles();
+    const registry::Record *r = registry::byShape(shapetype);
+    if (!r)
+        return {};
+    // The types with a ratio step (video, image, logo) keep a proportion of their own.
+    if (r->kind.post)
+        return ratioHandles();
+    return r->equalSides ? squareHandles() : allHandles();
 }
 
 bool movesItem(int code)
 {
-    return code == 0 || code == 1 || code == 2 || code == 3 || code == 5;
+    return code == TopLeft || code == TopMiddle || code == TopRight || code == MiddleLeft || code == BottomLeft;
 }
 
 bool resizesItem(int code)
 {
-    return code == 4 || code == 6 || code == 7 || code == 8 || code == 9;
+    return code == MiddleRight || code == BottomMiddle || code == Free || code == Square || code == Ratio;
 }
 
 Qt::CursorShape handleCursor(int code)
 {
     switch (code) {
-    case 4: return Qt::SizeHorCursor;
-    case 6: return Qt::SizeVerCursor;
-    case 7: case 8: case 9: return Qt::SizeFDiagCursor;
+    case MiddleRight: return Qt::SizeHorCursor;
+    case BottomMiddle: return Qt::SizeVerCursor;
+    case Free: case Square: case Ratio: return Qt::SizeFDiagCursor;
     default: return Qt::SizeAllCursor;
     }
 }
@@ -171,27 +178,27 @@ QRectF resizedRect(const ResizeStep &d)
     bool newHeight = false;
 
     switch (d.code) {
-    case 4:
+    case MiddleRight:
         if (pastRight)
             return r;
         w = std::trunc(d.pressright) + d.pos.x() - std::trunc(d.presspos.x()) - r.x();
         newWidth = true;
         break;
-    case 6:
+    case BottomMiddle:
         if (pastBottom)
             return r;
         h = d.pressbottom + d.pos.y() - d.presspos.y() - r.y();
         newHeight = true;
         break;
-    case 7:
-    case 8:
-    case 9: {
+    case Free:
+    case Square:
+    case Ratio: {
         if (pastRight || pastBottom)
             return r;
-        const bool free = d.code == 7 || (d.code == 9 && d.ratiomode == 0);
+        const bool free = d.code == Free || (d.code == Ratio && d.ratiomode == 0);
         newWidth = true;
         w = d.pressright + (free ? dx : dy) - r.x();
-        if (free || d.code == 8) {
+        if (free || d.code == Square) {
             h = d.pressbottom + dy - r.y();
             newHeight = true;
         } else if (d.ratiomode == 1 || d.ratiomode == 2) {

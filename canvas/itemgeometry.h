@@ -29,12 +29,39 @@ QRectF normalised(const QRectF &r);
 // left and top, 2a on the right and bottom.
 QRectF boundingRectFor(const QRectF &rect, int size, int margin);
 
-// Top-left corner of handle `code` (0-9) of an item rectangle; no place for
-// any other code.
+// Handle codes: where a handle sits around the item's rectangle and what
+// dragging it does. The three bottom-right handles differ in how they resize.
+namespace handle {
+enum Code : int {
+    TopLeft = 0,      // moves the item
+    TopMiddle = 1,    // moves the item
+    TopRight = 2,     // moves the item
+    MiddleLeft = 3,   // moves the item
+    MiddleRight = 4,  // the width follows the pointer
+    BottomLeft = 5,   // moves the item
+    BottomMiddle = 6, // the height follows the pointer
+    Free = 7,         // bottom right: width and height follow the pointer
+    Square = 8,       // bottom right: both sides follow the vertical motion
+    Ratio = 9,        // bottom right: by the item's ratio mode
+};
+} // namespace handle
+
+// Top-left corner of handle `code` of an item rectangle; no place for any
+// other number.
 std::optional<QPointF> handlePos(int code, const QRectF &rect, int size, int margin);
 
-// Handle codes an element of shape `shapetype` gets, in list order; none for
-// a number that names no shape.
+// The handle sets, in list order: all eight, the corners of an element that
+// keeps equal sides or a proportion of its own, the middle pair, and the
+// corners with the free bottom-right handle.
+const QVector<int> &allHandles();
+const QVector<int> &squareHandles();
+const QVector<int> &ratioHandles();
+const QVector<int> &middleHandles();
+const QVector<int> &freeHandles();
+
+// Handle codes an element of shape `shapetype` gets, in list order, as its
+// type record says (ratio handles for a type with a ratio step, square ones
+// for a type that keeps equal sides); none for a number that names no shape.
 QVector<int> handleCodes(Shape shapetype);
 
 // Handles that move the item when dragged, and those that resize it.
@@ -55,7 +82,7 @@ QPointF snapAndClamp(const QPointF &p, bool snap, int gridsize, const QRectF &ca
 // One step of a handle drag that resizes the item.
 struct ResizeStep
 {
-    int code = 7;           // grabbed handle
+    int code = handle::Free; // grabbed handle
     QPointF pos;            // pointer, item coordinates
     QPointF presspos;       // press point, item coordinates
     double pressright = 0;  // rectangle's right edge at the press

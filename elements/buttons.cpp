@@ -21,15 +21,15 @@ int MainWindow::add_roundvisual(bool fromfile, QMap<QString, QString> DColors, i
 
 QMap<QString, QString> MainWindow::defaultleftbutton(bool round)
 {
-    return registry::defaults(elementspath, round ? Type::RoundButton : Type::Button, Side::Left);
+    return registry::defaults(*this, round ? Type::RoundButton : Type::Button, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightbutton(bool round)
 {
-    return registry::defaults(elementspath, round ? Type::RoundButton : Type::Button, Side::Right);
+    return registry::defaults(*this, round ? Type::RoundButton : Type::Button, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultmasterbutton(bool round)
 {
-    return registry::defaults(elementspath, round ? Type::RoundButton : Type::Button, Side::Master);
+    return registry::defaults(*this, round ? Type::RoundButton : Type::Button, Side::Master);
 }

@@ -22,9 +22,6 @@ namespace construction {
 
 namespace {
 
-// Larger magnitudes are no real coordinate, size or level.
-constexpr double Limit = 1e9;
-
 void applyText(ItemValues &v, const Kind &kind)
 {
     switch (kind.text) {
@@ -187,30 +184,9 @@ void readKeys(ItemValues &v, const Map &map, const KeyFields &keys)
 }
 
 
-double real(const QString &text)
-{
-    // Seven digits at most: every such number is exact as a float.
-    int plain = 0;
-    if (text.size() <= 7 && mapvalues::plainWhole(text, &plain))
-        return plain;
-    bool ok = false;
-    const double v = double(text.toFloat(&ok));
-    if (!ok || !std::isfinite(v) || std::fabs(v) > Limit)
-        return 0;
-    return v;
-}
-
 double geometry(const QString &text)
 {
     return placement::pixel(real(text));
-}
-
-int whole(const QString &text)
-{
-    int plain = 0;
-    if (text.isEmpty())
-        return 0;
-    return mapvalues::plainWhole(text, &plain) ? plain : text.toInt(nullptr, 10);
 }
 
 // One hexadecimal digit's value, -1 for any other character.
@@ -387,7 +363,7 @@ Prepared prepare(Map &map, const Kind &kind, bool fromfile, int deck, int parent
         // deck-1 element (a later element, a deck-2 child) is ignored where
         // the deck relation is looked up, never used. Anything else is "0".
         const QString text = map.value(QStringLiteral("parent"));
-        const int own = mapvalues::whole(map, QStringLiteral("parent"));
+        const int own = mapvalues::truncated(map, QStringLiteral("parent"));
         const bool index = own >= 0 && own != store.size() && text == QString::number(own);
         p.parent = index && validParent(own, store) ? own : 0;
         if (!text.isEmpty() && !index)

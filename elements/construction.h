@@ -4,6 +4,7 @@
 // item's typed values are read from the map. No widgets here; the frame that
 // builds live elements from these is elements/frame.cpp.
 #include "canvas/itemvalues.h"
+#include "model/mapvalues.h"
 
 #include <QList>
 #include <QMap>
@@ -20,12 +21,13 @@ using Map = QMap<QString, QString>;
 
 // Readers of map values. Every value may come from a file: a missing or
 // unreadable text is 0 (or an invalid colour, or off), and so is a number that
-// is not finite or absurdly large.
-double real(const QString &text);
+// is not finite or absurdly large. The numbers are read by the keys' rules,
+// as the panel and the export read them (model/mapvalues.h).
+using mapvalues::real;  // the Real rule: single precision
+using mapvalues::whole; // the Whole rule: a whole decimal number only, "2.5" is 0
 // A number of the element's geometry ("posx", "width", ...) in whole pixels,
 // as the canvas shows it (placement::pixel).
 double geometry(const QString &text);
-int whole(const QString &text); // a whole decimal number only: "2.5" is 0
 QColor colour(const QString &text);
 bool flag(const QString &text); // exactly "1"
 QFont font(const QString &family);

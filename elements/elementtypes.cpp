@@ -115,175 +115,175 @@ int MainWindow::add_colorrectvisual(bool fromfile, QMap<QString, QString> DColor
 
 QMap<QString, QString> MainWindow::defaultleftknob()
 {
-    return registry::defaults(elementspath, Type::Knob, Side::Left);
+    return registry::defaults(*this, Type::Knob, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightknob()
 {
-    return registry::defaults(elementspath, Type::Knob, Side::Right);
+    return registry::defaults(*this, Type::Knob, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultmasterknob()
 {
-    return registry::defaults(elementspath, Type::Knob, Side::Master);
+    return registry::defaults(*this, Type::Knob, Side::Master);
 }
 
 QMap<QString, QString> MainWindow::defaultleftvumeter()
 {
-    return registry::defaults(elementspath, Type::Meter, Side::Left);
+    return registry::defaults(*this, Type::Meter, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightvumeter()
 {
-    return registry::defaults(elementspath, Type::Meter, Side::Right);
+    return registry::defaults(*this, Type::Meter, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultmastervumeter()
 {
-    return registry::defaults(elementspath, Type::Meter, Side::Master);
+    return registry::defaults(*this, Type::Meter, Side::Master);
 }
 
 QMap<QString, QString> MainWindow::defaultleftfader()
 {
-    return registry::defaults(elementspath, Type::Fader, Side::Left);
+    return registry::defaults(*this, Type::Fader, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightfader()
 {
-    return registry::defaults(elementspath, Type::Fader, Side::Right);
+    return registry::defaults(*this, Type::Fader, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultmasterfader()
 {
-    return registry::defaults(elementspath, Type::Fader, Side::Master);
+    return registry::defaults(*this, Type::Fader, Side::Master);
 }
 
 QMap<QString, QString> MainWindow::defaultlefttext()
 {
-    return registry::defaults(elementspath, Type::Text, Side::Left);
+    return registry::defaults(*this, Type::Text, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrighttext()
 {
-    return registry::defaults(elementspath, Type::Text, Side::Right);
+    return registry::defaults(*this, Type::Text, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultmastertext()
 {
-    return registry::defaults(elementspath, Type::Text, Side::Master);
+    return registry::defaults(*this, Type::Text, Side::Master);
 }
 
 QMap<QString, QString> MainWindow::defaultlefttextgroup()
 {
-    return registry::defaults(elementspath, Type::TextGroup, Side::Left);
+    return registry::defaults(*this, Type::TextGroup, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrighttextgroup()
 {
-    return registry::defaults(elementspath, Type::TextGroup, Side::Right);
+    return registry::defaults(*this, Type::TextGroup, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultleftjog()
 {
-    return registry::defaults(elementspath, Type::Jog, Side::Left);
+    return registry::defaults(*this, Type::Jog, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightjog()
 {
-    return registry::defaults(elementspath, Type::Jog, Side::Right);
+    return registry::defaults(*this, Type::Jog, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultleftroundmeter()
 {
-    return registry::defaults(elementspath, Type::RoundMeter, Side::Left);
+    return registry::defaults(*this, Type::RoundMeter, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightroundmeter()
 {
-    return registry::defaults(elementspath, Type::RoundMeter, Side::Right);
+    return registry::defaults(*this, Type::RoundMeter, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultimage()
 {
-    return registry::defaults(elementspath, Type::Image, Side::Left);
+    return registry::defaults(*this, Type::Image, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultcover()
 {
-    return registry::defaults(elementspath, Type::Cover, Side::Left);
+    return registry::defaults(*this, Type::Cover, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultvideo()
 {
-    return registry::defaults(elementspath, Type::Video, Side::Left);
+    return registry::defaults(*this, Type::Video, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultscratch()
 {
-    return registry::defaults(elementspath, Type::Scratch, Side::Left);
+    return registry::defaults(*this, Type::Scratch, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultbrowser()
 {
-    return registry::defaults(elementspath, Type::Browser, Side::Left);
+    return registry::defaults(*this, Type::Browser, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultlogo()
 {
-    return registry::defaults(elementspath, Type::Logo, Side::Left);
+    return registry::defaults(*this, Type::Logo, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultleftsongpos()
 {
-    return registry::defaults(elementspath, Type::Songpos, Side::Left);
+    return registry::defaults(*this, Type::Songpos, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightsongpos()
 {
-    return registry::defaults(elementspath, Type::Songpos, Side::Right);
+    return registry::defaults(*this, Type::Songpos, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultsquare()
 {
-    return registry::defaults(elementspath, Type::Square, Side::Left);
+    return registry::defaults(*this, Type::Square, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultcolorvisualround()
 {
-    return registry::defaults(elementspath, Type::ColorRound, Side::Left);
+    return registry::defaults(*this, Type::ColorRound, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultcolorvisualrect()
 {
-    return registry::defaults(elementspath, Type::ColorRect, Side::Left);
+    return registry::defaults(*this, Type::ColorRect, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultlefteq()
 {
-    return registry::defaults(elementspath, Type::Eq, Side::Left);
+    return registry::defaults(*this, Type::Eq, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrighteq()
 {
-    return registry::defaults(elementspath, Type::Eq, Side::Right);
+    return registry::defaults(*this, Type::Eq, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultlefteqround()
 {
-    return registry::defaults(elementspath, Type::EqRound, Side::Left);
+    return registry::defaults(*this, Type::EqRound, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrighteqround()
 {
-    return registry::defaults(elementspath, Type::EqRound, Side::Right);
+    return registry::defaults(*this, Type::EqRound, Side::Right);
 }
 
 QMap<QString, QString> MainWindow::defaultleftdropzone()
 {
-    return registry::defaults(elementspath, Type::Dropzone, Side::Left);
+    return registry::defaults(*this, Type::Dropzone, Side::Left);
 }
 
 QMap<QString, QString> MainWindow::defaultrightdropzone()
 {
-    return registry::defaults(elementspath, Type::Dropzone, Side::Right);
+    return registry::defaults(*this, Type::Dropzone, Side::Right);
 }

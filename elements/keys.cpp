@@ -1,5 +1,7 @@
 #include "keys.h"
 
+#include "model/mapvalues.h"
+
 #include <QHash>
 #include <algorithm>
 
@@ -326,6 +328,29 @@ typednumbers::Rule typedRule(const QString &type, const QString &key)
         if (exception.first == type)
             return exception.second;
     return k->typed;
+}
+
+double number(const QMap<QString, QString> &map, const QString &key)
+{
+    const Key *k = find(key);
+    const QString text = map.value(key);
+    switch (k ? k->parse : Parse::None) {
+    case Parse::Whole:
+        return mapvalues::whole(text);
+    case Parse::Real:
+        return mapvalues::real(text);
+    case Parse::Flag:
+    case Parse::Switch:
+        return text == QLatin1String("1") ? 1 : 0;
+    case Parse::Typed:
+        return typednumbers::read(map, key);
+    case Parse::None:
+    case Parse::Text:
+    case Parse::Font:
+    case Parse::Colour:
+        break;
+    }
+    return mapvalues::number(text);
 }
 
 } // namespace keys

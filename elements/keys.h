@@ -7,6 +7,7 @@
 #include "canvas/itemvalues.h"
 #include "model/typednumbers.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QPair>
@@ -61,5 +62,13 @@ const Key *find(const QString &name);
 
 // The rule of a number typed for `key` on an element of `type`.
 typednumbers::Rule typedRule(const QString &type, const QString &key);
+
+// The number `key` holds in `map`, read by the key's rule as the constructor
+// reads it into the item: a Whole key as a whole decimal number only ("2.5"
+// is 0), a Real key in single precision, a Switch or Flag key as 1 exactly
+// for "1", a Typed key by its typed rule for the map's "type". Any other key
+// reads as the plain number its text holds. The export reads its numbers
+// here, so a skin shows what the canvas showed.
+double number(const QMap<QString, QString> &map, const QString &key);
 
 } // namespace keys

@@ -18,36 +18,54 @@ namespace {
 
 using Map = QMap<QString, QString>;
 
-// Builds the type's templates and hands them to its constructor. The type is
-// written into every template map handed over: a hand-made template file
-// without the right "type" would otherwise give an element drawn as one type
-// and saved as another (or as none at all). A type without a deck-2
-// template gives its deck-2 child the deck-1 template. A template file
-// that cannot be read gives the built-in template, and the user is told.
+// The template files that could not be read while a palette command runs:
+// told once, when it is done, rather than once for each side.
+templates::Problems *collected = nullptr;
+
+// Runs the type's template slots and hands their maps to its constructor,
+// as the record names them. The type is written into every template map
+// handed over: a hand-made template file without the right "type" would
+// otherwise give an element drawn as one type and saved as another (or as
+// none at all). A type without a deck-2 template gives its deck-2 child the
+// deck-1 template. A template file that cannot be read gives the built-in
+// template, and the user is told.
 void run(MainWindow &w, Type type)
 {
     const registry::Record &r = registry::record(type);
     templates::Problems problems;
+    collected = &problems;
     auto map = [&](Side side) {
-        Map m = registry::defaults(w.elementspath, type, side, &problems);
+        Map m = r.templates.bySide[int(side)](w);
         m.insert("type", r.name);
         return m;
     };
     if (r.palette.master) {
-        const int master = construction::construct(w, r.kind, false, map(Side::Left), 0, 0);
+        const int master = r.construct(w, false, map(Side::Left), 0, 0);
         w.scene->addItem(w.items.at(master));
     } else {
-        const int deck1 = construction::construct(w, r.kind, false, map(Side::Left), 1, 0);
+        const int deck1 = r.construct(w, false, map(Side::Left), 1, 0);
         const Side right = registry::hasTemplate(type, Side::Right) ? Side::Right : Side::Left;
-        const int deck2 = construction::construct(w, r.kind, false, map(right), 2, deck1);
+        const int deck2 = r.construct(w, false, map(right), 2, deck1);
         w.scene->addItem(w.items.at(deck1));
         w.scene->addItem(w.items.at(deck2));
     }
+    collected = nullptr;
     if (!problems.isEmpty())
         dialogs::warning(&w, "Lumaform", templates::describe(problems));
 }
 
 } // namespace
+
+templates::Map registry::defaults(MainWindow &w, Type type, Side side)
+{
+    templates::Problems problems;
+    templates::Map map = defaults(w.elementspath, type, side, &problems);
+    if (collected)
+        *collected += problems;
+    else if (!problems.isEmpty())
+        dialogs::warning(&w, "Lumaform", templates::describe(problems));
+    return map;
+}
 
 void registry::addFromPalette(MainWindow &w, Type type)
 {

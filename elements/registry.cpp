@@ -30,6 +30,41 @@ templates::Map roundButtonTemplate(const QString *folder, Side side, templates::
     return folder ? templates::button(*folder, side, true, problems) : templates::buttonBuiltin(side, true);
 }
 
+// The window's constructors and template slots as the records hold them.
+template <int (MainWindow::*Make)(bool, QMap<QString, QString>, int, int)>
+int made(MainWindow &w, bool fromfile, Map map, int deck, int parent)
+{
+    return (w.*Make)(fromfile, std::move(map), deck, parent);
+}
+
+template <int (MainWindow::*Make)(bool, QMap<QString, QString>, bool, int, int), bool round>
+int madeRound(MainWindow &w, bool fromfile, Map map, int deck, int parent)
+{
+    return (w.*Make)(fromfile, std::move(map), round, deck, parent);
+}
+
+template <QMap<QString, QString> (MainWindow::*Slot)()>
+Map given(MainWindow &w)
+{
+    return (w.*Slot)();
+}
+
+template <QMap<QString, QString> (MainWindow::*Slot)(bool), bool round>
+Map givenRound(MainWindow &w)
+{
+    return (w.*Slot)(round);
+}
+
+// The button's constructor and templates take the round flag.
+template <bool round>
+void buttonSlots(Record &r)
+{
+    r.construct = madeRound<&MainWindow::add_button, round>;
+    r.templates.bySide = {givenRound<&MainWindow::defaultleftbutton, round>,
+                          givenRound<&MainWindow::defaultrightbutton, round>,
+                          givenRound<&MainWindow::defaultmasterbutton, round>};
+}
+
 const QStringList buttonSprites = {"upposx", "upposy", "selposx", "selposy",
                                    "overposx", "overposy", "overselposx", "overselposy"};
 
@@ -60,6 +95,7 @@ QVector<Record> makeRecords()
                           : add(Type::Button, "button", Shape::Button, "Button ", true);
         r.kind.keys = buttonKeys();
         r.templates.special = round ? roundButtonTemplate : buttonTemplate;
+        round ? buttonSlots<true>(r) : buttonSlots<false>(r);
         layout(r, panel::button(round), &MainWindow::initbutton);
         r.writer = skinxml::xmlexportbutton;
         r.renderer = round ? sprite::drawroundbutton : sprite::drawbutton;
@@ -82,6 +118,10 @@ QVector<Record> makeRecords()
         r.kind.fixedtext = {QColor(Qt::white), 12, 0, false};
         r.templates = {&templates::family::knob,
                        {"tleftknobdefault.lfd", "trightknobdefault.lfd", "masterknobdefault.lfd"}};
+        r.construct = made<&MainWindow::add_knob>;
+        r.templates.bySide = {given<&MainWindow::defaultleftknob>,
+                              given<&MainWindow::defaultrightknob>,
+                              given<&MainWindow::defaultmasterknob>};
         layout(r, panel::knob(), &MainWindow::initknob);
         r.perStateGradients = true;
         r.writer = skinxml::xmlexportknob;
@@ -101,6 +141,10 @@ QVector<Record> makeRecords()
         r.kind.fixedtext = {QColor(Qt::black), 12, 50, false};
         r.templates = {&templates::family::fader,
                        {"leftfaderdefault.lfd", "rightfaderdefault.lfd", "masterfaderdefault.lfd"}};
+        r.construct = made<&MainWindow::addfader>;
+        r.templates.bySide = {given<&MainWindow::defaultleftfader>,
+                              given<&MainWindow::defaultrightfader>,
+                              given<&MainWindow::defaultmasterfader>};
         layout(r, panel::fader(), &MainWindow::initfader);
         r.perStateGradients = true;
         r.writer = skinxml::xmlexportslider;
@@ -118,6 +162,10 @@ QVector<Record> makeRecords()
         r.kind.states = StateColours::Transparent;
         r.templates = {&templates::family::text,
                        {"lefttextdefault.lfd", "righttextdefault.lfd", "mastertextdefault.lfd"}};
+        r.construct = made<&MainWindow::add_textzone>;
+        r.templates.bySide = {given<&MainWindow::defaultlefttext>,
+                              given<&MainWindow::defaultrighttext>,
+                              given<&MainWindow::defaultmastertext>};
         layout(r, panel::text(false), &MainWindow::inittextzone);
         r.writer = skinxml::xmlexporttextzone;
         r.palette = {"://Resources/add_textzone_icon.png", "Add a Text", SLOT(onnewtextaction_triggered())};
@@ -130,6 +178,8 @@ QVector<Record> makeRecords()
         r.kind.states = StateColours::Normal;
         r.kind.keys = keyFields({"textgroup1", "textgroup2", "textgroup3", "textgroup4"});
         r.templates = {&templates::family::textgroup, {"lefttextgroupdefault.lfd", "righttextgroupdefault.lfd"}};
+        r.construct = made<&MainWindow::add_textgroup>;
+        r.templates.bySide = {given<&MainWindow::defaultlefttextgroup>, given<&MainWindow::defaultrighttextgroup>};
         layout(r, panel::text(true), &MainWindow::inittextgroup);
         r.writer = skinxml::xmlexporttextgroup;
         r.palette = {"://Resources/add_textgroup_icon.png", "Add a Text-Group",
@@ -144,6 +194,10 @@ QVector<Record> makeRecords()
         r.kind.fixedtext = whiteText;
         r.templates = {&templates::family::vumeter,
                        {"leftvumeterdefault.lfd", "rightvumeterdefault.lfd", "mastervumeterdefault.lfd"}};
+        r.construct = made<&MainWindow::addmeter>;
+        r.templates.bySide = {given<&MainWindow::defaultleftvumeter>,
+                              given<&MainWindow::defaultrightvumeter>,
+                              given<&MainWindow::defaultmastervumeter>};
         layout(r, panel::meter(), &MainWindow::initmeter);
         r.perStateGradients = true;
         r.writer = skinxml::xmlexportmeter;
@@ -159,6 +213,8 @@ QVector<Record> makeRecords()
         r.equalSides = true;
         r.kind.keys = keyFields({"knobsize"});
         r.templates = {&templates::family::roundmeter, {"leftroundmeterdefault.lfd", "rightroundmeterdefault.lfd"}};
+        r.construct = made<&MainWindow::add_roundvisual>;
+        r.templates.bySide = {given<&MainWindow::defaultleftroundmeter>, given<&MainWindow::defaultrightroundmeter>};
         layout(r, panel::roundMeter(), &MainWindow::initroundmeter);
         r.writer = skinxml::xmlexportroundmeter;
         r.renderer = sprite::drawroundmeter;
@@ -173,6 +229,8 @@ QVector<Record> makeRecords()
         Record &r = add(Type::ColorRound, "colorround", Shape::ColorRound, "Color Visual Round ");
         r.equalSides = true;
         r.templates = {&templates::family::colorround, {"colorvisualrounddefault.lfd"}};
+        r.construct = made<&MainWindow::add_colorroundvisual>;
+        r.templates.bySide = {given<&MainWindow::defaultcolorvisualround>};
         layout(r, panel::colourVisual(true), &MainWindow::initcolorvisualround);
         r.palette = {"://Resources/add_visual_color_round.png", "Add Circular Color Visual",
                      SLOT(onnewcolorroundraction_triggered())};
@@ -181,6 +239,8 @@ QVector<Record> makeRecords()
     {
         Record &r = add(Type::ColorRect, "colorrect", Shape::ColorRect, "Color Visual ");
         r.templates = {&templates::family::colorrect, {"colorvisualrectdefault.lfd"}};
+        r.construct = made<&MainWindow::add_colorrectvisual>;
+        r.templates.bySide = {given<&MainWindow::defaultcolorvisualrect>};
         layout(r, panel::colourVisual(false), &MainWindow::initcolorvisualrect);
         r.palette = {"://Resources/add_visual_color_rect.png", "Add Rectangular Color Visual",
                      SLOT(onnewcolorrectraction_triggered()), true};
@@ -198,6 +258,8 @@ QVector<Record> makeRecords()
         r.kind.fixedtext = whiteText;
         if (round) {
             r.templates = {&templates::family::eqround, {"lefteqrounddefault.lfd", "righteqrounddefault.lfd"}};
+            r.construct = made<&MainWindow::add_eqround>;
+            r.templates.bySide = {given<&MainWindow::defaultlefteqround>, given<&MainWindow::defaultrighteqround>};
             layout(r, panel::equalizer(true), &MainWindow::initeqround);
             r.writer = skinxml::xmlexporteqround;
             r.palette = {"://Resources/eq_round_icon.png", "Add Circular Equalizer",
@@ -205,6 +267,8 @@ QVector<Record> makeRecords()
             r.treeIcon = "://Resources/eq_round_icon.png";
         } else {
             r.templates = {&templates::family::eq, {"tlefteqdefault.lfd", "trighteqdefault.lfd"}};
+            r.construct = made<&MainWindow::add_eq>;
+            r.templates.bySide = {given<&MainWindow::defaultlefteq>, given<&MainWindow::defaultrighteq>};
             layout(r, panel::equalizer(false), &MainWindow::initeq);
             r.writer = skinxml::xmlexporteq;
             r.palette = {"://Resources/eq_icon.png", "Add Equalizer", SLOT(onneweqaction_triggered())};
@@ -218,6 +282,8 @@ QVector<Record> makeRecords()
                            : add(Type::Square, "square", Shape::Square, "Rectangle ", true);
         r.square = r.equalSides = circle;
         r.templates = {&templates::family::square, {"squaredefault.lfd"}};
+        r.construct = circle ? madeRound<&MainWindow::add_square, true> : madeRound<&MainWindow::add_square, false>;
+        r.templates.bySide = {given<&MainWindow::defaultsquare>};
         layout(r, panel::shape(circle), &MainWindow::initshape);
         r.writer = circle ? skinxml::xmlexportcircle : skinxml::xmlexportsquare;
         r.palette = circle ? Palette{"://Resources/add_circle_icon.png", "Add a Circle shape",
@@ -232,6 +298,8 @@ QVector<Record> makeRecords()
         r.kind.radiuskey.clear();
         r.kind.post = imageRatio;
         r.templates = {&templates::family::image, {"imagedefault.lfd"}};
+        r.construct = made<&MainWindow::add_image>;
+        r.templates.bySide = {given<&MainWindow::defaultimage>};
         layout(r, panel::image(), &MainWindow::initimage);
         r.writer = skinxml::xmlexportimage;
         r.renderer = sprite::drawimage;
@@ -244,6 +312,8 @@ QVector<Record> makeRecords()
         Record &r = add(Type::Cover, "cover", Shape::Cover, "Cover ");
         r.equalSides = true;
         r.templates = {&templates::family::cover, {"coverdefault.lfd"}};
+        r.construct = made<&MainWindow::add_cover>;
+        r.templates.bySide = {given<&MainWindow::defaultcover>};
         layout(r, panel::cover(), &MainWindow::initcover);
         r.writer = skinxml::xmlexportcover;
         r.palette = {"://Resources/cover_icon.png", "Add Track's Artwork", SLOT(onnewcoveraction_triggered())};
@@ -255,6 +325,8 @@ QVector<Record> makeRecords()
         r.kind.radiuskey.clear();
         r.kind.post = videoRatio;
         r.templates = {&templates::family::video, {"videodefault.lfd"}};
+        r.construct = made<&MainWindow::add_video>;
+        r.templates.bySide = {given<&MainWindow::defaultvideo>};
         layout(r, panel::video(), &MainWindow::initvideo);
         r.writer = skinxml::xmlexportvideo;
         r.palette = {"://Resources/video_icon.png", "Add Video Preview", SLOT(onnewvideoaction_triggered())};
@@ -277,6 +349,8 @@ QVector<Record> makeRecords()
         r.kind.text = TextLook::Fixed;
         r.kind.fixedtext = {QColor(Qt::white), 12, 50, true};
         r.templates = {&templates::family::jog, {"leftjogdefault.lfd", "rightjogdefault.lfd"}};
+        r.construct = made<&MainWindow::add_jog>;
+        r.templates.bySide = {given<&MainWindow::defaultleftjog>, given<&MainWindow::defaultrightjog>};
         layout(r, panel::jog(), &MainWindow::initjog);
         r.perStateGradients = true;
         r.writer = skinxml::xmlexportjog;
@@ -292,6 +366,8 @@ QVector<Record> makeRecords()
         Record &r = add(Type::Songpos, "songpos", Shape::Songpos, "Songpos ");
         r.kind.keys = keyFields({"cuemarkerline", "cuemarkersize", "cuehascue", "cuehascuedown", "cuehasline"});
         r.templates = {&templates::family::songpos, {"leftsongposdefault.lfd", "rightsongposdefault.lfd"}};
+        r.construct = made<&MainWindow::add_songpos>;
+        r.templates.bySide = {given<&MainWindow::defaultleftsongpos>, given<&MainWindow::defaultrightsongpos>};
         layout(r, panel::songPosition(), &MainWindow::initsongpos);
         r.writer = skinxml::xmlexportsongpos;
         r.renderer = sprite::drawcuemarker;
@@ -304,6 +380,8 @@ QVector<Record> makeRecords()
         Record &r = add(Type::Scratch, "scratch", Shape::Scratch, "RizazizAzuv ");
         r.kind.keys = keyFields({"orientation"});
         r.templates = {&templates::family::scratch, {"scratchdefault.lfd"}};
+        r.construct = made<&MainWindow::add_scratch>;
+        r.templates.bySide = {given<&MainWindow::defaultscratch>};
         layout(r, panel::scratch(), &MainWindow::initscratch);
         r.writer = skinxml::xmlexportscratch;
         r.renderer = sprite::drawscratch;
@@ -315,6 +393,8 @@ QVector<Record> makeRecords()
     {
         Record &r = add(Type::Browser, "browser", Shape::Browser, "Browser ");
         r.templates = {&templates::family::browser, {"browserdefault.lfd"}};
+        r.construct = made<&MainWindow::add_browser>;
+        r.templates.bySide = {given<&MainWindow::defaultbrowser>};
         layout(r, panel::browser(), &MainWindow::initbrowser);
         r.writer = skinxml::xmlexportbrowser;
         r.palette = {"://Resources/add_browser_icon.png", "Add Browser", SLOT(onnewbrowseraction_triggered())};
@@ -325,6 +405,8 @@ QVector<Record> makeRecords()
     {
         Record &r = add(Type::Dropzone, "dropzone", Shape::Dropzone, "Dropzone ");
         r.templates = {&templates::family::dropzone, {"leftdropzonedefault.lfd", "rightdropzonedefault.lfd"}};
+        r.construct = made<&MainWindow::add_dropzone>;
+        r.templates.bySide = {given<&MainWindow::defaultleftdropzone>, given<&MainWindow::defaultrightdropzone>};
         layout(r, panel::dropZone(), &MainWindow::initdropzone);
         r.writer = skinxml::xmlexportdropzone;
         r.palette = {"://Resources/dropzone_icon.png", "Add a Deck DropZone", SLOT(onnewdropzoneaction_triggered())};
@@ -336,6 +418,8 @@ QVector<Record> makeRecords()
         r.equalSides = true;
         r.kind.post = logoRatio;
         r.templates = {&templates::family::logo, {"logodefault.lfd"}};
+        r.construct = made<&MainWindow::add_logo>;
+        r.templates.bySide = {given<&MainWindow::defaultlogo>};
         layout(r, panel::logo(), &MainWindow::initlogo);
         r.writer = skinxml::xmlexportlogo;
         r.palette = {"://Resources/tnxlogo_icon.png", "Add Turnix Logo", SLOT(onnewlogoaction_triggered()), true};
@@ -383,16 +467,29 @@ const Record *find(const QString &name)
     return byName.value(name, nullptr);
 }
 
-const construction::Kind *constructor(const QString &name)
+const Record *byShape(Shape shape)
+{
+    // Items ask at every construction: a look-up by the shape's number.
+    static const QVector<const Record *> byNumber = [] {
+        QVector<const Record *> shapes(int(Shape::Square) + 1, nullptr);
+        for (const Record &r : all())
+            if (int(r.shape) >= 0 && int(r.shape) < shapes.size() && !shapes.at(int(r.shape)))
+                shapes[int(r.shape)] = &r;
+        return shapes;
+    }();
+    const int n = int(shape);
+    return n >= 0 && n < byNumber.size() ? byNumber.at(n) : nullptr;
+}
+
+Constructor constructor(const QString &name)
 {
     const Record *r = find(name);
-    return r && r->build == Build::Constructor ? &r->kind : nullptr;
+    return r && r->build == Build::Constructor ? r->construct : nullptr;
 }
 
 bool hasTemplate(Type type, Side side)
 {
-    const Templates &t = record(type).templates;
-    return t.special || t.files[int(side)];
+    return record(type).templates.bySide[int(side)] != nullptr;
 }
 
 QVector<Template> allTemplates()

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <array>
 
 class MainWindow;
 
@@ -34,15 +35,26 @@ enum class Build {
     Background,  // the skin itself: built once per project
 };
 
+using Map = QMap<QString, QString>;
+
+// The window's template slot of one side (defaultleftknob, ...).
+using TemplateSlot = Map (*)(MainWindow &window);
+
 // The type's default templates: a family and the file of each side that has
-// one (by templates::Side; nullptr: no such template). The buttons build
-// theirs by their own rule, given no folder for the built-in map.
+// one (by templates::Side; nullptr: no such template), and the window's slot
+// that gives each side's map. The buttons build theirs by their own rule,
+// given no folder for the built-in map.
 struct Templates
 {
     const templates::Family *family = nullptr;
     const char *files[3] = {};
     templates::Map (*special)(const QString *folder, templates::Side side, templates::Problems *problems) = nullptr;
+    std::array<TemplateSlot, 3> bySide = {};
 };
+
+// The window's constructor of the type (add_knob, addfader, ...): what the
+// editor calls for a new element, Open, custom elements and Clone.
+using Constructor = int (*)(MainWindow &window, bool fromfile, Map map, int deck, int parent);
 
 // The type's palette button; no icon: none.
 struct Palette
@@ -65,6 +77,7 @@ struct Record
     // The constructor's reading of the map; its type, shape and tree label
     // prefix are the record's.
     construction::Kind kind;
+    Constructor construct = nullptr; // none: built apart (the group element, the background)
     Templates templates;
     // The property panel: the layout record and the window's filler (none:
     // the shared filling of the layout alone); no layout for the background.
@@ -91,12 +104,15 @@ const QVector<Record> &all();
 const Record &record(Type type);
 // The record of the "type" value `name`; nullptr for an unknown type.
 const Record *find(const QString &name);
+// The first record that draws as `shape` (the button's, not the group
+// element's); nullptr for a shape no type has.
+const Record *byShape(Shape shape);
 
-// The constructor record of a "type" built by its type's constructor (a new
+// The window's constructor of a "type" built by its type's constructor (a new
 // element, Open, custom elements, Clone); nullptr for the group element, the
 // background and unknown types, which Open keeps as placeholders and Clone
 // leaves alone.
-const construction::Kind *constructor(const QString &name);
+Constructor constructor(const QString &name);
 
 // What the type's palette button does: its new element, or its deck-1
 // element and deck-2 child, built from its templates and put on the canvas.
@@ -114,7 +130,7 @@ struct Template
 // Every template file once, as the first type that reads it gives it (a
 // circle reads the square's), in the records' order.
 QVector<Template> allTemplates();
-// Whether the type has a template of its own for `side`.
+// Whether the type has a template of its own for `side`: a template slot.
 bool hasTemplate(Type type, templates::Side side);
 // The file in the custom elements folder that replaces a template.
 QString fileName(Type type, templates::Side side);
@@ -125,6 +141,11 @@ QString fileName(Type type, templates::Side side);
 templates::Map builtin(Type type, templates::Side side);
 templates::Map defaults(const QString &folder, Type type, templates::Side side,
                         templates::Problems *problems = nullptr);
+// The template as the window's template slots give it, from the window's
+// custom elements folder. A user's file that cannot be read is told: once
+// for the whole command while a palette command runs (both live in
+// elements/palettecommands.cpp), at once otherwise.
+templates::Map defaults(MainWindow &window, Type type, templates::Side side);
 
 } // namespace registry
 

@@ -69,15 +69,13 @@ void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &picture
     // picture larger than any sheet may be makes the sheet fail to save.
     const int w = heldSide(e.value("width"));
     const int h = heldSide(e.value("height"));
-    const int bw = qMax(0, mapvalues::whole(e.value("borderwd")));
-    const int radius = mapvalues::whole(e.value("radius"));
+    const int bw = qMax(0, mapvalues::truncated(e.value("borderwd")));
+    const int radius = mapvalues::truncated(e.value("radius"));
     const QString fillgrad = e.value("fillgrad");
     const QString bordergrad = e.value("bordergrad");
     const QString iconfile = e.value("iconfile");
     const bool icon = e.value("hasicon") == "1" && !iconfile.isEmpty();
-    double iconsize = e.value("iconsize").toDouble();
-    if (!std::isfinite(iconsize) || std::abs(iconsize) > 1e6)
-        iconsize = 0; // outside input: no icon rather than an overflow
+    const double iconsize = parts::real(e, "iconsize");
 
     int n = 0;
     for (const State &s : states)

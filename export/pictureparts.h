@@ -4,7 +4,7 @@
 #include "spritesheet.h"
 
 #include "canvas/itemvalues.h"
-#include "model/mapvalues.h"
+#include "elements/keys.h"
 
 #include <QBrush>
 #include <QGradient>
@@ -16,16 +16,18 @@ namespace parts {
 
 using Element = QMap<QString, QString>;
 
-// A real value; 0 when it is no number, not finite or absurdly large.
+// A key's number, read by its rule as the canvas reads it; 0 when it is no
+// number, not finite or absurdly large.
 inline double real(const Element &e, const char *key)
 {
-    return sprite::real(e.value(key));
+    const double v = keys::number(e, QLatin1String(key));
+    return std::abs(v) <= 1e6 ? v : 0;
 }
 
-// A whole number, any fraction cut off; 0 when it is no number or lies beyond any sheet.
+// The same, any fraction cut off; 0 when it lies beyond any sheet.
 inline int integer(const Element &e, const char *key)
 {
-    const int v = mapvalues::whole(e.value(key));
+    const int v = int(std::trunc(real(e, key)));
     return std::abs(v) <= maxSide ? v : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "skinxml.h"
 
+#include "elements/keys.h"
 #include "elements/registry.h"
 #include "model/mapvalues.h"
 #include "spritesheet.h"
@@ -85,7 +86,7 @@ QString plain(double value)
 
 QString number(const Element &e, const QString &key)
 {
-    return plain(mapvalues::number(e.value(key)));
+    return plain(keys::number(e, key));
 }
 
 QString size(const Element &e, const QString &key)
@@ -136,7 +137,8 @@ QString roundedSize(const QString &value)
 
 int whole(const Element &e, const QString &key)
 {
-    const int value = mapvalues::whole(e.value(key));
+    const double number = keys::number(e, key);
+    const int value = std::abs(number) <= 1e9 ? int(std::trunc(number)) : 0;
     // Anything beyond a million pixels is no skin geometry; the sums stay in range.
     return std::abs(value) <= 1000000 ? value : 0;
 }
@@ -167,8 +169,8 @@ QString rootLine(const Skin &skin)
     if (skin.hasPreview)
         line += attr("preview", skin.info.value("skinpreviewname"));
     // The skin's size as the sheet and the canvas took it from the skin panel.
-    const int width = qMax(0, mapvalues::whole(skin.width));
-    const int height = qMax(0, mapvalues::whole(skin.height));
+    const int width = qMax(0, mapvalues::truncated(skin.width));
+    const int height = qMax(0, mapvalues::truncated(skin.height));
     line += QString(" version=\"8\" nbdecks=\"2\" width=\"%1\" height=\"%2\"").arg(width).arg(height);
     const int half = width / 2;
     if (skin.type == 1)

@@ -59,7 +59,7 @@ void xmlexportknob(const Element &e, Writer &out)
         out.line(place("mousemask", sprite::KnobBody));
     }
     // The range the ring was drawn with, the signs in front.
-    const double angle = sprite::real(e.value("angle"));
+    const double angle = whole(e, "angle");
     out.line(tabs(3) + "<fader anglemin=\"" + plain(-angle) + "\" anglemax=\"" + (angle >= 0 ? "+" : "") + plain(angle)
              + "\" >");
     out.line(tabs(1) + size);

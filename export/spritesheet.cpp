@@ -15,13 +15,13 @@ namespace sprite {
 
 int side(const QString &text)
 {
-    const int v = mapvalues::whole(text);
+    const int v = mapvalues::truncated(text);
     return v >= 0 && v <= maxSide ? v : 0;
 }
 
 int heldSide(const QString &text)
 {
-    return qBound(0, mapvalues::whole(text), maxSide);
+    return qBound(0, mapvalues::truncated(text), maxSide);
 }
 
 double real(const QString &text)

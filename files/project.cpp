@@ -163,7 +163,7 @@ int MainWindow::addplaceholder(QMap<QString, QString> map)
 
 bool MainWindow::hasconstructor(const QString &type) const
 {
-    return registry::constructor(type);
+    return registry::constructor(type) != nullptr;
 }
 
 // Builds one element through its type's constructor: from a project block
@@ -172,8 +172,8 @@ bool MainWindow::hasconstructor(const QString &type) const
 // The map is handed over, so the store ends up with the only copy of it.
 int MainWindow::constructelement(bool fromfile, QMap<QString, QString> map, int deck, int parent)
 {
-    const construction::Kind *kind = registry::constructor(map.value("type"));
-    return kind ? construction::construct(*this, *kind, fromfile, std::move(map), deck, parent) : -1;
+    const registry::Constructor make = registry::constructor(map.value("type"));
+    return make ? make(*this, fromfile, std::move(map), deck, parent) : -1;
 }
 
 bool MainWindow::isplaceholder(int index) const
@@ -230,8 +230,8 @@ bool MainWindow::loadproject()
             hiding(index);
             continue;
         }
-        const construction::Kind *kind = registry::constructor(type);
-        if (!kind) {
+        const registry::Constructor make = registry::constructor(type);
+        if (!make) {
             addplaceholder(block); // never shown
             continue;
         }
@@ -239,7 +239,7 @@ bool MainWindow::loadproject()
         // the store, which the file's "item" numbering has been checked to
         // match. Built from a file, it takes its deck and deck-1 element from
         // its own map, not from these.
-        construction::construct(*this, *kind, true, std::move(block), 0, 0);
+        make(*this, true, std::move(block), 0, 0);
         hiding(index);
     }
     releaserows();

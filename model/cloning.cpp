@@ -28,11 +28,11 @@ int MainWindow::clone_element()
     for (int e : list) {
         if (e < 1 || e >= properties.size() || isplaceholder(e) || !mapvalues::isLive(properties.at(e)))
             continue;
-        const construction::Kind *make = registry::constructor(properties.at(e).value("type"));
+        const registry::Constructor make = registry::constructor(properties.at(e).value("type"));
         if (!make)
             continue;
         const Map source = properties.at(e);
-        const int q = construction::construct(*this, *make, false, source, source.value("deck").toInt(), 0);
+        const int q = make(*this, false, source, source.value("deck").toInt(), 0);
         BasicShapesItem *clone = shapeitem(q);
         if (!clone)
             continue;
@@ -52,16 +52,16 @@ int MainWindow::clone_element()
         // A child deleted on its own stays deleted: the clone gets none. A
         // child hidden because its element is master or deck-less is built
         // hidden, ready for the clone to become deck 1 again.
-        if (c < 1 || isplaceholder(c) || mapvalues::whole(properties.at(c), "remove") != 0)
+        if (c < 1 || isplaceholder(c) || mapvalues::truncated(properties.at(c), "remove") != 0)
             continue;
         const Map childmap = properties.at(c);
-        const int wc = construction::construct(*this, *make, false, childmap, 2, q);
+        const int wc = make(*this, false, childmap, 2, q);
         BasicShapesItem *child = shapeitem(wc);
         if (!child)
             continue;
         updatepos(wc);
         scene->addItem(child);
-        if (mapvalues::whole(childmap, "delete") != 0)
+        if (mapvalues::truncated(childmap, "delete") != 0)
             child->setVisible(false);
         clone->setSelected(true);
         clone->setSelected(false);

@@ -8,7 +8,7 @@
 namespace grouping {
 
 using mapvalues::number;
-using mapvalues::whole;
+using mapvalues::truncated;
 
 bool equalSides(const QString &type)
 {
@@ -26,10 +26,10 @@ QList<int> selectionBox(const Maps &maps, const QList<int> &list)
         if (map.value("type") == "complex")
             continue;
         ++count;
-        const int x = whole(map, "posx");
-        const int y = whole(map, "posy");
-        const int w = whole(map, "width");
-        const int h = whole(map, "height");
+        const int x = truncated(map, "posx");
+        const int y = truncated(map, "posy");
+        const int w = truncated(map, "width");
+        const int h = truncated(map, "height");
         minx = qMin(minx, x);
         miny = qMin(miny, y);
         maxx = qMax(maxx, x + w);
@@ -105,7 +105,7 @@ QList<int> membersOf(const Maps &maps, int complid)
         return members;
     for (int i = 1; i < complid && i < maps.size(); ++i) {
         const QString value = maps.at(i).value(QStringLiteral("complex"));
-        if (!value.isEmpty() && whole(value) == complid)
+        if (!value.isEmpty() && truncated(value) == complid)
             members.append(i);
     }
     return members;
@@ -116,7 +116,7 @@ QHash<int, QList<int>> membersByGroup(const Maps &maps)
     QHash<int, QList<int>> members;
     for (int i = 1; i < maps.size(); ++i) {
         const QString value = maps.at(i).value(QStringLiteral("complex"));
-        const int group = value.isEmpty() ? 0 : whole(value);
+        const int group = value.isEmpty() ? 0 : truncated(value);
         if (group > i)
             members[group].append(i);
     }

@@ -8,7 +8,7 @@ constexpr int GroupCount = 7;
 // one is group 0.
 inline int groupOf(const QString &text)
 {
-    const int g = mapvalues::whole(text);
+    const int g = mapvalues::truncated(text);
     return g >= 0 && g < GroupCount ? g : 0;
 }
 

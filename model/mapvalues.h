@@ -71,20 +71,35 @@ inline double number(const QString &text)
     return v;
 }
 
-// The text as a whole number, any fraction cut off toward zero ("692.5" is 692).
+// The readers of the keys' rules (elements/keys.h): each rule is read here
+// and nowhere else, so the constructor, the panel and the export read a key
+// alike.
+
+// The Whole rule: a whole decimal number only; "2.5", "1e3" and "12O" read 0.
 inline int whole(const QString &text)
 {
-    return int(std::trunc(number(text)));
+    int plain = 0;
+    if (plainWhole(text, &plain))
+        return plain;
+    return text.isEmpty() ? 0 : text.toInt(nullptr, 10);
 }
 
+// The Real rule: a decimal number in single precision.
 inline float real(const QString &text)
 {
     return float(number(text));
 }
 
-inline int whole(const QMap<QString, QString> &map, const QString &key)
+// Any number with its fraction cut off toward zero ("692.5" is 692): the
+// store's indices and marks, and the numbers typed by the Truncated rule.
+inline int truncated(const QString &text)
 {
-    return whole(map.value(key));
+    return int(std::trunc(number(text)));
+}
+
+inline int truncated(const QMap<QString, QString> &map, const QString &key)
+{
+    return truncated(map.value(key));
 }
 
 inline float real(const QMap<QString, QString> &map, const QString &key)
@@ -96,7 +111,7 @@ inline float real(const QMap<QString, QString> &map, const QString &key)
 // reads as a number other than 0.
 inline bool isLive(const QMap<QString, QString> &map)
 {
-    return whole(map, "remove") == 0 && whole(map, "delete") == 0;
+    return truncated(map, "remove") == 0 && truncated(map, "delete") == 0;
 }
 
 } // namespace mapvalues

@@ -9,7 +9,7 @@ namespace placement {
 
 static int rawParent(const Maps &maps, int i)
 {
-    return mapvalues::whole(maps.at(i), QStringLiteral("parent"));
+    return mapvalues::truncated(maps.at(i), QStringLiteral("parent"));
 }
 
 int parentOf(const Maps &maps, int i)
@@ -63,10 +63,10 @@ Box groupBox(const Maps &maps, int group, const QList<int> &candidates)
         // A deleted element no longer takes part in its group's arrangement.
         if (groupOf(map) != group || parentOf(maps, i) != 0 || !mapvalues::isLive(map))
             continue;
-        const int x = mapvalues::whole(map, "posx");
-        const int y = mapvalues::whole(map, "posy");
-        const int w = mapvalues::whole(map, "width");
-        const int h = mapvalues::whole(map, "height");
+        const int x = mapvalues::truncated(map, "posx");
+        const int y = mapvalues::truncated(map, "posy");
+        const int w = mapvalues::truncated(map, "width");
+        const int h = mapvalues::truncated(map, "height");
         box.empty = false;
         left = qMin(left, x);
         top = qMin(top, y);

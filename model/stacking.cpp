@@ -16,7 +16,7 @@ QList<int> stackOrder(const Maps &maps, Admit admit)
             continue;
         if (admit == Admit::LiveDeck1 && placement::parentOf(maps, i) != 0)
             continue;
-        keyed.append({mapvalues::whole(map, "stack"), i});
+        keyed.append({mapvalues::truncated(map, "stack"), i});
     }
     // Pairs compare by level, then index: equal levels keep index order.
     std::sort(keyed.begin(), keyed.end());
@@ -55,8 +55,8 @@ QList<int> panelOrder(const Maps &maps, int panel, int top)
     QList<QPair<int, int>> keyed; // (level, index)
     for (int i = 1; i < maps.size(); ++i) {
         const QMap<QString, QString> &map = maps.at(i);
-        const int level = mapvalues::whole(map, "stack");
-        if (!mapvalues::isLive(map) || mapvalues::whole(map, "panel") != panel || level < 0 || level > top)
+        const int level = mapvalues::truncated(map, "stack");
+        if (!mapvalues::isLive(map) || mapvalues::truncated(map, "panel") != panel || level < 0 || level > top)
             continue;
         keyed.append({level, i});
     }

@@ -18,7 +18,7 @@
 #include <optional>
 
 using mapvalues::real;
-using mapvalues::whole;
+using mapvalues::truncated;
 
 // ---- bookkeeping -------------------------------------------------------------
 
@@ -152,7 +152,8 @@ void MainWindow::updatepos(int i)
     if (!item || p < 1 || groupmodes.isEmpty())
         return;
     const QMap<QString, QString> parent = properties.at(p);
-    const double x = placement::firstX(backwidth, whole(parent, "posx"), whole(parent, "width"), groupmodes.at(0) != 0);
+    const double x =
+        placement::firstX(backwidth, truncated(parent, "posx"), truncated(parent, "width"), groupmodes.at(0) != 0);
     const double py = placement::pixel(real(parent, "posy"));
     item->placeat(QPointF(x, py));
 
@@ -315,7 +316,7 @@ void MainWindow::updategroup(int group)
         if (i >= properties.size() || p < 1 || inPlace(this, index.placed(i), i, p, handles))
             continue;
         const QMap<QString, QString> &map = properties.at(i);
-        if (whole(map, "deck") != 2 || groupOf(map) != group)
+        if (truncated(map, "deck") != 2 || groupOf(map) != group)
             continue;
         // The child takes its deck-1 element's size, on the canvas as in its
         // map, so what the canvas shows is what Open rebuilds.
@@ -366,7 +367,7 @@ void MainWindow::on_selectgroup_button_clicked()
     // no longer on the canvas.
     for (int i = 1; i < items.size() && i < properties.size(); ++i) {
         const QMap<QString, QString> &map = properties.at(i);
-        if (whole(map, "deck") < 2 && groupOf(map) == selectedgroup && mapvalues::isLive(map))
+        if (truncated(map, "deck") < 2 && groupOf(map) == selectedgroup && mapvalues::isLive(map))
             items.at(i)->setSelected(true);
     }
 }

@@ -9,6 +9,8 @@
 #include "elements/registry.h"
 #include "model/grouping.h"
 #include "model/placement.h"
+#include "model/mapvalues.h"
+#include "properties/editrecords.h"
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
 
@@ -79,6 +81,21 @@ static void setVisible(MainWindow &w, const QString &name, bool visible)
         target->setVisible(visible);
 }
 
+// Shows field `name` the value of the key its edit record writes for the
+// map's type: a spin box the whole number, a line edit the text; a field
+// that writes nothing for the type shows nothing.
+static void showBound(MainWindow &w, const QString &name, const QMap<QString, QString> &map)
+{
+    const edit::Record *record = edit::recordOf(name);
+    const edit::TypeRow *row = record ? edit::rowFor(record->rows, map.value(QStringLiteral("type"))) : nullptr;
+    const QString key = row ? row->key : QString();
+    QWidget *target = widget(w, name);
+    if (auto *box = qobject_cast<QSpinBox *>(target))
+        box->setValue(mapvalues::whole(map.value(key)));
+    else if (auto *edit = qobject_cast<QLineEdit *>(target))
+        edit->setText(key.isEmpty() ? QString() : map.value(key));
+}
+
 static void setEnabled(MainWindow &w, const QString &name, bool enabled)
 {
     if (QWidget *target = widget(w, name))
@@ -144,11 +161,15 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
     ui->actionLock->setChecked(map.value("locked") == "1");
     ui->actionLock->setEnabled(placement::parentOf(w.properties, ind) == 0);
 
-    // Geometry fields show what was just stored.
-    ui->item_xpos->setText(map.value("posx"));
-    ui->item_ypos->setText(map.value("posy"));
-    ui->item_width->setText(map.value("width"));
-    ui->item_height->setText(layout.height == panel::Height::Empty ? QString() : map.value("height"));
+    // Every field shows the key it writes for the type: the geometry fields
+    // what was just stored.
+    for (const QString &name : panel::boundFields(layout))
+        showBound(w, name, map);
+    for (const QString &name : layout.blank)
+        if (auto *edit = qobject_cast<QLineEdit *>(widget(w, name)))
+            edit->clear();
+    if (layout.height == panel::Height::Empty)
+        ui->item_height->clear();
     ui->item_xpos->setEnabled(true);
     ui->item_ypos->setEnabled(true);
     ui->item_width->setEnabled(true);
@@ -173,18 +194,13 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
 
     // Border and radius row: the plain form, then the type's own.
     ui->label_borderwidth->setText("Border :");
-    ui->item_border_width->setText(map.value("borderwd"));
     ui->label_radius->setText("Radius :");
-    ui->item_border_radius->setText(map.value("radius"));
     ui->label_width->setText("Width :");
     ui->label_height->setText("Height :");
     for (const QString &name : panel::borderRow()) {
         setVisible(w, name, !layout.rowHidden.contains(name));
         setEnabled(w, name, true);
     }
-    for (const panel::Shows &field : layout.fields)
-        if (auto *edit = qobject_cast<QLineEdit *>(widget(w, field.widget)))
-            edit->setText(field.key.isEmpty() ? QString() : map.value(field.key));
 
     // Size spin boxes, relabelled labels and every spin box the type fills.
     for (const QString &name : panel::sizeWidgets())
@@ -194,9 +210,6 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
             label->setText(caption.text);
             label->setEnabled(true);
         }
-    for (const panel::Shows &spin : layout.spins)
-        if (auto *box = qobject_cast<QSpinBox *>(widget(w, spin.widget)))
-            box->setValue(map.value(spin.key).toInt());
 
     // Colour tabs: the open tab stays open, so a drag or a typed position keeps
     // the state the user is editing; a tab the type disables gives way to the
@@ -255,7 +268,6 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
                               static_cast<QWidget *>(ui->icon_spinlabel)})
             part->setEnabled(hasicon);
         ui->icon_name->setText(map.value("iconname"));
-        ui->iconsize_spin->setValue(map.value("iconsize").toInt());
     }
 
     // Text box.
@@ -270,8 +282,6 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
             ui->radio_text_left->setChecked(true);
         else if (align == "2")
             ui->radio_text_right->setChecked(true);
-        ui->item_text_action->setText(map.value("textaction"));
-        ui->item_text->setText(map.value("texttext"));
         ui->item_textfont->setText(fontCaption(map));
     }
 
@@ -280,13 +290,6 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
         for (int i = 0; i < ui->tabWidget_2->count(); ++i) {
             ui->tabWidget_2->setTabEnabled(i, layout.actionTabs.value(i));
             ui->tabWidget_2->setTabText(i, layout.actionCaptions.value(i));
-        }
-        QLineEdit *const fields[] = {ui->item_action, ui->item_action_right, ui->item_action_double,
-                                     ui->item_action_visibility};
-        for (int i = 0; i < 4; ++i) {
-            const QString key = layout.actionKeys.value(i);
-            if (!key.isEmpty())
-                fields[i]->setText(map.value(key));
         }
     }
 
@@ -495,14 +498,6 @@ void MainWindow::inittextgroup(int ind, float bx, float by, float bw, float bh)
     checkChoice(map.value("textalign"), {{"0", ui->textgroup_aligncenter_radio},
                                          {"1", ui->textgroup_alignleft_radio},
                                          {"2", ui->textgroup_alignright_radio}});
-    ui->textgroup_text1->setText(map.value("textgroup1"));
-    ui->textgroup_text2->setText(map.value("textgroup2"));
-    ui->textgroup_text3->setText(map.value("textgroup3"));
-    ui->textgroup_text4->setText(map.value("textgroup4"));
-    ui->textgroup_action1->setText(map.value("textgroupaction1"));
-    ui->textgroup_action2->setText(map.value("textgroupaction2"));
-    ui->textgroupaction3->setText(map.value("textgroupaction3"));
-    ui->textgroupaction4->setText(map.value("textgroupaction4"));
     ui->textgroup_fontname->setText(panelvalues::fontCaption(map));
 }
 
@@ -560,8 +555,6 @@ void MainWindow::initsongpos(int ind, float bx, float by, float bw, float bh)
     ui->cuemarker_hascue->setChecked(map.value("cuehascue") == "1");
     ui->cuemarker_hascuedown->setChecked(map.value("cuehascuedown") == "1");
     ui->cuemarker_hasline->setChecked(map.value("cuehasline") == "1");
-    ui->cuemarker_line->setText(map.value("cuemarkerline"));
-    ui->cuemarker_size->setText(map.value("cuemarkersize"));
 }
 
 void MainWindow::initimage(int ind, float bx, float by, float bw, float bh)

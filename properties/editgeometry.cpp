@@ -176,8 +176,8 @@ void MainWindow::on_orientation_clicked()
     const int i = target.first();
     const int child = target.value(1, -1);
     const QString type = properties.at(i).value("type");
-    const int W = mapvalues::whole(properties.at(i).value("width"));
-    const int H = mapvalues::whole(properties.at(i).value("height"));
+    const int W = mapvalues::truncated(properties.at(i).value("width"));
+    const int H = mapvalues::truncated(properties.at(i).value("height"));
 
     // The scratch waveform counts the other way round.
     const bool checked = ui->orientation->isChecked();

@@ -55,6 +55,34 @@ const QStringList &borderRow()
     return list;
 }
 
+const QStringList &actionFields()
+{
+    static const QStringList list = {"item_action", "item_action_right", "item_action_double",
+                                     "item_action_visibility"};
+    return list;
+}
+
+QStringList boundFields(const Layout &l)
+{
+    QStringList list = {"item_xpos", "item_ypos", "item_width", "item_height"};
+    for (const QString &name : {"item_border_width", "item_border_radius"})
+        if (!l.rowHidden.contains(name))
+            list << name;
+    list << l.filled;
+    if (l.shown.contains("groupBox_text"))
+        list << "item_text" << "item_text_action";
+    if (l.shown.contains("groupbox_icon"))
+        list << "iconsize_spin";
+    for (int i = 0; i < actionFields().size(); ++i)
+        if (l.actionTabs.value(i))
+            list << actionFields().at(i);
+    if (l.height == Height::Empty)
+        list.removeAll("item_height");
+    for (const QString &name : l.blank)
+        list.removeAll(name);
+    return list;
+}
+
 namespace {
 
 // Groups of colour rows, as the types name them.
@@ -82,19 +110,16 @@ void allActions(Layout &l, const QString &rightCaption)
 {
     l.actionTabs = {true, true, true, true};
     l.actionCaptions = QStringList{"Click", rightCaption, "Dbl Clk", "Visibility"};
-    l.actionKeys = QStringList{"click", "rightclick", "doubleclick", "visibility"};
 }
 void clickAndVisibility(Layout &l, const QString &clickCaption)
 {
     l.actionTabs = {true, false, false, true};
     l.actionCaptions = QStringList{clickCaption, "", "", "Visibility"};
-    l.actionKeys = QStringList{"click", "", "", "visibility"};
 }
 void visibilityOnly(Layout &l)
 {
     l.actionTabs = {false, false, false, true};
     l.actionCaptions = QStringList{"", "", "", "Visibility"};
-    l.actionKeys = QStringList{"", "", "", "visibility"};
 }
 
 } // namespace
@@ -122,7 +147,7 @@ Layout button(bool round)
         // As high as wide, and no corner radius.
         l.height = Height::Empty;
         l.disabled = QStringList{"item_border_radius", "label_radius"};
-        l.fields = {{"item_border_radius", ""}};
+        l.blank = QStringList{"item_border_radius"};
     }
     l.colourTabs = {true, true, true, true, false};
     l.colourCaptions = QStringList{"Off", "On", "Over", "On+Over", ""};
@@ -162,10 +187,8 @@ Layout knob()
                   {"fader_width_label", "Angle"}};
     l.sizeShown = QStringList{"knob_size", "ring_size", "fader_width", "fader_height", "knob_angle",
                               "label_knob_size", "label_ring_size", "fader_width_label"};
-    l.spins = {{"knob_size", "knobsize"},           {"ring_size", "ringsize"},
-               {"fader_width", "faderwidth"},       {"fader_height", "faderheight"},
-               {"knob_angle", "angle"},             {"knob_border_width", "borderknob"},
-               {"item_ringborder_width", "borderring"}, {"item_faderborder_width", "borderfader"}};
+    l.filled = QStringList{"knob_size",  "ring_size",         "fader_width",           "fader_height",
+                           "knob_angle", "knob_border_width", "item_ringborder_width", "item_faderborder_width"};
     l.colourTabs = {true, true, true, true, false};
     l.colourCaptions = QStringList{"Knob", "Ring", "Ring On", "Fader", ""};
     l.colourRowsShown = firstTabRows() + secondTabBorderRows() + knobWidth() + ringWidth() + faderWidth();
@@ -191,18 +214,10 @@ Layout fader()
         {"groupBox_action", QRect(10, 535, 260, 91)},
     };
     l.sizeShown = QStringList{"tabWidget_fader"};
-    l.spins = {{"fader_lines", "lines"},
-               {"fader_line_width", "faderlinewidth"},
-               {"fader_line_height", "faderlineheight"},
-               {"fader_lines_radius", "faderlinradius"},
-               {"fader_inner_width", "faderinwidth"},
-               {"fader_inner_height", "faderinheight"},
-               {"fader_inner_radius", "faderinradius"},
-               {"fader_fader_width", "faderfdwidth"},
-               {"fader_fader_height", "faderfdheight"},
-               {"fader_fader_radius", "faderfdradius"},
-               {"item_inner_brderwidth", "innerborderwd"},
-               {"item_fd_faderborder_width", "faderborderwd"}};
+    l.filled = QStringList{"fader_lines",        "fader_line_width",  "fader_line_height",     "fader_lines_radius",
+                           "fader_inner_width",  "fader_inner_height", "fader_inner_radius",   "fader_fader_width",
+                           "fader_fader_height", "fader_fader_radius", "item_inner_brderwidth",
+                           "item_fd_faderborder_width"};
     l.colourTabs = {true, true, true, true, true};
     l.colourCaptions = QStringList{"Back", "Lines", "Inner", "InnerOn", "Fader"};
     // The lit inner track has no border width of its own.
@@ -229,18 +244,14 @@ Layout meter()
         {"meter_height", row4Right},
         {"meter_cell_nb", row5Left},
     };
-    l.fields = {{"item_border_width", "cellradius"}};
     l.captions = {{"label_borderwidth", "Cell Radius"},
                   {"label_knob_size", "Cells %"},
                   {"label_ring_size", "Cell Size"},
                   {"fader_width_label", "Cell #"}};
     l.sizeShown = QStringList{"meter_width", "meter_height", "meter_cell_nb", "label_knob_size", "label_ring_size",
                               "fader_width_label"};
-    l.spins = {{"meter_width", "margin"},
-               {"meter_height", "cellheight"},
-               {"meter_cell_nb", "cellsnb"},
-               {"knob_border_width", "borderwd"},
-               {"item_ringborder_width", "cellborderwd"}};
+    l.filled = QStringList{"meter_width", "meter_height", "meter_cell_nb", "knob_border_width",
+                           "item_ringborder_width"};
     l.colourTabs = {true, true, true, false, false};
     l.colourCaptions = QStringList{"Back", "Cell", "Cell On", "", ""};
     l.colourRowsShown = firstTabRows() + secondTabBorderRows() + knobWidth() + ringWidth();
@@ -268,7 +279,7 @@ Layout roundMeter()
     l.rowHidden = QStringList{"item_border_radius"};
     l.captions = {{"label_radius", "Ring %"}};
     l.sizeShown = QStringList{"knob_size"};
-    l.spins = {{"knob_size", "knobsize"}};
+    l.filled = QStringList{"knob_size"};
     l.colourTabs = {true, true, false, false, false};
     l.colourCaptions = QStringList{"Off", "On", "", "", ""};
     l.colourRowsShown = firstTabRows() + secondTabBorderRows();
@@ -295,7 +306,7 @@ Layout shape(bool circle)
         // As high as wide, and no corner radius.
         l.height = Height::Empty;
         l.disabled = QStringList{"item_border_radius", "label_radius"};
-        l.fields = {{"item_border_radius", ""}};
+        l.blank = QStringList{"item_border_radius"};
     }
     l.colourTabs = onlyFirstTab;
     l.colourCaptions = onlyFirstCaption("Colors");
@@ -329,10 +340,13 @@ Layout text(bool group)
         l.colourCaptions = onlyFirstCaption("Color");
         l.colourRowsShown = firstTextRow();
     }
+    if (group)
+        l.filled = QStringList{"textgroup_text1",   "textgroup_text2",   "textgroup_text3",  "textgroup_text4",
+                               "textgroup_action1", "textgroup_action2", "textgroupaction3", "textgroupaction4"};
     l.disabled = QStringList{"item_border_width", "item_border_radius", "label_radius"};
     if (!group)
         l.disabled << "item_textcolor";
-    l.fields = {{"item_border_width", ""}, {"item_border_radius", ""}};
+    l.blank = QStringList{"item_border_width", "item_border_radius"};
     clickAndVisibility(l, "Click");
     return l;
 }
@@ -367,15 +381,10 @@ Layout jog()
                   {"label_ring_size", "Sticker H%"}};
     l.sizeShown = QStringList{"knob_size", "ring_size", "fader_width", "fader_height", "label_knob_size",
                               "label_ring_size"};
-    l.spins = {{"knob_size", "knobsize"},
-               {"ring_size", "ringsize"},
-               {"fader_width", "faderwidth"},
-               {"fader_height", "faderheight"},
-               {"knob_border_width", "borderknob"},
-               {"item_ringborder_width", "borderring"},
-               {"item_faderborder_width", "borderfader"},
-               // the logo tab's border width, which its edit writes for a jog
-               {"item_fd_faderborder_width", "joglogoborderwd"}};
+    // The logo tab's border width is the fader's field.
+    l.filled = QStringList{"knob_size",         "ring_size",             "fader_width",            "fader_height",
+                           "knob_border_width", "item_ringborder_width", "item_faderborder_width",
+                           "item_fd_faderborder_width"};
     l.colourTabs = {true, true, true, true, true};
     l.colourCaptions = QStringList{"Jog", "Ring", "Ring On", "Sticker", "Logo"};
     l.colourRowsShown = firstTabRows() + secondTabBorderRows() + knobWidth() + ringWidth() + faderWidth();
@@ -415,11 +424,11 @@ Layout equalizer(bool round)
     l.rowHidden = QStringList{"item_border_width", "item_border_radius"};
     l.captions = {{"label_radius", "Bars #"}, {"label_borderwidth", "Bar Width%"}};
     l.sizeShown = QStringList{"knob_size", "ring_size"};
-    l.spins = {{"knob_size", "barsnumber"}, {"ring_size", "barswidth"}};
+    l.filled = QStringList{"knob_size", "ring_size"};
     if (round) {
         l.captions << Caption{"label_knob_size", "Offset%"};
         l.sizeShown << "fader_width" << "label_knob_size";
-        l.spins << Shows{"fader_width", "margin"};
+        l.filled << "fader_width";
     }
     l.colourTabs = onlyFirstTab;
     l.colourCaptions = onlyFirstCaption("Fill");
@@ -449,6 +458,7 @@ Layout songPosition()
     };
     l.rowHidden = borderRow();
     l.colourTabs = {true, true, true, true, false};
+    l.filled = QStringList{"cuemarker_line", "cuemarker_size"};
     l.colourCaptions = QStringList{"High", "Mid", "Low", "Played", ""};
     l.colourRowsShown = QStringList{"fillcolor_button", "item_fillcolor"};
     visibilityOnly(l);
@@ -579,7 +589,7 @@ Layout colourVisual(bool round)
     l.height = round ? Height::FieldDisabled : Height::Shown;
     l.rowHidden = borderRow();
     l.disabled = QStringList{"item_border_radius"};
-    l.fields = {{"item_border_radius", ""}};
+    l.blank = QStringList{"item_border_radius"};
     clickAndVisibility(l, "Source");
     return l;
 }

@@ -31,14 +31,6 @@ struct Place
     QRect rect;
 };
 
-// A widget that shows the value of a key: a spin box its integer value, a
-// line edit its text. An empty key shows nothing (empty text).
-struct Shows
-{
-    QString widget;
-    QString key;
-};
-
 struct Caption
 {
     QString widget;
@@ -76,17 +68,20 @@ struct Layout
     Height height = Height::Shown;
     QStringList rowHidden;         // of borderRow()
     QStringList disabled;          // border row parts or the text colour swatch
-    QVector<Shows> fields;         // border row fields showing other keys
+    // Fields and spin boxes that show the key they write, beyond those of
+    // the geometry box, the text and icon boxes and the action tabs (see
+    // boundFields): the key is the one the field's edit record writes for
+    // the type, so what shows is what saves.
+    QStringList filled;
+    QStringList blank;             // fields that show no text (their key is not the type's own)
     QVector<Caption> captions;     // labels renamed after the frame's defaults
     QStringList sizeShown;         // of sizeWidgets(); the others are hidden
-    QVector<Shows> spins;          // spin boxes and the keys they show
     QVector<bool> colourTabs;      // five tabs enabled; empty: tabs left alone
     QStringList colourCaptions;    // five captions
     QStringList colourRowsShown;   // of colourRows(); the others are hidden
     bool stateChecks = false;      // the four "Enable" boxes shown and filled
     QVector<bool> actionTabs;      // four tabs enabled; empty: actions left alone
     QStringList actionCaptions;
-    QStringList actionKeys;        // per action tab; empty: field not filled
     bool colours = true;           // the colour section is filled (showdeck1)
     Preview preview = Preview::Untouched;
 };
@@ -111,6 +106,15 @@ Layout scratch();
 Layout colourVisual(bool round);
 Layout dropZone();
 Layout group();
+
+// The action fields, one per action tab.
+const QStringList &actionFields();
+
+// Every field and spin box the panel fills with the key it writes, for a
+// type with layout `l`: the geometry fields, the border row's (unless hidden),
+// the layout's own, the text box's, the icon size, and the field of each
+// action tab the type enables. Fields of `blank` are left out.
+QStringList boundFields(const Layout &l);
 
 // The layout record of an element type ("button", "knob", ... "complex");
 // nullptr for a type without a panel.

@@ -45,9 +45,9 @@ const QList<Element> &paletteElements()
         return elements;
     ScriptedDialogs dialogs;
     MainWindow w;
-    for (const char *slot : paletteCommands) {
+    for (const registry::Type type : paletteTypes()) {
         const int first = w.properties.size();
-        QMetaObject::invokeMethod(&w, slot);
+        pressPalette(w, type);
         if (w.items.size() <= first)
             continue;
         const BasicShapesItem *item = w.items.at(first);

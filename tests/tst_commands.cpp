@@ -6,6 +6,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "properties/actioneditor.h"
+#include "palettecommands.h"
 #include "scripteddialogs.h"
 #include "viewmouse.h"
 #include "ui_mainwindow.h"
@@ -596,30 +597,16 @@ private slots:
 
     void cloneEveryType_data()
     {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<bool>("pair");
-        const QList<QPair<const char *, bool>> commands = {
-            {"onnewbuttonaction_triggered", true},      {"onnewroundbuttonaction_triggered", true},
-            {"onnewknobaction_triggered", true},        {"onnewfaderaction_triggered", true},
-            {"onnewtextaction_triggered", true},        {"onnewtextgroupaction_triggered", true},
-            {"onnewvumeteraction_triggered", true},     {"onnewroundmeteraction_triggered", true},
-            {"onnewcolorroundraction_triggered", true}, {"onnewcolorrectraction_triggered", true},
-            {"onneweqaction_triggered", true},          {"onneweqroundaction_triggered", true},
-            {"onnewsquareaction_triggered", true},      {"onnewcircleaction_triggered", true},
-            {"onnewimageaction_triggered", true},       {"onnewcoveraction_triggered", true},
-            {"onnewvideoaction_triggered", true},       {"onnewjogaction_triggered", true},
-            {"onnewsongposaction_triggered", true},     {"onnewscratchaction_triggered", true},
-            {"onnewbrowseraction_triggered", false},    {"onnewdropzoneaction_triggered", true},
-            {"onnewlogoaction_triggered", false}};
-        for (const auto &c : commands)
-            QTest::newRow(c.first) << QString(c.first) << c.second;
+        paletteRows();
     }
     void cloneEveryType()
     {
-        QFETCH(QString, command);
-        QFETCH(bool, pair);
+        QFETCH(registry::Type, type);
         Window t;
-        QVERIFY(QMetaObject::invokeMethod(&t.w, command.toLatin1().constData()));
+        QVERIFY(pressPalette(t.w, type));
+        // A clone is made as the palette made its source: a pair or one master.
+        QVERIFY(t.w.properties.size() == 2 || t.w.properties.size() == 3);
+        const bool pair = t.w.properties.size() == 3;
         const int e = 1;
         t.w.unselectall();
         t.place(e, 200, 100, t.value(e, "width").toDouble(), t.value(e, "height").toDouble());

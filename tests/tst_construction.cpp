@@ -12,6 +12,8 @@
 #include "elements/keys.h"
 #include "elements/registry.h"
 #include "model/placement.h"
+#include "export/pictureparts.h"
+#include "export/skinxml.h"
 #include "ui_mainwindow.h"
 
 #include <QScrollBar>
@@ -288,6 +290,40 @@ private slots:
         QCOMPARE(construction::itemValues({}, registry::record(Type::RoundMeter).kind).knobsize, 0.0);
     }
 
+    // A number the constructor reads into the item, the export and the panel
+    // read the same way: "2.5" in a whole-number key is 0 on the canvas, in
+    // the panel's spin box and in the skin alike.
+    void numbersReadAlikeEverywhere_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        for (const keys::Key &k : keys::all()) {
+            if ((k.parse != keys::Parse::Whole && k.parse != keys::Parse::Real)
+                || std::holds_alternative<std::monostate>(k.field))
+                continue;
+            for (const char *text : {"2.5", "-7.9", "1e3", " 12 ", "12O", "33", "", "nan", "99999999999"})
+                QTest::addRow("%s \"%s\"", qPrintable(k.name), text) << k.name << QString(text);
+        }
+    }
+    void numbersReadAlikeEverywhere()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        const QMap<QString, QString> map{{"type", "knob"}, {key, text}};
+        ItemValues v;
+        construction::readKeys(v, map, construction::keyFields({key}));
+        const keys::Key *k = keys::find(key);
+        double canvas = 0;
+        if (auto m = std::get_if<int ItemValues::*>(&k->field))
+            canvas = v.**m;
+        else if (auto d = std::get_if<double ItemValues::*>(&k->field))
+            canvas = v.**d;
+        QCOMPARE(sprite::parts::real(map, qPrintable(key)), canvas);
+        QCOMPARE(double(skinxml::whole(map, key)), std::trunc(canvas));
+        if (k->parse == keys::Parse::Whole)
+            QCOMPARE(double(mapvalues::whole(text)), canvas); // what the panel's spin box shows
+    }
+
     void numbersFromOutside_data()
     {
         QTest::addColumn<QString>("text");
@@ -307,7 +343,8 @@ private slots:
     void numbersFromOutside()
     {
         QFETCH(QString, text);
-        QTEST(construction::real(text), "value");
+        QFETCH(double, value);
+        QCOMPARE(double(construction::real(text)), value);
     }
 
     // Colours are read exactly as QColor reads their text.

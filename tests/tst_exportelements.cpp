@@ -689,6 +689,60 @@ private slots:
         QVERIFY2(dom.setContent("<skin>" + out.text() + "</skin>", &error), qPrintable(error));
     }
 
+    // ---- numbers as the canvas reads them ------------------------------
+
+    // A whole-number key holding a fraction ("20.5", from a hand-edited file)
+    // reads 0 on the canvas and in the panel; the skin's pictures and lines
+    // are those of a 0 there too, so the skin shows what the editor showed.
+    void fractionsInWholeNumberKeys_data()
+    {
+        QTest::addColumn<Map>("element");
+        QTest::addColumn<QString>("key");
+        const Map button = with(registry::builtin(Type::Button, Side::Left),
+                                {{"hasicon", "1"}, {"iconfile", "://Resources/add_button_icon.png"}});
+        QTest::newRow("meter cells") << meter() << "cellsnb";
+        QTest::newRow("meter cell width") << meter() << "margin";
+        QTest::newRow("meter cell outline") << meter() << "cellborderwd";
+        QTest::newRow("fader lines") << fader() << "lines";
+        QTest::newRow("fader line radius") << fader() << "faderlinradius";
+        QTest::newRow("fader inner width") << fader() << "faderinwidth";
+        QTest::newRow("fader handle height") << fader() << "faderfdheight";
+        QTest::newRow("fader handle outline") << fader() << "faderborderwd";
+        QTest::newRow("knob angle") << knob() << "angle";
+        QTest::newRow("knob ring outline") << knob() << "borderring";
+        QTest::newRow("jog cap outline") << with(jog(), {{"customlogo", "0"}, {"faderborder", "#ffff0000"}})
+                                         << "joglogoborderwd";
+        QTest::newRow("button icon size") << button << "iconsize";
+        QTest::newRow("equalizer bars") << registry::builtin(Type::Eq, Side::Left) << "barsnumber";
+        QTest::newRow("round equalizer offset") << registry::builtin(Type::EqRound, Side::Left) << "margin";
+    }
+
+    void fractionsInWholeNumberKeys()
+    {
+        QFETCH(Map, element);
+        QFETCH(QString, key);
+        // The pictures the type's renderer draws (with the places it writes)
+        // and the element's skin lines.
+        auto exported = [](Map e) {
+            QImage picture;
+            if (const sprite::Renderer draw = sprite::rendererFor(e.value("type"))) {
+                sprite::Sheet sheet(1920, 100, Qt::transparent);
+                sprite::Pictures pictures;
+                draw(e, sheet, pictures);
+                picture = sheet.image();
+            }
+            skinxml::Writer out;
+            skinxml::writerFor(e.value("type"))(e, out);
+            return qMakePair(picture, out.text());
+        };
+        const QString own = element.value(key);
+        const QString fraction = (own.isEmpty() || own == "0" ? QString("2") : own) + ".5";
+        const auto withFraction = exported(with(element, {{key, fraction}}));
+        const auto withZero = exported(with(element, {{key, "0"}}));
+        QCOMPARE(withFraction.second, withZero.second);
+        QVERIFY2(withFraction.first == withZero.first, qPrintable(key + "=" + fraction + " draws another picture"));
+    }
+
     // ---- one export with every type -----------------------------------
 
     void exportEveryType()

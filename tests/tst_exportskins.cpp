@@ -138,18 +138,16 @@ private slots:
 
     void paletteTypes_data()
     {
-        QTest::addColumn<QString>("command");
-        for (const char *command : paletteCommands)
-            QTest::newRow(command) << QString(command);
+        paletteRows();
     }
 
     void paletteTypes()
     {
-        QFETCH(QString, command);
+        QFETCH(registry::Type, type);
         ScriptedDialogs script;
         MainWindow w;
         skinSize(w, 1280, 720);
-        run(w, command.toLatin1());
+        QVERIFY(pressPalette(w, type));
         QVERIFY(w.properties.size() > 1);
         check(exportSkin(w, script));
     }
@@ -195,28 +193,13 @@ private slots:
     // element as a project file would: those numbers read "0".
     void hostileTemplates_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("command");
-        const QList<QPair<const char *, const char *>> rows = {
-            {"tleftbuttondefault.lfd", "onnewbuttonaction_triggered"},
-            {"tleftknobdefault.lfd", "onnewknobaction_triggered"},
-            {"leftfaderdefault.lfd", "onnewfaderaction_triggered"},
-            {"leftvumeterdefault.lfd", "onnewvumeteraction_triggered"},
-            {"leftjogdefault.lfd", "onnewjogaction_triggered"},
-            {"leftsongposdefault.lfd", "onnewsongposaction_triggered"},
-            {"scratchdefault.lfd", "onnewscratchaction_triggered"},
-            {"imagedefault.lfd", "onnewimageaction_triggered"},
-            {"videodefault.lfd", "onnewvideoaction_triggered"},
-            {"squaredefault.lfd", "onnewsquareaction_triggered"},
-        };
-        for (const auto &row : rows)
-            QTest::newRow(row.first) << QString(row.first) << QString(row.second);
+        paletteRows();
     }
 
     void hostileTemplates()
     {
-        QFETCH(QString, file);
-        QFETCH(QString, command);
+        QFETCH(registry::Type, type);
+        const QString file = registry::fileName(type, templates::Side::Left);
         ScriptedDialogs script;
         MainWindow w;
         skinSize(w, 1280, 720);
@@ -224,7 +207,7 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("width=1e30\r\nheight=nan\r\nposx=-inf\r\nborderwd=1e300\r\nradius=1e7\r\n");
         out.close();
-        run(w, command.toLatin1());
+        QVERIFY(pressPalette(w, type));
         const Map &made = w.properties.at(1);
         QVERIFY2(made.value("width") == "0" && made.value("height") == "0",
                  qPrintable(made.value("width") + " x " + made.value("height")));
@@ -258,8 +241,8 @@ private slots:
         {
             MainWindow made;
             skinSize(made, 1280, 720);
-            for (const char *command : paletteCommands)
-                run(made, command);
+            for (const registry::Type type : ::paletteTypes())
+                QVERIFY(pressPalette(made, type));
             elements = made.properties;
         }
         for (int i = 1; i < elements.size(); ++i) {

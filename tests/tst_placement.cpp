@@ -53,7 +53,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(int, value);
-        QCOMPARE(mapvalues::whole(text), value);
+        QCOMPARE(mapvalues::truncated(text), value);
     }
 
     void groupNumbers_data()

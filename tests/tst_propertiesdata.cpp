@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "model/typednumbers.h"
 #include "properties/display.h"
+#include "properties/editrecords.h"
 #include "properties/panellayouts.h"
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
@@ -184,11 +185,18 @@ private slots:
         QCOMPARE(l.colourCaptions.size(), l.colourTabs.size());
         QVERIFY(l.actionTabs.isEmpty() || l.actionTabs.size() == 4);
         QCOMPARE(l.actionCaptions.size(), l.actionTabs.size());
-        QCOMPARE(l.actionKeys.size(), l.actionTabs.size());
-        for (const panel::Shows &spin : l.spins)
-            QVERIFY2(qobject_cast<QSpinBox *>(panelfill::widget(w, spin.widget)), qPrintable(spin.widget));
-        for (const panel::Shows &field : l.fields)
-            QVERIFY2(qobject_cast<QLineEdit *>(panelfill::widget(w, field.widget)), qPrintable(field.widget));
+        // Every filled field is a spin box or a line edit that writes a key
+        // for the type; a blank one is a line edit.
+        for (const QString &name : panel::boundFields(l)) {
+            QWidget *field = panelfill::widget(w, name);
+            QVERIFY2(qobject_cast<QSpinBox *>(field) || qobject_cast<QLineEdit *>(field), qPrintable(name));
+            const edit::Record *record = edit::recordOf(name);
+            QVERIFY2(record, qPrintable(name));
+            const edit::TypeRow *row = edit::rowFor(record->rows, type);
+            QVERIFY2(row && !row->key.isEmpty(), qPrintable(name));
+        }
+        for (const QString &name : l.blank)
+            QVERIFY2(qobject_cast<QLineEdit *>(panelfill::widget(w, name)), qPrintable(name));
         for (const panel::Caption &caption : l.captions)
             QVERIFY2(qobject_cast<QLabel *>(panelfill::widget(w, caption.widget)), qPrintable(caption.widget));
         QVERIFY(!l.title.isEmpty());
@@ -206,8 +214,7 @@ private slots:
                   << l.disabled << l.sizeShown << l.colourRowsShown;
             for (const panel::Place &place : l.places)
                 names << place.widget;
-            for (const panel::Shows &shows : l.fields + l.spins)
-                names << shows.widget;
+            names << l.filled << l.blank;
             for (const panel::Caption &caption : l.captions)
                 names << caption.widget;
         }

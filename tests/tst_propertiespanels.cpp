@@ -5,6 +5,7 @@
 #include "testenv.h"
 #include "editorfixture.h"
 #include "itemfields.h"
+#include "palettecommands.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -886,21 +887,16 @@ private slots:
     // its deck-2 child were each selected and left for another element.
     void selectingChangesNoLook_data()
     {
-        QTest::addColumn<QString>("command");
-        for (const char *name : {"button", "roundbutton", "knob", "fader", "text", "textgroup", "vumeter",
-                                 "roundmeter", "colorroundr", "colorrectr", "eq", "eqround", "square", "circle",
-                                 "image", "cover", "video", "jog", "songpos", "scratch", "browser", "logo",
-                                 "dropzone"})
-            QTest::newRow(name) << QString("onnew%1action_triggered").arg(name);
+        paletteRows();
     }
     void selectingChangesNoLook()
     {
-        QFETCH(QString, command);
+        QFETCH(registry::Type, type);
         MainWindow w;
         w.onnewknobaction_triggered();
         const int other = 1;
         const int first = w.properties.size();
-        QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(command)));
+        QVERIFY(pressPalette(w, type));
         const QList<int> made = first + 1 < w.properties.size() ? QList<int>{first, first + 1} : QList<int>{first};
         w.unselectall();
 

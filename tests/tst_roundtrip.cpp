@@ -10,6 +10,8 @@
 
 #include "canvas/resizehandle.h"
 #include "properties/actioneditor.h"
+#include "properties/editrecords.h"
+#include "properties/panellayouts.h"
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
@@ -285,6 +287,30 @@ void compareWindows(MainWindow &a, MainWindow &b, const QString &when)
     }
 }
 
+// Opens the tabs that hold `field`, as the user clicks them; false when one
+// of them is disabled, so the user cannot reach the field.
+bool reveal(QWidget *field)
+{
+    for (QWidget *page = field; page; page = page->parentWidget()) {
+        auto *pages = qobject_cast<QStackedWidget *>(page->parentWidget());
+        auto *tabs = pages ? qobject_cast<QTabWidget *>(pages->parentWidget()) : nullptr;
+        if (!tabs)
+            continue;
+        const int index = tabs->indexOf(page);
+        if (index < 0 || !tabs->isTabEnabled(index))
+            return false;
+        tabs->setCurrentIndex(index);
+    }
+    return true;
+}
+
+// Shows the window and presses the palette button of `type` in it.
+bool shownWith(MainWindow &w, registry::Type type)
+{
+    w.show();
+    return QTest::qWaitForWindowExposed(&w) && pressPalette(w, type);
+}
+
 // The deck-1 element of a new project and, when it has one, its deck-2 child.
 QList<int> pair(MainWindow &w)
 {
@@ -303,22 +329,20 @@ private slots:
 
     void everyEditSurvivesSaveAndOpen_data()
     {
-        QTest::addColumn<QString>("command");
+        QTest::addColumn<registry::Type>("type");
         QTest::addColumn<int>("variant");
-        for (const char *command : paletteCommands)
+        for (const registry::Type type : paletteTypes())
             for (int variant : {0, 1, 2})
-                QTest::addRow("%s, variant %d", command, variant) << QString(command) << variant;
+                QTest::addRow("%s, variant %d", paletteName(type).constData(), variant) << type << variant;
     }
     void everyEditSurvivesSaveAndOpen()
     {
-        QFETCH(QString, command);
+        QFETCH(registry::Type, type);
         QFETCH(int, variant);
         QTemporaryDir folder;
         ScriptedDialogs d;
         MainWindow w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(QMetaObject::invokeMethod(&w, command.toLatin1().constData()));
+        QVERIFY(shownWith(w, type));
         // The deck-1 element's panel, then the deck-2 child's, which keeps
         // its own colours.
         Editor editor(w, d, folder.path());
@@ -349,6 +373,72 @@ private slots:
         d.files << folder.path() + "/again.lfp";
         QVERIFY(fresh.on_actionSave_As_triggered());
         QCOMPARE(readAll(folder.path() + "/again.lfp"), readAll(folder.path() + "/trip.lfp"));
+    }
+
+    // Every field and spin box the panel of a type shows with a key (on any
+    // tab the user can open) writes that key when the user types into it,
+    // and shows the same value again after Save and Open: a field bound to a
+    // key it does not write would show one thing and save another.
+    void everyShownFieldWritesItsKey_data()
+    {
+        paletteRows();
+    }
+    void everyShownFieldWritesItsKey()
+    {
+        QFETCH(registry::Type, type);
+        QTemporaryDir folder;
+        ScriptedDialogs d;
+        MainWindow w;
+        QVERIFY(shownWith(w, type));
+        const registry::Record &r = registry::record(type);
+        QVERIFY(r.hasLayout);
+        select(w, {1});
+
+        QMap<QString, QString> shown; // field -> key
+        for (const QString &name : panel::boundFields(r.layout)) {
+            QWidget *field = edit::control(w, name);
+            if (!field || !reveal(field) || !field->isVisible() || !field->isEnabled())
+                continue;
+            const edit::Record *record = edit::recordOf(name);
+            QVERIFY2(record, qPrintable(name));
+            const edit::TypeRow *row = edit::rowFor(record->rows, r.name);
+            QVERIFY2(row && !row->key.isEmpty(), qPrintable(name));
+            QString typed;
+            if (auto *spin = qobject_cast<QSpinBox *>(field)) {
+                QTest::keyClick(spin, spin->value() < spin->maximum() ? Qt::Key_Up : Qt::Key_Down);
+                typed = QString::number(spin->value());
+            } else if (auto *line = qobject_cast<QLineEdit *>(field)) {
+                const QString before = line->text();
+                typed = record->read == edit::Read::Typed ? (before == "7" ? "8" : "7") : "typed " + name;
+                line->setFocus();
+                line->selectAll();
+                QTest::keyClicks(line, typed);
+                QTest::keyClick(line, Qt::Key_Return);
+            } else {
+                QFAIL(qPrintable(name + " is neither a spin box nor a line edit"));
+            }
+            QVERIFY2(w.properties.at(1).value(row->key) == typed,
+                     qPrintable(QString("%1 wrote \"%2\" into \"%3\", not \"%4\"")
+                                    .arg(name, w.properties.at(1).value(row->key), row->key, typed)));
+            shown.insert(name, row->key);
+        }
+        QVERIFY(!shown.isEmpty());
+        w.unselectall();
+
+        MainWindow fresh;
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        saveAndOpen(w, d, fresh, folder.path() + "/fields.lfp");
+        select(fresh, {1});
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            const QString saved = w.properties.at(1).value(it.value());
+            QCOMPARE(fresh.properties.at(1).value(it.value()), saved);
+            QWidget *field = edit::control(fresh, it.key());
+            const QString showing = qobject_cast<QSpinBox *>(field) ? QString::number(qobject_cast<QSpinBox *>(field)->value())
+                                                                   : qobject_cast<QLineEdit *>(field)->text();
+            QVERIFY2(showing == saved, qPrintable(QString("%1 shows \"%2\" after Open, saved \"%3\"")
+                                                      .arg(it.key(), showing, saved)));
+        }
     }
 
     // Arranging and cloning place elements at computed, possibly fractional,

@@ -189,10 +189,10 @@ private slots:
             tabs.check(&w, w.properties.at(element).value("type"));
         };
         QList<int> firsts;
-        for (const char *command : paletteCommands) {
+        for (const registry::Type type : paletteTypes()) {
             const int first = w.properties.size();
-            QVERIFY2(QMetaObject::invokeMethod(&w, command), command);
-            QVERIFY2(w.properties.size() > first, command);
+            QVERIFY2(pressPalette(w, type), paletteName(type));
+            QVERIFY2(w.properties.size() > first, paletteName(type));
             firsts << first;
             checkElement(first);
         }

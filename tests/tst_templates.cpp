@@ -85,6 +85,17 @@ class TstTemplates : public QObject
     }
 
 private slots:
+    // Each type has a template slot of the window for exactly the sides it
+    // has a template file for, and the palette runs those slots.
+    void templateSlotsAndFilesAgree()
+    {
+        for (const registry::Record &r : registry::all())
+            for (const Side side : {Side::Left, Side::Right, Side::Master})
+                QVERIFY2((r.templates.bySide[int(side)] != nullptr)
+                             == (r.templates.special || r.templates.files[int(side)]),
+                         qPrintable(r.name));
+    }
+
     void init()
     {
         QDir dir(folder.path());

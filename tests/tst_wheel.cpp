@@ -153,16 +153,14 @@ private slots:
 
     void propertyPanel_data()
     {
-        QTest::addColumn<QString>("command");
-        for (const char *command : paletteCommands)
-            QTest::newRow(command) << command;
+        paletteRows();
     }
     void propertyPanel()
     {
-        QFETCH(QString, command);
+        QFETCH(registry::Type, type);
         MainWindow w;
         w.resize(1000, 560); // the panel has to scroll
-        QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(command)));
+        QVERIFY(pressPalette(w, type));
         select(w, {1});
         QVERIFY(w.ui->groupBox->isEnabled());
         if (reachable(w.ui->scrollAreaWidgetContents).isEmpty())
