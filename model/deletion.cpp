@@ -89,6 +89,7 @@ void MainWindow::deleteitem(QString id)
     const int index = id.toInt();
     if (!actionable(this, index))
         return;
+    const HeldReports held(*this);
     deleteElement(this, index, true);
     const int child = get_child(index);
     if (child >= 1)
@@ -97,6 +98,7 @@ void MainWindow::deleteitem(QString id)
 
 void MainWindow::on_action_deleteelement_triggered()
 {
+    const HeldReports held(*this);
     const QList<int> list = get_selected_list();
     for (int index : list) {
         if (!actionable(this, index))

@@ -25,6 +25,7 @@ void MainWindow::itemgroup(QString)
 
 void MainWindow::on_actionGroupItems_triggered()
 {
+    const HeldReports held(*this);
     QList<int> list = get_selected_list();
     if (list.size() >= 2) {
         // Groups among the selection are dissolved first, so groups merge.

@@ -101,6 +101,8 @@ private:
     std::vector<std::vector<int>> childGroups;
     std::vector<Placed> placements;
     std::set<int> selection;
+    int deck1Selected = 0;    // of `selection`, from 1, without a deck-1 element
+    int childrenSelected = 0; // of `selection`, deck-2 children
     std::multiset<double> levels;
 
     QHash<int, QVector<int>> rows; // by element
