@@ -183,17 +183,15 @@ void selectAll(MainWindow &w)
 }
 
 // A view point where the topmost item is `item`, with the view scrolled to
-// show it: its centre or a point a little inside one of its corners.
+// show it: its centre, clear of the resize handles at its corners and edges.
 std::optional<QPoint> topmostPoint(QGraphicsView *view, QGraphicsItem *item)
 {
-    const QRectF r = item->mapRectToScene(item->boundingRect()).adjusted(12, 12, -12, -12);
-    for (const QPointF &p : {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
-        view->centerOn(p);
-        const QPoint at = view->mapFromScene(p);
-        const QList<QGraphicsItem *> under = view->items(at);
-        if (!under.isEmpty() && under.first() == item)
-            return at;
-    }
+    const QPointF centre = item->mapRectToScene(item->boundingRect()).center();
+    view->centerOn(centre);
+    const QPoint at = view->mapFromScene(centre);
+    const QList<QGraphicsItem *> under = view->items(at);
+    if (!under.isEmpty() && under.first() == item)
+        return at;
     return std::nullopt;
 }
 
@@ -226,16 +224,42 @@ QPoint bareGrabPoint(Bare &bare)
     std::exit(1);
 }
 
+// The timed part of a repetition, then the events it left (the repaint)
+// untimed. The editor's and the floor's are two functions, so that a
+// profiler can take the editor's alone (valgrind --tool=callgrind
+// --toggle-collect='*editorStep*').
+[[gnu::noinline]] double editorStep(const std::function<void()> &work)
+{
+    const double t = bench::millis(work);
+    QCoreApplication::processEvents();
+    return t;
+}
+
+[[gnu::noinline]] double floorStep(const std::function<void()> &work)
+{
+    const double t = bench::millis(work);
+    QCoreApplication::processEvents();
+    return t;
+}
+
 // One drag step of `step` view pixels, timed, between a press and an untimed
 // first move and a release: what a hand moving everything selected pays at
 // every mouse move. Run k moves right, k + 1 back.
-double dragStep(QGraphicsView *view, const QPoint &at, int k)
+double dragStep(QGraphicsView *view, const QPoint &at, int k, bool editor)
 {
     const QPoint dir(k % 2 ? -1 : 1, 0);
     viewMouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
     viewMouse(view, QEvent::MouseMove, at + dir * 2, Qt::LeftButton);
     QCoreApplication::processEvents();
-    const double t = bench::millis([&] { viewMouse(view, QEvent::MouseMove, at + dir * 3, Qt::LeftButton); });
+    QGraphicsItem *grabbed = view->scene()->mouseGrabberItem();
+    const QPointF before = grabbed ? grabbed->pos() : QPointF();
+    const auto step = [&] { viewMouse(view, QEvent::MouseMove, at + dir * 3, Qt::LeftButton); };
+    const double t = editor ? editorStep(step) : floorStep(step);
+    // The step must have dragged the pressed item, not resized it.
+    if (!grabbed || grabbed->pos() != before + dir) {
+        std::fprintf(stderr, "the drag step did not move the pressed item by one pixel\n");
+        std::exit(1);
+    }
     viewMouse(view, QEvent::MouseButtonRelease, at + dir * 3, Qt::NoButton);
     QCoreApplication::processEvents();
     return t;
@@ -248,12 +272,7 @@ struct Command
     std::function<QVector<bench::Figure>(MainWindow &, Bare &, bench::Dialogs &, const QString &)> measure;
 };
 
-double timedSettled(const std::function<void()> &work)
-{
-    const double t = bench::millis(work);
-    QCoreApplication::processEvents();
-    return t;
-}
+
 
 const QVector<Command> &commands()
 {
@@ -264,14 +283,14 @@ const QVector<Command> &commands()
                  [&] {
                      clickBeside(w.ui->graphicsView);
                      QCoreApplication::processEvents();
-                     const double t = timedSettled([&] { rubberBand(w.ui->graphicsView); });
+                     const double t = editorStep([&] { rubberBand(w.ui->graphicsView); });
                      checkAllSelected(w.scene);
                      return t;
                  },
                  [&] {
                      clickBeside(&bare.view);
                      QCoreApplication::processEvents();
-                     const double t = timedSettled([&] { rubberBand(&bare.view); });
+                     const double t = floorStep([&] { rubberBand(&bare.view); });
                      checkAllSelected(&bare.scene);
                      return t;
                  });
@@ -288,12 +307,12 @@ const QVector<Command> &commands()
                  [&] {
                      clickBeside(w.ui->graphicsView);
                      QCoreApplication::processEvents();
-                     return timedSettled([&] { w.ui->selectgroup_button->click(); });
+                     return editorStep([&] { w.ui->selectgroup_button->click(); });
                  },
                  [&] {
                      bare.scene.clearSelection();
                      QCoreApplication::processEvents();
-                     return timedSettled([&] {
+                     return floorStep([&] {
                          for (QGraphicsRectItem *item : qAsConst(members))
                              item->setSelected(true);
                      });
@@ -305,7 +324,7 @@ const QVector<Command> &commands()
              return repeatWithin(
                  [&] {
                      // Ungrouping leaves the members selected for the next group.
-                     const double t = timedSettled([&] { w.ui->actionGroupItems->trigger(); });
+                     const double t = editorStep([&] { w.ui->actionGroupItems->trigger(); });
                      w.ui->actionGroupItems->trigger();
                      QCoreApplication::processEvents();
                      return t;
@@ -315,7 +334,7 @@ const QVector<Command> &commands()
                      rubberBand(&bare.view);
                      QCoreApplication::processEvents();
                      const QList<QGraphicsItem *> list = bare.selected();
-                     return timedSettled([&] {
+                     return floorStep([&] {
                          for (QGraphicsItem *item : list) {
                              item->setSelected(false);
                              item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemSendsGeometryChanges);
@@ -331,7 +350,7 @@ const QVector<Command> &commands()
                  [&] {
                      w.ui->actionGroupItems->trigger();
                      QCoreApplication::processEvents();
-                     return timedSettled([&] { w.ui->actionGroupItems->trigger(); });
+                     return editorStep([&] { w.ui->actionGroupItems->trigger(); });
                  },
                  [&] {
                      bare.reset();
@@ -341,7 +360,7 @@ const QVector<Command> &commands()
                      QGraphicsItem *box = bare.addBox();
                      box->setSelected(true);
                      QCoreApplication::processEvents();
-                     return timedSettled([&] {
+                     return floorStep([&] {
                          for (QGraphicsItem *item : list) {
                              item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
                                             | QGraphicsItem::ItemSendsGeometryChanges);
@@ -358,14 +377,14 @@ const QVector<Command> &commands()
                      bench::open(w, answers, project);
                      QCoreApplication::processEvents();
                      selectAll(w);
-                     return timedSettled([&] { w.ui->action_deleteelement->trigger(); });
+                     return editorStep([&] { w.ui->action_deleteelement->trigger(); });
                  },
                  [&] {
                      bare.reset();
                      rubberBand(&bare.view);
                      QCoreApplication::processEvents();
                      const QList<QGraphicsItem *> list = bare.selected();
-                     return timedSettled([&] {
+                     return floorStep([&] {
                          for (QGraphicsItem *item : list) {
                              item->setSelected(false);
                              item->setVisible(false);
@@ -380,10 +399,10 @@ const QVector<Command> &commands()
              QCoreApplication::processEvents();
              const QList<QGraphicsItem *> list = bare.selected();
              bool movable = true;
-             return repeatWithin([&] { return timedSettled([&] { w.ui->actionLock->trigger(); }); },
+             return repeatWithin([&] { return editorStep([&] { w.ui->actionLock->trigger(); }); },
                                  [&] {
                                      movable = !movable;
-                                     return timedSettled([&] {
+                                     return floorStep([&] {
                                          for (QGraphicsItem *item : list) {
                                              item->setFlag(QGraphicsItem::ItemIsMovable, movable);
                                              item->update();
@@ -398,14 +417,14 @@ const QVector<Command> &commands()
                      bench::open(w, answers, project);
                      QCoreApplication::processEvents();
                      selectAll(w);
-                     return timedSettled([&] { w.ui->action_alignleft->trigger(); });
+                     return editorStep([&] { w.ui->action_alignleft->trigger(); });
                  },
                  [&] {
                      bare.reset();
                      rubberBand(&bare.view);
                      QCoreApplication::processEvents();
                      const QList<QGraphicsItem *> list = bare.selected();
-                     return timedSettled([&] {
+                     return floorStep([&] {
                          double left = 1e9;
                          for (QGraphicsItem *item : list)
                              left = qMin(left, item->x());
@@ -418,9 +437,9 @@ const QVector<Command> &commands()
          [](MainWindow &w, Bare &bare, bench::Dialogs &, const QString &) {
              selectAll(w);
              const QList<QGraphicsItem *> list = bare.scene.items();
-             return repeatWithin([&] { return timedSettled([&] { w.ui->action_sendtoback->trigger(); }); },
+             return repeatWithin([&] { return editorStep([&] { w.ui->action_sendtoback->trigger(); }); },
                                  [&] {
-                                     return timedSettled([&] {
+                                     return floorStep([&] {
                                          for (QGraphicsItem *item : list)
                                              item->setZValue(item->zValue() + 1);
                                      });
@@ -436,8 +455,8 @@ const QVector<Command> &commands()
              const QPoint at = grabPoint(w.ui->graphicsView, w);
              const QPoint bareAt = bareGrabPoint(bare);
              int k = 0, j = 0;
-             return repeatWithin([&] { return dragStep(w.ui->graphicsView, at, k++); },
-                                 [&] { return dragStep(&bare.view, bareAt, j++); });
+             return repeatWithin([&] { return dragStep(w.ui->graphicsView, at, k++, true); },
+                                 [&] { return dragStep(&bare.view, bareAt, j++, false); });
          }},
     };
     return list;
