@@ -228,14 +228,14 @@ QPoint bareGrabPoint(Bare &bare)
 // untimed. The editor's and the floor's are two functions, so that a
 // profiler can take the editor's alone (valgrind --tool=callgrind
 // --toggle-collect='*editorStep*').
-[[gnu::noinline]] double editorStep(const std::function<void()> &work)
+[[gnu::noipa]] double editorStep(const std::function<void()> &work)
 {
     const double t = bench::millis(work);
     QCoreApplication::processEvents();
     return t;
 }
 
-[[gnu::noinline]] double floorStep(const std::function<void()> &work)
+[[gnu::noipa]] double floorStep(const std::function<void()> &work)
 {
     const double t = bench::millis(work);
     QCoreApplication::processEvents();
