@@ -182,6 +182,24 @@ void selectAll(MainWindow &w)
     checkAllSelected(w.scene);
 }
 
+// The project opened afresh with everything selected, for a command that
+// changes it for good.
+void reopenedAllSelected(MainWindow &w, bench::Dialogs &answers, const QString &project)
+{
+    bench::open(w, answers, project);
+    QCoreApplication::processEvents();
+    selectAll(w);
+}
+
+// The bare scene as it started, everything selected by the rubber band.
+QList<QGraphicsItem *> bareAllSelected(Bare &bare)
+{
+    bare.reset();
+    rubberBand(&bare.view);
+    QCoreApplication::processEvents();
+    return bare.selected();
+}
+
 // A view point where the topmost item is `item`, with the view scrolled to
 // show it: its centre, clear of the resize handles at its corners and edges.
 std::optional<QPoint> topmostPoint(QGraphicsView *view, QGraphicsItem *item)
@@ -224,22 +242,24 @@ QPoint bareGrabPoint(Bare &bare)
     std::exit(1);
 }
 
-// The timed part of a repetition, then the events it left (the repaint)
-// untimed. The editor's and the floor's are two functions, so that a
-// profiler can take the editor's alone (valgrind --tool=callgrind
-// --toggle-collect='*editorStep*').
+// The timed part of a repetition. The editor's and the floor's are two
+// functions, so that a profiler can take the editor's alone (valgrind
+// --tool=callgrind --toggle-collect='*editorStep*').
 [[gnu::noipa]] double editorStep(const std::function<void()> &work)
 {
-    const double t = bench::millis(work);
-    QCoreApplication::processEvents();
-    return t;
+    return bench::millis(work);
 }
 
 [[gnu::noipa]] double floorStep(const std::function<void()> &work)
 {
-    const double t = bench::millis(work);
+    return bench::millis(work);
+}
+
+// A timed step, after which the events it left (the repaint) run untimed.
+double settled(double millis)
+{
     QCoreApplication::processEvents();
-    return t;
+    return millis;
 }
 
 // One drag step of `step` view pixels, timed, between a press and an untimed
@@ -283,14 +303,14 @@ const QVector<Command> &commands()
                  [&] {
                      clickBeside(w.ui->graphicsView);
                      QCoreApplication::processEvents();
-                     const double t = editorStep([&] { rubberBand(w.ui->graphicsView); });
+                     const double t = settled(editorStep([&] { rubberBand(w.ui->graphicsView); }));
                      checkAllSelected(w.scene);
                      return t;
                  },
                  [&] {
                      clickBeside(&bare.view);
                      QCoreApplication::processEvents();
-                     const double t = floorStep([&] { rubberBand(&bare.view); });
+                     const double t = settled(floorStep([&] { rubberBand(&bare.view); }));
                      checkAllSelected(&bare.scene);
                      return t;
                  });
@@ -307,15 +327,15 @@ const QVector<Command> &commands()
                  [&] {
                      clickBeside(w.ui->graphicsView);
                      QCoreApplication::processEvents();
-                     return editorStep([&] { w.ui->selectgroup_button->click(); });
+                     return settled(editorStep([&] { w.ui->selectgroup_button->click(); }));
                  },
                  [&] {
                      bare.scene.clearSelection();
                      QCoreApplication::processEvents();
-                     return floorStep([&] {
+                     return settled(floorStep([&] {
                          for (QGraphicsRectItem *item : qAsConst(members))
                              item->setSelected(true);
-                     });
+                     }));
                  });
          }},
         {"group, everything selected", "deselecting them, made unselectable, one more item selected",
@@ -324,23 +344,20 @@ const QVector<Command> &commands()
              return repeatWithin(
                  [&] {
                      // Ungrouping leaves the members selected for the next group.
-                     const double t = editorStep([&] { w.ui->actionGroupItems->trigger(); });
+                     const double t = settled(editorStep([&] { w.ui->actionGroupItems->trigger(); }));
                      w.ui->actionGroupItems->trigger();
                      QCoreApplication::processEvents();
                      return t;
                  },
                  [&] {
-                     bare.reset();
-                     rubberBand(&bare.view);
-                     QCoreApplication::processEvents();
-                     const QList<QGraphicsItem *> list = bare.selected();
-                     return floorStep([&] {
+                     const QList<QGraphicsItem *> list = bareAllSelected(bare);
+                     return settled(floorStep([&] {
                          for (QGraphicsItem *item : list) {
                              item->setSelected(false);
                              item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemSendsGeometryChanges);
                          }
                          bare.addBox()->setSelected(true);
-                     });
+                     }));
                  });
          }},
         {"ungroup, the group of everything", "made selectable again and selected",
@@ -350,7 +367,7 @@ const QVector<Command> &commands()
                  [&] {
                      w.ui->actionGroupItems->trigger();
                      QCoreApplication::processEvents();
-                     return editorStep([&] { w.ui->actionGroupItems->trigger(); });
+                     return settled(editorStep([&] { w.ui->actionGroupItems->trigger(); }));
                  },
                  [&] {
                      bare.reset();
@@ -360,36 +377,31 @@ const QVector<Command> &commands()
                      QGraphicsItem *box = bare.addBox();
                      box->setSelected(true);
                      QCoreApplication::processEvents();
-                     return floorStep([&] {
+                     return settled(floorStep([&] {
                          for (QGraphicsItem *item : list) {
                              item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable
                                             | QGraphicsItem::ItemSendsGeometryChanges);
                              item->setSelected(true);
                          }
                          box->setSelected(false);
-                     });
+                     }));
                  });
          }},
         {"delete, everything selected", "hiding them",
          [](MainWindow &w, Bare &bare, bench::Dialogs &answers, const QString &project) {
              return repeatWithin(
                  [&] {
-                     bench::open(w, answers, project);
-                     QCoreApplication::processEvents();
-                     selectAll(w);
-                     return editorStep([&] { w.ui->action_deleteelement->trigger(); });
+                     reopenedAllSelected(w, answers, project);
+                     return settled(editorStep([&] { w.ui->action_deleteelement->trigger(); }));
                  },
                  [&] {
-                     bare.reset();
-                     rubberBand(&bare.view);
-                     QCoreApplication::processEvents();
-                     const QList<QGraphicsItem *> list = bare.selected();
-                     return floorStep([&] {
+                     const QList<QGraphicsItem *> list = bareAllSelected(bare);
+                     return settled(floorStep([&] {
                          for (QGraphicsItem *item : list) {
                              item->setSelected(false);
                              item->setVisible(false);
                          }
-                     });
+                     }));
                  });
          }},
         {"lock or unlock, everything selected", "made unmovable or movable",
@@ -399,50 +411,45 @@ const QVector<Command> &commands()
              QCoreApplication::processEvents();
              const QList<QGraphicsItem *> list = bare.selected();
              bool movable = true;
-             return repeatWithin([&] { return editorStep([&] { w.ui->actionLock->trigger(); }); },
+             return repeatWithin([&] { return settled(editorStep([&] { w.ui->actionLock->trigger(); })); },
                                  [&] {
                                      movable = !movable;
-                                     return floorStep([&] {
+                                     return settled(floorStep([&] {
                                          for (QGraphicsItem *item : list) {
                                              item->setFlag(QGraphicsItem::ItemIsMovable, movable);
                                              item->update();
                                          }
-                                     });
+                                     }));
                                  });
          }},
         {"align left, everything selected", "moved to the left edge",
          [](MainWindow &w, Bare &bare, bench::Dialogs &answers, const QString &project) {
              return repeatWithin(
                  [&] {
-                     bench::open(w, answers, project);
-                     QCoreApplication::processEvents();
-                     selectAll(w);
-                     return editorStep([&] { w.ui->action_alignleft->trigger(); });
+                     reopenedAllSelected(w, answers, project);
+                     return settled(editorStep([&] { w.ui->action_alignleft->trigger(); }));
                  },
                  [&] {
-                     bare.reset();
-                     rubberBand(&bare.view);
-                     QCoreApplication::processEvents();
-                     const QList<QGraphicsItem *> list = bare.selected();
-                     return floorStep([&] {
+                     const QList<QGraphicsItem *> list = bareAllSelected(bare);
+                     return settled(floorStep([&] {
                          double left = 1e9;
                          for (QGraphicsItem *item : list)
                              left = qMin(left, item->x());
                          for (QGraphicsItem *item : list)
                              item->setX(left);
-                     });
+                     }));
                  });
          }},
         {"send to back, everything selected", "every item given a new stacking level",
          [](MainWindow &w, Bare &bare, bench::Dialogs &, const QString &) {
              selectAll(w);
              const QList<QGraphicsItem *> list = bare.scene.items();
-             return repeatWithin([&] { return editorStep([&] { w.ui->action_sendtoback->trigger(); }); },
+             return repeatWithin([&] { return settled(editorStep([&] { w.ui->action_sendtoback->trigger(); })); },
                                  [&] {
-                                     return floorStep([&] {
+                                     return settled(floorStep([&] {
                                          for (QGraphicsItem *item : list)
                                              item->setZValue(item->zValue() + 1);
-                                     });
+                                     }));
                                  });
          }},
         {"one 1-px drag step, everything selected", "the same drag step",

@@ -44,6 +44,17 @@ void ReportBatch::counted(int n)
         lastcount = n;
 }
 
+bool ReportBatch::rowsChange(const std::function<QVector<int>(int)> &rowsOf,
+                             const std::function<bool(int)> &isSelected) const
+{
+    for (auto it = reports.cbegin(); it != reports.cend(); ++it)
+        for (int row : rowsOf(it.key()))
+            // Deselected and selected again, a row moves to the end.
+            if (isSelected(row) != it->selected || (it->selected && it->everoff))
+                return true;
+    return false;
+}
+
 std::optional<QVector<int>> ReportBatch::selectedRows(const QVector<int> &selected,
                                                       const std::function<QVector<int>(int)> &rowsOf) const
 {

@@ -50,6 +50,10 @@ public:
     // the order of the reports gives.
     std::optional<QVector<int>> selectedRows(const QVector<int> &selected,
                                              const std::function<QVector<int>(int)> &rowsOf) const;
+    // Whether any row changes, told without the whole selection: a drag
+    // step reports every selected element, and its rows stay as they are.
+    // `isSelected` tells whether a row is selected now.
+    bool rowsChange(const std::function<QVector<int>(int)> &rowsOf, const std::function<bool(int)> &isSelected) const;
     // The elements that reported, ascending.
     QVector<int> elements() const;
 

@@ -281,17 +281,50 @@ QList<int> MainWindow::get_group_dims(int group)
     return {box.left, box.top, box.right, box.bottom};
 }
 
+// The keys of a deck-1 element's map and its child's that placing the child
+// reads or writes: the place and size, the deck, the group and the deck-1
+// element.
+static const StoreIndex::PlacedValues &placedKeys()
+{
+    static const StoreIndex::PlacedValues keys = {QStringLiteral("deck"),   QStringLiteral("group"),
+                                                  QStringLiteral("height"), QStringLiteral("parent"),
+                                                  QStringLiteral("posx"),   QStringLiteral("posy"),
+                                                  QStringLiteral("width")};
+    return keys;
+}
+
+static StoreIndex::PlacedValues placedValues(const QMap<QString, QString> &map)
+{
+    StoreIndex::PlacedValues values;
+    for (std::size_t k = 0; k < values.size(); ++k)
+        values[k] = map.value(placedKeys()[k]);
+    return values;
+}
+
+static bool samePlacedValues(const QMap<QString, QString> &map, const StoreIndex::PlacedValues &values)
+{
+    static const QString none;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const auto it = map.constFind(placedKeys()[k]);
+        if ((it == map.constEnd() ? none : *it) != values[k])
+            return false;
+    }
+    return true;
+}
+
 // True when placing child i again from deck-1 element p would give it just
-// what it has: both maps unwritten since it was last placed, the same skin
-// width, group 0 mode and handle size, and the item where it was left.
+// what it has: what placing reads and writes of both maps as it was when it
+// was last placed, the same skin width, group 0 mode and handle size, and
+// the item where it was left.
 static bool inPlace(const MainWindow *w, const StoreIndex::Placed &placed, int i, int p, int handles)
 {
     if (!placed.valid || placed.skin != w->backwidth || placed.mode != w->groupmodes.value(0)
-        || placed.handles != handles || !placed.element.isSharedWith(w->properties.at(p))
-        || !placed.child.isSharedWith(w->properties.at(i)))
+        || placed.handles != handles)
         return false;
     const BasicShapesItem *item = w->shapeitem(i);
-    return item && item->pos() == placed.pos && item->rect.size() == placed.size;
+    return item && item->pos() == placed.pos && item->rect.size() == placed.size
+           && samePlacedValues(w->properties.at(p), placed.element)
+           && samePlacedValues(w->properties.at(i), placed.child);
 }
 
 // Notes what child i was just placed from, when placing it again from the
@@ -312,8 +345,8 @@ static void notePlaced(MainWindow *w, int i, int p, int handles)
                        && map.value("width") == place.width && map.value("height") == place.height;
     }
     if (placed.valid) {
-        placed.element = pmap;
-        placed.child = map;
+        placed.element = placedValues(pmap);
+        placed.child = placedValues(map);
         placed.skin = w->backwidth;
         placed.mode = w->groupmodes.at(0);
         placed.handles = handles;

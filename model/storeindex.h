@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <set>
 #include <vector>
 
@@ -44,15 +45,18 @@ public:
     QList<int> groupChildren(int group) const;
 
     // What deck-2 child i was last placed from, taken right after placing
-    // it: its deck-1 element's map and its own (shallow copies, so a map
-    // written since no longer shares its data), the skin width, the group 0
+    // it: the values of its deck-1 element's map and its own that placing
+    // reads and writes (the store names them), the skin width, the group 0
     // mode, the handle size and where the item ended up. Placing it again
-    // from all the same gives what it already has.
+    // from all the same gives what it already has. The values and not the
+    // maps are kept: a map kept here would be copied whole at its next
+    // write, and every drag step writes both.
+    using PlacedValues = std::array<QString, 7>;
     struct Placed
     {
         bool valid = false;
-        QMap<QString, QString> element;
-        QMap<QString, QString> child;
+        PlacedValues element;
+        PlacedValues child;
         int skin = 0;
         int mode = 0;
         int handles = 0;

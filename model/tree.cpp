@@ -210,6 +210,16 @@ void MainWindow::selecttreeitem(QString id)
 
 void MainWindow::selectheldrows()
 {
+    const int count = itemtree->topLevelItemCount();
+    const auto rowsOf = [this, count](int element) {
+        QVector<int> positions;
+        for (int position : storeindex().rowsOf(element))
+            if (position >= 0 && position < count)
+                positions.append(position);
+        return positions;
+    };
+    if (!reportbatch.rowsChange(rowsOf, [this](int row) { return itemtree->topLevelItem(row)->isSelected(); }))
+        return;
     QItemSelectionModel *selection = itemtree->selectionModel();
     QAbstractItemModel *model = itemtree->model();
     // The rows selected now, in the order the tree lists them.
@@ -228,14 +238,7 @@ void MainWindow::selectheldrows()
                 selected.append(r);
             }
     }
-    const int count = itemtree->topLevelItemCount();
-    const std::optional<QVector<int>> rows = reportbatch.selectedRows(selected, [this, count](int element) {
-        QVector<int> positions;
-        for (int position : storeindex().rowsOf(element))
-            if (position >= 0 && position < count)
-                positions.append(position);
-        return positions;
-    });
+    const std::optional<QVector<int>> rows = reportbatch.selectedRows(selected, rowsOf);
     if (!rows)
         return;
     // One range per row, as selecting the rows one by one leaves them, so

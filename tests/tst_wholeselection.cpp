@@ -235,7 +235,10 @@ private slots:
         batch.hold();
         for (const auto &r : reports)
             batch.reported(r.first, r.second);
-        QCOMPARE(batch.selectedRows(before, [](int e) { return QVector<int>{10 + e}; }), after);
+        const auto rowsOf = [](int e) { return QVector<int>{10 + e}; };
+        QCOMPARE(batch.selectedRows(before, rowsOf), after);
+        // Told without the whole selection.
+        QCOMPARE(batch.rowsChange(rowsOf, [&](int row) { return before.contains(row); }), after.has_value());
     }
 
     // An element shown in two rows: both follow it, top to bottom.
