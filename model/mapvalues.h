@@ -92,19 +92,6 @@ inline float real(const QMap<QString, QString> &map, const QString &key)
     return real(map.value(key));
 }
 
-// Writes `value` under `key` unless the map holds it already. A map left as
-// it was stays shared with the copies kept of it (the Save writer's, the
-// record of where a deck-2 child was placed from), which then know it
-// unchanged without comparing it, and is not copied for nothing: the reports
-// of a selection or a drag write back the geometry each element already has.
-inline void keep(QMap<QString, QString> &map, const QString &key, const QString &value)
-{
-    const QMap<QString, QString> &read = map;
-    const auto it = read.constFind(key);
-    if (it == read.constEnd() || *it != value)
-        map.insert(key, value);
-}
-
 // Neither deleted ("remove") nor hidden ("delete"); a mark counts when it
 // reads as a number other than 0.
 inline bool isLive(const QMap<QString, QString> &map)

@@ -44,6 +44,31 @@ void MainWindow::setgroup(int index, const QString &group)
     bookkeeping.setGroup(index, groupOf(properties.at(index)));
 }
 
+// Writes "posx", "posy", "width" and "height" of element i. Only what
+// differs is written: a map left as it was stays shared with the copies kept
+// of it (the Save writer's, the record of where a child was placed from),
+// which then know it unchanged, and the reports of a selection or a drag
+// write back the geometry each element already has. Before a write, the
+// records of where children were placed from that hold the map are
+// forgotten, so that it is not copied whole.
+static void writegeometry(MainWindow *w, int i, const std::array<QString, 4> &values)
+{
+    static const std::array<QString, 4> keys = {QStringLiteral("posx"), QStringLiteral("posy"),
+                                                QStringLiteral("width"), QStringLiteral("height")};
+    const QMap<QString, QString> &now = w->properties.at(i);
+    bool same = true;
+    for (std::size_t k = 0; k < keys.size() && same; ++k) {
+        const auto it = now.constFind(keys[k]);
+        same = it != now.constEnd() && *it == values[k];
+    }
+    if (same)
+        return;
+    w->storeindex().forgetPlaced(i);
+    QMap<QString, QString> &map = w->properties[i];
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        map.insert(keys[k], values[k]);
+}
+
 // ---- selection -------------------------------------------------------------
 
 void MainWindow::sceneispressed(bool pressed)
@@ -139,11 +164,8 @@ void MainWindow::updatedata(int index, float x, float y, float w, float h)
 {
     if (index < 0 || index >= properties.size())
         return;
-    QMap<QString, QString> &map = properties[index];
-    mapvalues::keep(map, QStringLiteral("posx"), placement::geometryText(x));
-    mapvalues::keep(map, QStringLiteral("posy"), placement::geometryText(y));
-    mapvalues::keep(map, QStringLiteral("width"), placement::geometryText(w));
-    mapvalues::keep(map, QStringLiteral("height"), placement::geometryText(h));
+    writegeometry(this, index, {placement::geometryText(x), placement::geometryText(y), placement::geometryText(w),
+                                placement::geometryText(h)});
 }
 
 void MainWindow::updatepos(int i)
@@ -243,11 +265,7 @@ void placeChild(MainWindow *w, int child, int parent, float x, float y, float wd
     const bool moves = item->pos() != place.pos || item->rect.size() != place.size;
     item->placeat(place.pos);
     item->resizerect(place.size.width(), place.size.height());
-    QMap<QString, QString> &map = w->properties[child];
-    mapvalues::keep(map, QStringLiteral("posx"), place.posx);
-    mapvalues::keep(map, QStringLiteral("posy"), place.posy);
-    mapvalues::keep(map, QStringLiteral("width"), place.width);
-    mapvalues::keep(map, QStringLiteral("height"), place.height);
+    writegeometry(w, child, {place.posx, place.posy, place.width, place.height});
     if (moves) {
         item->updatehandles();
         item->updatelook();
@@ -281,50 +299,17 @@ QList<int> MainWindow::get_group_dims(int group)
     return {box.left, box.top, box.right, box.bottom};
 }
 
-// The keys of a deck-1 element's map and its child's that placing the child
-// reads or writes: the place and size, the deck, the group and the deck-1
-// element.
-static const StoreIndex::PlacedValues &placedKeys()
-{
-    static const StoreIndex::PlacedValues keys = {QStringLiteral("deck"),   QStringLiteral("group"),
-                                                  QStringLiteral("height"), QStringLiteral("parent"),
-                                                  QStringLiteral("posx"),   QStringLiteral("posy"),
-                                                  QStringLiteral("width")};
-    return keys;
-}
-
-static StoreIndex::PlacedValues placedValues(const QMap<QString, QString> &map)
-{
-    StoreIndex::PlacedValues values;
-    for (std::size_t k = 0; k < values.size(); ++k)
-        values[k] = map.value(placedKeys()[k]);
-    return values;
-}
-
-static bool samePlacedValues(const QMap<QString, QString> &map, const StoreIndex::PlacedValues &values)
-{
-    static const QString none;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        const auto it = map.constFind(placedKeys()[k]);
-        if ((it == map.constEnd() ? none : *it) != values[k])
-            return false;
-    }
-    return true;
-}
-
 // True when placing child i again from deck-1 element p would give it just
-// what it has: what placing reads and writes of both maps as it was when it
-// was last placed, the same skin width, group 0 mode and handle size, and
-// the item where it was left.
+// what it has: both maps unwritten since it was last placed, the same skin
+// width, group 0 mode and handle size, and the item where it was left.
 static bool inPlace(const MainWindow *w, const StoreIndex::Placed &placed, int i, int p, int handles)
 {
     if (!placed.valid || placed.skin != w->backwidth || placed.mode != w->groupmodes.value(0)
-        || placed.handles != handles)
+        || placed.handles != handles || !placed.element.isSharedWith(w->properties.at(p))
+        || !placed.child.isSharedWith(w->properties.at(i)))
         return false;
     const BasicShapesItem *item = w->shapeitem(i);
-    return item && item->pos() == placed.pos && item->rect.size() == placed.size
-           && samePlacedValues(w->properties.at(p), placed.element)
-           && samePlacedValues(w->properties.at(i), placed.child);
+    return item && item->pos() == placed.pos && item->rect.size() == placed.size;
 }
 
 // Notes what child i was just placed from, when placing it again from the
@@ -345,8 +330,8 @@ static void notePlaced(MainWindow *w, int i, int p, int handles)
                        && map.value("width") == place.width && map.value("height") == place.height;
     }
     if (placed.valid) {
-        placed.element = placedValues(pmap);
-        placed.child = placedValues(map);
+        placed.element = pmap;
+        placed.child = map;
         placed.skin = w->backwidth;
         placed.mode = w->groupmodes.at(0);
         placed.handles = handles;

@@ -120,6 +120,15 @@ void StoreIndex::setPlaced(int i, const Placed &placed)
         placements[std::size_t(i)] = placed;
 }
 
+void StoreIndex::forgetPlaced(int i)
+{
+    if (i < 0 || i >= size())
+        return;
+    placements[std::size_t(i)] = Placed();
+    for (int c : children[std::size_t(i)])
+        placements[std::size_t(c)] = Placed();
+}
+
 const StoreIndex::Placed &StoreIndex::placed(int i) const
 {
     static const Placed none;

@@ -13,7 +13,6 @@
 #include <QString>
 #include <QVector>
 
-#include <array>
 #include <set>
 #include <vector>
 
@@ -45,18 +44,18 @@ public:
     QList<int> groupChildren(int group) const;
 
     // What deck-2 child i was last placed from, taken right after placing
-    // it: the values of its deck-1 element's map and its own that placing
-    // reads and writes (the store names them), the skin width, the group 0
+    // it: its deck-1 element's map and its own (shallow copies, so a map
+    // written since no longer shares its data), the skin width, the group 0
     // mode, the handle size and where the item ended up. Placing it again
-    // from all the same gives what it already has. The values and not the
-    // maps are kept: a map kept here would be copied whole at its next
-    // write, and every drag step writes both.
-    using PlacedValues = std::array<QString, 7>;
+    // from all the same gives what it already has. A map about to be
+    // written has its records forgotten first (forgetPlaced): kept, it
+    // would be copied whole by the write, as every drag step writes the
+    // place of each element it moves and of its child.
     struct Placed
     {
         bool valid = false;
-        PlacedValues element;
-        PlacedValues child;
+        QMap<QString, QString> element;
+        QMap<QString, QString> child;
         int skin = 0;
         int mode = 0;
         int handles = 0;
@@ -65,6 +64,9 @@ public:
     };
     void setPlaced(int i, const Placed &placed);
     const Placed &placed(int i) const;
+    // Forgets the records that hold element i's map: its own, as a child,
+    // and those of its children.
+    void forgetPlaced(int i);
 
     // Selection, as the owner's item reports it.
     void setSelected(int i, bool selected, const void *owner);
