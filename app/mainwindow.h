@@ -131,6 +131,8 @@ public:
     // Gives the rows of the elements that held reports named the selection
     // of their last report, in one change of the tree's selection.
     void selectheldrows();
+    // Hides the row finditem(id) finds.
+    void hidetreerow(const QString &id);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -7,8 +7,6 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 
-#include <QTreeWidgetItem>
-
 // An element a command may act on: in the store, not the background, and not
 // an inert block kept from a project file.
 static BasicShapesItem *actionable(MainWindow *w, int index)
@@ -79,8 +77,7 @@ static void deleteElement(MainWindow *w, int index, bool offScene)
         }
     }
     const QString id = QString::number(index);
-    if (QTreeWidgetItem *row = w->finditem(id))
-        row->setHidden(true);
+    w->hidetreerow(id);
     w->deleteitemfrompanel(id);
 }
 

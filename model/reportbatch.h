@@ -6,8 +6,10 @@
 // tree's selection) and the placing of deck-2 children that every report
 // would repeat for a whole group wait here, and are done once when the batch
 // ends, so that a batch of n reports costs n steps rather than n times the
-// project. What the end does is what the reports would have left one by one.
-// No widgets: the window notes what its reports leave and takes it at the end.
+// project. What the end leaves is what the reports would have left one by
+// one, but that a tree row selected already keeps its place in the order the
+// tree lists its selection. No widgets: the window notes what its reports
+// leave and takes it at the end.
 #include <QHash>
 #include <QVector>
 

@@ -180,6 +180,25 @@ QTreeWidgetItem *MainWindow::finditem(QString id)
     return rows.isEmpty() ? nullptr : rows.first();
 }
 
+void MainWindow::hidetreerow(const QString &id)
+{
+    // Hidden by its position where the bookkeeping knows it: a row asked for
+    // its own position may look for itself through the whole tree, which
+    // deleting every element would pay for each.
+    const int key = rowKey(id);
+    if (key < 0) {
+        if (QTreeWidgetItem *row = finditem(id))
+            row->setHidden(true);
+        return;
+    }
+    for (int position : storeindex().rowsOf(key)) {
+        if (itemtree->topLevelItem(position)) {
+            itemtree->setRowHidden(position, QModelIndex(), true);
+            return;
+        }
+    }
+}
+
 QTreeWidgetItem *MainWindow::findparent(int index)
 {
     return finditem(QString::number(index));
