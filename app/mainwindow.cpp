@@ -115,6 +115,10 @@ MainWindow::MainWindow(QWidget *parent)
     scene = new EditorScene(skinwidth, skinheight, this);
     ui->graphicsView->setScene(scene);
     connect(scene, SIGNAL(sendscenepress(bool)), this, SLOT(sceneispressed(bool)));
+    // What the items report during one mouse event on the canvas is one batch.
+    auto *batches = new MouseBatches(ui->graphicsView, scene);
+    connect(batches, &MouseBatches::started, this, &MainWindow::holdreports);
+    connect(batches, &MouseBatches::ended, this, &MainWindow::releasereports);
     zoom = new Graphics_view_zoom(ui->graphicsView);
     zoom->setzoommodifiers(Qt::NoModifier);
     ui->graphicsView->centerOn(0, 0);

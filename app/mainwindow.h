@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "model/reportbatch.h"
 #include "model/storeindex.h"
 
 class BaseItem;
@@ -100,6 +101,23 @@ public:
     int appendelement(QMap<QString, QString> map, BasicShapesItem *item);
     // Writes element `index`'s "group", keeping the bookkeeping in step.
     void setgroup(int index, const QString &group);
+    // Places the deck-2 children that held reports asked for (see
+    // holdreports): each group asked for once, then the children asked for
+    // after their group.
+    void placeheldchildren();
+
+    // properties/display.cpp
+    // While reports are held (during a mouse event on the canvas, or a
+    // command over the selection; see HeldReports), each canvas item's
+    // report does its own part at once and leaves what only the last one
+    // shows, and the placing of whole groups of deck-2 children, for
+    // releasereports, which does it once when the last hold ends: the same
+    // status bar message, tree selection and places as the reports one by
+    // one would leave, at a cost that does not grow with the project for
+    // each report.
+    void holdreports();
+    void releasereports();
+    ReportBatch &heldreports() { return reportbatch; }
 
     // model/tree.cpp
     // While rows are held, the element tree rows that addtreeroot and
@@ -110,6 +128,11 @@ public:
     void releaserows();
     // Adds the hidden row of a stand-in element (see addplaceholder).
     void addstandinrow(QTreeWidgetItem *row);
+    // Gives the rows of the elements that held reports named the selection
+    // of their last report, in one change of the tree's selection.
+    void selectheldrows();
+    // Hides the row finditem(id) finds.
+    void hidetreerow(const QString &id);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -628,6 +651,7 @@ public:
 
 private:
     StoreIndex bookkeeping; // read through storeindex()
+    ReportBatch reportbatch; // read through heldreports()
     struct HeldRow
     {
         QTreeWidgetItem *row;
@@ -636,6 +660,20 @@ private:
     };
     QVector<HeldRow> heldrows;
     bool holdingrows = false;
+};
+
+// Holds the canvas items' reports for as long as it lives (see
+// MainWindow::holdreports): a command over the selection opens one.
+class HeldReports
+{
+public:
+    explicit HeldReports(MainWindow &window) : w(window) { w.holdreports(); }
+    ~HeldReports() { w.releasereports(); }
+    HeldReports(const HeldReports &) = delete;
+    HeldReports &operator=(const HeldReports &) = delete;
+
+private:
+    MainWindow &w;
 };
 
 // The per-user settings written at every start, after the window is built and

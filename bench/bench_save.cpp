@@ -1,9 +1,12 @@
 // Save of a mixed project against its floor: writing the same bytes through
 // the same write routine (same flush, checks and commit). Before each Save one
 // element is moved, as a user edits between saves; the first Save after an
-// Open, which has written nothing yet, is given too. Each size in a process
-// of its own.
+// Open, which has written nothing yet, is given too, and Save and the write
+// routine against a bare QSaveFile write of the same bytes. Each size in a
+// process of its own.
 #include "benchproject.h"
+
+#include <QSaveFile>
 
 int main(int argc, char *argv[])
 {
@@ -41,6 +44,16 @@ int main(int argc, char *argv[])
                 QCoreApplication::processEvents();
                 return bench::millis([&] { w.saveproject(saved); });
             },
+            [&] {
+                // The least a safe write takes: the same bytes through a bare
+                // QSaveFile, whose commit() syncs once.
+                return bench::millis([&] {
+                    QSaveFile bare(raw);
+                    if (bare.open(QIODevice::WriteOnly))
+                        bare.write(bytes);
+                    bare.commit();
+                });
+            },
         }, bench::quickRepetitions);
     });
     const QVector<bench::Figure> ours = bench::column(f, 0), floor = bench::column(f, 1);
@@ -49,6 +62,10 @@ int main(int argc, char *argv[])
     bench::row("Save, 2,000 mixed elements, one edited (floor: writing the same bytes)", ours.at(at), floor.at(at),
                "<= 1.5");
     bench::row("first Save after Open, 2,000 mixed elements", f.at(at).at(2), floor.at(at), "-");
+    bench::row("Save, 2,000 mixed elements, one edited (floor: a bare QSaveFile write and commit of the same bytes)",
+               ours.at(at), f.at(at).at(3), "-");
+    bench::row("writing the bytes through the write routine (floor: a bare QSaveFile write and commit)",
+               floor.at(at), f.at(at).at(3), "-");
     bench::growth("Save", ours, floor, "near 1");
     return 0;
 }

@@ -49,6 +49,10 @@ void BaseItem::addhandlesfree() { addhandles(freeHandles()); }
 
 void BaseItem::resizerect(double width, double height)
 {
+    // The same size tells the scene nothing: placing a child again where it
+    // is must not cost its index an update.
+    if (rect.width() == width && rect.height() == height)
+        return;
     prepareGeometryChange();
     rect.setWidth(width);
     rect.setHeight(height);

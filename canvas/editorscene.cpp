@@ -1,5 +1,8 @@
 #include "editorscene.h"
 
+#include <QEvent>
+#include <QGraphicsView>
+
 EditorScene::EditorScene(int width, int height, QObject *parent) : QGraphicsScene(parent)
 {
     setSceneRect(0, 0, width, height);
@@ -10,10 +13,57 @@ void EditorScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     // The items handle the press (and the selection changes) before we report.
     QGraphicsScene::mousePressEvent(event);
     emit sendscenepress(true);
+    emit mousehandled();
+}
+
+void EditorScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsScene::mouseMoveEvent(event);
+    emit mousehandled();
 }
 
 void EditorScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsScene::mouseReleaseEvent(event);
     emit sendscenepress(false);
+    emit mousehandled();
+}
+
+void EditorScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsScene::mouseDoubleClickEvent(event);
+    emit mousehandled();
+}
+
+MouseBatches::MouseBatches(QGraphicsView *view, EditorScene *scene) : QObject(view)
+{
+    view->viewport()->installEventFilter(this);
+    connect(scene, &EditorScene::mousehandled, this, &MouseBatches::end);
+}
+
+bool MouseBatches::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (!open) {
+            open = true;
+            emit started();
+            QMetaObject::invokeMethod(this, &MouseBatches::end, Qt::QueuedConnection);
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void MouseBatches::end()
+{
+    if (!open)
+        return;
+    open = false;
+    emit ended();
 }

@@ -2,9 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <optional>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace savefile {
@@ -32,6 +35,80 @@ static void putBack(const QString &path, const QByteArray &old, QString *why)
         return;
     *why += QStringLiteral("; the old contents could not be put back (%1)")
                 .arg(reason(out, 0, QStringLiteral("incomplete write")));
+}
+
+// The file QSaveFile would replace: `path`, or where its chain of symbolic
+// links ends, as QSaveFile follows it.
+static QString finalPath(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+// What the system calls the file open as `fd`.
+static QString openedAs(int fd)
+{
+    char target[4096];
+    const ssize_t n = ::readlink(qPrintable(QStringLiteral("/proc/self/fd/%1").arg(fd)), target, sizeof target - 1);
+    return n > 0 ? QFile::decodeName(QByteArray(target, int(n))) : QString();
+}
+
+// Puts the temporary file `file` writes, written and synced, in place of the
+// file it replaces, the way QSaveFile::commit() does (a link to it beside the
+// old file, renamed over that), but without commit()'s own sync, which would
+// write the same bytes to the disk a second time. Nothing when `file` is not
+// a temporary file beside the one it replaces (a file written in place):
+// commit() then finishes. False, with *why set, when it cannot be put in
+// place; the old file is then as it was.
+static std::optional<bool> putInPlace(QSaveFile &file, QString *why)
+{
+    const QFileInfo at(finalPath(file.fileName()));
+    // A temporary file in the target's folder has no name yet
+    // ("/folder/#123 (deleted)"), or the target's name with a suffix.
+    static const QString unnamed = QStringLiteral(" (deleted)");
+    QString opened = openedAs(file.handle());
+    const bool nameless = opened.endsWith(unnamed);
+    if (nameless)
+        opened.chop(unnamed.size());
+    const QFileInfo temporary(opened);
+    const QString folder = QFileInfo(at.absolutePath()).canonicalFilePath();
+    const bool named = !nameless && temporary.fileName().startsWith(at.fileName() + QLatin1Char('.'));
+    if (opened.isEmpty() || folder.isEmpty() || folder != QFileInfo(temporary.absolutePath()).canonicalFilePath()
+        || (!named && !(nameless && temporary.fileName().startsWith(QLatin1Char('#')))))
+        return std::nullopt;
+    const QByteArray fd = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(file.handle());
+    const QByteArray to = QFile::encodeName(folder + QLatin1Char('/') + at.fileName());
+    QByteArray link = QFile::encodeName(opened);
+    if (nameless) {
+        // A new file takes the name at once; one that replaces another takes
+        // a free name beside it first.
+        if (::linkat(AT_FDCWD, fd.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0) {
+            file.cancelWriting();
+            return true;
+        }
+        link.clear();
+        for (int attempt = 0; attempt < 100 && link.isEmpty(); ++attempt) {
+            const QByteArray name = to + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            if (::linkat(AT_FDCWD, fd.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+                link = name;
+            else if (errno != EEXIST)
+                break;
+        }
+        if (link.isEmpty()) {
+            *why = qt_error_string(errno);
+            return false;
+        }
+    }
+    if (::rename(link.constData(), to.constData()) != 0) {
+        *why = qt_error_string(errno);
+        if (nameless)
+            ::unlink(link.constData());
+        return false;
+    }
+    file.cancelWriting();
+    return true;
 }
 
 bool write(const QString &path, const QByteArray &bytes, QString *error, Fallback fallback)
@@ -70,6 +147,11 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, Fallbac
             // here (EIO, EDQUOT on a network mount) would lose the new bytes
             // after the old file had been replaced.
             why = qt_error_string(errno);
+        } else if (const std::optional<bool> placed = putInPlace(file, &why)) {
+            // The file synced above goes in place as commit() would put it,
+            // without commit()'s second sync.
+            if (*placed)
+                return true;
         } else if (errno = 0, file.commit()) {
             return true;
         } else {

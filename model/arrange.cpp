@@ -32,6 +32,7 @@ float MainWindow::get_maximum_ypos(QList<int> selects)
 // follows. The key is written before the item moves, since the move reports.
 static void align(MainWindow *w, alignment::Align how)
 {
+    const HeldReports held(*w);
     QList<int> list;
     for (int i : w->get_selected_list()) {
         if (w->shapeitem(i) && i < w->properties.size() && !w->isplaceholder(i)
@@ -58,6 +59,7 @@ static void align(MainWindow *w, alignment::Align how)
         if (vertical) {
             w->properties[child].insert("posy", text);
             childitem->setY(placement::pixel(v));
+            w->heldreports().placed(child);
         } else {
             const QMap<QString, QString> map = w->properties.at(k);
             w->updatechild(child, k, v, real(map, "posy"), real(map, "width"), real(map, "height"));

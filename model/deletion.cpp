@@ -7,8 +7,6 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 
-#include <QTreeWidgetItem>
-
 // An element a command may act on: in the store, not the background, and not
 // an inert block kept from a project file.
 static BasicShapesItem *actionable(MainWindow *w, int index)
@@ -79,8 +77,7 @@ static void deleteElement(MainWindow *w, int index, bool offScene)
         }
     }
     const QString id = QString::number(index);
-    if (QTreeWidgetItem *row = w->finditem(id))
-        row->setHidden(true);
+    w->hidetreerow(id);
     w->deleteitemfrompanel(id);
 }
 
@@ -89,6 +86,7 @@ void MainWindow::deleteitem(QString id)
     const int index = id.toInt();
     if (!actionable(this, index))
         return;
+    const HeldReports held(*this);
     deleteElement(this, index, true);
     const int child = get_child(index);
     if (child >= 1)
@@ -97,6 +95,7 @@ void MainWindow::deleteitem(QString id)
 
 void MainWindow::on_action_deleteelement_triggered()
 {
+    const HeldReports held(*this);
     const QList<int> list = get_selected_list();
     for (int index : list) {
         if (!actionable(this, index))

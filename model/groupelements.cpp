@@ -25,6 +25,7 @@ void MainWindow::itemgroup(QString)
 
 void MainWindow::on_actionGroupItems_triggered()
 {
+    const HeldReports held(*this);
     QList<int> list = get_selected_list();
     if (list.size() >= 2) {
         // Groups among the selection are dissolved first, so groups merge.
@@ -132,12 +133,17 @@ void MainWindow::updatecomplexitem(QList<double> entry, double bx, double by, do
     const bool equal = grouping::equalSides(properties.at(m).value("type"));
     const grouping::Rect r = grouping::memberRect(entry, {bx, by, bw, bh}, equal);
 
-    // The member takes the whole pixels its map records.
+    // The member takes the whole pixels its map records. One already there
+    // keeps its handles and look: grouping and every drag step of the group
+    // element place every member.
     const QRectF place(placement::pixel(r.x), placement::pixel(r.y), placement::pixel(r.w), placement::pixel(r.h));
+    const bool moves = item->pos() != place.topLeft() || item->rect.size() != place.size();
     item->resizerect(place.width(), place.height());
     item->placeat(place.topLeft());
-    item->updatehandles();
-    item->updatelook();
+    if (moves) {
+        item->updatehandles();
+        item->updatelook();
+    }
     updatedata(m, place.x(), place.y(), place.width(), place.height());
 
     const int child = get_child(m);

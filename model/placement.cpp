@@ -111,7 +111,13 @@ double pixel(double v)
 
 QString geometryText(double v)
 {
-    return QString::number(pixel(v), 'g', 6);
+    // A whole number of up to six digits is what the general format prints
+    // for it; written as an integer it costs a tenth (every report of a drag
+    // step writes four).
+    const double p = pixel(v);
+    if (p > -1e6 && p < 1e6)
+        return QString::number(qint64(p));
+    return QString::number(p, 'g', 6);
 }
 
 QString numberText(double v)

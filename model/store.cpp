@@ -44,6 +44,31 @@ void MainWindow::setgroup(int index, const QString &group)
     bookkeeping.setGroup(index, groupOf(properties.at(index)));
 }
 
+// Writes "posx", "posy", "width" and "height" of element i. Only what
+// differs is written: a map left as it was stays shared with the copies kept
+// of it (the Save writer's, the record of where a child was placed from),
+// which then know it unchanged, and the reports of a selection or a drag
+// write back the geometry each element already has. Before a write, the
+// records of where children were placed from that hold the map are
+// forgotten, so that it is not copied whole.
+static void writegeometry(MainWindow *w, int i, const std::array<QString, 4> &values)
+{
+    static const std::array<QString, 4> keys = {QStringLiteral("posx"), QStringLiteral("posy"),
+                                                QStringLiteral("width"), QStringLiteral("height")};
+    const QMap<QString, QString> &now = w->properties.at(i);
+    bool same = true;
+    for (std::size_t k = 0; k < keys.size() && same; ++k) {
+        const auto it = now.constFind(keys[k]);
+        same = it != now.constEnd() && *it == values[k];
+    }
+    if (same)
+        return;
+    w->storeindex().forgetPlaced(i);
+    QMap<QString, QString> &map = w->properties[i];
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        map.insert(keys[k], values[k]);
+}
+
 // ---- selection -------------------------------------------------------------
 
 void MainWindow::sceneispressed(bool pressed)
@@ -53,6 +78,7 @@ void MainWindow::sceneispressed(bool pressed)
 
 void MainWindow::unselectall()
 {
+    const HeldReports held(*this);
     for (int i : storeindex().selected())
         items.at(i)->setSelected(false);
 }
@@ -138,11 +164,8 @@ void MainWindow::updatedata(int index, float x, float y, float w, float h)
 {
     if (index < 0 || index >= properties.size())
         return;
-    QMap<QString, QString> &map = properties[index];
-    map.insert("posx", placement::geometryText(x));
-    map.insert("posy", placement::geometryText(y));
-    map.insert("width", placement::geometryText(w));
-    map.insert("height", placement::geometryText(h));
+    writegeometry(this, index, {placement::geometryText(x), placement::geometryText(y), placement::geometryText(w),
+                                placement::geometryText(h)});
 }
 
 void MainWindow::updatepos(int i)
@@ -177,6 +200,7 @@ void MainWindow::updatepos(int i)
     item->updatehandles();
     map.insert("posx", placement::numberText(x));
     map.insert("posy", placement::numberText(py));
+    reportbatch.placed(i);
 }
 
 namespace {
@@ -222,32 +246,50 @@ ChildPlace childPlace(MainWindow *w, int parent, float x, float y, float wd, flo
             placement::geometryText(real(pmap, "height"))};
 }
 
+// Whether updatechild places `child` from `parent`: only a real pair is
+// placed, the child belonging to this parent.
+bool placeable(MainWindow *w, int child, int parent)
+{
+    return child >= 1 && parent >= 1 && w->groupmodes.size() >= GroupCount && w->shapeitem(child)
+           && placement::parentOf(w->properties, child) == parent;
+}
+
 // updatechild, with the group boxes found so far.
 void placeChild(MainWindow *w, int child, int parent, float x, float y, float wd, float h, Boxes *boxes)
 {
-    if (child < 1 || parent < 1 || w->groupmodes.size() < GroupCount)
+    if (!placeable(w, child, parent))
         return;
-    // Only a real pair is placed: the child must belong to this parent.
     BasicShapesItem *item = w->shapeitem(child);
-    if (!item || placement::parentOf(w->properties, child) != parent)
-        return;
     const ChildPlace place = childPlace(w, parent, x, y, wd, h, boxes);
+    // A child already there keeps its handles and look: every report of a
+    // selection or a drag places the children of the elements it names.
+    const bool moves = item->pos() != place.pos || item->rect.size() != place.size;
     item->placeat(place.pos);
     item->resizerect(place.size.width(), place.size.height());
-    QMap<QString, QString> &map = w->properties[child];
-    map.insert("posx", place.posx);
-    map.insert("posy", place.posy);
-    map.insert("width", place.width);
-    map.insert("height", place.height);
-    item->updatehandles();
-    item->updatelook();
+    writegeometry(w, child, {place.posx, place.posy, place.width, place.height});
+    if (moves) {
+        item->updatehandles();
+        item->updatelook();
+    }
 }
 
 } // namespace
 
 void MainWindow::updatechild(int child, int parent, float x, float y, float w, float h)
 {
+    if (!reportbatch.held() || !placeable(this, child, parent)) {
+        placeChild(this, child, parent, x, y, w, h, nullptr);
+        return;
+    }
+    // While reports are held, a child of a numbered group waits for its
+    // group's box to settle; one of group 0 follows its element at once.
+    const int g = groupOf(properties.at(parent));
+    if (g != 0) {
+        reportbatch.askChild({child, parent, g, x, y, w, h});
+        return;
+    }
     placeChild(this, child, parent, x, y, w, h, nullptr);
+    reportbatch.placed(child);
 }
 
 QList<int> MainWindow::get_group_dims(int group)
@@ -300,31 +342,55 @@ static void notePlaced(MainWindow *w, int i, int p, int handles)
     w->storeindex().setPlaced(i, placed);
 }
 
-void MainWindow::updategroup(int group)
+// Places every child of `group` again, but those `later` says were placed
+// after the group was last asked for.
+static void placeGroup(MainWindow *w, int group, const ReportBatch *later)
 {
-    // Every child of the group is placed again; one already where this would
-    // put it is passed over, so that a group of thousands costs little: a
-    // fortieth of placing each afresh (bench_fastpaths), which every drag
-    // step with several elements selected would otherwise pay. What it
-    // leaves is what placing afresh gives (tst_storeindex).
+    // A child already where this would put it is passed over, so that a
+    // group of thousands costs little: a fortieth of placing each afresh
+    // (bench_fastpaths). What it leaves is what placing afresh gives
+    // (tst_storeindex).
     const int handles = itemgeometry::handleSize();
-    const StoreIndex &index = storeindex();
+    const StoreIndex &index = w->storeindex();
     // Placing children changes no deck-1 element, so each group box is found once.
     Boxes boxes;
     for (int i : index.groupChildren(group)) {
         const int p = index.parentOf(i);
-        if (i >= properties.size() || p < 1 || inPlace(this, index.placed(i), i, p, handles))
+        if (i >= w->properties.size() || p < 1 || (later && later->passover(i, group))
+            || inPlace(w, index.placed(i), i, p, handles))
             continue;
-        const QMap<QString, QString> &map = properties.at(i);
+        const QMap<QString, QString> &map = w->properties.at(i);
         if (truncated(map, "deck") != 2 || groupOf(map) != group)
             continue;
         // The child takes its deck-1 element's size, on the canvas as in its
         // map, so what the canvas shows is what Open rebuilds.
-        const QMap<QString, QString> &pmap = properties.at(p);
-        placeChild(this, i, p, real(pmap, "posx"), real(pmap, "posy"), real(pmap, "width"), real(pmap, "height"),
+        const QMap<QString, QString> &pmap = w->properties.at(p);
+        placeChild(w, i, p, real(pmap, "posx"), real(pmap, "posy"), real(pmap, "width"), real(pmap, "height"),
                    &boxes);
-        notePlaced(this, i, p, handles);
+        notePlaced(w, i, p, handles);
     }
+}
+
+void MainWindow::updategroup(int group)
+{
+    // Every child of the group is placed again. Each report of a drag step
+    // or a selection with several elements asks this; held reports ask it
+    // once for the whole batch.
+    if (reportbatch.held()) {
+        reportbatch.askGroup(group);
+        return;
+    }
+    placeGroup(this, group, nullptr);
+}
+
+void MainWindow::placeheldchildren()
+{
+    for (int g : reportbatch.groups())
+        placeGroup(this, g, &reportbatch);
+    // Placing children moves no deck-1 element, so each group box is found once.
+    Boxes boxes;
+    for (const ReportBatch::ChildAsk &ask : reportbatch.laterchildren())
+        placeChild(this, ask.child, ask.parent, ask.x, ask.y, ask.w, ask.h, &boxes);
 }
 
 void MainWindow::on_group_combo_currentIndexChanged(int index)
@@ -362,6 +428,7 @@ void MainWindow::on_comboBox_currentIndexChanged(int index)
 
 void MainWindow::on_selectgroup_button_clicked()
 {
+    const HeldReports held(*this);
     unselectall();
     // Only live elements: a deleted element or a dissolved group element is
     // no longer on the canvas.

@@ -120,6 +120,15 @@ void StoreIndex::setPlaced(int i, const Placed &placed)
         placements[std::size_t(i)] = placed;
 }
 
+void StoreIndex::forgetPlaced(int i)
+{
+    if (i < 0 || i >= size())
+        return;
+    placements[std::size_t(i)] = Placed();
+    for (int c : children[std::size_t(i)])
+        placements[std::size_t(c)] = Placed();
+}
+
 const StoreIndex::Placed &StoreIndex::placed(int i) const
 {
     static const Placed none;
@@ -130,10 +139,11 @@ void StoreIndex::setSelected(int i, bool selected, const void *owner)
 {
     if (!owns(i, owner))
         return;
-    if (selected)
-        selection.insert(i);
-    else
-        selection.erase(i);
+    const bool changed = selected ? selection.insert(i).second : selection.erase(i) > 0;
+    // The counts follow each change, so a report asks them at no cost
+    // however many elements are selected.
+    if (changed && i > 0)
+        (parentOf(i) > 0 ? childrenSelected : deck1Selected) += selected ? 1 : -1;
 }
 
 bool StoreIndex::anySelected() const
@@ -151,12 +161,12 @@ QList<int> StoreIndex::selected() const
 
 int StoreIndex::selectedDeck1() const
 {
-    return int(std::count_if(selection.lower_bound(1), selection.end(), [this](int i) { return parentOf(i) == 0; }));
+    return deck1Selected;
 }
 
 int StoreIndex::selectedChildren() const
 {
-    return int(std::count_if(selection.lower_bound(1), selection.end(), [this](int i) { return parentOf(i) > 0; }));
+    return childrenSelected;
 }
 
 void StoreIndex::setLevel(int i, double level, const void *owner)

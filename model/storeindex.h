@@ -47,7 +47,10 @@ public:
     // it: its deck-1 element's map and its own (shallow copies, so a map
     // written since no longer shares its data), the skin width, the group 0
     // mode, the handle size and where the item ended up. Placing it again
-    // from all the same gives what it already has.
+    // from all the same gives what it already has. A map about to be
+    // written has its records forgotten first (forgetPlaced): kept, it
+    // would be copied whole by the write, as every drag step writes the
+    // place of each element it moves and of its child.
     struct Placed
     {
         bool valid = false;
@@ -61,6 +64,9 @@ public:
     };
     void setPlaced(int i, const Placed &placed);
     const Placed &placed(int i) const;
+    // Forgets the records that hold element i's map: its own, as a child,
+    // and those of its children.
+    void forgetPlaced(int i);
 
     // Selection, as the owner's item reports it.
     void setSelected(int i, bool selected, const void *owner);
@@ -101,6 +107,8 @@ private:
     std::vector<std::vector<int>> childGroups;
     std::vector<Placed> placements;
     std::set<int> selection;
+    int deck1Selected = 0;    // of `selection`, from 1, without a deck-1 element
+    int childrenSelected = 0; // of `selection`, deck-2 children
     std::multiset<double> levels;
 
     QHash<int, QVector<int>> rows; // by element

@@ -6,7 +6,9 @@
 #include "model/elementtree.h"
 #include "model/mapvalues.h"
 
+#include <QItemSelectionModel>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeWidget>
 
 // The element a row's id names. The background row's id is empty; any other
@@ -179,6 +181,25 @@ QTreeWidgetItem *MainWindow::finditem(QString id)
     return rows.isEmpty() ? nullptr : rows.first();
 }
 
+void MainWindow::hidetreerow(const QString &id)
+{
+    // Hidden by its position where the bookkeeping knows it: a row asked for
+    // its own position may look for itself through the whole tree, which
+    // deleting every element would pay for each.
+    const int key = rowKey(id);
+    if (key < 0) {
+        if (QTreeWidgetItem *row = finditem(id))
+            row->setHidden(true);
+        return;
+    }
+    for (int position : storeindex().rowsOf(key)) {
+        if (itemtree->topLevelItem(position)) {
+            itemtree->setRowHidden(position, QModelIndex(), true);
+            return;
+        }
+    }
+}
+
 QTreeWidgetItem *MainWindow::findparent(int index)
 {
     return finditem(QString::number(index));
@@ -200,8 +221,57 @@ void MainWindow::selecttreeitem(QString id)
     const BasicShapesItem *item = shapeitem(index);
     if (!item)
         return;
+    // A row already as the item is left alone: selecting it again would
+    // only cost a pass over the tree's whole selection.
     for (QTreeWidgetItem *row : rowsFor(this, id))
-        row->setSelected(item->isSelected());
+        if (row->isSelected() != item->isSelected())
+            row->setSelected(item->isSelected());
+}
+
+void MainWindow::selectheldrows()
+{
+    const int count = itemtree->topLevelItemCount();
+    const auto rowsOf = [this, count](int element) {
+        QVector<int> positions;
+        for (int position : storeindex().rowsOf(element))
+            if (position >= 0 && position < count)
+                positions.append(position);
+        return positions;
+    };
+    if (!reportbatch.rowsChange(rowsOf, [this](int row) { return itemtree->topLevelItem(row)->isSelected(); }))
+        return;
+    QItemSelectionModel *selection = itemtree->selectionModel();
+    QAbstractItemModel *model = itemtree->model();
+    // The rows selected now, in the order the tree lists them.
+    QVector<int> selected;
+    QSet<int> seen;
+    for (const QItemSelectionRange &range : selection->selection()) {
+        if (range.parent().isValid()) {
+            // Not a row of an element: each element's rows are set one by one.
+            for (int element : reportbatch.elements())
+                selecttreeitem(QString::number(element));
+            return;
+        }
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            if (!seen.contains(r)) {
+                seen.insert(r);
+                selected.append(r);
+            }
+    }
+    const std::optional<QVector<int>> rows = reportbatch.selectedRows(selected, rowsOf);
+    if (!rows)
+        return;
+    // One range per row, as selecting the rows one by one leaves them, so
+    // that the order the tree lists its selection in goes on as it would.
+    // Cleared first: the new selection is then taken in one pass, where
+    // one change from the old to the new compares every row with every row.
+    const int columns = model->columnCount();
+    QItemSelection next;
+    next.reserve(rows->size());
+    for (int r : *rows)
+        next.append(QItemSelectionRange(model->index(r, 0), model->index(r, columns - 1)));
+    selection->clearSelection();
+    selection->select(next, QItemSelectionModel::Select);
 }
 
 void MainWindow::itemissel(QString id, bool)
@@ -221,6 +291,7 @@ void MainWindow::itemIsClicked(QTreeWidgetItem *itm, int)
     BasicShapesItem *item = shapeitem(index);
     if (index < 1 || !item)
         return;
+    const HeldReports held(*this);
     unselectall();
     item->setSelected(true);
 }

@@ -327,17 +327,22 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
     if (!item || r >= properties.size())
         return;
 
-    // Count before anything moves.
-    const int n = get_selected_list().size();      // not deck-2 children
-    const int c = get_selected_children_list().size();
+    // Count before anything moves, from the bookkeeping's running counts:
+    // a rubber band over n elements reports n times.
+    const int n = storeindex().selectedDeck1();    // not deck-2 children
+    const int c = storeindex().selectedChildren();
 
     // The report is the one place where items learn the grid settings.
     item->setgridvisible(gridshow);
     item->setsnap(gridsnap);
     item->setgridsize(ui->gridsizebox->text().toInt());
 
-    // Selection count; deck-2 children are not counted.
-    ui->statusBar->showMessage(selectionMessage(n), 0);
+    // Selection count; deck-2 children are not counted. Held reports show
+    // only the last count, at the end.
+    if (reportbatch.held())
+        reportbatch.counted(n);
+    else
+        ui->statusBar->showMessage(selectionMessage(n), 0);
 
     if (r > 0 && n + c == 1) {
         // One element selected: its panel, then its dependents follow.
@@ -386,8 +391,33 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
         }
     }
 
-    // Tree row follows the item.
-    itemissel(itemid, true);
+    // Tree row follows the item; held reports leave it for the end.
+    if (!reportbatch.held())
+        itemissel(itemid, true);
+    else if (r > 0)
+        reportbatch.reported(r, item->isSelected());
+}
+
+void MainWindow::holdreports()
+{
+    reportbatch.hold();
+}
+
+void MainWindow::releasereports()
+{
+    if (!reportbatch.release())
+        return;
+    // The end is done with the reports still held, so that the children it
+    // moves report as the others did; the count shown stays the one the
+    // batch's own last report took.
+    reportbatch.hold();
+    reportbatch.stopcounting();
+    placeheldchildren();
+    reportbatch.release();
+    selectheldrows();
+    if (const std::optional<int> n = reportbatch.count())
+        ui->statusBar->showMessage(selectionMessage(*n), 0);
+    reportbatch.clear();
 }
 
 // Fills the panel from the record of `type`; false when there is no such

@@ -56,6 +56,31 @@ public:
     FailingSyncs &operator=(const FailingSyncs &) = delete;
 };
 
+// Counts the syncs of every file whose path starts with `prefix` (a file
+// and the temporary files made beside it) while it lives.
+class CountedSyncs
+{
+public:
+    explicit CountedSyncs(const QString &prefix) : start(total())
+    {
+        qputenv("LUMAFORM_COUNT_SYNC", QFile::encodeName(prefix));
+    }
+    ~CountedSyncs() { qunsetenv("LUMAFORM_COUNT_SYNC"); }
+    CountedSyncs(const CountedSyncs &) = delete;
+    CountedSyncs &operator=(const CountedSyncs &) = delete;
+
+    int count() const { return total() - start; }
+
+private:
+    static int total()
+    {
+        using Counter = int (*)();
+        const auto counter = reinterpret_cast<Counter>(dlsym(RTLD_DEFAULT, "lumaform_syncs"));
+        return counter ? counter() : 0;
+    }
+    const int start;
+};
+
 } // namespace faults
 
 #define SKIP_UNLESS_FAULTS()                                                                                         \

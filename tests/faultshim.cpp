@@ -11,6 +11,9 @@
 //                                      once); without it every one does
 //   LUMAFORM_FAIL_SYNC=/path/prefix    fsync and fdatasync of any file whose
 //                                      path starts with it fail with EIO
+//   LUMAFORM_COUNT_SYNC=/path/prefix   fsync and fdatasync of any file whose
+//                                      path starts with it are counted
+//                                      (lumaform_syncs tells how many)
 //
 // Under AddressSanitizer (whose runtime sits in the test executable) the
 // sanitizer's own read comes first and hands on to this one.
@@ -91,11 +94,22 @@ static int syncFails(int fd)
     return prefix && *prefix && names(fd, prefix, 1);
 }
 
+static int counted = 0;
+
+// How many syncs of files under LUMAFORM_COUNT_SYNC there were.
+int lumaform_syncs(void)
+{
+    return counted;
+}
+
 // Calls the real `name` (fsync or fdatasync) unless syncs of fd fail.
 static int syncUnlessFailing(int fd, const char *name, int (**real)(int))
 {
     if (!*real)
         *real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, name));
+    const char *count = getenv("LUMAFORM_COUNT_SYNC");
+    if (count && *count && names(fd, count, 1))
+        ++counted;
     if (syncFails(fd)) {
         errno = EIO;
         return -1;

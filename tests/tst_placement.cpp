@@ -88,6 +88,9 @@ private slots:
         QTest::newRow("six digits") << 999999.0 << "999999";
         QTest::newRow("a million") << 999999.5 << "1e+06";
         QTest::newRow("seven digits") << 1234567.0 << "1.23457e+06";
+        QTest::newRow("negative six digits") << -999999.0 << "-999999";
+        QTest::newRow("negative million") << -1000000.0 << "-1e+06";
+        QTest::newRow("zero") << 0.0 << "0";
     }
     void geometryText()
     {

@@ -23,6 +23,10 @@
 #include <sys/fsuid.h>
 #include <unistd.h>
 
+// A command that writes one file, for a data-driven test.
+using WriteRun = std::function<void(MainWindow &)>;
+Q_DECLARE_METATYPE(WriteRun)
+
 namespace {
 
 QString docs() { return home() + "/Documents"; }
@@ -200,6 +204,52 @@ private slots:
         QCOMPARE(w.windowTitle(), title);
         QCOMPARE(w.projectfile, QString());
         QCOMPARE(w.ui->actionSave->isEnabled(), saveEnabled);
+    }
+
+    // A good write puts the file on the disk with one sync: the one checked
+    // before the file replaces the old one, not a second one as it is put in
+    // place. The old file is replaced, and nothing is left beside it.
+    void goodWriteSyncsOnce_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<WriteRun>("run");
+        QTest::newRow("project Save As") << "saved.lfp" << WriteRun([](MainWindow &w) {
+            w.onnewbuttonaction_triggered();
+            QVERIFY(w.on_actionSave_As_triggered());
+        });
+        QTest::newRow("Save Element") << "saved.lfu" << WriteRun([](MainWindow &w) {
+            w.onnewbuttonaction_triggered();
+            w.saveelement(1);
+        });
+        QTest::newRow("colour profile") << "saved.clr"
+                                        << WriteRun([](MainWindow &w) {
+                                               w.on_saveprofile_clicked();
+                                           });
+    }
+
+    void goodWriteSyncsOnce()
+    {
+        QFETCH(QString, file);
+        QFETCH(WriteRun, run);
+        SKIP_UNLESS_FAULTS();
+        const QString folder = home() + "/disk";
+        const QString path = folder + "/" + file;
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray old("old bytes\r\n");
+        writeAll(path, old);
+        ScriptedDialogs script;
+        MainWindow w;
+        script.files << path;
+        int syncs = 0;
+        {
+            faults::CountedSyncs counted(folder);
+            run(w);
+            syncs = counted.count();
+        }
+        QVERIFY(readAll(path) != old && !readAll(path).isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{file});
+        QCOMPARE(syncs, 1);
     }
 
     // settings.xml may sit writable in a folder that is not (no temporary file

@@ -1,0 +1,105 @@
+#pragma once
+// Reports of canvas items that come together: a rubber band selecting many
+// items, a drag step moving every selected one, a command over the whole
+// selection. Each report still does its own part at once; what only the end
+// of such a batch shows (the selection count in the status bar, the element
+// tree's selection) and the placing of deck-2 children that every report
+// would repeat for a whole group wait here, and are done once when the batch
+// ends, so that a batch of n reports costs n steps rather than n times the
+// project. What the end leaves is what the reports would have left one by
+// one, but that a tree row selected already keeps its place in the order the
+// tree lists its selection. No widgets: the window notes what its reports
+// leave and takes it at the end.
+#include <QHash>
+#include <QVector>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "model/groups.h"
+
+class ReportBatch
+{
+public:
+    // Batches nest; the outermost hold and release bound one batch.
+    void hold() { ++depth; }
+    // True when this release ends the outermost batch.
+    bool release();
+    bool held() const { return depth > 0; }
+    // Forgets everything noted; the window calls it once the end is done.
+    // Nothing is noted while no batch is held.
+    void clear();
+
+    // ---- the reports -------------------------------------------------------
+
+    // Element `element` (from 1) reported, selected or not: its tree rows
+    // take the selection of its last report.
+    void reported(int element, bool selected);
+    // The selection count a report took for the status bar: the last one
+    // counts. Once `stopcounting` is called, the end of the batch is being
+    // done and what it moves reports the count already taken.
+    void counted(int n);
+    void stopcounting() { counting = false; }
+    std::optional<int> count() const { return lastcount; }
+
+    // The element tree's selected rows once the batch ends, in the order in
+    // which the tree lists its selection; nothing when no row changes.
+    // `selected` are the rows selected now, in that order, and `rowsOf`
+    // gives an element's rows. A row that stays selected keeps its place; a
+    // row that becomes selected joins the end, in the order in which the
+    // elements became selected, just as selecting the rows one by one in
+    // the order of the reports gives.
+    std::optional<QVector<int>> selectedRows(const QVector<int> &selected,
+                                             const std::function<QVector<int>(int)> &rowsOf) const;
+    // Whether any row changes, told without the whole selection: a drag
+    // step reports every selected element, and its rows stay as they are.
+    // `isSelected` tells whether a row is selected now.
+    bool rowsChange(const std::function<QVector<int>(int)> &rowsOf, const std::function<bool(int)> &isSelected) const;
+    // The elements that reported, ascending.
+    QVector<int> elements() const;
+
+    // ---- deck-2 children ---------------------------------------------------
+
+    // A placing of every child of `group` was asked for (updategroup).
+    void askGroup(int group);
+    // `child` was put in place at once, after any group placing asked so
+    // far: the group's placing at the end leaves it where it is.
+    void placed(int child);
+    // A child of a numbered group asked to be placed from its deck-1
+    // element's rectangle (updatechild). Its place depends on the group's
+    // box, which every report in the group may move, so it waits for the end.
+    struct ChildAsk
+    {
+        int child = 0;
+        int parent = 0;
+        int group = 0;
+        float x = 0, y = 0, w = 0, h = 0;
+    };
+    void askChild(const ChildAsk &ask);
+
+    // What the end places: every group asked for, ascending; in each, every
+    // child but those `passover` names, which were placed or asked for after
+    // the group's last ask and so keep that later place; then those later
+    // asks (`laterchildren`, in the order asked, the last one of each child).
+    QVector<int> groups() const;
+    bool passover(int child, int group) const;
+    QVector<ChildAsk> laterchildren() const;
+
+private:
+    struct Report
+    {
+        bool selected = false;
+        bool everoff = false;    // reported not selected at some point
+        quint64 selectedat = 0;  // its last report that found it selected after it was not
+    };
+
+    int depth = 0;
+    quint64 clock = 0; // orders everything noted
+    bool counting = true;
+    std::optional<int> lastcount;
+    QHash<int, Report> reports;
+    std::array<quint64, GroupCount> groupasked{}; // 0: not asked
+    QHash<int, quint64> childplaced;
+    QHash<int, QPair<quint64, ChildAsk>> childasks;
+};

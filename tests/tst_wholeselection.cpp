@@ -1,0 +1,381 @@
+// Commands over many elements take what the canvas items report as one
+// batch: the element tree's selection, the status bar count and the placing
+// of whole groups of deck-2 children are done once, at the end. What the user
+// sees and what Save writes must be what the reports one by one leave: a
+// rubber band over the whole skin against the same elements selected one by
+// one, a drag of everything selected through the view against the same drag
+// given to the scene, where each report is taken on its own. And the batch's
+// own bookkeeping: which tree rows end selected, in which order, and which
+// children the end places.
+#include "testenv.h"
+
+#include "editorfixture.h"
+#include "scripteddialogs.h"
+#include "viewmouse.h"
+
+#include "app/mainwindow.h"
+#include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
+#include "model/reportbatch.h"
+#include "ui_mainwindow.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include <memory>
+
+using Rows = QVector<int>;
+using Reports = QVector<QPair<int, bool>>; // element, selected
+using MaybeRows = std::optional<QVector<int>>;
+Q_DECLARE_METATYPE(Reports)
+Q_DECLARE_METATYPE(MaybeRows)
+
+namespace {
+
+// A project of several element types, each with its deck-2 twin, two
+// masters, two deck-1 elements in placement group 1 and a group element
+// framing two others, spread over the skin, saved in projectPath().
+QString projectPath()
+{
+    return testenv::home().path() + "/whole.lfp";
+}
+
+void saveProject()
+{
+    const QString path = projectPath();
+    ScriptedDialogs script;
+    MainWindow w;
+    for (const char *command :
+         {"onnewbuttonaction_triggered", "onnewknobaction_triggered", "onnewfaderaction_triggered",
+          "onnewtextaction_triggered", "onnewvumeteraction_triggered", "onnewjogaction_triggered",
+          "onneweqaction_triggered", "onnewsquareaction_triggered", "onnewbrowseraction_triggered",
+          "onnewlogoaction_triggered", "onnewbuttonaction_triggered", "onnewknobaction_triggered"})
+        QMetaObject::invokeMethod(&w, command);
+    // Each element without a deck-1 element at a place of its own, its
+    // deck-2 twin placed after it.
+    QList<int> deck1;
+    for (int i = 1; i < w.properties.size(); ++i) {
+        if (w.properties.at(i).value("parent").toInt() > 0)
+            continue;
+        const bool master = w.properties.at(i).value("deck") != "1";
+        w.updateparent(i, master ? 700 + 40 * (i % 5) : 20 + 45 * (i % 11), 20 + 50 * (i % 9), 0, 0);
+        if (!master)
+            deck1 << i;
+    }
+    for (int i = 1; i < w.properties.size(); ++i) {
+        const int p = w.properties.at(i).value("parent").toInt();
+        if (p > 0) {
+            const QMap<QString, QString> &pm = w.properties.at(p);
+            w.updatechild(i, p, pm.value("posx").toFloat(), pm.value("posy").toFloat(),
+                          pm.value("width").toFloat(), pm.value("height").toFloat());
+        }
+    }
+    // Two deck-1 elements join group 1, which places their twins as a block.
+    for (int i : {deck1.at(0), deck1.at(1)}) {
+        w.unselectall();
+        w.items.at(i)->setSelected(true);
+        w.ui->group_combo->setCurrentIndex(1);
+    }
+    w.updategroup(1);
+    // Two others are framed by a group element.
+    w.unselectall();
+    w.items.at(deck1.at(2))->setSelected(true);
+    w.items.at(deck1.at(3))->setSelected(true);
+    w.ui->actionGroupItems->trigger();
+    w.unselectall();
+    QVERIFY(w.saveproject(path));
+}
+
+// The project opened in a shown window, zoomed out until the whole skin
+// shows, as a user selecting everything sees it.
+std::unique_ptr<MainWindow> opened(ScriptedDialogs &script)
+{
+    auto w = std::make_unique<MainWindow>();
+    script.files << projectPath();
+    if (!w->loadproject())
+        qFatal("cannot open the project");
+    w->resize(1600, 1000);
+    w->show();
+    QCoreApplication::processEvents();
+    QGraphicsView *view = w->ui->graphicsView;
+    for (int i = 0; i < 40; ++i) {
+        if (view->viewport()->rect().contains(view->mapFromScene(QPointF(w->skinwidth + 8, w->skinheight + 8))))
+            break;
+        w->ui->zoomout->click();
+    }
+    QCoreApplication::processEvents();
+    return w;
+}
+
+// A rubber band from just past the skin's bottom-right corner to past its
+// top-left one, in a few moves.
+void rubberBand(MainWindow &w)
+{
+    QGraphicsView *view = w.ui->graphicsView;
+    const QPoint from = view->mapFromScene(QPointF(w.skinwidth + 4, w.skinheight + 4));
+    const QPoint to = view->mapFromScene(QPointF(-4, -4));
+    viewDrag(*view, from, to, 4);
+}
+
+QStringList selectedRows(const MainWindow &w)
+{
+    QStringList ids;
+    for (QTreeWidgetItem *row : w.itemtree->selectedItems())
+        ids << row->text(1);
+    ids.sort();
+    return ids;
+}
+
+QByteArray savedBytes(MainWindow &w, const QString &name)
+{
+    const QString path = testenv::home().path() + "/" + name;
+    if (!w.saveproject(path))
+        return QByteArray();
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What the user sees and what Save writes, the same in both windows.
+void compareSeen(MainWindow &a, MainWindow &b)
+{
+    QCOMPARE(a.ui->statusBar->currentMessage(), b.ui->statusBar->currentMessage());
+    QCOMPARE(a.ui->groupBox->title(), b.ui->groupBox->title());
+    QCOMPARE(a.ui->groupBox->isEnabled(), b.ui->groupBox->isEnabled());
+    QCOMPARE(selectedRows(a), selectedRows(b));
+    QCOMPARE(a.get_selected_all_list(), b.get_selected_all_list());
+    QCOMPARE(a.items.size(), b.items.size());
+    for (int i = 0; i < a.items.size(); ++i) {
+        QCOMPARE(a.items.at(i)->pos(), b.items.at(i)->pos());
+        QCOMPARE(a.items.at(i)->rect, b.items.at(i)->rect);
+    }
+    QCOMPARE(a.properties, b.properties);
+    QCOMPARE(savedBytes(a, "a.lfp"), savedBytes(b, "b.lfp"));
+}
+
+// A scene mouse event as the view would make it, given to the scene itself:
+// no view, so no batch.
+void sceneMouse(MainWindow &w, QEvent::Type type, const QPointF &at, const QPointF &down, Qt::MouseButtons buttons)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(at);
+    event.setScreenPos(at.toPoint());
+    event.setLastScenePos(at);
+    event.setButtonDownScenePos(Qt::LeftButton, down);
+    event.setButtonDownScreenPos(Qt::LeftButton, down.toPoint());
+    event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+    event.setButtons(buttons);
+    QApplication::sendEvent(w.scene, &event);
+}
+
+// A selected, movable deck-1 element that is the topmost item at its
+// centre; 0 when there is none.
+int grabbable(MainWindow &w)
+{
+    for (int i = 1; i < w.items.size(); ++i) {
+        BasicShapesItem *item = w.items.at(i);
+        if (!item->isSelected() || item->locked || w.properties.at(i).value("deck") != "1")
+            continue;
+        const QPointF centre = item->mapToScene(item->rect.center());
+        const QList<QGraphicsItem *> under = w.scene->items(centre, Qt::IntersectsItemShape, Qt::DescendingOrder);
+        if (!under.isEmpty() && under.first() == item)
+            return i;
+    }
+    return 0;
+}
+
+} // namespace
+
+class TstWholeSelection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        seedSkinSize();
+        saveProject();
+    }
+
+    // ---- the batch's bookkeeping ----------------------------------------------
+
+    // Rows 10 + e show element e. Which rows end selected, and in which order:
+    // a row that stays selected keeps its place, one that becomes selected
+    // joins the end in the order its element became selected.
+    void rowsAfterTheBatch_data()
+    {
+        QTest::addColumn<Rows>("before");
+        QTest::addColumn<Reports>("reports");
+        QTest::addColumn<MaybeRows>("after");
+        using R = Reports;
+        QTest::newRow("nothing reported") << Rows{11} << R{} << MaybeRows();
+        QTest::newRow("already as reported") << Rows{11, 12} << R{{1, true}, {2, true}, {3, false}}
+                                             << MaybeRows();
+        QTest::newRow("selected in the order reported") << Rows{} << R{{3, true}, {1, true}, {2, true}}
+                                                        << MaybeRows(Rows{13, 11, 12});
+        QTest::newRow("joining after those kept") << Rows{12, 11} << R{{3, true}, {2, true}}
+                                                  << MaybeRows(Rows{12, 11, 13});
+        QTest::newRow("deselected") << Rows{11, 12, 13} << R{{2, false}} << MaybeRows(Rows{11, 13});
+        QTest::newRow("everything deselected") << Rows{11, 12} << R{{1, false}, {2, false}}
+                                               << MaybeRows(Rows{});
+        QTest::newRow("deselected and selected again: joins the end")
+            << Rows{11, 12} << R{{1, false}, {1, true}} << MaybeRows(Rows{12, 11});
+        QTest::newRow("selected twice: counted from the first")
+            << Rows{} << R{{1, true}, {2, true}, {1, true}} << MaybeRows(Rows{11, 12});
+        QTest::newRow("selected, then not: the last report holds")
+            << Rows{} << R{{1, true}, {2, true}, {1, false}} << MaybeRows(Rows{12});
+    }
+
+    void rowsAfterTheBatch()
+    {
+        QFETCH(Rows, before);
+        QFETCH(Reports, reports);
+        QFETCH(MaybeRows, after);
+        ReportBatch batch;
+        batch.hold();
+        for (const auto &r : reports)
+            batch.reported(r.first, r.second);
+        const auto rowsOf = [](int e) { return QVector<int>{10 + e}; };
+        QCOMPARE(batch.selectedRows(before, rowsOf), after);
+        // Told without the whole selection.
+        QCOMPARE(batch.rowsChange(rowsOf, [&](int row) { return before.contains(row); }), after.has_value());
+    }
+
+    // An element shown in two rows: both follow it, top to bottom.
+    void elementWithTwoRows()
+    {
+        ReportBatch batch;
+        batch.hold();
+        batch.reported(2, true);
+        batch.reported(1, true);
+        const auto rows = batch.selectedRows({}, [](int e) { return e == 1 ? QVector<int>{5, 3} : QVector<int>{4}; });
+        QCOMPARE(rows, MaybeRows(Rows{4, 3, 5}));
+    }
+
+    // The end places each group asked for once, passing over the children
+    // placed or asked for after the group's last ask, which then keep the
+    // place their later ask gives them.
+    void childrenTheEndPlaces()
+    {
+        ReportBatch batch;
+        batch.hold();
+        batch.askGroup(0);
+        batch.placed(4);        // after group 0's ask: kept
+        batch.askGroup(1);
+        batch.askChild({6, 5, 1, 10, 20, 30, 40}); // after group 1's ask: placed from its own rectangle
+        batch.askChild({8, 7, 1, 1, 2, 3, 4});
+        batch.askGroup(1);      // group 1 asked again: the ask of 8 came before
+        batch.askChild({6, 5, 1, 11, 21, 31, 41});
+        batch.placed(9);
+        batch.askGroup(0);      // group 0 asked again: 9 is placed with it
+        QCOMPARE(batch.groups(), QVector<int>({0, 1}));
+        QVERIFY(!batch.passover(4, 0));
+        QVERIFY(!batch.passover(9, 0));
+        QVERIFY(!batch.passover(8, 1));
+        QVERIFY(batch.passover(6, 1));
+        const QVector<ReportBatch::ChildAsk> later = batch.laterchildren();
+        QCOMPARE(later.size(), 1);
+        QCOMPARE(later.first().child, 6);
+        QCOMPARE(later.first().x, 11.f);
+        // Nothing is noted outside a batch.
+        QVERIFY(batch.release());
+        batch.clear();
+        batch.askGroup(2);
+        batch.reported(1, true);
+        QVERIFY(batch.groups().isEmpty());
+        QVERIFY(batch.elements().isEmpty());
+    }
+
+    // ---- the window ---------------------------------------------------------
+
+    // Selecting many elements at once (a rubber band over the whole skin, the
+    // "Select Group" button) leaves what selecting them one by one leaves:
+    // the count in the status bar, the panel of several selected elements,
+    // the element tree's selection, every place and the saved file.
+    void selectionAsOneByOne_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("rubber band over the whole skin") << "rubber band";
+        QTest::newRow("Select Group button, group 1") << "group 1";
+        QTest::newRow("Select Group button, group 0") << "group 0";
+    }
+
+    void selectionAsOneByOne()
+    {
+        QFETCH(QString, how);
+        ScriptedDialogs script;
+        const std::unique_ptr<MainWindow> a = opened(script), b = opened(script);
+        if (how == "rubber band") {
+            rubberBand(*a);
+        } else {
+            a->ui->group_select_combo->setCurrentIndex(how == "group 1" ? 1 : 0);
+            QTest::mouseClick(a->ui->selectgroup_button, Qt::LeftButton);
+        }
+        const QList<int> selected = a->get_selected_all_list();
+        QVERIFY(selected.size() > (how == "group 1" ? 1 : 5));
+        if (how == "rubber band") {
+            int selectable = 0;
+            for (QGraphicsItem *item : a->scene->items())
+                selectable += item->isVisible() && (item->flags() & QGraphicsItem::ItemIsSelectable);
+            QCOMPARE(selected.size(), selectable);
+        }
+        QVERIFY(a->ui->statusBar->currentMessage().startsWith(QString::number(a->storeindex().selectedDeck1())
+                                                               + " items selected."));
+        QVERIFY(!a->ui->groupBox->isEnabled());
+
+        for (int i : selected)
+            b->items.at(i)->setSelected(true);
+        compareSeen(*a, *b);
+    }
+
+    // Dragging everything selected through the view, where each mouse move
+    // is one batch, leaves what the same drag given to the scene leaves,
+    // where each report is taken on its own: the places of every element,
+    // twins and group 1 included, the maps, the count, the tree and the file.
+    void dragAsReportByReport()
+    {
+        ScriptedDialogs script;
+        const std::unique_ptr<MainWindow> a = opened(script), b = opened(script);
+        rubberBand(*a);
+        rubberBand(*b);
+        for (MainWindow *w : {a.get(), b.get()}) {
+            w->ui->zoomdefault->click();
+            QCoreApplication::processEvents();
+        }
+        const int grabbed = grabbable(*a);
+        QVERIFY(grabbed > 0);
+        QCOMPARE(grabbable(*b), grabbed);
+        const QPointF at = a->items.at(grabbed)->mapToScene(a->items.at(grabbed)->rect.center());
+        QList<QPointF> before;
+        for (BasicShapesItem *item : qAsConst(a->items))
+            before << item->pos();
+        QGraphicsView *view = a->ui->graphicsView;
+        view->centerOn(at);
+        const QPoint from = view->mapFromScene(at);
+        const QList<QPoint> steps = {{2, 1}, {5, 3}, {7, 3}};
+        viewMouse(*view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        sceneMouse(*b, QEvent::GraphicsSceneMousePress, at, at, Qt::LeftButton);
+        for (const QPoint &step : steps) {
+            viewMouse(*view, QEvent::MouseMove, from + step, Qt::NoButton, Qt::LeftButton);
+            sceneMouse(*b, QEvent::GraphicsSceneMouseMove, at + step, at, Qt::LeftButton);
+        }
+        viewMouse(*view, QEvent::MouseButtonRelease, from + steps.last(), Qt::LeftButton, Qt::NoButton);
+        sceneMouse(*b, QEvent::GraphicsSceneMouseRelease, at + steps.last(), at, Qt::NoButton);
+        // Every selected element moved, and every deck-2 twin followed.
+        int twins = 0;
+        for (int i = 1; i < a->items.size(); ++i) {
+            const int parent = a->storeindex().parentOf(i);
+            if (a->get_selected_list().contains(i) && !a->items.at(i)->locked)
+                QCOMPARE(a->items.at(i)->pos(), before.at(i) + QPointF(steps.last()));
+            if (parent > 0 && a->items.at(parent)->isSelected()) {
+                QCOMPARE(a->items.at(i)->y(), before.at(i).y() + steps.last().y());
+                ++twins;
+            }
+        }
+        QVERIFY(twins > 5);
+        compareSeen(*a, *b);
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstWholeSelection)
+#include "tst_wholeselection.moc"
