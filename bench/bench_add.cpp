@@ -1,19 +1,19 @@
 // Adding elements through the palette in projects of every size: each
 // repetition opens the project again and runs every palette command once;
-// the figure is the time per command. The largest against the smallest.
+// the figure is the time per command, a click on its palette button. The largest against the smallest.
 #include "benchproject.h"
 
 int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
     bench::EverySize projects(start.answers);
-    const int commands = bench::paletteCommands().size();
+    const int commands = paletteTypes().size();
     const QVector<bench::Figure> f = bench::alternate(projects.steps([&](MainWindow &w, int) {
         bench::open(w, start.answers, w.projectfile);
         QCoreApplication::processEvents();
         double t = 0;
-        for (const auto command : bench::paletteCommands()) {
-            t += bench::millis([&] { (w.*command)(); });
+        for (QToolButton *button : bench::paletteButtons(w)) {
+            t += bench::millis([&] { button->click(); });
             QCoreApplication::processEvents();
         }
         return t / commands;

@@ -5,6 +5,7 @@
 // painting and clicking them.
 #include "benchstats.h"
 
+#include "palettecommands.h"
 #include "testenv.h"
 
 #include "app/dialogs.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QQueue>
 #include <QScrollBar>
+#include <QToolButton>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -111,24 +113,15 @@ public:
     Dialogs answers;
 };
 
-// Every palette command that adds an element, in the palette's order.
-inline const QVector<void (MainWindow::*)()> &paletteCommands()
+// Every palette button, in the palette's order (the type registry's): a
+// click on one is how the user adds an element of its type.
+inline QVector<QToolButton *> paletteButtons(MainWindow &w)
 {
-    static const QVector<void (MainWindow::*)()> commands = {
-        &MainWindow::onnewbuttonaction_triggered,     &MainWindow::onnewroundbuttonaction_triggered,
-        &MainWindow::onnewknobaction_triggered,       &MainWindow::onnewfaderaction_triggered,
-        &MainWindow::onnewtextaction_triggered,       &MainWindow::onnewtextgroupaction_triggered,
-        &MainWindow::onnewvumeteraction_triggered,    &MainWindow::onnewroundmeteraction_triggered,
-        &MainWindow::onnewcolorroundraction_triggered, &MainWindow::onnewcolorrectraction_triggered,
-        &MainWindow::onneweqaction_triggered,         &MainWindow::onneweqroundaction_triggered,
-        &MainWindow::onnewsquareaction_triggered,     &MainWindow::onnewcircleaction_triggered,
-        &MainWindow::onnewimageaction_triggered,      &MainWindow::onnewcoveraction_triggered,
-        &MainWindow::onnewvideoaction_triggered,      &MainWindow::onnewjogaction_triggered,
-        &MainWindow::onnewsongposaction_triggered,    &MainWindow::onnewscratchaction_triggered,
-        &MainWindow::onnewbrowseraction_triggered,    &MainWindow::onnewdropzoneaction_triggered,
-        &MainWindow::onnewlogoaction_triggered,
-    };
-    return commands;
+    QVector<QToolButton *> buttons;
+    for (const registry::Type type : paletteTypes())
+        if (QToolButton *button = paletteButton(w, type))
+            buttons.append(button);
+    return buttons;
 }
 
 // A fixed spread of numbers, the same on every run.
@@ -194,8 +187,9 @@ inline QString mixedProject(int n)
         timer.start();
         Dialogs answers;
         MainWindow w;
+        const QVector<QToolButton *> buttons = paletteButtons(w);
         for (int k = 0; w.properties.size() - 1 < largest; ++k)
-            (w.*paletteCommands().at(k % paletteCommands().size()))();
+            buttons.at(k % buttons.size())->click();
         spread(w);
         w.unselectall();
         if (!w.saveproject(full)) {

@@ -36,14 +36,22 @@ inline void paletteRows()
         QTest::newRow(paletteName(type)) << type;
 }
 
-// Clicks the palette button of `type`; false when the tool bar has none.
-inline bool pressPalette(MainWindow &w, registry::Type type)
+// The palette button of `type`; nullptr when the tool bar has none.
+inline QToolButton *paletteButton(MainWindow &w, registry::Type type)
 {
     const QString tooltip = QLatin1String(registry::record(type).palette.tooltip);
     for (QToolButton *button : w.ui->mainToolBar->findChildren<QToolButton *>())
-        if (button->toolTip() == tooltip && !button->menu()) {
-            button->click();
-            return true;
-        }
-    return false;
+        if (button->toolTip() == tooltip && !button->menu())
+            return button;
+    return nullptr;
+}
+
+// Clicks the palette button of `type`; false when the tool bar has none.
+inline bool pressPalette(MainWindow &w, registry::Type type)
+{
+    QToolButton *button = paletteButton(w, type);
+    if (!button)
+        return false;
+    button->click();
+    return true;
 }
