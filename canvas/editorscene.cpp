@@ -6,6 +6,13 @@
 EditorScene::EditorScene(int width, int height, QObject *parent) : QGraphicsScene(parent)
 {
     setSceneRect(0, 0, width, height);
+    // Left to itself, the scene deepens its spatial index as items are
+    // added, so that each item of a large project lies in ever more of the
+    // index's cells and moving it (a drag or an align of many elements)
+    // costs more per element the larger the project. At a fixed depth a move
+    // costs the same per element at any size, and a cell still holds few
+    // enough items for a click or a repaint to find theirs at once.
+    setBspTreeDepth(indexDepth);
 }
 
 void EditorScene::mousePressEvent(QGraphicsSceneMouseEvent *event)

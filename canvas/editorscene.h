@@ -12,6 +12,9 @@ class EditorScene : public QGraphicsScene
 public:
     EditorScene(int width, int height, QObject *parent = nullptr);
 
+    // The depth of the scene's spatial index: 256 cells over the skin.
+    static constexpr int indexDepth = 8;
+
 signals:
     void sendscenepress(bool pressed);
     void mousehandled();
