@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include "model/grouping.h"
 #include "model/reportbatch.h"
 #include "model/storeindex.h"
 
@@ -42,6 +43,8 @@ public:
     ~MainWindow() override;
 
     QList<QList<double>> complexlist;
+    // Where each group element's entries stand in complexlist.
+    grouping::EntryIndex complexentries;
     QString projectfile;
     int skintype = 0;
     QString appname;
@@ -95,6 +98,11 @@ public:
     // groups, the top stacking level and the element tree rows. The calls
     // that change the lists, the tree or an item keep it in step.
     StoreIndex &storeindex() { return bookkeeping; }
+
+    // model/groupelements.cpp
+    // Places every member of group element `group` inside the rectangle, in
+    // the order of complexlist.
+    void placecomplexitems(int group, double x, double y, double width, double height);
     // Appends element `map` with its canvas item as element properties.size()
     // and returns that index: the one way an element joins the store, so the
     // bookkeeping takes it in at once.

@@ -8,7 +8,9 @@
 // with the same mouse events, hiding them, moving them, ...). Then the
 // growth per element from 1,000 to 4,000. Each command and size in a process
 // of its own; preparing (selecting, opening again) does not count, nor the
-// repaint that follows.
+// repaint that follows. A command that changes the project starts each
+// repetition from the project opened afresh, so that the figure is the
+// command's at that size, whatever was done before it in the session.
 #include "benchproject.h"
 
 #include <QGraphicsRectItem>
@@ -24,7 +26,7 @@ const QVector<int> measured = {1000, 4000};
 // A command's measure: every repetition prepares, then times the command and
 // its floor in turn. Repetitions stop early once the command has taken
 // `budget` milliseconds in all, so that a slow build still finishes.
-constexpr int wholeRepetitions = 5;
+constexpr int wholeRepetitions = 15;
 constexpr double budget = 20000;
 
 QVector<bench::Figure> repeatWithin(const std::function<double()> &ours, const std::function<double()> &floor)
@@ -339,15 +341,11 @@ const QVector<Command> &commands()
                  });
          }},
         {"group, everything selected", "deselecting them, made unselectable, one more item selected",
-         [](MainWindow &w, Bare &bare, bench::Dialogs &, const QString &) {
-             selectAll(w);
+         [](MainWindow &w, Bare &bare, bench::Dialogs &answers, const QString &project) {
              return repeatWithin(
                  [&] {
-                     // Ungrouping leaves the members selected for the next group.
-                     const double t = settled(editorStep([&] { w.ui->actionGroupItems->trigger(); }));
-                     w.ui->actionGroupItems->trigger();
-                     QCoreApplication::processEvents();
-                     return t;
+                     reopenedAllSelected(w, answers, project);
+                     return settled(editorStep([&] { w.ui->actionGroupItems->trigger(); }));
                  },
                  [&] {
                      const QList<QGraphicsItem *> list = bareAllSelected(bare);
@@ -361,10 +359,10 @@ const QVector<Command> &commands()
                  });
          }},
         {"ungroup, the group of everything", "made selectable again and selected",
-         [](MainWindow &w, Bare &bare, bench::Dialogs &, const QString &) {
-             selectAll(w);
+         [](MainWindow &w, Bare &bare, bench::Dialogs &answers, const QString &project) {
              return repeatWithin(
                  [&] {
+                     reopenedAllSelected(w, answers, project);
                      w.ui->actionGroupItems->trigger();
                      QCoreApplication::processEvents();
                      return settled(editorStep([&] { w.ui->actionGroupItems->trigger(); }));

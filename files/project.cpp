@@ -111,6 +111,7 @@ void MainWindow::clearproject()
     panelitems.clear();
     panels.clear();
     complexlist.clear();
+    complexentries.clear();
     projectwriter.clear();
     savedstate.clear();
     // On a shown canvas each item on its way out would add its rectangle to

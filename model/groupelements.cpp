@@ -123,6 +123,21 @@ void MainWindow::restoregroup(int complid, const QList<int> &members)
     }
 }
 
+void MainWindow::placecomplexitems(int group, double x, double y, double width, double height)
+{
+    QVector<int> entries = complexentries.entriesOf(complexlist, group);
+    int size = complexlist.size();
+    for (int k = 0; k < entries.size(); ++k) {
+        updatecomplexitem(complexlist.at(entries.at(k)), x, y, width, height);
+        // Placing a member reports it: should the table have changed
+        // meanwhile, the group's entries are looked up again.
+        if (complexlist.size() != size) {
+            entries = complexentries.entriesOf(complexlist, group);
+            size = complexlist.size();
+        }
+    }
+}
+
 void MainWindow::updatecomplexitem(QList<double> entry, double bx, double by, double bw, double bh)
 {
     const int m = grouping::memberOf(entry);

@@ -123,4 +123,38 @@ QHash<int, QList<int>> membersByGroup(const Maps &maps)
     return members;
 }
 
+bool EntryIndex::holds(const Table &table) const
+{
+    return seen <= table.size() && (seen == 0 || table.at(seen - 1) == lastSeen);
+}
+
+QVector<int> EntryIndex::entriesOf(const Table &table, int g)
+{
+    if (!holds(table))
+        clear();
+    for (; seen < table.size(); ++seen) {
+        const int group = groupOf(table.at(seen));
+        if (group >= 1)
+            byGroup[group].append(seen);
+    }
+    if (seen > 0)
+        lastSeen = table.at(seen - 1);
+    QVector<int> found = byGroup.value(g);
+    for (int at : qAsConst(found)) {
+        if (groupOf(table.at(at)) != g) {
+            // The table was changed in place: read it again whole.
+            clear();
+            return entriesOf(table, g);
+        }
+    }
+    return found;
+}
+
+void EntryIndex::clear()
+{
+    byGroup.clear();
+    seen = 0;
+    lastSeen.clear();
+}
+
 } // namespace grouping

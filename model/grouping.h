@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QVector>
 
 namespace grouping {
 
@@ -47,5 +48,29 @@ QList<int> membersOf(const Maps &maps, int complid);
 // The members of every group element at once, by group element, as membersOf
 // finds them: one pass over the store, however many groups it holds.
 QHash<int, QList<int>> membersByGroup(const Maps &maps);
+
+// Where each group element's entries stand in a member table, so that
+// placing one group's members visits its own entries only, however many
+// groups were made and dissolved before it (dissolving leaves a group's
+// entries in the table). The table only grows at its end or is emptied
+// whole; the index reads what was appended since it last looked, and starts
+// afresh when the table no longer holds what it saw.
+class EntryIndex
+{
+public:
+    using Table = QList<QList<double>>;
+
+    // The positions in `table` of the entries of group element `g`, in table
+    // order.
+    QVector<int> entriesOf(const Table &table, int g);
+    void clear();
+
+private:
+    bool holds(const Table &table) const;
+
+    QHash<int, QVector<int>> byGroup;
+    int seen = 0;             // entries of the table read so far
+    QList<double> lastSeen;   // the last of them, to tell a table emptied and filled again
+};
 
 } // namespace grouping

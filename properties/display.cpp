@@ -355,12 +355,7 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
                 fill(*this, row->type, r, bx, by, bw, bh);
             }
             if (row->membersFollow) {
-                // Placing a member reports it, so the list is read afresh at each step.
-                for (int i = 0; i < complexlist.size(); ++i) {
-                    const QList<double> entry = complexlist.at(i);
-                    if (grouping::groupOf(entry) == r)
-                        updatecomplexitem(entry, bx, by, bw, bh);
-                }
+                placecomplexitems(r, bx, by, bw, bh);
             }
         }
         if (properties.at(r).value("deck").toInt() == 1) {

@@ -30,15 +30,6 @@ edit::Rule ruleOf(const QString &widget)
 
 } // namespace
 
-// Re-places the members of group element `group` inside the given rectangle.
-static void placeMembers(MainWindow &w, int group, double x, double y, double width, double height)
-{
-    for (int i = 0; i < w.complexlist.size(); ++i) {
-        const QList<double> entry = w.complexlist.at(i);
-        if (grouping::groupOf(entry) == group)
-            w.updatecomplexitem(entry, x, y, width, height);
-    }
-}
 
 // The deck-2 child of element i takes its place from the element's map again,
 // by its group's rule, so it mirrors the element at once.
@@ -83,8 +74,8 @@ static void place(MainWindow &w, QLineEdit *field, const QString &widget, bool h
         placeChild(w, i, target.at(1));
     const QMap<QString, QString> map = w.properties.at(i);
     if (map.value("type") == "complex")
-        placeMembers(w, i, horizontal ? taken : real(map, "posx"), horizontal ? real(map, "posy") : taken,
-                     real(map, "width"), real(map, "height"));
+        w.placecomplexitems(i, horizontal ? taken : real(map, "posx"), horizontal ? real(map, "posy") : taken,
+                            real(map, "width"), real(map, "height"));
 }
 
 void MainWindow::on_item_xpos_editingFinished()
@@ -139,7 +130,7 @@ void MainWindow::on_item_width_editingFinished()
 
     const QMap<QString, QString> map = properties.at(i);
     if (type == "complex")
-        placeMembers(*this, i, real(map, "posx"), real(map, "posy"), w, real(map, "height"));
+        placecomplexitems(i, real(map, "posx"), real(map, "posy"), w, real(map, "height"));
 }
 
 void MainWindow::on_item_height_editingFinished()
@@ -165,7 +156,7 @@ void MainWindow::on_item_height_editingFinished()
 
     const QMap<QString, QString> map = properties.at(i);
     if (type == "complex")
-        placeMembers(*this, i, real(map, "posx"), real(map, "posy"), real(map, "width"), h);
+        placecomplexitems(i, real(map, "posx"), real(map, "posy"), real(map, "width"), h);
 }
 
 void MainWindow::on_orientation_clicked()

@@ -258,6 +258,45 @@ private slots:
         QFETCH(QList<int>, expected);
         QCOMPARE(stacking::panelOrder(maps, 2, top), expected);
     }
+
+    // The group member table's index finds each group's entries in table
+    // order, follows the table as it grows, and is not fooled by a table
+    // emptied and filled again or changed in place.
+    void memberTableIndex()
+    {
+        using Table = grouping::EntryIndex::Table;
+        auto entry = [](int m, int g) { return QList<double>{double(m), 0, 0, 1, 1, double(g)}; };
+        Table table;
+        grouping::EntryIndex index;
+        QCOMPARE(index.entriesOf(table, 7), QVector<int>{});
+
+        // Groups made and dissolved before leave their entries in place.
+        for (int g = 10; g < 13; ++g)
+            table << entry(1, g) << entry(2, g);
+        table << entry(3, 5) << QList<double>{1, 2} << entry(4, 13) << entry(5, 13);
+        QCOMPARE(index.entriesOf(table, 13), (QVector<int>{8, 9}));
+        QCOMPARE(index.entriesOf(table, 11), (QVector<int>{2, 3}));
+        QCOMPARE(index.entriesOf(table, 99), QVector<int>{});
+
+        table << entry(6, 11);
+        QCOMPARE(index.entriesOf(table, 11), (QVector<int>{2, 3, 10}));
+
+        // Emptied and filled again to the same length, its last entry alike.
+        Table again;
+        for (int i = 0; i < 10; ++i)
+            again << entry(i + 1, 20);
+        again << entry(6, 11);
+        QCOMPARE(index.entriesOf(again, 11), QVector<int>{10});
+        QCOMPARE(index.entriesOf(again, 20).size(), 10);
+
+        // An entry changed in place.
+        again[3] = entry(4, 21);
+        QCOMPARE(index.entriesOf(again, 20).size(), 9);
+        QCOMPARE(index.entriesOf(again, 21), QVector<int>{3});
+
+        // Emptied.
+        QCOMPARE(index.entriesOf(Table(), 20), QVector<int>{});
+    }
 };
 
 LUMAFORM_TEST_MAIN(TstArrangement)

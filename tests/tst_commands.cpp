@@ -473,6 +473,30 @@ private slots:
         }
     }
 
+    // A group made after others were made and dissolved places its members
+    // from its own entries when it moves, as the first group did.
+    void groupAfterManyDissolvedPlacesItsMembers()
+    {
+        Window t;
+        const int a = t.element(100, 50, 100, 40);
+        const int b = t.element(300, 50, 50, 50);
+        QPointF first;
+        for (int round = 0; round < 4; ++round) {
+            t.select({a, b});
+            t.w.on_actionGroupItems_triggered();
+            const int g = t.w.properties.size() - 1;
+            QCOMPARE(t.selected(), QList<int>({g}));
+            t.item(g)->setPos(t.item(g)->pos() + QPointF(10, 5));
+            QCOMPARE(t.item(a)->pos(), t.item(g)->pos());
+            QCOMPARE(t.item(b)->pos(), t.item(g)->pos() + QPointF(200, 0));
+            QCOMPARE(t.value(b, "posx"), QString::number(t.item(b)->x()));
+            t.w.on_actionGroupItems_triggered(); // dissolved
+            QCOMPARE(t.selected(), QList<int>({a, b}));
+        }
+        QCOMPARE(t.w.complexlist.size(), 8);
+        QCOMPARE(t.item(a)->pos(), QPointF(140, 70));
+    }
+
     void deletingAGroupElementReleasesItsMembers_data()
     {
         QTest::addColumn<bool>("contextMenu");
