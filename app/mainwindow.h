@@ -98,11 +98,6 @@ public:
     // groups, the top stacking level and the element tree rows. The calls
     // that change the lists, the tree or an item keep it in step.
     StoreIndex &storeindex() { return bookkeeping; }
-
-    // model/groupelements.cpp
-    // Places every member of group element `group` inside the rectangle, in
-    // the order of complexlist.
-    void placecomplexitems(int group, double x, double y, double width, double height);
     // Appends element `map` with its canvas item as element properties.size()
     // and returns that index: the one way an element joins the store, so the
     // bookkeeping takes it in at once.
@@ -113,6 +108,11 @@ public:
     // holdreports): each group asked for once, then the children asked for
     // after their group.
     void placeheldchildren();
+
+    // model/groupelements.cpp
+    // Places every member of group element `group` inside the rectangle, in
+    // the order of complexlist.
+    void placecomplexitems(int group, double x, double y, double width, double height);
 
     // properties/display.cpp
     // While reports are held (during a mouse event on the canvas, or a
@@ -139,8 +139,8 @@ public:
     // Gives the rows of the elements that held reports named the selection
     // of their last report, in one change of the tree's selection.
     void selectheldrows();
-    // Hides the row finditem(id) finds.
-    void hidetreerow(const QString &id);
+    // Hides the first row of element `element` (from 1), as finditem finds it.
+    void hidetreerow(int element);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -284,14 +284,6 @@ static bool settingsBytes(QDomDocument &doc, const QMap<QString, QString> &setti
     return true;
 }
 
-// The factory file holding `settings`.
-static bool factoryBytes(const QMap<QString, QString> &settings, QByteArray *bytes, QString *error)
-{
-    QDomDocument doc;
-    doc.setContent(factorySettings());
-    return settingsBytes(doc, settings, bytes, error);
-}
-
 bool writeSettings(const QString &file, const QMap<QString, QString> &settings, QString *error)
 {
     QDomDocument doc;
@@ -307,7 +299,7 @@ bool writeSettings(const QString &file, const QMap<QString, QString> &settings, 
     case SettingsReading::Unusable: {
         // Sound settings go over it: the factory file with these values.
         QString kept;
-        return factoryBytes(settings, &bytes, error) && replaceUnusable(file, bytes, &kept, error);
+        return replaceSettings(file, settings, &kept, error);
     }
     case SettingsReading::Read:
         break;
@@ -319,8 +311,11 @@ bool writeSettings(const QString &file, const QMap<QString, QString> &settings, 
 
 bool replaceSettings(const QString &file, const QMap<QString, QString> &settings, QString *kept, QString *error)
 {
+    // The factory file holding `settings`.
+    QDomDocument doc;
+    doc.setContent(factorySettings());
     QByteArray bytes;
-    return factoryBytes(settings, &bytes, error) && replaceUnusable(file, bytes, kept, error);
+    return settingsBytes(doc, settings, &bytes, error) && replaceUnusable(file, bytes, kept, error);
 }
 
 QStringList mendSettings(QMap<QString, QString> &settings, const QMap<QString, QString> &factory)

@@ -363,7 +363,7 @@ Prepared prepare(Map &map, const Kind &kind, bool fromfile, int deck, int parent
         // deck-1 element (a later element, a deck-2 child) is ignored where
         // the deck relation is looked up, never used. Anything else is "0".
         const QString text = map.value(QStringLiteral("parent"));
-        const int own = mapvalues::truncated(map, QStringLiteral("parent"));
+        const int own = mapvalues::truncated(text);
         const bool index = own >= 0 && own != store.size() && text == QString::number(own);
         p.parent = index && validParent(own, store) ? own : 0;
         if (!text.isEmpty() && !index)

@@ -43,9 +43,10 @@ void run(MainWindow &w, Type type)
         const int master = r.construct(w, false, map(Side::Left), 0, 0);
         w.scene->addItem(w.items.at(master));
     } else {
-        const int deck1 = r.construct(w, false, map(Side::Left), 1, 0);
-        const Side right = registry::hasTemplate(type, Side::Right) ? Side::Right : Side::Left;
-        const int deck2 = r.construct(w, false, map(right), 2, deck1);
+        const Map left = map(Side::Left);
+        const int deck1 = r.construct(w, false, left, 1, 0);
+        const Map right = registry::hasTemplate(type, Side::Right) ? map(Side::Right) : left;
+        const int deck2 = r.construct(w, false, right, 2, deck1);
         w.scene->addItem(w.items.at(deck1));
         w.scene->addItem(w.items.at(deck2));
     }

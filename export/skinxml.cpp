@@ -137,10 +137,9 @@ QString roundedSize(const QString &value)
 
 int whole(const Element &e, const QString &key)
 {
-    const double number = keys::number(e, key);
-    const int value = std::abs(number) <= 1e9 ? int(std::trunc(number)) : 0;
+    const double number = std::trunc(keys::number(e, key));
     // Anything beyond a million pixels is no skin geometry; the sums stay in range.
-    return std::abs(value) <= 1000000 ? value : 0;
+    return std::abs(number) <= 1000000 ? int(number) : 0;
 }
 
 ElementWriter writerFor(const QString &type)

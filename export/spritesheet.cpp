@@ -24,12 +24,6 @@ int heldSide(const QString &text)
     return qBound(0, mapvalues::truncated(text), maxSide);
 }
 
-double real(const QString &text)
-{
-    const double v = mapvalues::number(text);
-    return std::abs(v) <= 1e6 ? v : 0;
-}
-
 int grownHeight(const Cursor &c, int blockWidth, int pictureHeight, int sheetWidth)
 {
     const int h = pictureHeight;

@@ -27,8 +27,6 @@ constexpr int maxSide = 32767;
 // then reports the sheet as too large.
 int side(const QString &text);
 int heldSide(const QString &text);
-// Any other measure: 0 when it is no number, not finite or absurdly large.
-double real(const QString &text);
 
 struct Cursor
 {

@@ -71,15 +71,23 @@ const QVector<Template> &allIds()
     return ids;
 }
 
+// One element of every template: the two buttons, then the rest.
+QList<projectfile::Map> templateElements()
+{
+    QList<projectfile::Map> list;
+    for (const bool round : {false, true})
+        list.append(templates::button(QString(), templates::Side::Left, round));
+    for (const Template &t : allIds())
+        list.append(registry::builtin(t.type, t.side));
+    return list;
+}
+
 // A project of one element of every template, the second half grouped and
 // the first few in a panel, as the editor's writer stores it.
 QByteArray everyTemplate()
 {
     QList<projectfile::Map> elements = {templates::background(QString(), 1920, 1080, "#ff202020", "#ff404040")};
-    for (const bool round : {false, true})
-        elements.append(templates::button(QString(), templates::Side::Left, round));
-    for (const Template &t : allIds())
-        elements.append(registry::builtin(t.type, t.side));
+    elements += templateElements();
     const int group = elements.size();
     projectfile::Map complex = templates::complex();
     complex.insert("width", "200");
@@ -101,11 +109,7 @@ QByteArray everyTemplate()
 // a large skin as the editor writes it.
 QByteArray manyElements(int count)
 {
-    QList<projectfile::Map> kinds;
-    for (const bool round : {false, true})
-        kinds.append(templates::button(QString(), templates::Side::Left, round));
-    for (const Template &t : allIds())
-        kinds.append(registry::builtin(t.type, t.side));
+    const QList<projectfile::Map> kinds = templateElements();
     QList<projectfile::Map> elements = {templates::background(QString(), 1920, 1080, "#ff202020", "#ff404040")};
     QList<projectfile::Map> panels;
     QVector<QStringList> members;

@@ -44,6 +44,9 @@ static void align(MainWindow *w, alignment::Align how)
         const int k = move.first;
         const float v = move.second;
         const QString text = placement::numberText(v);
+        // The records of where its child was placed from share both maps:
+        // forgotten first, the writes copy neither whole.
+        w->storeindex().forgetPlaced(k);
         w->properties[k].insert(vertical ? "posy" : "posx", text);
         // The item takes the whole pixels the constructor reads from the map.
         BasicShapesItem *item = w->shapeitem(k);

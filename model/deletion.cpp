@@ -76,9 +76,8 @@ static void deleteElement(MainWindow *w, int index, bool offScene)
                                  | QGraphicsItem::ItemSendsGeometryChanges);
         }
     }
-    const QString id = QString::number(index);
-    w->hidetreerow(id);
-    w->deleteitemfrompanel(id);
+    w->hidetreerow(index);
+    w->deleteitemfrompanel(QString::number(index));
 }
 
 void MainWindow::deleteitem(QString id)

@@ -79,9 +79,7 @@ inline double number(const QString &text)
 inline int whole(const QString &text)
 {
     int plain = 0;
-    if (plainWhole(text, &plain))
-        return plain;
-    return text.isEmpty() ? 0 : text.toInt(nullptr, 10);
+    return plainWhole(text, &plain) ? plain : text.toInt(nullptr, 10);
 }
 
 // The Real rule: a decimal number in single precision.

@@ -255,10 +255,11 @@ bool placeable(MainWindow *w, int child, int parent)
 }
 
 // updatechild, with the group boxes found so far.
-void placeChild(MainWindow *w, int child, int parent, float x, float y, float wd, float h, Boxes *boxes)
+std::optional<ChildPlace> placeChild(MainWindow *w, int child, int parent, float x, float y, float wd, float h,
+                                     Boxes *boxes)
 {
     if (!placeable(w, child, parent))
-        return;
+        return std::nullopt;
     BasicShapesItem *item = w->shapeitem(child);
     const ChildPlace place = childPlace(w, parent, x, y, wd, h, boxes);
     // A child already there keeps its handles and look: every report of a
@@ -271,6 +272,7 @@ void placeChild(MainWindow *w, int child, int parent, float x, float y, float wd
         item->updatehandles();
         item->updatelook();
     }
+    return place;
 }
 
 } // namespace
@@ -313,23 +315,18 @@ static bool inPlace(const MainWindow *w, const StoreIndex::Placed &placed, int i
     return item && item->pos() == placed.pos && item->rect.size() == placed.size;
 }
 
-// Notes what child i was just placed from, when placing it again from the
-// same would change nothing: its deck-1 element is in group 0 (so no other
-// element's map counts) and the item and its map hold exactly what
-// updatechild would put there now.
-static void notePlaced(MainWindow *w, int i, int p, int handles)
+// Notes what child i was just placed from (`place`, what placing it gave),
+// when placing it again from the same would change nothing: its deck-1
+// element is in group 0 (so no other element's map counts) and the item
+// holds what placing put there (its map does: placing wrote it).
+static void notePlaced(MainWindow *w, int i, int p, int handles, const std::optional<ChildPlace> &place)
 {
     StoreIndex::Placed placed;
     const BasicShapesItem *item = w->shapeitem(i);
     const QMap<QString, QString> &map = w->properties.at(i);
     const QMap<QString, QString> &pmap = w->properties.at(p);
-    if (item && w->groupmodes.size() >= GroupCount && groupOf(pmap) == 0) {
-        const ChildPlace place =
-            childPlace(w, p, real(pmap, "posx"), real(pmap, "posy"), real(pmap, "width"), real(pmap, "height"));
-        placed.valid = item->pos() == place.pos && item->rect.size() == place.size
-                       && map.value("posx") == place.posx && map.value("posy") == place.posy
-                       && map.value("width") == place.width && map.value("height") == place.height;
-    }
+    placed.valid = place && item && groupOf(pmap) == 0 && item->pos() == place->pos
+                   && item->rect.size() == place->size;
     if (placed.valid) {
         placed.element = pmap;
         placed.child = map;
@@ -365,9 +362,9 @@ static void placeGroup(MainWindow *w, int group, const ReportBatch *later)
         // The child takes its deck-1 element's size, on the canvas as in its
         // map, so what the canvas shows is what Open rebuilds.
         const QMap<QString, QString> &pmap = w->properties.at(p);
-        placeChild(w, i, p, real(pmap, "posx"), real(pmap, "posy"), real(pmap, "width"), real(pmap, "height"),
-                   &boxes);
-        notePlaced(w, i, p, handles);
+        notePlaced(w, i, p, handles,
+                   placeChild(w, i, p, real(pmap, "posx"), real(pmap, "posy"), real(pmap, "width"),
+                              real(pmap, "height"), &boxes));
     }
 }
 

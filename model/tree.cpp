@@ -181,18 +181,12 @@ QTreeWidgetItem *MainWindow::finditem(QString id)
     return rows.isEmpty() ? nullptr : rows.first();
 }
 
-void MainWindow::hidetreerow(const QString &id)
+void MainWindow::hidetreerow(int element)
 {
     // Hidden by its position where the bookkeeping knows it: a row asked for
     // its own position may look for itself through the whole tree, which
     // deleting every element would pay for each.
-    const int key = rowKey(id);
-    if (key < 0) {
-        if (QTreeWidgetItem *row = finditem(id))
-            row->setHidden(true);
-        return;
-    }
-    for (int position : storeindex().rowsOf(key)) {
+    for (int position : storeindex().rowsOf(element)) {
         if (itemtree->topLevelItem(position)) {
             itemtree->setRowHidden(position, QModelIndex(), true);
             return;

@@ -32,17 +32,26 @@ public:
     {
         qputenv("LUMAFORM_FAIL_READ", QFile::encodeName(path));
         qputenv("LUMAFORM_FAIL_READ_AFTER", QByteArray::number(after));
-        if (times >= 0)
-            qputenv("LUMAFORM_FAIL_READ_TIMES", QByteArray::number(times));
+        failReads(times);
     }
     ~FailingReads()
     {
         qunsetenv("LUMAFORM_FAIL_READ");
         qunsetenv("LUMAFORM_FAIL_READ_AFTER");
-        qunsetenv("LUMAFORM_FAIL_READ_TIMES");
+        failReads(-1);
     }
     FailingReads(const FailingReads &) = delete;
     FailingReads &operator=(const FailingReads &) = delete;
+
+private:
+    // The count is kept in the library, not in the environment, which a
+    // read on another thread could be reading while it changed.
+    static void failReads(long times)
+    {
+        using Setter = void (*)(long);
+        if (const auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "lumaform_fail_reads")))
+            set(times);
+    }
 };
 
 // fsync and fdatasync fail with EIO for every file whose path starts with

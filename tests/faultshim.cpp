@@ -6,14 +6,14 @@
 //   LUMAFORM_FAIL_READ=/path/to/file   reads of that file fail with EIO once
 //   LUMAFORM_FAIL_READ_AFTER=N         N bytes have been read (a read that
 //                                      would cross N stops at N first)
-//   LUMAFORM_FAIL_READ_TIMES=N         only the next N reads that fail do
-//                                      (a network home that fails a read
-//                                      once); without it every one does
 //   LUMAFORM_FAIL_SYNC=/path/prefix    fsync and fdatasync of any file whose
 //                                      path starts with it fail with EIO
 //   LUMAFORM_COUNT_SYNC=/path/prefix   fsync and fdatasync of any file whose
 //                                      path starts with it are counted
 //                                      (lumaform_syncs tells how many)
+//
+// lumaform_fail_reads(N) lets only the next N reads that fail do so (a
+// network home that fails a read once); -1, the default, lets every one.
 //
 // Under AddressSanitizer (whose runtime sits in the test executable) the
 // sanitizer's own read comes first and hands on to this one.
@@ -60,6 +60,14 @@ static ssize_t allowed(int fd, size_t count)
     return (off_t)count > limit - at ? (ssize_t)(limit - at) : (ssize_t)count;
 }
 
+// Reads that may still fail; -1: every one.
+static long readFailuresLeft = -1;
+
+void lumaform_fail_reads(long times)
+{
+    readFailuresLeft = times;
+}
+
 ssize_t read(int fd, void *buf, size_t count)
 {
     static ssize_t (*real)(int, void *, size_t);
@@ -67,15 +75,10 @@ ssize_t read(int fd, void *buf, size_t count)
         real = reinterpret_cast<ssize_t (*)(int, void *, size_t)>(dlsym(RTLD_NEXT, "read"));
     const ssize_t n = allowed(fd, count);
     if (n < 0) {
-        const char *times = getenv("LUMAFORM_FAIL_READ_TIMES");
-        if (times) {
-            const long left = atol(times);
-            if (left <= 0)
-                return real(fd, buf, count);
-            char rest[32];
-            snprintf(rest, sizeof rest, "%ld", left - 1);
-            setenv("LUMAFORM_FAIL_READ_TIMES", rest, 1);
-        }
+        if (readFailuresLeft == 0)
+            return real(fd, buf, count);
+        if (readFailuresLeft > 0)
+            --readFailuresLeft;
         errno = EIO;
         return -1;
     }
