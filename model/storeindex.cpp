@@ -29,8 +29,7 @@ void StoreIndex::append(int parent, int group, double level, bool selected, cons
     }
     if (i > 0)
         members(i)[std::size_t(e.group)].push_back(i);
-    if (!std::isnan(level))
-        levels.insert(level);
+    raiseTop(level);
     setSelected(i, selected, owner);
 }
 
@@ -174,19 +173,29 @@ void StoreIndex::setLevel(int i, double level, const void *owner)
     if (!owns(i, owner))
         return;
     Element &e = elements[std::size_t(i)];
-    const auto old = std::isnan(e.level) ? levels.end() : levels.find(e.level);
-    if (old != levels.end())
-        levels.erase(old);
+    const double old = e.level;
     e.level = level;
-    if (!std::isnan(level))
-        levels.insert(level);
+    if (topKnown && old == top && !(level >= old))
+        topKnown = false;
+    raiseTop(level);
+}
+
+void StoreIndex::raiseTop(double level) const
+{
+    if (topKnown && !std::isnan(level) && (std::isnan(top) || level > top))
+        top = level;
 }
 
 double StoreIndex::topLevel(double floor) const
 {
-    if (levels.empty())
+    if (!topKnown) {
+        top = std::numeric_limits<double>::quiet_NaN();
+        topKnown = true;
+        for (const Element &e : elements)
+            raiseTop(e.level);
+    }
+    if (std::isnan(top))
         return floor;
-    const double top = *levels.rbegin();
     return top > floor ? top : floor;
 }
 

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVector>
 
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -109,7 +110,12 @@ private:
     std::set<int> selection;
     int deck1Selected = 0;    // of `selection`, from 1, without a deck-1 element
     int childrenSelected = 0; // of `selection`, deck-2 children
-    std::multiset<double> levels;
+    // The highest level of `elements`, kept while levels only rise; found
+    // again when asked for after the element standing highest went lower,
+    // so that lowering every element (send to back) costs nothing each.
+    void raiseTop(double level) const;
+    mutable double top = std::numeric_limits<double>::quiet_NaN(); // NaN: no level
+    mutable bool topKnown = true;
 
     QHash<int, QVector<int>> rows; // by element
 };
