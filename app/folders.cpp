@@ -6,6 +6,7 @@
 #include "dialogs.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 static workfolders::Paths pathsOf(const MainWindow &w)
 {
@@ -36,19 +37,39 @@ void MainWindow::loadsettings()
     // The factory values, which stand in for what could not be read.
     QMap<QString, QString> factory;
     workfolders::readSettings(workfolders::factoryFile, factory);
+    // What the editor goes on with when there are no settings to read: the
+    // factory values, where no value was read before.
+    auto takeFactory = [this, &factory] {
+        for (auto it = factory.constBegin(); it != factory.constEnd(); ++it) {
+            if (!settings.contains(it.key()))
+                settings.insert(it.key(), it.value());
+        }
+    };
     settingsunread = reading.status == workfolders::SettingsReading::Unreadable;
     if (settingsunread) {
         // The file may well be sound (a network home that failed once):
         // nothing is written over it at close, and what is used meanwhile
         // is what the message says. Values read before stay.
-        for (auto it = factory.constBegin(); it != factory.constEnd(); ++it) {
-            if (!settings.contains(it.key()))
-                settings.insert(it.key(), it.value());
-        }
+        takeFactory();
         dialogs::warning(this, "Lumaform",
                          tr("The settings file \"%1\" could not be read:\n%2\n\nThe editor goes on with default "
                             "settings.")
                              .arg(shown, reading.problem));
+    } else if (reading.status == workfolders::SettingsReading::Missing) {
+        // None was there and none could be made (a folder the user cannot
+        // write, a full disk), or something that is not a file stands under
+        // its name: without the factory values the grid, the skin's name and
+        // its colours would all be empty.
+        takeFactory();
+        const QFileInfo info(file);
+        const QString why = info.exists() || info.isSymLink()
+                                ? tr("Something that is not a file stands under that name.")
+                                : tr("There is none, and none could be made there (a folder that cannot be "
+                                     "written, or a full disk).");
+        dialogs::warning(this, "Lumaform",
+                         tr("The settings file \"%1\" could not be read:\n%2\n\nThe editor goes on with the "
+                            "factory settings; changes to them are not saved.")
+                             .arg(shown, why));
     } else if (reading.status == workfolders::SettingsReading::Unusable) {
         // Left by a kill while it was written, or broken by hand: the factory
         // file takes its place, as it does where none is found.

@@ -133,7 +133,15 @@ QMap<QString, QString> Settings::getsettings()
 void Settings::loadsettings()
 {
     settings.clear();
-    workfolders::readSettings(workpath + "/settings.xml", settings);
+    // Read right after the factory file was written: a read error or a file
+    // changed meanwhile would leave the fields empty and the grid step 0,
+    // and Save would write them. The file holds the factory bytes just
+    // written, so those are what is shown.
+    if (workfolders::readSettingsFile(workpath + "/settings.xml", settings).status
+        != workfolders::SettingsReading::Read) {
+        settings.clear();
+        workfolders::readSettings(workfolders::factoryFile, settings);
+    }
 }
 
 void Settings::on_skincolor_button_clicked()

@@ -42,8 +42,8 @@ namespace settingsfile {
 
 // Replaces `file` by the compiled-in factory settings.xml through the checked
 // write routine, so a failure leaves the old file as it was. `error` says why.
-// A link under that name is kept beside it as "settings.xml.bad", never
-// written through.
+// A link under that name is kept beside it as "settings.xml.bad" (or the next
+// free numbered name), never written through.
 bool restoreFactory(const QString &file, QString *error = nullptr);
 
 } // namespace settingsfile

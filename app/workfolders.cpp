@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <stdio.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -204,6 +205,33 @@ QByteArray factorySettings()
     return factory.open(QIODevice::ReadOnly) ? factory.readAll() : QByteArray();
 }
 
+// Renames `file` to the first free name of "settings.xml.bad",
+// "settings.xml.bad.2", "settings.xml.bad.3" ...: a copy kept earlier may be
+// the only one left of what the user wrote, and is never replaced. The name
+// taken (or the last one tried) goes to *bad; errno tells a failure.
+static bool moveAside(const QString &file, QString *bad)
+{
+    const QByteArray from = QFile::encodeName(file);
+    for (int n = 1; n <= maxKeptCopies; ++n) {
+        *bad = file + QStringLiteral(".bad") + (n > 1 ? QStringLiteral(".%1").arg(n) : QString());
+        const QByteArray to = QFile::encodeName(*bad);
+        // Never over a name taken meanwhile; a file system without that
+        // kind of rename gets a look before the plain one.
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno == EINVAL || errno == ENOSYS) {
+            struct stat st;
+            if (::lstat(to.constData(), &st) != 0 && errno == ENOENT)
+                return ::rename(from.constData(), to.constData()) == 0;
+            errno = EEXIST;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    errno = EEXIST;
+    return false;
+}
+
 bool replaceUnusable(const QString &file, const QByteArray &bytes, QString *kept, QString *error)
 {
     kept->clear();
@@ -215,9 +243,9 @@ bool replaceUnusable(const QString &file, const QByteArray &bytes, QString *kept
     if (!info.isSymLink() && info.size() == 0)
         return savefile::write(file, bytes, error, savefile::Fallback::Direct);
     // The old bytes may be the user's hand-made settings: moved aside whole
-    // (a link as the link), never read into memory.
-    const QString bad = file + ".bad";
-    if (::rename(QFile::encodeName(file).constData(), QFile::encodeName(bad).constData()) != 0) {
+    // (a link as the link), never read into memory, under a free name.
+    QString bad;
+    if (!moveAside(file, &bad)) {
         if (error)
             *error = QStringLiteral("the old file could not be kept as \"%1\" (%2)")
                          .arg(QDir::toNativeSeparators(bad), qt_error_string(errno));

@@ -1,5 +1,6 @@
 #include "savefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <optional>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace savefile {
@@ -111,8 +113,45 @@ static std::optional<bool> putInPlace(QSaveFile &file, QString *why)
     return true;
 }
 
+QString linkProblem(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return QString();
+    const QString link = QDir::toNativeSeparators(path);
+    const QString target = QDir::toNativeSeparators(QFileInfo(path).symLinkTarget());
+    if (::stat(name.constData(), &st) != 0) {
+        const int code = errno;
+        if (code == ENOENT || code == ENOTDIR)
+            return QStringLiteral("\"%1\" is a symbolic link to \"%2\", which does not exist: nothing is written "
+                                  "through it. Remove or rename the link and try again.")
+                .arg(link, target);
+        return QStringLiteral("\"%1\" is a symbolic link whose target cannot be reached (%2): nothing is written "
+                              "through it. Remove or rename the link and try again.")
+            .arg(link, qt_error_string(code));
+    }
+    if (S_ISREG(st.st_mode))
+        return QString();
+    const char *kind = S_ISDIR(st.st_mode)                          ? "a folder"
+                       : S_ISFIFO(st.st_mode)                       ? "a pipe"
+                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                       : S_ISSOCK(st.st_mode)                       ? "a socket"
+                                                                    : "something other than a file";
+    return QStringLiteral("\"%1\" is a symbolic link to \"%2\", which is %3, not a file: nothing is written "
+                          "through it. Remove or rename the link and try again.")
+        .arg(link, target, QLatin1String(kind));
+}
+
 bool write(const QString &path, const QByteArray &bytes, QString *error, Fallback fallback)
 {
+    // Written through a link only to a regular file.
+    const QString refused = linkProblem(path);
+    if (!refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        return false;
+    }
     // Writing in place replaces the old bytes as it goes: keep them.
     QByteArray old;
     bool hadOld = false;

@@ -23,8 +23,17 @@ enum class Fallback {
     Direct,
 };
 
+// Why `path` is not written through (empty when it may be): it is a symbolic
+// link whose target is not a regular file (a pipe, a device, a folder, a link
+// to nothing, a loop of links). A link to a regular file is written through
+// and stays a link; anything else would be replaced by a regular file (a link
+// to /dev/null would replace /dev/null) or created where the link points.
+// The text names the link and its target.
+QString linkProblem(const QString &path);
+
 // Writes `bytes` to `path`. On failure returns false and sets *error to the
-// reason as the system gives it (such as "No space left on device").
+// reason as the system gives it (such as "No space left on device"), or to
+// linkProblem's text, nothing written.
 bool write(const QString &path, const QByteArray &bytes, QString *error, Fallback fallback = Fallback::None);
 
 } // namespace savefile

@@ -206,6 +206,96 @@ private slots:
         QCOMPARE(again.gridsize, dialogSaves ? factory.value("gridsize").toInt() : 30);
     }
 
+    // The settings dialog's Save over a file that could not be read keeps
+    // that file under a free name, never over a copy kept before, and names
+    // the copy it made.
+    void dialogSaveOverAnUnreadableFileKeepsEarlierCopies()
+    {
+        SKIP_UNLESS_FAULTS();
+        { MainWindow seed; }
+        const QString file = work() + "/settings.xml";
+        const QByteArray earlier = "<settings><skinname>kept by an earlier repair";
+        writeAll(file + ".bad", earlier);
+        QByteArray xml = readAll(file);
+        xml.replace("<skinname>My Skin</skinname>", "<skinname>Mine</skinname>");
+        writeAll(file, xml);
+        ScriptedDialogs d;
+        {
+            faults::FailingReads failing(file, 0, 1);
+            MainWindow w;
+            d.execs << [](QDialog *dialog) {
+                auto *settings = static_cast<Settings *>(dialog);
+                settings->ui->skinname->setText("Saved");
+                settings->ui->pushButton_3->click();
+                return int(QDialog::Accepted);
+            };
+            w.ui->actionSettings->trigger();
+        }
+        QCOMPARE(readAll(file + ".bad"), earlier);
+        QCOMPARE(readAll(file + ".bad.2"), xml);
+        const QStringList kept = d.asked.filter("settings.xml.bad");
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(kept.first().contains(native(file + ".bad.2") + "\""), qPrintable(kept.first()));
+        Map saved;
+        QVERIFY(workfolders::readSettings(file, saved));
+        QCOMPARE(saved.value("skinname"), QString("Saved"));
+    }
+
+    // The factory restore reads back the file it has just written; a read
+    // error there still shows the factory values it wrote, never empty
+    // fields and a grid step of 0 that Save would then write.
+    void factoryRestoreShowsTheFactoryValuesDespiteAReadError_data()
+    {
+        QTest::addColumn<bool>("gone");    // settings.xml removed before the restore
+        QTest::addColumn<int>("failures"); // reads of it that fail; -1: every one
+        QTest::newRow("settings.xml gone, the read-back fails once") << true << 1;
+        QTest::newRow("every read of settings.xml fails") << false << -1;
+    }
+
+    void factoryRestoreShowsTheFactoryValuesDespiteAReadError()
+    {
+        SKIP_UNLESS_FAULTS();
+        QFETCH(bool, gone);
+        QFETCH(int, failures);
+        { MainWindow seed; }
+        const QString file = work() + "/settings.xml";
+        QByteArray mine = readAll(file);
+        mine.replace("<skinname>My Skin</skinname>", "<skinname>Mine</skinname>");
+        writeAll(file, mine);
+        const QByteArray factoryBytes = readAll(":/Resources/settings.xml");
+        Map factory;
+        QVERIFY(workfolders::readSettings(":/Resources/settings.xml", factory));
+        ScriptedDialogs d;
+        MainWindow w;
+        Map shown;
+        QByteArray restored;
+        d.execs << [&](QDialog *dialog) {
+            auto *settings = static_cast<Settings *>(dialog);
+            if (gone)
+                QFile::remove(file);
+            {
+                faults::FailingReads failing(file, 0, failures);
+                settings->ui->pushButton->click();
+            }
+            restored = readAll(file);
+            shown = settings->getsettings();
+            settings->ui->pushButton_3->click();
+            return int(QDialog::Accepted);
+        };
+        w.ui->actionSettings->trigger();
+
+        QCOMPARE(restored, factoryBytes);
+        QVERIFY2(d.asked.filter("Lumaform|").isEmpty(), qPrintable(d.asked.join('\n')));
+        for (const char *key : {"skinname", "skinauthor", "skincomment", "gridsize", "gridstep", "gridshow", "gridsnap"})
+            QCOMPARE(shown.value(key), factory.value(key));
+        QCOMPARE(shown.value("skincolor"), QColor(factory.value("skincolor")).name(QColor::HexArgb));
+        // Save wrote the factory values, not empty ones.
+        Map saved;
+        QVERIFY(workfolders::readSettings(file, saved));
+        QCOMPARE(saved.value("skinname"), factory.value("skinname"));
+        QCOMPARE(saved.value("gridstep"), factory.value("gridstep"));
+    }
+
     // A file cut short (element lines after the last closing line) is told,
     // naming the file; the user opens what is there or cancels. What is
     // opened in part never takes the file's name: Save asks for one.

@@ -114,6 +114,38 @@ private slots:
         }
     }
 
+    // Broken by hand twice, with a start between: each start keeps the
+    // broken file under a name of its own and names that copy; the first
+    // copy, the only one left of what the user wrote then, stays.
+    void secondRepairKeepsTheFirstCopy()
+    {
+        const QByteArray first = "<settings><skinname>Mine, first try";
+        const QByteArray second = "<settings><skinname>Mine, second try";
+        const QStringList texts = {first, second};
+        const QStringList copies = {settingsFile() + ".bad", settingsFile() + ".bad.2"};
+        for (int round = 0; round < 2; ++round) {
+            writeAll(settingsFile(), texts.at(round).toUtf8());
+            ScriptedDialogs d;
+            MainWindow w;
+            QCOMPARE(readAll(settingsFile()), factory());
+            QCOMPARE(d.asked.size(), 1);
+            QVERIFY2(d.asked.first().contains(native(copies.at(round)) + "\""), qPrintable(d.asked.first()));
+            closeWindow(w);
+        }
+        QCOMPARE(readAll(copies.at(0)), first);
+        QCOMPARE(readAll(copies.at(1)), second);
+        // A name taken by anything (here a link to nothing) is never replaced.
+        QVERIFY(QFile::link(work() + "/nowhere", settingsFile() + ".bad.3"));
+        writeAll(settingsFile(), "not xml");
+        ScriptedDialogs d;
+        MainWindow w;
+        QCOMPARE(readAll(settingsFile() + ".bad.4"), QByteArray("not xml"));
+        QVERIFY2(d.asked.first().contains(native(settingsFile() + ".bad.4")), qPrintable(d.asked.first()));
+        QCOMPARE(QFileInfo(settingsFile() + ".bad.3").symLinkTarget(), work() + "/nowhere");
+        QCOMPARE(readAll(copies.at(0)), first);
+        QCOMPARE(readAll(copies.at(1)), second);
+    }
+
     // A settings.xml that became unusable while the editor ran is replaced by
     // sound settings holding what the dialog saved.
     void saveWritesSoundSettingsOverAnUnusableFile_data() { unusableRows(); }

@@ -8,6 +8,8 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "canvas/graphics_view_zoom.h"
+#include "scratchdisk.h"
+#include "scripteddialogs.h"
 #include "ui_mainwindow.h"
 
 #include <QCloseEvent>
@@ -19,6 +21,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <memory>
 
 class TstStartup : public QObject
 {
@@ -228,16 +232,51 @@ private slots:
         QVERIFY(!w.ui->showgrid_check->isChecked());
     }
 
-    void missingSettingsFallsBack()
+    // No settings.xml and none can be made: the editor goes on with the
+    // factory values, never with empty ones, and says so; nothing is written
+    // at close.
+    void missingSettingsTakeTheFactoryValues_data()
     {
-        { MainWindow w; }
-        QFile::remove(work() + "/settings.xml");
-        QDir(work()).mkdir("settings.xml"); // a folder in the way: the copy fails, nothing is read
-        MainWindow w;
-        QCOMPARE(w.gridsize, 0);
-        QCOMPARE(w.ui->gridsizebox->value(), 5);
-        QVERIFY(!w.gridshow);
-        QCOMPARE(w.skinwidth, platform::primaryScreenSize().width());
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a folder in the way") << "folder";
+        QTest::newRow("read-only disk at the first start") << "read-only";
+        QTest::newRow("full disk at the first start") << "full";
+    }
+
+    void missingSettingsTakeTheFactoryValues()
+    {
+        QFETCH(QString, why);
+        std::unique_ptr<ScratchDisk> disk;
+        if (why == "folder") {
+            { ScriptedDialogs quiet; MainWindow w; }
+            QFile::remove(work() + "/settings.xml");
+            QVERIFY(QDir(work()).mkdir("settings.xml")); // the copy fails, nothing is read
+        } else {
+            disk.reset(new ScratchDisk(docs()));
+            SKIP_UNLESS_MOUNTED(*disk);
+            QVERIFY(why == "full" ? disk->fill() : disk->makeReadOnly());
+        }
+        QMap<QString, QString> factory;
+        QVERIFY(workfolders::readSettings(workfolders::factoryFile, factory));
+        {
+            ScriptedDialogs d;
+            MainWindow w;
+            QVERIFY(!QFileInfo(work() + "/settings.xml").isFile());
+            QCOMPARE(d.asked.size(), 1);
+            QVERIFY2(d.asked.first().startsWith("Lumaform|") && d.asked.first().contains(QDir::toNativeSeparators(work() + "/settings.xml"))
+                         && d.asked.first().contains("factory settings"),
+                     qPrintable(d.asked.first()));
+            QCOMPARE(w.gridsize, factory.value("gridsize").toInt());
+            QCOMPARE(w.ui->gridsizebox->value(), factory.value("gridsize").toInt());
+            QCOMPARE(w.ui->gridsizebox->singleStep(), factory.value("gridstep").toInt());
+            QCOMPARE(w.skinwidth, platform::primaryScreenSize().width());
+            for (const char *key : {"skinname", "skinauthor", "skincomment", "skincolor", "gridcolor", "gridstep"})
+                QCOMPARE(w.settings.value(key), factory.value(key));
+            QCOMPARE(w.skininfo.value("skinname"), factory.value("skinname"));
+            QCOMPARE(w.properties.at(0).value("fill"), factory.value("skincolor"));
+            closeWindow(w);
+        }
+        QVERIFY(!QFileInfo(work() + "/settings.xml").isFile());
         QDir(work()).rmdir("settings.xml");
     }
 

@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 #include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 // A command that writes one file, for a data-driven test.
@@ -250,6 +252,78 @@ private slots:
         QVERIFY(readAll(path) != old && !readAll(path).isEmpty());
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{file});
         QCOMPARE(syncs, 1);
+    }
+
+    // A link at the chosen name: written through to a regular file, which
+    // stays a link; refused, named, with nothing written, when it leads to a
+    // pipe, a device or nothing (a dangling link would create its target).
+    void linkAtTheChosenName_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<WriteRun>("run");
+        QTest::addColumn<QString>("target"); // "file", "pipe", "device" or "nothing"
+        const QList<QPair<QString, WriteRun>> writers = {
+            {"saved.lfp", [](MainWindow &w) {
+                 w.onnewbuttonaction_triggered();
+                 w.on_actionSave_As_triggered();
+             }},
+            {"saved.lfu", [](MainWindow &w) {
+                 w.onnewbuttonaction_triggered();
+                 w.saveelement(1);
+             }},
+            {"saved.clr", [](MainWindow &w) { w.on_saveprofile_clicked(); }},
+        };
+        const QStringList names = {"project Save As", "Save Element", "colour profile"};
+        for (int i = 0; i < writers.size(); ++i) {
+            for (const char *target : {"file", "pipe", "device", "nothing"})
+                QTest::newRow(qPrintable(names.at(i) + ", link to " + target))
+                    << writers.at(i).first << writers.at(i).second << QString(target);
+        }
+    }
+
+    void linkAtTheChosenName()
+    {
+        QFETCH(QString, file);
+        QFETCH(WriteRun, run);
+        QFETCH(QString, target);
+        const QString folder = home() + "/links";
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder + "/elsewhere"));
+        const QString at = folder + "/elsewhere/" + target;
+        const QByteArray old("old bytes\r\n");
+        if (target == "file")
+            writeAll(at, old);
+        else if (target == "pipe")
+            QVERIFY(::mkfifo(QFile::encodeName(at).constData(), 0644) == 0);
+        else if (target == "device") // the null device, made here so that nothing else is at stake
+            QVERIFY(::mknod(QFile::encodeName(at).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0);
+        const QString link = folder + "/" + file;
+        QVERIFY(QFile::link(at, link));
+
+        ScriptedDialogs script;
+        MainWindow w;
+        script.files << link;
+        run(w);
+
+        QCOMPARE(QFileInfo(link).symLinkTarget(), at);
+        const QString told = script.asked.filter("Lumaform|").join('\n');
+        if (target == "file") {
+            QVERIFY(readAll(at) != old && !readAll(at).isEmpty());
+            QVERIFY2(told.contains("saved", Qt::CaseInsensitive), qPrintable(told));
+        } else {
+            QVERIFY2(told.contains(native(link)) && told.contains("symbolic link") && told.contains(native(at))
+                         && !told.contains("succesfully") && !told.contains("Profile saved"),
+                     qPrintable(told));
+            QCOMPARE(w.projectfile, QString());
+            struct stat st;
+            if (target == "nothing")
+                QVERIFY(::lstat(QFile::encodeName(at).constData(), &st) != 0);
+            else
+                QVERIFY(::lstat(QFile::encodeName(at).constData(), &st) == 0
+                        && (target == "pipe" ? S_ISFIFO(st.st_mode) : S_ISCHR(st.st_mode)));
+        }
+        // Nothing left beside the link.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{file});
     }
 
     // settings.xml may sit writable in a folder that is not (no temporary file
