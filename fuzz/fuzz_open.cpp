@@ -4,12 +4,14 @@
 // told with the reader's reason and leaves the open project as it was; a file
 // cut short is told and opened only when the user says so, and then not
 // under its name; an opened file gives one element per block, each keeping
-// every value read, and every panel with its members. Save then writes what
-// a fresh write of the store gives (never over a file opened in part), and
-// that reads back whole and the same.
+// every value read (an empty name becomes the one its tree row shows), and
+// every panel with its members. Save then writes what a fresh write of the
+// store gives (never over a file opened in part), and that reads back whole
+// and the same.
 #include "fuzzwindow.h"
 
 #include "canvas/editorscene.h"
+#include "elements/construction.h"
 #include "files/projectfile.h"
 
 #include <QImage>
@@ -68,12 +70,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The background's row is always "Background ", and its name with it.
     fuzz::check(w.properties.first().value(QStringLiteral("itemname")) == QLatin1String("Background "),
                 "the background is named as always");
+    // An element without a name takes the one its tree row shows, its
+    // kind's label and its index, as a new element does: the map holds the
+    // name the row shows.
     for (int i = 0; i < read.elements.size(); ++i) {
         const Map &built = w.properties.at(i);
-        for (auto it = read.elements.at(i).constBegin(); it != read.elements.at(i).constEnd(); ++it)
-            fuzz::check((i == 0 && it.key() == QLatin1String("itemname"))
-                            || (built.contains(it.key()) && built.value(it.key()) == it.value()),
+        const construction::Kind *kind = construction::kindOf(built.value(QStringLiteral("type")));
+        for (auto it = read.elements.at(i).constBegin(); it != read.elements.at(i).constEnd(); ++it) {
+            const bool name = it.key() == QLatin1String("itemname");
+            const bool named = name && it->isEmpty() && kind
+                               && built.value(it.key()) == construction::treeNameFrom(QString(), *kind, i);
+            fuzz::check((i == 0 && name) || named || (built.contains(it.key()) && built.value(it.key()) == it.value()),
                         "every element keeps the values it was read with");
+        }
     }
     // A panel without a name or hidden flag takes the ones a new panel gets.
     fuzz::check(w.panels.size() == read.panels.size() && w.panelitems == read.panelitems,

@@ -86,8 +86,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::check(reading.status == Reading::Read || !reading.problem.isEmpty(), "an unusable file comes with a reason");
     fuzz::check(qint64(size) <= workfolders::maxSettingsSize || reading.status == Reading::Unusable,
                 "a file above the size limit is not used");
-    // An unusable file is replaced by sound settings.
-    if (!written(path, read))
+    // An unusable file is replaced by sound settings, its bytes kept beside
+    // it under a name no earlier copy has: here always the first, as each
+    // input's copy goes before the next input.
+    const QString kept = path + QStringLiteral(".bad");
+    const bool replaced = written(path, read);
+    if (reading.status == Reading::Unusable && replaced && size > 0)
+        fuzz::check(fuzz::contents(kept, "a kept copy can be read") == fuzz::bytes(data, size),
+                    "an unusable file's bytes are kept beside it");
+    QFile::remove(kept);
+    if (!replaced)
         return 0;
 
     Settings again;
