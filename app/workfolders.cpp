@@ -12,7 +12,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <stdio.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -208,9 +207,11 @@ QByteArray factorySettings()
 // Renames `file` to the first free name of "settings.xml.bad",
 // "settings.xml.bad.2", "settings.xml.bad.3" ...: a copy kept earlier may be
 // the only one left of what the user wrote, and is never replaced. The name
-// taken (or the last one tried) goes to *bad; errno tells a failure.
+// taken (or the last one tried) goes to *bad; errno tells a failure. Past a
+// thousand kept copies a repair fails and says so.
 static bool moveAside(const QString &file, QString *bad)
 {
+    constexpr int maxKeptCopies = 1000;
     const QByteArray from = QFile::encodeName(file);
     for (int n = 1; n <= maxKeptCopies; ++n) {
         *bad = file + QStringLiteral(".bad") + (n > 1 ? QStringLiteral(".%1").arg(n) : QString());

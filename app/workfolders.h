@@ -64,9 +64,6 @@ bool readSettings(const QString &file, QMap<QString, QString> &settings);
 extern const char *const factoryFile;
 QByteArray factorySettings();
 
-// How many copies of unusable settings files are kept beside it at most.
-constexpr int maxKeptCopies = 1000;
-
 // Puts `bytes` in place of a settings file that is Unusable. Its old bytes,
 // unless there are none, are kept beside it as "settings.xml.bad", or where
 // copies kept earlier stand, as the first free one of "settings.xml.bad.2",
@@ -86,7 +83,8 @@ bool writeSettings(const QString &file, const QMap<QString, QString> &settings, 
 
 // Puts the factory file holding `settings` in place of `file`, whatever it
 // holds, as replaceUnusable does (the old bytes kept as "settings.xml.bad" or
-// the next free numbered name, named in *kept): for a file that could not be read, which may be sound.
+// the next free numbered name, named in *kept): for a file that could not be
+// read, which may be sound.
 bool replaceSettings(const QString &file, const QMap<QString, QString> &settings, QString *kept, QString *error);
 
 // Replaces each setting the editor cannot use, one outside what the settings
