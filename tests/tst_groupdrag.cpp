@@ -67,13 +67,7 @@ Window opened(const QString &path)
     w->resize(1000, 700);
     w->show();
     QCoreApplication::processEvents();
-    QGraphicsView *view = w->ui->graphicsView;
-    for (int i = 0; i < 40; ++i) {
-        if (view->viewport()->rect().contains(view->mapFromScene(QPointF(w->skinwidth + 8, w->skinheight + 8))))
-            break;
-        w->ui->zoomout->click();
-    }
-    QCoreApplication::processEvents();
+    zoomOutUntilShown(*w->ui->graphicsView, *w->ui->zoomout, QPointF(w->skinwidth + 8, w->skinheight + 8));
     return w;
 }
 
