@@ -149,7 +149,11 @@ double snapCoordinate(double c, int gridsize)
 
 QPointF snapAndClamp(const QPointF &p, bool snap, int gridsize, const QRectF &canvas)
 {
-    QPointF q = p;
+    // Qt places a dragged item at its start plus the pointer's travel,
+    // mapped from the view: at a zoom an axis the pointer did not move may
+    // land a hair off its whole start, and every item of the drag must keep
+    // the same whole-pixel step.
+    QPointF q(placement::settled(p.x()), placement::settled(p.y()));
     if (snap && gridsize != 0)
         q = QPointF(snapCoordinate(q.x(), gridsize), snapCoordinate(q.y(), gridsize));
     // A drag in a zoomed view moves by fractions; the map takes the place

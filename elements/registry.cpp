@@ -471,7 +471,12 @@ const Record *byShape(Shape shape)
 {
     // Items ask at every construction: a look-up by the shape's number.
     static const QVector<const Record *> byNumber = [] {
-        QVector<const Record *> shapes(int(Shape::Square) + 1, nullptr);
+        // As long as the highest shape a record draws as, whatever number a
+        // new type's shape takes.
+        int highest = -1;
+        for (const Record &r : all())
+            highest = qMax(highest, int(r.shape));
+        QVector<const Record *> shapes(highest + 1, nullptr);
         for (const Record &r : all())
             if (int(r.shape) >= 0 && int(r.shape) < shapes.size() && !shapes.at(int(r.shape)))
                 shapes[int(r.shape)] = &r;

@@ -282,6 +282,19 @@ bool MainWindow::loadproject()
     // What was opened in part is saved nowhere yet: closing asks.
     if (!partial)
         markunchanged();
+    if (project.unframedGroups == 1)
+        dialogs::information(this, "Lumaform",
+                             tr("A group element of the project \"%1\" was saved without a place or size and "
+                                "could not be rebuilt: its elements were ungrouped where they stand, so that they "
+                                "can be selected and moved again.")
+                                 .arg(shown(path)));
+    else if (project.unframedGroups > 1)
+        dialogs::information(this, "Lumaform",
+                             tr("%1 group elements of the project \"%2\" were saved without a place or size and "
+                                "could not be rebuilt: their elements were ungrouped where they stand, so that "
+                                "they can be selected and moved again.")
+                                 .arg(project.unframedGroups)
+                                 .arg(shown(path)));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "keyvalue.h"
 
 #include "elements/keys.h"
+#include "model/grouping.h"
 
 #include <QHash>
 #include <QSet>
@@ -232,6 +233,19 @@ static void check(Project *project, const QVector<References> &references)
     const int count = project->elements.size();
     const int panelCount = project->panels.size();
     const QString zero = QStringLiteral("0");
+    // A group element without a place or size would come back as a frame
+    // of nothing that no click reaches, its members unselectable for good.
+    // It is taken as dissolved, as ungrouping leaves one, so its members
+    // below let go of it and stay where they are.
+    for (int index = 1; index < count; ++index) {
+        Map &element = project->elements[index];
+        if (isGroup(element) && element.value(QStringLiteral("delete")) != QLatin1String("1")
+            && element.value(QStringLiteral("remove")) != QLatin1String("1") && !grouping::savedFrame(element)) {
+            element.insert(QStringLiteral("delete"), QStringLiteral("1"));
+            project->written[index] = Project::Span();
+            ++project->unframedGroups;
+        }
+    }
     for (int index = 0; index < count; ++index) {
         const References &refs = references.at(index);
         auto resetIf = [&](int r, bool valid, const QString &reset) {

@@ -40,6 +40,9 @@ struct Project
     // Such a project holds what was there. A file cut right after a whole
     // "item" line cannot be told from a whole one.
     QString cut;
+    // Group elements saved without a place or size, taken as dissolved so
+    // that their members can be reached again.
+    int unframedGroups = 0;
 };
 
 // Numbered groups run 0..groupCount-1.

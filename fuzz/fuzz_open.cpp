@@ -50,12 +50,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(unchanged, "a refused file leaves the open project as it was");
         return 0;
     }
+    // Group elements the file holds without a place or size are let go of,
+    // and told in one box after the project is opened.
+    const int groupsTold = read.unframedGroups > 0 && (!partial || openPart) ? 1 : 0;
+    if (groupsTold)
+        fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
+                        && told.last().text.contains(QStringLiteral("without a place or size")),
+                    "groups that cannot be rebuilt are told");
     if (!partial) {
-        fuzz::check(told.isEmpty(), "a whole file the reader takes opens without a word");
+        fuzz::check(told.size() == groupsTold, "a whole file the reader takes opens without a word");
         fuzz::check(w.projectfile == path && w.windowTitle() == w.appname + " - " + path,
                     "the project is the file opened");
     } else {
-        fuzz::check(told.size() == 1 && told.first().icon == QMessageBox::Question
+        fuzz::check(told.size() == 1 + groupsTold && told.first().icon == QMessageBox::Question
                         && told.first().text.contains(read.cut),
                     "a file cut short is told, with why it seems so");
         if (!openPart) {

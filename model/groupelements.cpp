@@ -10,6 +10,8 @@
 #include "model/mapvalues.h"
 #include "model/placement.h"
 
+#include <QSet>
+
 using mapvalues::real;
 
 static bool isGroupElement(const MainWindow *w, int index)
@@ -53,6 +55,16 @@ QList<int> MainWindow::get_selected_dims()
 
 void MainWindow::groupitems(QList<int> complexitems)
 {
+    // Only the members stay selected, so that the box frames them alone and
+    // the group element is then the one element selected: its report stores
+    // its place and moves its members. A rubber band over both halves also
+    // selects the members' deck-2 twins, which follow their members anyway.
+    const QSet<int> members(complexitems.cbegin(), complexitems.cend());
+    for (int i : get_selected_all_list()) {
+        BasicShapesItem *item = shapeitem(i);
+        if (item && !members.contains(i))
+            item->setSelected(false);
+    }
     const QList<int> dims = get_selected_dims();
     if (dims.size() < 4 || dims.at(2) < 0 || dims.at(3) < 0)
         return;
@@ -159,7 +171,9 @@ void MainWindow::updatecomplexitem(QList<double> entry, double bx, double by, do
         item->updatehandles();
         item->updatelook();
     }
-    updatedata(m, place.x(), place.y(), place.width(), place.height());
+    // The item holds to the canvas: a group dragged past its edge leaves the
+    // member at the edge, and its map records where it stands.
+    updatedata(m, item->x(), item->y(), place.width(), place.height());
 
     const int child = get_child(m);
     if (child < 1)

@@ -2,6 +2,7 @@
 
 #include "elements/registry.h"
 #include "model/mapvalues.h"
+#include "model/placement.h"
 
 #include <cmath>
 
@@ -9,6 +10,7 @@ namespace grouping {
 
 using mapvalues::number;
 using mapvalues::truncated;
+using placement::settled;
 
 bool equalSides(const QString &type)
 {
@@ -76,16 +78,6 @@ int groupOf(const QList<double> &entry)
     return finiteEntry(entry) && entry.at(5) >= 1 && entry.at(5) < 1e9 ? int(entry.at(5)) : -1;
 }
 
-// A fraction times the extent it was taken of lands a hair off the whole
-// number it came from (120 / 451 * 451 is 119.99999999999999); taken up to
-// whole pixels, the hair would become a pixel. Such a hair is no place or
-// size: far below any fraction a drag or a typed number gives.
-static double settled(double v)
-{
-    const double nearest = std::round(v);
-    return std::fabs(v - nearest) < 1e-6 ? nearest : v;
-}
-
 Rect memberRect(const QList<double> &entry, const Rect &group, bool equal)
 {
     Rect r;
@@ -96,6 +88,18 @@ Rect memberRect(const QList<double> &entry, const Rect &group, bool equal)
     r.w = settled(group.w * entry.at(3));
     r.h = settled(equal ? group.w * entry.at(3) : group.h * entry.at(4));
     return r;
+}
+
+bool savedFrame(const QMap<QString, QString> &group)
+{
+    static const QString keys[] = {QStringLiteral("posx"), QStringLiteral("posy"), QStringLiteral("width"),
+                                   QStringLiteral("height")};
+    for (const QString &key : keys) {
+        if (group.value(key).isEmpty())
+            return false;
+    }
+    return placement::pixel(mapvalues::real(group, keys[2])) > 0
+           && placement::pixel(mapvalues::real(group, keys[3])) > 0;
 }
 
 QList<int> membersOf(const Maps &maps, int complid)

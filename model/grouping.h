@@ -40,6 +40,11 @@ int groupOf(const QList<double> &entry);
 // box it was taken of, a member gets back exactly the whole pixels it had.
 Rect memberRect(const QList<double> &entry, const Rect &group, bool equal);
 
+// Whether a saved group element can be rebuilt as a frame around its
+// members: its place and size are stored, and the size is not 0 once taken to
+// whole pixels, as the canvas takes it.
+bool savedFrame(const QMap<QString, QString> &group);
+
 // The members of group element `complid`: the elements whose "complex" names
 // it. A member is always built before its group element, so only earlier
 // indices count; a value naming a later index is a leftover from a file.

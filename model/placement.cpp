@@ -109,6 +109,12 @@ double pixel(double v)
     return std::isfinite(v) ? std::ceil(v) + 0.0 : v;
 }
 
+double settled(double v)
+{
+    const double nearest = std::round(v);
+    return std::fabs(v - nearest) < 1e-6 ? nearest : v;
+}
+
 QString geometryText(double v)
 {
     // A whole number of up to six digits is what the general format prints

@@ -52,6 +52,14 @@ float groupX(float skinWidth, const Box &box, float x, float w, bool boxClone, b
 // number it places it here too, so the canvas shows what Save and Open keep.
 double pixel(double v);
 
+// A value within a hair of a whole number is that number. Arithmetic in
+// double precision lands a hair off the number it came from (120 / 451 * 451
+// is 119.99999999999999; a drag step at a zoom adds 1e-13 to an axis the
+// mouse did not move); taken up to whole pixels, the hair would become a
+// pixel. Such a hair is no place or size: far below any fraction a drag or a
+// typed number gives.
+double settled(double v);
+
 // Geometry as written back into a map: whole pixels, general format with six
 // significant digits ("1620").
 QString geometryText(double v);

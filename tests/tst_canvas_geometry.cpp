@@ -88,6 +88,7 @@ private slots:
         for (int code : {6, 14, 20})
             QTest::addRow("ratio %d", code) << code << ratio;
         QTest::newRow("middle pair 15") << 15 << QVector<int>{3, 4};
+        // Shapes that no type draws as.
         for (int code : {17, 26, -1, 1000})
             QTest::addRow("none %d", code) << code << none;
     }

@@ -7,6 +7,7 @@
 #include "canvas/editorscene.h"
 #include "canvas/itemgeometry.h"
 #include "canvas/resizehandle.h"
+#include "elements/registry.h"
 
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsView>
@@ -152,6 +153,38 @@ private slots:
             QCOMPARE(h->rect, QRectF(h->pos, QSizeF(10, 10)));
         }
         QCOMPARE(built, codes);
+    }
+
+    // Every type's element on the canvas gets the handles its record names
+    // (a proportion of its own: the ratio corners; equal sides: the square
+    // corners; otherwise all eight), and a square type's item comes out
+    // square: the item finds its type's record by its shape, whatever number
+    // a new type's shape takes.
+    void everyTypeGetsTheHandlesOfItsRecord_data()
+    {
+        QTest::addColumn<int>("type");
+        for (const registry::Record &r : registry::all())
+            QTest::newRow(r.name.toLatin1()) << int(r.type);
+    }
+    void everyTypeGetsTheHandlesOfItsRecord()
+    {
+        QFETCH(int, type);
+        const registry::Record &record = registry::record(registry::Type(type));
+        const registry::Record *found = registry::byShape(record.shape);
+        QVERIFY(found);
+        QCOMPARE(found->shape, record.shape);
+        const QVector<int> codes = record.kind.post ? itemgeometry::ratioHandles()
+                                   : record.equalSides ? itemgeometry::squareHandles()
+                                                       : itemgeometry::allHandles();
+        EditorScene scene(500, 500);
+        BasicShapesItem item(QRectF(0, 0, 60, 40), 0, 0, false, colouredValues(record.shape));
+        scene.addItem(&item);
+        item.setSelected(true);
+        QVector<int> built;
+        for (const ResizeHandle *h : item.handles)
+            built << h->code;
+        QCOMPARE(built, codes);
+        QCOMPARE(item.rect.height(), record.square ? 60.0 : 40.0);
     }
 
     void handlesFollowOnlyWhenPlaced()

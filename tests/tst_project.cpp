@@ -461,9 +461,10 @@ private slots:
         QVERIFY(w.finditem("7")->isSelected());
     }
 
-    // Group elements from a hand-made file: a member of an unknown type stays
-    // a placeholder outside the member list, a member of a plain element is
-    // let go, and a group without a box gets an empty one.
+    // Group elements from a hand-made file: a member of a plain element is
+    // let go, and a group without a box, which no click could reach, is taken
+    // as dissolved: its member of an unknown type, a placeholder, lets go of
+    // it too, and the user is told.
     void oddGroupsOpenSafely()
     {
         const QString path = home() + "/groups.lfp";
@@ -477,23 +478,20 @@ private slots:
         d.files << path;
         w.on_actionOpen_triggered();
         QCOMPARE(w.projectfile, path);
-        QCOMPARE(w.properties.at(1).value("complex"), QString("3"));
+        QCOMPARE(d.asked.filter("without a place or size").size(), 1);
+        QCOMPARE(w.properties.at(1).value("complex"), QString());
         QCOMPARE(w.properties.at(2).value("complex"), QString());
+        QCOMPARE(w.properties.at(3).value("delete"), QString("1"));
         QVERIFY(w.complexlist.isEmpty());
         QVERIFY(w.items.at(2)->flags() & QGraphicsItem::ItemIsSelectable);
-        QVERIFY(w.items.at(3)->grouped);
-        QCOMPARE(w.items.at(3)->rect, QRectF());
-        // The empty box takes a size, and the Group command dissolves the group
-        // without touching the placeholder.
-        w.unselectall();
-        w.items.at(3)->setSelected(true);
-        w.ui->item_width->setText("50");
-        w.on_item_width_editingFinished();
-        QCOMPARE(w.items.at(3)->rect.width(), 50.0);
-        w.on_actionGroupItems_triggered();
-        QCOMPARE(w.properties.at(3).value("delete"), QString("1"));
+        QVERIFY(!w.items.at(3)->isVisible());
         QVERIFY(w.isplaceholder(1));
         QVERIFY(!w.items.at(1)->isVisible());
+        // Nothing is left for the Group command to dissolve.
+        w.unselectall();
+        w.items.at(2)->setSelected(true);
+        w.on_actionGroupItems_triggered();
+        QCOMPARE(w.properties.size(), 5);
     }
 
     void openResetsReferencesThatNameNothing()

@@ -253,7 +253,8 @@ private slots:
         p.elements = {back(), element("button", {{"click", "a=b"}, {"panel", "1"}}),
                       element("button", {{"deck", "2"}, {"parent", "1"}, {"panel", "1"}}),
                       element("knob", {{"complex", "4"}, {"remove", "1"}, {"itemname", QString::fromUtf8("\xe2\x82\xac")}}),
-                      Map{{"type", "complex"}, {"fill", "#00000000"}},
+                      Map{{"type", "complex"}, {"fill", "#00000000"}, {"posx", "5"}, {"posy", "5"}, {"width", "90"},
+                          {"height", "40"}},
                       element("text", {{"texttext", QString(20000, 'x') + QString::fromUtf8("\xf0\x9f\x8e\xb5")}})};
         p.panels = {Map{{"name", "P"}, {"visibility", "x, y"}, {"hidden", "0"}},
                     Map{{"name", "Q"}, {"visibility", "true"}, {"hidden", "1"}}};
@@ -444,7 +445,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, stored);
         const QByteArray text = "type=a\nitem=1\ntype=b\n" + key.toUtf8() + "=" + stored.toUtf8()
-                                + "\nitem=2\ntype=complex\nitem=3\npaneldata=P,true,0\n";
+                                + "\nitem=2\ntype=complex\nposx=0\nposy=0\nwidth=90\nheight=40\nitem=3\n"
+                                  "paneldata=P,true,0\n";
         Project p;
         QString error;
         QVERIFY2(projectfile::read(withBack(text), &p, &error), qPrintable(error));
@@ -465,18 +467,33 @@ private slots:
         QTest::newRow("member of a removed group") << "knob" << "3" << QByteArray("remove=1\n") << "";
         QTest::newRow("member of a dissolved group") << "knob" << "3" << QByteArray("delete=1\n") << "";
         QTest::newRow("group inside a group") << "complex" << "3" << QByteArray() << "";
+        // Rebuilt, a group without a place or size would be a frame of
+        // nothing that no click reaches: it is taken as dissolved.
+        QTest::newRow("member of a group without place or size") << "knob" << "3" << QByteArray("none") << "";
+        QTest::newRow("member of a group of width 0") << "knob" << "3" << QByteArray("zero") << "";
     }
     void groupMembersNameALiveLaterGroup()
     {
         QFETCH(QString, type);
         QFETCH(QString, complex);
         QFETCH(QByteArray, groupMark);
+        // A group keeps the place and size it was saved with, unless the row
+        // says it has none or a width of 0.
+        const bool unframed = groupMark == "none" || groupMark == "zero";
+        const QByteArray frame = groupMark == "none" ? QByteArray()
+                                 : groupMark == "zero"
+                                     ? QByteArray("posx=0\nposy=0\nwidth=0\nheight=40\n")
+                                     : "posx=0\nposy=0\nwidth=90\nheight=40\n" + groupMark;
         const QByteArray text = "type=" + type.toUtf8() + "\ncomplex=" + complex.toUtf8()
-                                + "\nitem=1\ntype=knob\nitem=2\ntype=complex\n" + groupMark + "item=3\n";
+                                + "\nitem=1\ntype=knob\nitem=2\ntype=complex\n" + frame + "item=3\n";
         Project p;
         QString error;
         QVERIFY2(projectfile::read(withBack(text), &p, &error), qPrintable(error));
         QTEST(p.elements.at(1).value("complex"), "expected");
+        // A group element taken for a member has no place or size either.
+        QCOMPARE(p.unframedGroups, (unframed ? 1 : 0) + (type == "complex" ? 1 : 0));
+        if (unframed)
+            QCOMPARE(p.elements.at(3).value("delete"), QString("1"));
     }
 
     void keepsOnlyMembersThatNameElements_data()

@@ -98,13 +98,7 @@ std::unique_ptr<MainWindow> opened(ScriptedDialogs &script)
     w->resize(1600, 1000);
     w->show();
     QCoreApplication::processEvents();
-    QGraphicsView *view = w->ui->graphicsView;
-    for (int i = 0; i < 40; ++i) {
-        if (view->viewport()->rect().contains(view->mapFromScene(QPointF(w->skinwidth + 8, w->skinheight + 8))))
-            break;
-        w->ui->zoomout->click();
-    }
-    QCoreApplication::processEvents();
+    zoomOutUntilShown(*w->ui->graphicsView, *w->ui->zoomout, QPointF(w->skinwidth + 8, w->skinheight + 8));
     return w;
 }
 

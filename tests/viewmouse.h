@@ -1,6 +1,7 @@
 #pragma once
 // A left-button drag on a graphics view as a hand gives it: a press, moves
 // in equal steps with the button held, and a release, all in view pixels.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsView>
 #include <QMouseEvent>
@@ -18,4 +19,16 @@ inline void viewDrag(QGraphicsView &view, const QPoint &from, const QPoint &to, 
     for (int i = 1; i <= steps; ++i)
         viewMouse(view, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
     viewMouse(view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+// Clicks the view's zoom-out button, as the user presses "-", until the
+// scene point `corner` shows in the view.
+inline void zoomOutUntilShown(QGraphicsView &view, QAbstractButton &zoomout, const QPointF &corner)
+{
+    for (int i = 0; i < 40; ++i) {
+        if (view.viewport()->rect().contains(view.mapFromScene(corner)))
+            break;
+        zoomout.click();
+    }
+    QCoreApplication::processEvents();
 }
