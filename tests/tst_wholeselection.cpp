@@ -20,7 +20,9 @@
 #include "ui_mainwindow.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QItemSelectionModel>
 #include <QPainterPath>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -332,6 +334,48 @@ private slots:
         for (int i : selected)
             b->items.at(i)->setSelected(true);
         compareSeen(*a, *b);
+    }
+
+    // Whatever changes many elements' selection or place in one go, a
+    // command of the tool bar over everything selected or a selection set on
+    // the scene by code, changes the element tree's selection at most twice
+    // (cleared, then set), not once per element: its reports are one batch.
+    void oneBatchForMany_data()
+    {
+        QTest::addColumn<QString>("what");
+        ScriptedDialogs script;
+        const std::unique_ptr<MainWindow> w = opened(script);
+        for (QAction *action : w->ui->toolBar->actions())
+            if (!action->isSeparator() && !action->objectName().isEmpty())
+                QTest::newRow(qPrintable(action->objectName())) << action->objectName();
+        QTest::newRow("selection area set by code") << "area";
+        QTest::newRow("selection cleared by code") << "clear";
+    }
+
+    void oneBatchForMany()
+    {
+        QFETCH(QString, what);
+        ScriptedDialogs script;
+        const std::unique_ptr<MainWindow> w = opened(script);
+        rubberBand(*w);
+        QVERIFY(w->get_selected_list().size() > 5);
+        QSignalSpy changes(w->itemtree->selectionModel(), &QItemSelectionModel::selectionChanged);
+        if (what == "area") {
+            w->scene->clearSelection();
+            changes.clear();
+            QPainterPath skin;
+            skin.addRect(QRectF(-4, -4, w->skinwidth + 8, w->skinheight + 8));
+            w->scene->setSelectionArea(skin);
+            QVERIFY(w->get_selected_list().size() > 5);
+        } else if (what == "clear") {
+            w->scene->clearSelection();
+            QVERIFY(w->get_selected_all_list().isEmpty());
+        } else {
+            QAction *action = w->findChild<QAction *>(what);
+            QVERIFY(action);
+            action->trigger();
+        }
+        QVERIFY2(changes.size() <= 2, qPrintable(QString::number(changes.size())));
     }
 
     // The selection cleared by code (the scene's clearSelection) leaves what
