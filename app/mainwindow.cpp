@@ -119,6 +119,8 @@ MainWindow::MainWindow(QWidget *parent)
     auto *batches = new MouseBatches(ui->graphicsView, scene);
     connect(batches, &MouseBatches::started, this, &MainWindow::holdreports);
     connect(batches, &MouseBatches::ended, this, &MainWindow::releasereports);
+    connect(scene, &EditorScene::burststarted, this, &MainWindow::holdreports);
+    connect(scene, &EditorScene::burstended, this, &MainWindow::releasereports);
     zoom = new Graphics_view_zoom(ui->graphicsView);
     zoom->setzoommodifiers(Qt::NoModifier);
     ui->graphicsView->centerOn(0, 0);

@@ -287,6 +287,34 @@ double dragStep(QGraphicsView *view, const QPoint &at, int k, bool editor)
     return t;
 }
 
+// The whole skin and a margin, as a selection area set by code.
+QPainterPath wholeSkin()
+{
+    QPainterPath path;
+    path.addRect(QRectF(-4, -4, bench::skinWidth + 8, bench::skinHeight + 8));
+    return path;
+}
+
+// What Clone does to the scene, on the bare one: a rectangle like each
+// selected one, 30 px right and down, added; the selection cleared and the
+// last new one selected.
+void bareClone(Bare &bare, const QList<QGraphicsItem *> &list)
+{
+    QGraphicsItem *last = nullptr;
+    for (QGraphicsItem *item : list) {
+        auto *rect = new QGraphicsRectItem(static_cast<QGraphicsRectItem *>(item)->rect());
+        rect->setPos(item->pos() + QPointF(30, 30));
+        rect->setFlags(item->flags());
+        rect->setBrush(Qt::lightGray);
+        bare.scene.addItem(rect);
+        bare.boxes.append(rect);
+        last = rect;
+    }
+    bare.scene.clearSelection();
+    if (last)
+        last->setSelected(true);
+}
+
 struct Command
 {
     const char *name;
@@ -463,8 +491,78 @@ const QVector<Command> &commands()
              return repeatWithin([&] { return dragStep(w.ui->graphicsView, at, k++, true); },
                                  [&] { return dragStep(&bare.view, bareAt, j++, false); });
          }},
+        {"clone, everything selected", "as many rectangles added, the last one selected",
+         [](MainWindow &w, Bare &bare, bench::Dialogs &answers, const QString &project) {
+             return repeatWithin(
+                 [&] {
+                     reopenedAllSelected(w, answers, project);
+                     return settled(editorStep([&] { w.ui->action_cloneitem->trigger(); }));
+                 },
+                 [&] {
+                     const QList<QGraphicsItem *> list = bareAllSelected(bare);
+                     return settled(floorStep([&] { bareClone(bare, list); }));
+                 });
+         }},
+        {"the repaint after clone, everything selected", "the repaint after the same on the bare scene",
+         [](MainWindow &w, Bare &bare, bench::Dialogs &answers, const QString &project) {
+             return repeatWithin(
+                 [&] {
+                     reopenedAllSelected(w, answers, project);
+                     w.ui->action_cloneitem->trigger();
+                     return editorStep([&] { QCoreApplication::processEvents(); });
+                 },
+                 [&] {
+                     const QList<QGraphicsItem *> list = bareAllSelected(bare);
+                     bareClone(bare, list);
+                     return floorStep([&] { QCoreApplication::processEvents(); });
+                 });
+         }},
+        {"selection set on the scene by code (the whole skin)", "the same selection area",
+         [](MainWindow &w, Bare &bare, bench::Dialogs &, const QString &) {
+             return repeatWithin(
+                 [&] {
+                     clickBeside(w.ui->graphicsView);
+                     QCoreApplication::processEvents();
+                     const double t = settled(editorStep([&] { w.scene->setSelectionArea(wholeSkin()); }));
+                     checkAllSelected(w.scene);
+                     return t;
+                 },
+                 [&] {
+                     clickBeside(&bare.view);
+                     QCoreApplication::processEvents();
+                     const double t = settled(floorStep([&] { bare.scene.setSelectionArea(wholeSkin()); }));
+                     checkAllSelected(&bare.scene);
+                     return t;
+                 });
+         }},
     };
     return list;
+}
+
+// A session's Clone twice: a 2,000-element skin, "Select Group" (group 0),
+// Clone; then on the skin that leaves, "Select Group" again (the originals
+// and their clones) and Clone. Each repetition from the project opened
+// afresh; the figures are the two Clones and how many elements each cloned.
+QVector<bench::Figure> cloneSession(MainWindow &w, bench::Dialogs &answers, const QString &project)
+{
+    QVector<double> first, second;
+    int firstCount = 0, secondCount = 0;
+    double spent = 0;
+    for (int r = 0; r < 5 && spent < 3 * budget; ++r) {
+        bench::open(w, answers, project);
+        QCoreApplication::processEvents();
+        w.ui->group_select_combo->setCurrentIndex(0);
+        w.ui->selectgroup_button->click();
+        QCoreApplication::processEvents();
+        firstCount = w.get_selected_list().size();
+        first.append(settled(editorStep([&] { w.ui->action_cloneitem->trigger(); })));
+        w.ui->selectgroup_button->click();
+        QCoreApplication::processEvents();
+        secondCount = w.get_selected_list().size();
+        second.append(settled(editorStep([&] { w.ui->action_cloneitem->trigger(); })));
+        spent += first.last() + second.last();
+    }
+    return {bench::figure(first), bench::figure(second), {double(firstCount), 0, 0}, {double(secondCount), 0, 0}};
 }
 
 } // namespace
@@ -488,7 +586,20 @@ int main(int argc, char *argv[])
     for (int c : picked)
         for (int n : measured)
             cases << QString("%1 %2").arg(c).arg(n);
+    // The session of two Clones runs when the Clone command is measured.
+    const int cloneCommand = 9;
+    const bool session = picked.contains(cloneCommand);
+    if (session)
+        cases << "session";
     const QVector<QVector<bench::Figure>> f = bench::eachInItsOwnProcess(start, cases, [&](const QString &which) {
+        if (which == "session") {
+            MainWindow w;
+            const QString project = bench::mixedProject(2000);
+            bench::open(w, start.answers, project);
+            bench::show(w);
+            zoomToSkin(w);
+            return cloneSession(w, start.answers, project);
+        }
         const QStringList parts = which.split(' ');
         const Command &command = commands().at(parts.at(0).toInt());
         const QString project = bench::mixedProject(parts.at(1).toInt());
@@ -528,6 +639,14 @@ int main(int argc, char *argv[])
         std::printf("%s | %.2f | %.2f | <= 1.3\n", commands().at(picked.at(p)).name,
                     large.at(0).median * scale / small.at(0).median,
                     large.at(1).median * scale / small.at(1).median);
+    }
+    if (session) {
+        const QVector<bench::Figure> &c = f.last();
+        std::printf("\n== Clone in a session on the 2,000-element mixed project (median of up to 5, range)\n");
+        std::printf("a 2,000-element skin, \"Select Group\" (%.0f elements), Clone | %.1f ms [%.1f-%.1f]\n",
+                    c.at(2).median, c.at(0).median, c.at(0).low, c.at(0).high);
+        std::printf("the resulting skin, \"Select Group\" (%.0f elements), Clone | %.1f ms [%.1f-%.1f]\n",
+                    c.at(3).median, c.at(1).median, c.at(1).low, c.at(1).high);
     }
     std::fflush(stdout);
     return 0;

@@ -13,6 +13,40 @@ EditorScene::EditorScene(int width, int height, QObject *parent) : QGraphicsScen
     // costs the same per element at any size, and a cell still holds few
     // enough items for a click or a repaint to find theirs at once.
     setBspTreeDepth(indexDepth);
+    connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+        if (changing)
+            toldalone = true;
+        else
+            endburst();
+    });
+}
+
+void EditorScene::itemselecting()
+{
+    changing = true;
+    toldalone = false;
+}
+
+void EditorScene::itemselected()
+{
+    // An item selected on its own is signalled between its two changes.
+    const bool alone = toldalone;
+    changing = false;
+    toldalone = false;
+    if (alone || inburst)
+        return;
+    inburst = true;
+    emit burststarted();
+    // Should the scene never signal the end, the event loop ends the burst.
+    QMetaObject::invokeMethod(this, &EditorScene::endburst, Qt::QueuedConnection);
+}
+
+void EditorScene::endburst()
+{
+    if (!inburst)
+        return;
+    inburst = false;
+    emit burstended();
 }
 
 void EditorScene::mousePressEvent(QGraphicsSceneMouseEvent *event)

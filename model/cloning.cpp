@@ -24,6 +24,11 @@ int MainWindow::clone_element()
     if (list.isEmpty())
         return 1;
 
+    // The reports of every clone and source are one batch, and the clones'
+    // tree rows join the tree in one insertion, before the batch's end
+    // selects them: each would otherwise cost a pass over the selection.
+    const HeldReports held(*this);
+    holdrows();
     int last = 0;
     for (int e : list) {
         if (e < 1 || e >= properties.size() || isplaceholder(e) || !mapvalues::isLive(properties.at(e)))
@@ -67,6 +72,7 @@ int MainWindow::clone_element()
         clone->setSelected(false);
     }
 
+    releaserows();
     unselectall();
     if (BasicShapesItem *item = last > 0 ? shapeitem(last) : nullptr)
         item->setSelected(true);

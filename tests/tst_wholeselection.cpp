@@ -20,6 +20,9 @@
 #include "ui_mainwindow.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QItemSelectionModel>
+#include <QPainterPath>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -292,6 +295,7 @@ private slots:
         QTest::newRow("rubber band over the whole skin") << "rubber band";
         QTest::newRow("Select Group button, group 1") << "group 1";
         QTest::newRow("Select Group button, group 0") << "group 0";
+        QTest::newRow("selection area set on the scene by code") << "area";
     }
 
     void selectionAsOneByOne()
@@ -301,13 +305,17 @@ private slots:
         const std::unique_ptr<MainWindow> a = opened(script), b = opened(script);
         if (how == "rubber band") {
             rubberBand(*a);
+        } else if (how == "area") {
+            QPainterPath skin;
+            skin.addRect(QRectF(-4, -4, a->skinwidth + 8, a->skinheight + 8));
+            a->scene->setSelectionArea(skin);
         } else {
             a->ui->group_select_combo->setCurrentIndex(how == "group 1" ? 1 : 0);
             QTest::mouseClick(a->ui->selectgroup_button, Qt::LeftButton);
         }
         const QList<int> selected = a->get_selected_all_list();
         QVERIFY(selected.size() > (how == "group 1" ? 1 : 5));
-        if (how == "rubber band") {
+        if (how == "rubber band" || how == "area") {
             int selectable = 0;
             for (QGraphicsItem *item : a->scene->items())
                 selectable += item->isVisible() && (item->flags() & QGraphicsItem::ItemIsSelectable);
@@ -319,6 +327,108 @@ private slots:
 
         for (int i : selected)
             b->items.at(i)->setSelected(true);
+        compareSeen(*a, *b);
+    }
+
+    // Whatever changes many elements' selection or place in one go, a
+    // command of the tool bar over everything selected or a selection set on
+    // the scene by code, changes the element tree's selection at most twice
+    // (cleared, then set), not once per element: its reports are one batch.
+    void oneBatchForMany_data()
+    {
+        QTest::addColumn<QString>("what");
+        ScriptedDialogs script;
+        const std::unique_ptr<MainWindow> w = opened(script);
+        for (QAction *action : w->ui->toolBar->actions())
+            if (!action->isSeparator() && !action->objectName().isEmpty())
+                QTest::newRow(qPrintable(action->objectName())) << action->objectName();
+        QTest::newRow("selection area set by code") << "area";
+        QTest::newRow("selection cleared by code") << "clear";
+    }
+
+    void oneBatchForMany()
+    {
+        QFETCH(QString, what);
+        ScriptedDialogs script;
+        const std::unique_ptr<MainWindow> w = opened(script);
+        rubberBand(*w);
+        QVERIFY(w->get_selected_list().size() > 5);
+        QSignalSpy changes(w->itemtree->selectionModel(), &QItemSelectionModel::selectionChanged);
+        if (what == "area") {
+            w->scene->clearSelection();
+            changes.clear();
+            QPainterPath skin;
+            skin.addRect(QRectF(-4, -4, w->skinwidth + 8, w->skinheight + 8));
+            w->scene->setSelectionArea(skin);
+            QVERIFY(w->get_selected_list().size() > 5);
+        } else if (what == "clear") {
+            w->scene->clearSelection();
+            QVERIFY(w->get_selected_all_list().isEmpty());
+        } else {
+            QAction *action = w->findChild<QAction *>(what);
+            QVERIFY(action);
+            action->trigger();
+        }
+        QVERIFY2(changes.size() <= 2, qPrintable(QString::number(changes.size())));
+    }
+
+    // The selection cleared by code (the scene's clearSelection) leaves what
+    // deselecting the elements one by one leaves.
+    void clearedAsOneByOne()
+    {
+        ScriptedDialogs script;
+        const std::unique_ptr<MainWindow> a = opened(script), b = opened(script);
+        rubberBand(*a);
+        rubberBand(*b);
+        const QList<int> selected = a->get_selected_all_list();
+        QVERIFY(selected.size() > 5);
+        a->scene->clearSelection();
+        for (int i : selected)
+            b->items.at(i)->setSelected(false);
+        QVERIFY(a->get_selected_all_list().isEmpty());
+        QVERIFY(a->ui->statusBar->currentMessage().isEmpty());
+        compareSeen(*a, *b);
+    }
+
+    // Clone of everything a rubber band selected leaves what cloning the same
+    // elements one by one leaves: a clone of each deck-1 element, 30 px right
+    // of and below it, with its deck-2 twin; group 1's clones join its block.
+    void cloneAsOneByOne()
+    {
+        ScriptedDialogs script;
+        const std::unique_ptr<MainWindow> a = opened(script), b = opened(script);
+        rubberBand(*a);
+        rubberBand(*b);
+        const QList<int> sources = a->get_selected_list();
+        QVERIFY(sources.size() > 5);
+        // The group element among them has no clone.
+        QList<int> cloned;
+        for (int e : sources)
+            if (a->properties.at(e).value("type") != "complex")
+                cloned << e;
+        QVERIFY(cloned.size() < sources.size());
+        const int before = a->items.size();
+        a->ui->action_cloneitem->trigger();
+        for (int e : cloned) {
+            b->unselectall();
+            b->items.at(e)->setSelected(true);
+            b->ui->action_cloneitem->trigger();
+        }
+        // The clones, in the order of their sources, and their twins.
+        QList<int> clones, twins;
+        for (int i = before; i < a->items.size(); ++i)
+            (a->storeindex().parentOf(i) > 0 ? twins : clones) << i;
+        QCOMPARE(clones.size(), cloned.size());
+        QVERIFY(twins.size() > 5);
+        bool groupOne = false;
+        for (int k = 0; k < clones.size(); ++k) {
+            QCOMPARE(a->items.at(clones.at(k))->pos(), a->items.at(cloned.at(k))->pos() + QPointF(30, 30));
+            QCOMPARE(a->properties.at(clones.at(k)).value("type"), a->properties.at(cloned.at(k)).value("type"));
+            groupOne = groupOne || a->properties.at(clones.at(k)).value("group") == "1";
+        }
+        QVERIFY(groupOne);
+        QCOMPARE(a->get_selected_all_list(), QList<int>{clones.last()});
+        QVERIFY(a->ui->statusBar->currentMessage().startsWith("1 item selected."));
         compareSeen(*a, *b);
     }
 
