@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOption>
@@ -99,17 +100,52 @@ bool placedByHand(const QWidget *w)
     return !(area && area->viewport() == parent);
 }
 
-// The room a tab widget's bar takes above its pages with a tab bar `barHeight` high.
-int roomAbovePages(const QTabWidget *tabs, int barHeight)
+// Where a tab widget of `size` shows its pages, with a tab bar `barHeight` high.
+QRect pagesIn(const QTabWidget *tabs, const QSize &size, int barHeight)
 {
     QStyleOptionTabWidgetFrame option;
     option.initFrom(tabs);
-    option.rect = QRect(0, 0, qMax(tabs->width(), 1), 10000);
+    option.rect = QRect(QPoint(0, 0), size);
     option.shape = tabs->tabBar()->shape();
     option.lineWidth = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
     option.tabBarSize = QSize(tabs->tabBar()->sizeHint().width(), barHeight);
-    return option.rect.height()
-           - tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs).height();
+    return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs);
+}
+
+// The room a tab widget's bar takes above its pages with a tab bar `barHeight` high.
+int roomAbovePages(const QTabWidget *tabs, int barHeight)
+{
+    const QSize tall(qMax(tabs->width(), 1), 10000);
+    return tall.height() - pagesIn(tabs, tall, barHeight).height();
+}
+
+// The tab widget that shows `page` as one of its pages, if any.
+QTabWidget *tabsShowing(QWidget *page)
+{
+    QWidget *stack = page ? page->parentWidget() : nullptr;
+    auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+    return tabs && tabs->indexOf(page) >= 0 ? tabs : nullptr;
+}
+
+// A box on a tab page shows whole: where the page is smaller than the
+// rectangle the box was given, the page's edges end the box, and the rows
+// below its visible part stay out of sight inside it rather than under the
+// page's edge. The rectangle given is kept for a larger page later.
+const char *const givenRect = "formfitGivenRect";
+
+void keepOnPage(QWidget *w, const QSize &page)
+{
+    QVariant given = w->property(givenRect);
+    if (!given.isValid()) {
+        given = w->geometry();
+        w->setProperty(givenRect, given);
+    }
+    w->setGeometry(given.toRect() & QRect(QPoint(0, 0), page));
+}
+
+QSize pageSize(const QTabWidget *tabs)
+{
+    return pagesIn(tabs, tabs->size(), tabs->tabBar()->sizeHint().height()).size();
 }
 
 QSize scaledLimit(const QSize &limit, qreal k)
@@ -118,12 +154,24 @@ QSize scaledLimit(const QSize &limit, qreal k)
     return QSize(one(limit.width()), one(limit.height()));
 }
 
-// Moves the boxes of a panel whenever its width changes; see wrapRows.
+// The height a window's frame adds to it: known once the window manager has
+// framed the window, before that a title bar and a thin border.
+int frameHeight(const QWidget &window)
+{
+    const int known = window.frameGeometry().height() - window.height();
+    if (window.isVisible() && known > 0)
+        return known;
+    const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border;
+}
+
+// Moves the boxes of a panel whenever its width or its window changes; see
+// wrapRows.
 class RowWrap : public QObject
 {
 public:
     RowWrap(QWidget *panel, const QVector<QVector<QWidget *>> &boxes, int gap)
-        : QObject(panel), panel(panel), boxes(boxes), gap(gap)
+        : QObject(panel), panel(panel), boxes(boxes), gap(gap), bar(new QScrollBar(Qt::Horizontal, panel))
     {
         QRect all;
         for (const QVector<QWidget *> &box : boxes) {
@@ -138,28 +186,74 @@ public:
         }
         // The room below the boxes as drawn, kept when they wrap.
         bottomMargin = qMax(0, panel->maximumHeight() - all.bottom() - 1);
+        bar->hide();
+        connect(bar, &QScrollBar::valueChanged, this, &RowWrap::move);
         panel->installEventFilter(this);
+        panel->window()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == panel && event->type() == QEvent::Resize)
+        // The window's frame is known once it is shown; the panel's width
+        // changes with the window's.
+        const bool window = watched == panel->window() && watched != panel
+                            && (event->type() == QEvent::Show || event->type() == QEvent::Resize);
+        if ((watched == panel && event->type() == QEvent::Resize) || window)
             arrange();
         return false;
     }
 
 private:
+    // The most the panel may take so that the window with its frame still
+    // fits the screen's available height: the canvas keeps its least height
+    // and the other parts theirs.
+    int heightRoom() const
+    {
+        QWidget *window = panel->window();
+        QScreen *screen = window->screen();
+        if (window == panel || !screen)
+            return QWIDGETSIZE_MAX;
+        const int others = window->minimumSizeHint().height() - panel->minimumHeight();
+        return screen->availableGeometry().height() - frameHeight(*window) - others;
+    }
+
     void arrange()
     {
-        const formscale::Flow flow = formscale::flow(drawn, order, panel->width(), bottomMargin, gap);
+        const int width = panel->width();
+        const int barHeight = bar->sizeHint().height();
+        flow = formscale::flowWithin(drawn, order, width, bottomMargin, gap, heightRoom(), barHeight + gap);
+        int height = flow.height;
+        if (flow.width > width) {
+            // The rows reach past the panel's right edge: they scroll
+            // sideways under a scroll bar below them and, scrolled to the
+            // end, keep the margin drawn on the left on the right too.
+            const int left = drawn.first().left();
+            bar->setGeometry(left, flow.height - bottomMargin + gap, width - 2 * left, barHeight);
+            bar->setRange(0, flow.width + left - width);
+            bar->setPageStep(width);
+            bar->setSingleStep(qMax(1, width / 20));
+            bar->show();
+            height += barHeight + gap;
+        } else {
+            bar->hide();
+            bar->setValue(0);
+        }
+        move();
+        if (panel->minimumHeight() != height || panel->maximumHeight() != height)
+            panel->setFixedHeight(height);
+    }
+
+    void move()
+    {
+        if (flow.at.size() != boxes.size())
+            return;
+        const QPoint scrolled(bar->isHidden() ? 0 : bar->value(), 0);
         for (int i = 0; i < boxes.size(); ++i) {
-            const QPoint by = flow.at.at(i) - drawn.at(i).topLeft();
+            const QPoint by = flow.at.at(i) - drawn.at(i).topLeft() - scrolled;
             for (QWidget *w : boxes.at(i))
                 w->move(drawnAt.value(w) + by);
         }
-        if (panel->height() != flow.height)
-            panel->setFixedHeight(flow.height);
     }
 
     QWidget *panel;
@@ -168,6 +262,8 @@ private:
     QVector<int> order;
     int bottomMargin = 0;
     int gap;
+    QScrollBar *bar;
+    formscale::Flow flow;
     QHash<QWidget *, QPoint> drawnAt;
 };
 
@@ -222,16 +318,27 @@ void place(QWidget *w, const QRect &drawn, qreal k)
     auto *tabs = qobject_cast<QTabWidget *>(w);
     if (!tabs || k == 1) {
         w->setGeometry(formscale::rect(drawn, k));
-        return;
+    } else {
+        // The tab bar is as high as its font's line and the style's room
+        // around it; that room grows with the screen's dots per inch, as
+        // the font does.
+        const QTabBar *bar = tabs->tabBar();
+        const int barNow = bar->sizeHint().height();
+        const int room = barNow - bar->fontMetrics().height();
+        const int barDrawn = QFontMetrics(drawnFont(bar), bar).height()
+                             + qRound(room * qMin(1.0, drawnDpi / bar->logicalDpiY()));
+        w->setGeometry(formscale::tabbed(drawn, k, roomAbovePages(tabs, barNow), roomAbovePages(tabs, barDrawn)));
     }
-    // The tab bar is as high as its font's line and the style's room around
-    // it; that room grows with the screen's dots per inch, as the font does.
-    const QTabBar *bar = tabs->tabBar();
-    const int barNow = bar->sizeHint().height();
-    const int room = barNow - bar->fontMetrics().height();
-    const int barDrawn = QFontMetrics(drawnFont(bar), bar).height()
-                         + qRound(room * qMin(1.0, drawnDpi / bar->logicalDpiY()));
-    w->setGeometry(formscale::tabbed(drawn, k, roomAbovePages(tabs, barNow), roomAbovePages(tabs, barDrawn)));
+    if (tabs && placedByHand(tabs)) {
+        const QSize page = pageSize(tabs);
+        for (int i = 0; i < tabs->count(); ++i)
+            for (QWidget *box : tabs->widget(i)->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                if (!box->isWindow())
+                    keepOnPage(box, page);
+    } else if (QTabWidget *on = tabsShowing(w->parentWidget()); on && placedByHand(on)) {
+        w->setProperty(givenRect, w->geometry());
+        keepOnPage(w, pageSize(on));
+    }
 }
 
 void wrapRows(QWidget *panel, const QVector<QVector<QWidget *>> &boxes, int gap)
@@ -246,10 +353,8 @@ void showOnScreen(QWidget &window)
         window.show();
         return;
     }
-    // The frame is not known before the window is shown: allow for a
-    // title bar and a thin border.
     const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const QSize frame(2 * border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+    const QSize frame(2 * border, frameHeight(window));
     const QRect room = screen->availableGeometry();
     const formscale::Placement place = formscale::place(window.size(), frame, room);
     if (!place.maximised) {

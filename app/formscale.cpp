@@ -2,6 +2,8 @@
 
 #include <QtMath>
 
+#include <climits>
+
 namespace formscale {
 
 int length(int drawn, qreal k)
@@ -52,6 +54,7 @@ Flow flow(const QVector<QRect> &drawn, const QVector<int> &order, int width, int
         for (int i = 0; i < drawn.size(); ++i)
             out.at[i] = drawn.at(i).topLeft();
         out.height = all.bottom() + 1 + bottomMargin;
+        out.width = all.right() + 1;
         return out;
     }
     const int left = all.left();
@@ -64,10 +67,28 @@ Flow flow(const QVector<QRect> &drawn, const QVector<int> &order, int width, int
             rowHeight = 0;
         }
         out.at[i] = QPoint(x, y);
+        out.width = qMax(out.width, x + box.width());
         x += box.width() + gap;
         rowHeight = qMax(rowHeight, box.height());
     }
     out.height = y + rowHeight + bottomMargin;
+    return out;
+}
+
+Flow flowWithin(const QVector<QRect> &drawn, const QVector<int> &order, int width, int bottomMargin, int gap,
+                int height, int scrollBar)
+{
+    Flow out = flow(drawn, order, width, bottomMargin, gap);
+    if (out.width <= width && out.height <= height)
+        return out;
+    // Wider rows are fewer: the least width that keeps them low enough. As
+    // drawn the rows are at their widest.
+    const int widest = flow(drawn, order, INT_MAX, bottomMargin, gap).width;
+    for (int w = width + 1; w <= widest; ++w) {
+        out = flow(drawn, order, w, bottomMargin, gap);
+        if (out.height <= height - scrollBar)
+            return out;
+    }
     return out;
 }
 

@@ -46,8 +46,16 @@ struct Flow
 {
     QVector<QPoint> at;   // the top left corner of each box
     int height = 0;       // the room the boxes take, with the drawn margins
+    int width = 0;        // where the rows end on the right
 };
 Flow flow(const QVector<QRect> &drawn, const QVector<int> &order, int width, int bottomMargin, int gap);
+
+// The rows of `flow` kept within `height`: wrapped at `width` while that
+// keeps them within it, else wrapped at the least width above `width` that
+// keeps them within `height` less `scrollBar` (the room a sideways scroll
+// bar takes); at the widest, as drawn, if nothing narrower does.
+Flow flowWithin(const QVector<QRect> &drawn, const QVector<int> &order, int width, int bottomMargin, int gap,
+                int height, int scrollBar);
 
 // Where a window of `size` opens in the screen's available area `room`, given
 // the room its frame takes: at its own size while it fits, else maximised,

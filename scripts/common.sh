@@ -6,7 +6,7 @@ JOBS=${LUMAFORM_JOBS:-$(nproc)}
 
 # The tab title tests run on a virtual X server (xvfb) under the desktop
 # themes Debian ships for Qt 5 (qt5ct, the GTK 3 theme).
-PACKAGES="cmake g++ make qtbase5-dev libquazip1-qt5-dev xvfb qt5ct qt5-gtk-platformtheme"
+PACKAGES="cmake g++ make qtbase5-dev libquazip1-qt5-dev xvfb qt5ct qt5-gtk-platformtheme openbox"
 
 install_missing() {
   local missing=""

@@ -3,12 +3,16 @@
 # display itself (-displayfd), so tests that run side by side never meet on
 # one display; it stops when the command ends.
 #   on_x_server.sh COMMAND [ARGS...]
+# LUMAFORM_SCREEN gives the screen's size (default 1920x1080);
+# LUMAFORM_WINDOW_MANAGER a window manager's command to run on the server
+# first (it frames and places the windows as on a desktop).
 set -u
 command -v Xvfb >/dev/null || { echo "FAIL: no X server: Xvfb is missing (Debian package xvfb)"; exit 1; }
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1080x24 3>"$dir/display" 2>"$dir/log" &
+Xvfb -displayfd 3 -nolisten tcp -screen 0 "${LUMAFORM_SCREEN:-1920x1080}x24" 3>"$dir/display" 2>"$dir/log" &
 server=$!
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$dir"' EXIT
+manager=""
+trap '[ -n "$manager" ] && kill "$manager" 2>/dev/null; kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$dir"' EXIT
 for _ in $(seq 200); do
   [ "$(wc -l <"$dir/display")" -ge 1 ] && break
   kill -0 "$server" 2>/dev/null || break
@@ -19,5 +23,12 @@ if [ -z "$display" ]; then
   echo "FAIL: the X server did not start"
   cat "$dir/log"
   exit 1
+fi
+if [ -n "${LUMAFORM_WINDOW_MANAGER:-}" ]; then
+  command -v "${LUMAFORM_WINDOW_MANAGER%% *}" >/dev/null \
+    || { echo "FAIL: no window manager: ${LUMAFORM_WINDOW_MANAGER%% *} is missing"; exit 1; }
+  # Its own home, so it reads and writes nothing of the user's.
+  HOME=$dir XDG_CONFIG_HOME=$dir XDG_CACHE_HOME=$dir DISPLAY=:$display $LUMAFORM_WINDOW_MANAGER >"$dir/manager.log" 2>&1 &
+  manager=$!
 fi
 DISPLAY=:$display "$@"

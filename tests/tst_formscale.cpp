@@ -7,6 +7,8 @@
 
 #include <QRegion>
 
+#include <climits>
+
 using namespace formscale;
 
 class TstFormScale : public QObject
@@ -132,6 +134,68 @@ private slots:
         if (rows > 2)
             QCOMPARE(tops.size(), rows);
         QCOMPARE(f.height, bottom + length(10, k));
+    }
+
+    void flowsWithin_data()
+    {
+        QTest::addColumn<qreal>("k");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("scrolls");
+        // Room enough: wrapped as before.
+        QTest::newRow("drawn, room enough") << 1.0 << 689 << 300 << false;
+        QTest::newRow("11 pt, wrapped") << 1.2951 << 591 << 300 << false;
+        // Too low for the rows the width asks for: fewer, wider rows that
+        // scroll sideways.
+        QTest::newRow("12 pt beside the dock") << 1.3858 << 489 << 254 << true;
+        QTest::newRow("11 pt on 1280x720") << 1.2951 << 455 << 200 << true;
+        // The widest box alone is wider than the panel.
+        QTest::newRow("narrow") << 1.0 << 300 << 1000 << true;
+        // Lower than the boxes as drawn: as drawn, which is the least.
+        QTest::newRow("no room") << 1.2951 << 455 << 50 << true;
+    }
+
+    // The rows keep within the height where any wrapping does, a scroll bar
+    // included, and reach past the width only when they must; within the
+    // width, the boxes are where the plain flow puts them.
+    void flowsWithin()
+    {
+        QFETCH(qreal, k);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, scrolls);
+        QVector<QRect> drawn;
+        for (const QRect &r : {QRect(10, 5, 396, 38), QRect(407, 5, 140, 38), QRect(10, 45, 308, 35),
+                               QRect(319, 45, 231, 35), QRect(553, 5, 57, 75), QRect(614, 8, 72, 71)})
+            drawn << rect(r, k);
+        const QVector<int> order = {0, 1, 2, 3, 4, 5};
+        const int bar = 20;
+        const Flow plain = flow(drawn, order, width, length(10, k), 2);
+        const Flow f = flowWithin(drawn, order, width, length(10, k), 2, height, bar);
+        QCOMPARE(f.width > width, scrolls);
+        QRegion taken;
+        for (int i = 0; i < drawn.size(); ++i) {
+            const QRect at(f.at.at(i), drawn.at(i).size());
+            QVERIFY2(!taken.intersects(at), qPrintable(QString::number(i)));
+            taken += at;
+            QVERIFY(at.right() < f.width);
+            if (!scrolls)
+                QVERIFY(at.right() < width);
+        }
+        const Flow asDrawn = flow(drawn, order, INT_MAX, length(10, k), 2);
+        if (!scrolls)
+            QCOMPARE(f.at, plain.at);
+        else if (asDrawn.height <= height - bar)
+            QVERIFY2(f.height <= height - bar, qPrintable(QString::number(f.height)));
+        else
+            QCOMPARE(f.at, asDrawn.at);
+        // Every width between the panel's and the one taken wraps too high.
+        for (int w = width + 1; scrolls; ++w) {
+            const Flow g = flow(drawn, order, w, length(10, k), 2);
+            if (g.at == f.at)
+                break;
+            QVERIFY2(g.height > height - bar, qPrintable(QString::number(w)));
+        }
     }
 
     void placement_data()

@@ -3,22 +3,16 @@
 // rectangle that the style in use gives each tab is as wide as the title.
 //
 // CTest runs this on an X server of its own once per platform theme and
-// style (tests/CMakeLists.txt). The environment names what must be in use,
-// so a theme that did not load fails here instead of passing on Qt's
-// defaults:
-//   LUMAFORM_EXPECT_PLATFORM      the platform plugin ("xcb")
-//   LUMAFORM_EXPECT_THEME_PLUGIN  the platform theme plugin's file, which must
-//                                 be loaded ("libqt5ct.so")
-//   LUMAFORM_EXPECT_STYLE         the class of the application's style
-//   LUMAFORM_EXPECT_FONT          the application's font, "Family,points"
-//   LUMAFORM_QT5CT_FONT           the font ("Family,points") that qt5ct's own
-//                                 settings file gives before the start
+// style (tests/CMakeLists.txt); the environment names what must be in use
+// (desktoptheme.h), so a theme that did not load fails here instead of
+// passing on Qt's defaults.
 // The compact tab style itself is checked over stand-ins for such themes
 // and styles on whatever platform the test runs.
 #include "testenv.h"
 #include "editorfixture.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
+#include "desktoptheme.h"
 
 #include "app/compacttabs.h"
 #include "app/mainwindow.h"
@@ -26,7 +20,6 @@
 #include "export/savew.h"
 #include "ui_mainwindow.h"
 
-#include <QFile>
 #include <QProxyStyle>
 #include <QSettings>
 #include <QStyle>
@@ -91,34 +84,6 @@ struct TabCheck
     }
 };
 
-QFont fontFrom(const QByteArray &text)
-{
-    QFont font;
-    font.fromString(QString::fromUtf8(text));
-    return font;
-}
-
-// qt5ct's own settings as its window saves them: the general and the fixed
-// font, in the temporary configuration folder.
-void writeQt5ctSettings()
-{
-    const QByteArray font = qgetenv("LUMAFORM_QT5CT_FONT");
-    if (font.isEmpty())
-        return;
-    QSettings conf(qEnvironmentVariable("XDG_CONFIG_HOME") + "/qt5ct/qt5ct.conf", QSettings::IniFormat);
-    conf.setValue("Fonts/general", fontFrom(font));
-    conf.setValue("Fonts/fixed", fontFrom(font));
-}
-
-// Whether the running process has loaded the platform theme plugin `file`.
-bool themePluginLoaded(const QString &file)
-{
-    QFile maps("/proc/self/maps");
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return QString::fromUtf8(maps.readAll()).contains("/platformthemes/" + file + "\n");
-}
-
 // A style that places a tab's caption by margins of its own instead of by
 // the room the tab bar asks for, as some desktop styles do.
 class OwnMarginsStyle : public QProxyStyle
@@ -153,26 +118,8 @@ class TstTabTitles : public QObject
 private slots:
     void initTestCase() { seedSkinSize(); }
 
-    // What the environment asks for is what draws: the platform, the theme
-    // plugin, the style and the font that theme's settings give.
-    void themeInUse()
-    {
-        const QString platform = qEnvironmentVariable("LUMAFORM_EXPECT_PLATFORM");
-        if (!platform.isEmpty())
-            QCOMPARE(QGuiApplication::platformName(), platform);
-        const QString plugin = qEnvironmentVariable("LUMAFORM_EXPECT_THEME_PLUGIN");
-        if (!plugin.isEmpty())
-            QVERIFY2(themePluginLoaded(plugin), qPrintable(plugin + " is not loaded (is its package installed?)"));
-        const QString style = qEnvironmentVariable("LUMAFORM_EXPECT_STYLE");
-        if (!style.isEmpty())
-            QCOMPARE(QString(QApplication::style()->metaObject()->className()), style);
-        const QByteArray font = qgetenv("LUMAFORM_EXPECT_FONT");
-        if (!font.isEmpty()) {
-            const QFont expected = fontFrom(font);
-            QCOMPARE(QApplication::font().family(), expected.family());
-            QCOMPARE(QApplication::font().pointSize(), expected.pointSize());
-        }
-    }
+    // What the environment asks for is what draws.
+    void themeInUse() { desktoptheme::verifyInUse(); }
 
     // Each element type lays the panel out its own way: one of each from the
     // palette and a group element, each selected in turn.
@@ -278,7 +225,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     testenv::isolate();
-    writeQt5ctSettings();
+    desktoptheme::writeQt5ctSettings();
     QApplication app(argc, argv);
     app.setOrganizationName("TURNIX");
     app.setApplicationName("Lumaform");
