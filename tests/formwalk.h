@@ -186,6 +186,8 @@ private:
         void updateState(const QPaintEngineState &) override {}
         void drawPath(const QPainterPath &) override {}
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        // QPaintEngine's own two polygon calls call each other.
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
         void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text().trimmed(); }
         Type type() const override { return User; }
     };
