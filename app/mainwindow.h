@@ -115,8 +115,9 @@ public:
     void placecomplexitems(int group, double x, double y, double width, double height);
 
     // properties/display.cpp
-    // While reports are held (during a mouse event on the canvas, or a
-    // command over the selection; see HeldReports), each canvas item's
+    // While reports are held (during a mouse event on the canvas, a
+    // selection of many items changed on the scene in one go, or a command
+    // over the selection; see HeldReports), each canvas item's
     // report does its own part at once and leaves what only the last one
     // shows, and the placing of whole groups of deck-2 children, for
     // releasereports, which does it once when the last hold ends: the same

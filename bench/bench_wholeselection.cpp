@@ -1,10 +1,12 @@
 // Commands over the whole selection on the mixed projects of 1,000 and 4,000
 // elements, window shown: select all with a rubber band over the whole skin,
 // the "Select Group" button, group and ungroup, delete, lock, an align and a
-// stacking command with everything selected, and a 1-px drag step of
-// everything selected. Each beside its floor: a bare QGraphicsScene in a view
-// of the same size, with a plain selectable rectangle where each element's
-// item is, doing the item changes the command makes (selecting as many items
+// stacking command with everything selected, a 1-px drag step of
+// everything selected, Clone of everything selected and the repaint after
+// it, and the whole skin selected by code (the scene's setSelectionArea);
+// then a session of two Clones after "Select Group". Each beside its
+// floor: a bare QGraphicsScene in a view of the same size, with a plain
+// selectable rectangle where each element's item is, doing the item changes the command makes (selecting as many items
 // with the same mouse events, hiding them, moving them, ...). Then the
 // growth per element from 1,000 to 4,000. Each command and size in a process
 // of its own; preparing (selecting, opening again) does not count, nor the

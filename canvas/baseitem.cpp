@@ -157,11 +157,13 @@ void BaseItem::setlocked(bool on)
 QVariant BaseItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     // The scene learns of many items selected in one go before the first reports.
-    if (auto *canvas = qobject_cast<EditorScene *>(scene())) {
-        if (change == ItemSelectedChange)
-            canvas->itemselecting();
-        else if (change == ItemSelectedHasChanged)
-            canvas->itemselected();
+    if (change == ItemSelectedChange || change == ItemSelectedHasChanged) {
+        if (auto *canvas = qobject_cast<EditorScene *>(scene())) {
+            if (change == ItemSelectedChange)
+                canvas->itemselecting();
+            else
+                canvas->itemselected();
+        }
     }
     if (change == ItemSelectedHasChanged && value.toBool())
         makehandles();
