@@ -6,6 +6,7 @@
 #include "model/mapvalues.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageWriter>
 #include <QPainter>
 #include <cmath>
@@ -156,26 +157,46 @@ bool Sheet::save(const QString &path, QString *error) const
     return savefile::write(path, bytes, error);
 }
 
+QImage Pictures::noted(const QString &path, const QImage &image)
+{
+    // An element without a picture chosen asks for none worth telling.
+    if (image.isNull() && !path.isEmpty()) {
+        const QString entry = QDir::toNativeSeparators(path) + " (" + m_element + ")";
+        if (!m_unusable.contains(entry))
+            m_unusable << entry;
+    }
+    return image;
+}
+
 QImage Pictures::picture(const QString &path)
 {
     auto it = m_pictures.constFind(path);
-    if (it != m_pictures.constEnd())
-        return *it;
-    // Only resources and regular files, and no picture of absurd size.
-    const QImage image = ::pictures::load(path);
-    m_pictures.insert(path, image);
-    return image;
+    if (it == m_pictures.constEnd()) {
+        // Only resources and regular files, and no picture of absurd size.
+        it = m_pictures.insert(path, ::pictures::load(path));
+    }
+    return noted(path, *it);
 }
 
 QImage Pictures::recoloured(const QString &path, const QColor &colour)
 {
-    const QString key = path + QLatin1Char('\n') + QString::number(colour.rgb(), 16);
-    auto it = m_recoloured.constFind(key);
-    if (it != m_recoloured.constEnd())
-        return *it;
-    const QImage image = ::pictures::recoloured(picture(path), colour);
-    m_recoloured.insert(key, image);
-    return image;
+    auto it = m_recoloured.find(path);
+    if (it == m_recoloured.end()) {
+        Tinted t;
+        // Made from the picture already decoded, or decoded for this copy
+        // alone, so that a large icon is held once, not twice.
+        const auto plain = m_pictures.constFind(path);
+        t.image = (plain != m_pictures.constEnd() ? *plain : ::pictures::load(path))
+                      .convertToFormat(QImage::Format_ARGB32);
+        it = m_recoloured.insert(path, t);
+    }
+    Tinted &t = *it;
+    if (!t.image.isNull() && (!t.valid || t.rgb != colour.rgb())) {
+        ::pictures::recolour(t.image, colour);
+        t.rgb = colour.rgb();
+        t.valid = true;
+    }
+    return noted(path, t.image);
 }
 
 void drawimage(QMap<QString, QString> &e, Sheet &sheet, Pictures &pictures)

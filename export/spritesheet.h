@@ -82,18 +82,38 @@ private:
 
 // Element pictures (icons, images) read from resources or regular files, decoded
 // once per export and cached by path. A path that names no readable picture
-// gives a null image.
+// gives a null image, and is noted with the element that asked for it.
 class Pictures
 {
 public:
+    // The element the next requests draw for, by the name the user sees.
+    void setElement(const QString &name) { m_element = name; }
     QImage picture(const QString &path);
     // The picture with every visible pixel in `colour`'s red, green and blue,
-    // keeping the pixel's own alpha.
+    // keeping the pixel's own alpha. Valid until the next request for the
+    // same path: drop it before asking again, or the copy is made anew.
     QImage recoloured(const QString &path, const QColor &colour);
+    // Every picture asked for that could not be used, as "file (element)",
+    // each once, in the order met.
+    const QStringList &unusable() const { return m_unusable; }
 
 private:
+    QImage noted(const QString &path, const QImage &image);
+
+    // One full-size copy per recoloured picture, recoloured anew in place
+    // for each colour: recolouring keeps every pixel's alpha and leaves a
+    // transparent pixel as it was, so that the copy recoloured again is the
+    // picture recoloured, and the sheet the same whatever the colours' order.
+    struct Tinted
+    {
+        QImage image;
+        QRgb rgb = 0;
+        bool valid = false;
+    };
     QHash<QString, QImage> m_pictures;
-    QHash<QString, QImage> m_recoloured;
+    QHash<QString, Tinted> m_recoloured;
+    QString m_element;
+    QStringList m_unusable;
 };
 
 // A renderer draws one element's pictures into the sheet and writes their

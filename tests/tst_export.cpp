@@ -1128,6 +1128,55 @@ private slots:
         QCOMPARE(readAll(skins()), QByteArray("in the way"));
     }
 
+    // A picture that cannot be used leaves its cell (or the state picture's
+    // icon) empty, as the canvas shows it; the skin is still written, and the
+    // closing message names each such picture with its element, once.
+    void unusablePicturesAreNamed()
+    {
+        QTemporaryDir dir;
+        QImage source(4, 4, QImage::Format_ARGB32);
+        source.fill(Qt::cyan);
+        const QString logo = dir.filePath("logo.png"), icon = dir.filePath("play.png");
+        const QString moved = dir.filePath("elsewhere/logo.png");
+        QVERIFY(source.save(logo) && source.save(icon));
+        ScriptedDialogs script;
+        MainWindow w;
+        fixture(w);
+        const int image = add(w, {{"type", "image"}, {"width", "64"}, {"height", "64"}, {"texttext", logo},
+                                  {"itemname", "Logo"}, {"delete", "0"}, {"remove", "0"}},
+                              5);
+        const int button = add(w, with(leftButton(), {{"hasicon", "1"}, {"iconfile", icon}}), 6);
+        // Both readable: the skin as ever.
+        script.execs << fill("Holes");
+        w.on_actionExport_triggered();
+        QCOMPARE(script.asked.last(), QString("Lumaform|Skin is created"));
+        const QByteArray whole = unzip(skins() + "/Holes.zip").value("skin.png");
+
+        // The picture moved after it was placed, the icon file gone.
+        QVERIFY(QDir().mkpath(dir.filePath("elsewhere")) && QFile::rename(logo, moved));
+        QVERIFY(QFile::remove(icon));
+        script.asked.clear();
+        script.execs << fill("Holes 2");
+        w.on_actionExport_triggered();
+        QCOMPARE(script.asked.size(), 2);
+        QCOMPARE(script.asked.last(),
+                 "Lumaform|Skin is created, but without these pictures, which could not be read:\n" + logo
+                     + " (Logo)\n" + icon + " (Button " + QString::number(button) + ")");
+        const QMap<QString, QByteArray> entries = unzip(skins() + "/Holes 2.zip");
+        QCOMPARE(entries.keys(), QStringList({"skin.png", "skin.xml"}));
+        const QImage png = QImage::fromData(entries.value("skin.png"), "PNG");
+        const QImage before = QImage::fromData(whole, "PNG");
+        QCOMPARE(png.size(), before.size());
+        // The cell transparent, the state pictures without their icon.
+        const Map &e = w.properties.at(image);
+        const QPoint cell(e.value("upposx").toInt() + 32, e.value("upposy").toInt() + 32);
+        QCOMPARE(pixel(before, cell.x(), cell.y()).rgba(), QColor(Qt::cyan).rgba());
+        QCOMPARE(pixel(png, cell.x(), cell.y()).alpha(), 0);
+        const QPoint up = written(w.properties.at(button)).first() + QPoint(35, 17);
+        QVERIFY(pixel(before, up.x(), up.y()) != pixel(png, up.x(), up.y()));
+        QVERIFY(entries.value("skin.xml").contains("<off x=\"" + e.value("upposx").toLatin1() + "\""));
+    }
+
     // The staging folder is emptied at every export: a link in its place, or
     // links inside it, must never lead the export to delete or write anything
     // outside it.
