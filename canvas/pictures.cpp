@@ -10,6 +10,8 @@ namespace pictures {
 
 // Anything larger would take hundreds of megabytes for one preview.
 static constexpr qint64 maxPixels = qint64(8192) * 8192;
+// The largest side of a recoloured copy the canvas keeps.
+static constexpr int maxTintedSide = 2048;
 
 namespace {
 
@@ -182,7 +184,14 @@ QImage sharedRecoloured(const QImage &source, const QColor &colour)
     auto it = s.tinted.find(key);
     if (it == s.tinted.end()) {
         prune(s);
-        it = s.tinted.insert(key, recoloured(source, colour));
+        // The canvas shows an icon far smaller than this; a full-size copy
+        // per colour of a picture of millions of pixels would take hundreds
+        // of megabytes each.
+        const bool large = source.width() > maxTintedSide || source.height() > maxTintedSide;
+        it = s.tinted.insert(key, recoloured(large ? source.scaled(maxTintedSide, maxTintedSide, Qt::KeepAspectRatio,
+                                                                   Qt::FastTransformation)
+                                                   : source,
+                                             colour));
     }
     return *it;
 }

@@ -36,7 +36,8 @@ void recolour(QImage &image, const QColor &colour);
 QImage shared(const QString &path, bool *readFailed = nullptr);
 // The same picture as a pixmap, shared in the same way.
 QPixmap sharedPixmap(const QString &path);
-// A shared picture recoloured (see `recoloured`), shared per colour.
+// A shared picture recoloured (see `recoloured`), shared per colour; a
+// picture over 2048 pixels on a side is first scaled down to that.
 QImage sharedRecoloured(const QImage &source, const QColor &colour);
 
 // One item's picture for one path at a time: loaded at the first request and

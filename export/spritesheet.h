@@ -73,7 +73,7 @@ public:
 private:
     void setHeight(int height);
 
-    QImage m_image; // allocated rows may exceed m_height, so growth stays cheap
+    QImage m_image; // allocated rows may exceed m_height: the sheet is reserved at once
     int m_width = 0;
     int m_height = 0;
     int m_drawn = 0; // bottom of the lowest picture placed: growth never trims above it
@@ -89,10 +89,9 @@ public:
     // The element the next requests draw for, by the name the user sees.
     void setElement(const QString &name) { m_element = name; }
     QImage picture(const QString &path);
-    // The picture with every visible pixel in `colour`'s red, green and blue,
-    // keeping the pixel's own alpha. Valid until the next request for the
-    // same path: drop it before asking again, or the copy is made anew.
-    QImage recoloured(const QString &path, const QColor &colour);
+    // The picture in Format_ARGB32, which recolouring keeps: the pixels a
+    // recoloured copy of it would draw are its own in another colour.
+    QImage recolourable(const QString &path);
     // Every picture asked for that could not be used, as "file (element)",
     // each once, in the order met.
     const QStringList &unusable() const { return m_unusable; }
@@ -100,18 +99,8 @@ public:
 private:
     QImage noted(const QString &path, const QImage &image);
 
-    // One full-size copy per recoloured picture, recoloured anew in place
-    // for each colour: recolouring keeps every pixel's alpha and leaves a
-    // transparent pixel as it was, so that the copy recoloured again is the
-    // picture recoloured, and the sheet the same whatever the colours' order.
-    struct Tinted
-    {
-        QImage image;
-        QRgb rgb = 0;
-        bool valid = false;
-    };
     QHash<QString, QImage> m_pictures;
-    QHash<QString, Tinted> m_recoloured;
+    QHash<QString, QImage> m_recolourable;
     QString m_element;
     QStringList m_unusable;
 };
