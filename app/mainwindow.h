@@ -643,7 +643,8 @@ public slots:
 
     // export/exportcommand.cpp
     void on_actionExport_triggered();
-    bool createpng(QString *error = nullptr);
+    // `unusable`: the pictures the sheet lacks, each as "file (element)".
+    bool createpng(QString *error = nullptr, QStringList *unusable = nullptr);
     bool createxml(QString *error = nullptr);
     QList<int> exportlist();
 

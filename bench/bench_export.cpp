@@ -1,6 +1,8 @@
 // The Export command on a mixed project against its floor: encoding the
 // package's skin.png and zipping the same files, which every exporter has
-// to do. Each size in a process of its own.
+// to do. Each size in a process of its own: the window hidden on the
+// offscreen platform, and at 2,000 and 5,000 elements also shown on a real
+// (virtual) X server, where every repaint of the window is flushed to it.
 #include "benchproject.h"
 
 #include "export/package.h"
@@ -13,11 +15,15 @@
 int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
-    const QStringList cases = bench::sizeCases();
+    const QString shown = " shown";
+    const QStringList cases = bench::sizeCases() + QStringList{"5000", "2000" + shown, "5000" + shown};
+    auto isShown = [&](const QString &which) { return which.endsWith(shown); };
     const QVector<QVector<bench::Figure>> f = bench::eachInItsOwnProcess(start, cases, [&](const QString &which) {
         bench::Dialogs &answers = start.answers;
         MainWindow w;
-        bench::open(w, answers, bench::mixedProject(which.toInt()));
+        bench::open(w, answers, bench::mixedProject(which.split(' ').first().toInt()));
+        if (isShown(which))
+            bench::show(w);
         w.skininfo.insert("skinpreviewpath", ":/Resources/cover_image.png");
         auto exportOnce = [&] {
             w.on_actionExport_triggered();
@@ -59,12 +65,29 @@ int main(int argc, char *argv[])
             [&] { return bench::millis(exportOnce); },
             [&] { return bench::millis(floorOnce); },
         });
-    });
+    }, isShown);
     const QVector<bench::Figure> ours = bench::column(f, 0), floor = bench::column(f, 1);
-    const int at = bench::sizes().indexOf(2000);
+    auto at = [&](const QString &which) { return f.at(cases.indexOf(which)); };
     bench::title("Export");
-    bench::row("export, 2,000 mixed elements (floor: encode skin.png + zip the same files)", ours.at(at),
-               floor.at(at), "keep <= 1.5");
+    const char *goal = "keep <= 1.5";
+    const QString measure = "export, %1 mixed elements, window %2 (floor: encode skin.png + zip the same files)";
+    for (const QString &which : {"2000", "5000", "2000 shown", "5000 shown"}) {
+        const QVector<bench::Figure> figures = at(which);
+        const QString n = which.split(' ').first();
+        bench::row(measure.arg(n == "2000" ? "2,000" : "5,000", isShown(which) ? "shown on X" : "hidden"),
+                   figures.at(0), figures.at(1), goal);
+    }
+    // The export's cost per element at 5,000 against that at 2,000: flat
+    // when the whole export grows with the elements, not faster.
+    for (const QString &window : {QString(), shown}) {
+        auto perElement = [&](int n) {
+            const bench::Figure whole = at(QString::number(n) + window).at(0);
+            return bench::Figure{whole.median / n, whole.low / n, whole.high / n};
+        };
+        bench::row(QString("export per element, window %1: at 5,000 (ours) against at 2,000 (floor)")
+                       .arg(window.isEmpty() ? "hidden" : "shown on X"),
+                   perElement(5000), perElement(2000), "keep <= 1.1");
+    }
     bench::growth("export", ours, floor, "near 1");
     return 0;
 }

@@ -331,7 +331,8 @@ public:
 // Started with "--case <text>", the program measures that case, prints its
 // figures and exits; otherwise this returns each case's figures in order.
 inline QVector<QVector<Figure>> eachInItsOwnProcess(Start &start, const QStringList &cases,
-                                                   const std::function<QVector<Figure>(const QString &)> &measure)
+                                                   const std::function<QVector<Figure>(const QString &)> &measure,
+                                                   const std::function<bool(const QString &)> &onXServer = {})
 {
     const QStringList args = start.app.arguments();
     const int at = args.indexOf("--case");
@@ -350,7 +351,17 @@ inline QVector<QVector<Figure>> eachInItsOwnProcess(Start &start, const QStringL
     for (const QString &which : cases) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(start.app.applicationFilePath(), {"--case", which});
+        if (onXServer && onXServer(which)) {
+            // A window shown on a real display, which repaints and flushes
+            // as a user's does, on a virtual X server of the case's own.
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QT_QPA_PLATFORM", "xcb");
+            child.setProcessEnvironment(env);
+            child.start("bash", {QStringLiteral(LUMAFORM_SOURCE_DIR "/tests/on_x_server.sh"),
+                                 start.app.applicationFilePath(), "--case", which});
+        } else {
+            child.start(start.app.applicationFilePath(), {"--case", which});
+        }
         if (!child.waitForFinished(-1) || child.exitCode() != 0) {
             std::fprintf(stderr, "measuring \"%s\" failed\n", qPrintable(which));
             std::exit(1);

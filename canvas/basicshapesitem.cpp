@@ -397,6 +397,10 @@ ItemLook BasicShapesItem::look() const
 
 void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
+    // A read the disk failed is no picture: it is tried again at each paint
+    // until it gives one (or the file turns out to hold none).
+    if (madeCaches && madeCaches->readFailed())
+        loadPictures();
     // Set before the choice below: the handles drawn last take it too.
     painter->setRenderHint(QPainter::Antialiasing);
     const bool shared = stepsOf(shapetype).cached
@@ -404,8 +408,8 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     if (!shared)
         paintLook(painter);
     BaseItem::paint(painter, option, widget);
-    // Painting only reads: it never asks for another paint and never moves
-    // the handles. Whoever writes an item's fields calls updatelook, and
+    // Painting only reads (a picture apart, after a failed read): it never
+    // asks for another paint and never moves the handles. Whoever writes an item's fields calls updatelook, and
     // whoever changes `rect` places the handles.
 }
 

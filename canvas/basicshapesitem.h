@@ -49,6 +49,12 @@ public:
     struct PictureCaches
     {
         pictures::Cache icon, picture, platter, placeholder, band[3];
+        // The disk failed a read of one of them: the next paint reads again.
+        bool readFailed() const
+        {
+            return icon.readFailed() || picture.readFailed() || platter.readFailed() || placeholder.readFailed()
+                   || band[0].readFailed() || band[1].readFailed() || band[2].readFailed();
+        }
     };
     PictureCaches &caches();
 

@@ -10,6 +10,29 @@ namespace pictures {
 
 // Anything larger would take hundreds of megabytes for one preview.
 static constexpr qint64 maxPixels = qint64(8192) * 8192;
+// The largest side of a recoloured copy the canvas keeps.
+static constexpr int maxTintedSide = 2048;
+
+namespace {
+
+// A file that remembers a failed read: the image reader seeks after its
+// probes, which clears the file's own error.
+class WatchedFile : public QFile
+{
+public:
+    using QFile::QFile;
+    bool failed = false;
+
+protected:
+    qint64 readData(char *data, qint64 maxlen) override
+    {
+        const qint64 n = QFile::readData(data, maxlen);
+        failed = failed || n < 0;
+        return n;
+    }
+};
+
+} // namespace
 
 bool isReadableSource(const QString &path)
 {
@@ -21,15 +44,23 @@ bool isReadableSource(const QString &path)
     return info.isFile() && info.size() > 0;
 }
 
-QImage load(const QString &path)
+QImage load(const QString &path, bool *readFailed)
 {
+    if (readFailed)
+        *readFailed = false;
     if (!isReadableSource(path))
         return QImage();
-    QImageReader reader(path);
+    // The reader takes the format from the file's name as it would from the
+    // path; the file is ours so that its read errors can be told apart.
+    WatchedFile file(path);
+    QImageReader reader(&file);
     const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > maxPixels)
-        return QImage();
-    return reader.read();
+    QImage image;
+    if (!size.isValid() || qint64(size.width()) * size.height() <= maxPixels)
+        image = reader.read();
+    if (readFailed)
+        *readFailed = image.isNull() && (file.failed || file.error() == QFileDevice::OpenError);
+    return image;
 }
 
 QImage recoloured(const QImage &source, const QColor &colour)
@@ -37,6 +68,13 @@ QImage recoloured(const QImage &source, const QColor &colour)
     if (source.isNull())
         return QImage();
     QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    recolour(image, colour);
+    return image;
+}
+
+void recolour(QImage &image, const QColor &colour)
+{
+    Q_ASSERT(image.isNull() || image.format() == QImage::Format_ARGB32);
     const int r = colour.red(), g = colour.green(), b = colour.blue();
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
@@ -46,7 +84,6 @@ QImage recoloured(const QImage &source, const QColor &colour)
                 line[x] = qRgba(r, g, b, a);
         }
     }
-    return image;
 }
 
 namespace {
@@ -57,6 +94,7 @@ struct Decoded
     QPixmap pixmap; // made at the first request for it
     QDateTime modified;
     qint64 size = -1;
+    bool readFailed = false; // no picture: the next request reads again
 };
 
 // The pictures in use, by path, and their recoloured copies by source and
@@ -102,6 +140,7 @@ bool isResource(const QString &path)
 
 Decoded &decodedEntry(const QString &path)
 {
+
     // A resource never changes: it keeps no date and size to compare.
     Decoded d;
     if (!isResource(path)) {
@@ -111,18 +150,21 @@ Decoded &decodedEntry(const QString &path)
     }
     Store &s = store();
     auto it = s.decoded.find(path);
-    if (it != s.decoded.end() && it->modified == d.modified && it->size == d.size)
+    if (it != s.decoded.end() && it->modified == d.modified && it->size == d.size && !it->readFailed)
         return *it;
     prune(s);
-    d.image = load(path);
+    d.image = load(path, &d.readFailed);
     return *s.decoded.insert(path, d);
 }
 
 } // namespace
 
-QImage shared(const QString &path)
+QImage shared(const QString &path, bool *readFailed)
 {
-    return decodedEntry(path).image;
+    const Decoded &d = decodedEntry(path);
+    if (readFailed)
+        *readFailed = d.readFailed;
+    return d.image;
 }
 
 QPixmap sharedPixmap(const QString &path)
@@ -142,18 +184,25 @@ QImage sharedRecoloured(const QImage &source, const QColor &colour)
     auto it = s.tinted.find(key);
     if (it == s.tinted.end()) {
         prune(s);
-        it = s.tinted.insert(key, recoloured(source, colour));
+        // The canvas shows an icon far smaller than this; a full-size copy
+        // per colour of a picture of millions of pixels would take hundreds
+        // of megabytes each.
+        const bool large = source.width() > maxTintedSide || source.height() > maxTintedSide;
+        it = s.tinted.insert(key, recoloured(large ? source.scaled(maxTintedSide, maxTintedSide, Qt::KeepAspectRatio,
+                                                                   Qt::FastTransformation)
+                                                   : source,
+                                             colour));
     }
     return *it;
 }
 
 const QImage &Cache::image(const QString &path)
 {
-    if (!held || path != held->path) {
+    if (!held || path != held->path || held->readFailed) {
         if (!held)
             held.reset(new Held);
         held->path = path;
-        held->decoded = shared(path);
+        held->decoded = shared(path, &held->readFailed);
         held->tintValid = false;
         ++loadCount;
     }

@@ -63,6 +63,37 @@ QPen outlinePen(const QString &kind, const QRect &r, const QColor &first, const 
     return QPen(brush, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
+// The picture recoloured in `colour`, drawn scaled into `target` as drawing
+// a recoloured copy of the whole picture would draw it, without making that
+// copy (hundreds of megabytes for a large icon drawn small). Recolouring
+// changes a pixel's colour, never its alpha; so the picture itself is drawn
+// first, replacing the pixels under it, which tells the alpha that lands on
+// each pixel; the pixels are put back and the recoloured ones drawn over
+// them unscaled.
+void drawRecoloured(QPainter &p, QImage &sheet, const QRect &target, const QImage &picture, const QColor &colour)
+{
+    const QRect area = target.intersected(sheet.rect());
+    if (area.isEmpty())
+        return;
+    const QImage under = sheet.copy(area);
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(target, picture);
+    QImage tinted = sheet.copy(area);
+    p.drawImage(area.topLeft(), under);
+    p.restore();
+    Q_ASSERT(tinted.format() == QImage::Format_ARGB32_Premultiplied);
+    const QRgb rgb = colour.rgb();
+    for (int y = 0; y < tinted.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(tinted.scanLine(y));
+        for (int x = 0; x < tinted.width(); ++x) {
+            const int a = qAlpha(line[x]);
+            line[x] = a > 0 ? qPremultiply((rgb & 0xffffff) | (uint(a) << 24)) : 0;
+        }
+    }
+    p.drawImage(area.topLeft(), tinted);
+}
+
 void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &pictures, bool round)
 {
     // Negative sizes would shrink the sheet under pictures already drawn; a
@@ -106,9 +137,9 @@ void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &picture
             // Edges and side rounded each on their own.
             const QRect target(qRound(at.x() + w / 2.0 - side / 2), qRound(at.y() + h / 2.0 - side / 2),
                                qRound(side), qRound(side));
-            const QImage image = pictures.recoloured(iconfile, parts::colour(e, s.icon));
+            const QImage image = pictures.recolourable(iconfile);
             if (!image.isNull())
-                p.drawImage(target, image);
+                drawRecoloured(p, sheet.canvas(), target, image, parts::colour(e, s.icon));
         }
         p.end();
 

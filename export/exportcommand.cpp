@@ -7,6 +7,8 @@
 #include "app/dialogs.h"
 #include "app/workfolders.h"
 #include "canvas/basicshapesitem.h"
+#include "elements/construction.h"
+#include "elements/registry.h"
 #include "files/keyvalue.h"
 #include "files/savefile.h"
 #include "package.h"
@@ -18,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPointer>
@@ -73,6 +76,12 @@ void progress(QStatusBar *bar, const QString &text)
     QCoreApplication::processEvents();
 }
 
+// How often the per-element progress is shown: as often as a person can
+// read it. Showing it after every element would repaint and flush the
+// window thousands of times, which on a real display costs more than the
+// drawing.
+constexpr qint64 progressMillis = 100;
+
 // A preview picture larger than this is no preview.
 constexpr qint64 maxPreviewSize = 256 * 1024 * 1024;
 
@@ -109,7 +118,7 @@ QList<int> MainWindow::exportlist()
     return list;
 }
 
-bool MainWindow::createpng(QString *error)
+bool MainWindow::createpng(QString *error, QStringList *unusable)
 {
     // Video and karaoke skins need no background picture, only a 1-pixel band.
     const int band = skintype <= 0 ? backheight : 1;
@@ -121,16 +130,26 @@ bool MainWindow::createpng(QString *error)
             sprite::forgetPlaces(properties[e]);
     }
     const QList<int> stack = exportlist();
+    QElapsedTimer shown;
+    shown.start();
     for (int k = 1; k < stack.size(); ++k) {
         const int e = stack.at(k);
         if (e >= 0 && e < properties.size() && properties.at(e).value("delete") != "1") {
-            if (sprite::Renderer render = sprite::rendererFor(properties.at(e).value("type"))) {
+            const QString type = properties.at(e).value("type");
+            if (sprite::Renderer render = sprite::rendererFor(type)) {
+                const registry::Record *record = registry::find(type);
+                pictures.setElement(construction::treeName(properties.at(e), record->kind, e));
                 render(properties[e], sheet, pictures);
                 sheet.cursor.x += 10;
             }
         }
-        progress(statusBar(), "Done with png " + QString::number(k));
+        if (k == stack.size() - 1 || shown.elapsed() >= progressMillis) {
+            progress(statusBar(), "Done with png " + QString::number(k));
+            shown.restart();
+        }
     }
+    if (unusable)
+        *unusable = pictures.unusable();
     return sheet.save(workpath + "/toexport/skin.png", error);
 }
 
@@ -224,6 +243,7 @@ void MainWindow::on_actionExport_triggered()
         return;
 
     CommandLock lock(this);
+    QStringList unreadable;
     QString failed;
     QString error;
     const QString png = staging + "/skin.png";
@@ -233,7 +253,7 @@ void MainWindow::on_actionExport_triggered()
     error = workfolders::folderProblem(staging);
     if (!error.isEmpty()) {
         failed = "preparing the staging folder";
-    } else if (!createpng(&error)) {
+    } else if (!createpng(&error, &unreadable)) {
         failed = "saving " + QDir::toNativeSeparators(png);
     } else {
         progress(statusBar(), "Done with png");
@@ -253,8 +273,14 @@ void MainWindow::on_actionExport_triggered()
         }
     }
 
-    if (failed.isEmpty())
+    if (failed.isEmpty() && unreadable.isEmpty())
         dialogs::information(this, "Lumaform", "Skin is created");
+    else if (failed.isEmpty())
+        // The skin is whole but for these pictures: the user mends them
+        // before shipping it.
+        dialogs::warning(this, "Lumaform",
+                         "Skin is created, but without these pictures, which could not be read:\n"
+                             + unreadable.join('\n'));
     else
         dialogs::warning(this, "Lumaform", "The skin was not created: " + failed + " failed (" + error + ").");
     emptydir(staging);

@@ -6,9 +6,11 @@
 #include "model/mapvalues.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImageWriter>
 #include <QPainter>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace sprite {
@@ -36,15 +38,45 @@ int grownHeight(const Cursor &c, int blockWidth, int pictureHeight, int sheetWid
     return c.max - c.y > h + 10 ? c.max + h + 10 : 2 * c.max - c.y + 2 * h + 10;
 }
 
+namespace {
+
+// Addresses reserved for a sheet's rows at its start: every row a sheet of
+// a usual width may have (32767 rows of 4,096 pixels).
+constexpr qint64 reservedBytes = qint64(512) << 20;
+
+// The rows of a sheet in zeroed memory that the system maps only where it
+// is written: the sheet is sized once, transparent from the start, and takes
+// the memory of what is drawn, not of the rows reserved. A null image when
+// the reserve would not hold the band, or the addresses are not to be had.
+QImage reservedRows(int width, int bandHeight)
+{
+    const size_t line = size_t(width) * 4;
+    const int rows = int(qMin<qint64>(maxSide, reservedBytes / qint64(line)));
+    if (rows < bandHeight)
+        return QImage();
+    void *data = std::calloc(size_t(rows), line);
+    if (!data)
+        return QImage();
+    return QImage(static_cast<uchar *>(data), width, rows, qsizetype(line), QImage::Format_ARGB32_Premultiplied,
+                  std::free, data);
+}
+
+} // namespace
+
 Sheet::Sheet(int width, int bandHeight, const QColor &band)
     : m_width(width)
 {
-    if (width > maxSide)
+    if (width > maxSide) {
         m_tooLarge = true;
-    else if (width > 0)
-        m_image = QImage(width, qBound(1, bandHeight, maxSide), QImage::Format_ARGB32_Premultiplied);
-    if (!m_image.isNull())
-        m_image.fill(Qt::transparent);
+    } else if (width > 0) {
+        m_image = reservedRows(width, bandHeight);
+        if (m_image.isNull()) {
+            // Grown as it is drawn instead.
+            m_image = QImage(width, qBound(1, bandHeight, maxSide), QImage::Format_ARGB32_Premultiplied);
+            if (!m_image.isNull())
+                m_image.fill(Qt::transparent);
+        }
+    }
     setHeight(qMax(0, bandHeight));
     if (!m_image.isNull() && m_height > 0) {
         QPainter p(&m_image);
@@ -156,26 +188,36 @@ bool Sheet::save(const QString &path, QString *error) const
     return savefile::write(path, bytes, error);
 }
 
-QImage Pictures::picture(const QString &path)
+QImage Pictures::noted(const QString &path, const QImage &image)
 {
-    auto it = m_pictures.constFind(path);
-    if (it != m_pictures.constEnd())
-        return *it;
-    // Only resources and regular files, and no picture of absurd size.
-    const QImage image = ::pictures::load(path);
-    m_pictures.insert(path, image);
+    // An element without a picture chosen asks for none worth telling.
+    if (image.isNull() && !path.isEmpty()) {
+        const QString entry = QDir::toNativeSeparators(path) + " (" + m_element + ")";
+        if (!m_unusable.contains(entry))
+            m_unusable << entry;
+    }
     return image;
 }
 
-QImage Pictures::recoloured(const QString &path, const QColor &colour)
+QImage Pictures::picture(const QString &path)
 {
-    const QString key = path + QLatin1Char('\n') + QString::number(colour.rgb(), 16);
-    auto it = m_recoloured.constFind(key);
-    if (it != m_recoloured.constEnd())
-        return *it;
-    const QImage image = ::pictures::recoloured(picture(path), colour);
-    m_recoloured.insert(key, image);
-    return image;
+    auto it = m_pictures.constFind(path);
+    if (it == m_pictures.constEnd()) {
+        // Only resources and regular files, and no picture of absurd size;
+        // the one the canvas shows, when it shows it, not a second copy.
+        it = m_pictures.insert(path, ::pictures::shared(path));
+    }
+    return noted(path, *it);
+}
+
+QImage Pictures::recolourable(const QString &path)
+{
+    auto it = m_recolourable.constFind(path);
+    if (it == m_recolourable.constEnd()) {
+        // No copy when the picture was decoded so already.
+        it = m_recolourable.insert(path, picture(path).convertToFormat(QImage::Format_ARGB32));
+    }
+    return noted(path, *it);
 }
 
 void drawimage(QMap<QString, QString> &e, Sheet &sheet, Pictures &pictures)

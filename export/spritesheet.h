@@ -73,7 +73,7 @@ public:
 private:
     void setHeight(int height);
 
-    QImage m_image; // allocated rows may exceed m_height, so growth stays cheap
+    QImage m_image; // allocated rows may exceed m_height: the sheet is reserved at once
     int m_width = 0;
     int m_height = 0;
     int m_drawn = 0; // bottom of the lowest picture placed: growth never trims above it
@@ -82,18 +82,27 @@ private:
 
 // Element pictures (icons, images) read from resources or regular files, decoded
 // once per export and cached by path. A path that names no readable picture
-// gives a null image.
+// gives a null image, and is noted with the element that asked for it.
 class Pictures
 {
 public:
+    // The element the next requests draw for, by the name the user sees.
+    void setElement(const QString &name) { m_element = name; }
     QImage picture(const QString &path);
-    // The picture with every visible pixel in `colour`'s red, green and blue,
-    // keeping the pixel's own alpha.
-    QImage recoloured(const QString &path, const QColor &colour);
+    // The picture in Format_ARGB32, which recolouring keeps: the pixels a
+    // recoloured copy of it would draw are its own in another colour.
+    QImage recolourable(const QString &path);
+    // Every picture asked for that could not be used, as "file (element)",
+    // each once, in the order met.
+    const QStringList &unusable() const { return m_unusable; }
 
 private:
+    QImage noted(const QString &path, const QImage &image);
+
     QHash<QString, QImage> m_pictures;
-    QHash<QString, QImage> m_recoloured;
+    QHash<QString, QImage> m_recolourable;
+    QString m_element;
+    QStringList m_unusable;
 };
 
 // A renderer draws one element's pictures into the sheet and writes their

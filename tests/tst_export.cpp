@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "canvas/pictures.h"
 #include "export/package.h"
 #include "export/savew.h"
 #include "export/skinxml.h"
@@ -397,6 +398,62 @@ private slots:
         const QPoint blank = written(b).first();
         QVERIFY(blank != at);
         QCOMPARE(pixel(sheet.image(), blank.x() + 20, blank.y() + 10).rgba(), QColor(Qt::red).rgba());
+    }
+
+    // The icon is drawn without a recoloured copy of the whole picture, yet
+    // every pixel is the one that copy, drawn scaled into the icon square,
+    // gives: skins keep their bytes, whatever the icon's size.
+    void buttonIconAsItsRecolouredCopy_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("cursor");
+        for (int side : {1, 7, 20, 61, 300, 1500})
+            for (int cursor : {0, 13, 250})
+                QTest::addRow("%d px icon, cursor at %d", side, cursor) << side << cursor;
+    }
+    void buttonIconAsItsRecolouredCopy()
+    {
+        QFETCH(int, side);
+        QFETCH(int, cursor);
+        QTemporaryDir dir;
+        // Every alpha, in colours the recolouring drops.
+        QImage icon(side, side + 3, QImage::Format_ARGB32);
+        quint32 seed = 12345u + side;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                icon.setPixel(x, y, (seed >> 8) & 1 ? seed : seed & 0xffffff);
+            }
+        const QString path = dir.filePath("icon.png");
+        QVERIFY(icon.save(path));
+        const QImage decoded(path);
+        const QStringList colours = {"#ffc81e5a", "#80ffffff", "#ff000000"};
+        for (const QSize &size : {QSize(20, 20), QSize(70, 35), QSize(33, 57)}) {
+            for (const char *iconsize : {"40", "65", "100", "130"}) {
+                Map b = with(sized(size.width(), size.height(), "1110"),
+                             {{"hasicon", "1"}, {"iconfile", path}, {"iconsize", iconsize},
+                              {"iconcolor", colours.at(0)}, {"iconcoloron", colours.at(1)},
+                              {"iconcolorover", colours.at(2)}});
+                sprite::Sheet drawn(400, 1, Qt::transparent), expected(400, 1, Qt::transparent);
+                drawn.cursor.x = expected.cursor.x = cursor;
+                sprite::Pictures pictures;
+                sprite::drawbutton(b, drawn, pictures);
+                Map plain = with(b, {{"hasicon", "0"}});
+                sprite::drawbutton(plain, expected, pictures);
+                const Positions at = written(plain);
+                QCOMPARE(written(b), at);
+                QPainter p(&expected.canvas());
+                p.setRenderHint(QPainter::Antialiasing);
+                const double s = qMin(size.width(), size.height()) * QString(iconsize).toDouble() / 100.0;
+                for (int k = 0; k < at.size(); ++k) {
+                    const QRect target(qRound(at.at(k).x() + size.width() / 2.0 - s / 2),
+                                       qRound(at.at(k).y() + size.height() / 2.0 - s / 2), qRound(s), qRound(s));
+                    p.drawImage(target, pictures::recoloured(decoded, QColor(colours.at(k))));
+                }
+                p.end();
+                QVERIFY2(drawn.image() == expected.image(), iconsize);
+            }
+        }
     }
 
     void sheetBandAndLimits()
@@ -1126,6 +1183,55 @@ private slots:
         QVERIFY(!script.asked.contains("Lumaform|Skin is created"));
         QVERIFY(QDir(staging()).entryList(QDir::Files).isEmpty());
         QCOMPARE(readAll(skins()), QByteArray("in the way"));
+    }
+
+    // A picture that cannot be used leaves its cell (or the state picture's
+    // icon) empty, as the canvas shows it; the skin is still written, and the
+    // closing message names each such picture with its element, once.
+    void unusablePicturesAreNamed()
+    {
+        QTemporaryDir dir;
+        QImage source(4, 4, QImage::Format_ARGB32);
+        source.fill(Qt::cyan);
+        const QString logo = dir.filePath("logo.png"), icon = dir.filePath("play.png");
+        const QString moved = dir.filePath("elsewhere/logo.png");
+        QVERIFY(source.save(logo) && source.save(icon));
+        ScriptedDialogs script;
+        MainWindow w;
+        fixture(w);
+        const int image = add(w, {{"type", "image"}, {"width", "64"}, {"height", "64"}, {"texttext", logo},
+                                  {"itemname", "Logo"}, {"delete", "0"}, {"remove", "0"}},
+                              5);
+        const int button = add(w, with(leftButton(), {{"hasicon", "1"}, {"iconfile", icon}}), 6);
+        // Both readable: the skin as ever.
+        script.execs << fill("Holes");
+        w.on_actionExport_triggered();
+        QCOMPARE(script.asked.last(), QString("Lumaform|Skin is created"));
+        const QByteArray whole = unzip(skins() + "/Holes.zip").value("skin.png");
+
+        // The picture moved after it was placed, the icon file gone.
+        QVERIFY(QDir().mkpath(dir.filePath("elsewhere")) && QFile::rename(logo, moved));
+        QVERIFY(QFile::remove(icon));
+        script.asked.clear();
+        script.execs << fill("Holes 2");
+        w.on_actionExport_triggered();
+        QCOMPARE(script.asked.size(), 2);
+        QCOMPARE(script.asked.last(),
+                 "Lumaform|Skin is created, but without these pictures, which could not be read:\n" + logo
+                     + " (Logo)\n" + icon + " (Button " + QString::number(button) + ")");
+        const QMap<QString, QByteArray> entries = unzip(skins() + "/Holes 2.zip");
+        QCOMPARE(entries.keys(), QStringList({"skin.png", "skin.xml"}));
+        const QImage png = QImage::fromData(entries.value("skin.png"), "PNG");
+        const QImage before = QImage::fromData(whole, "PNG");
+        QCOMPARE(png.size(), before.size());
+        // The cell transparent, the state pictures without their icon.
+        const Map &e = w.properties.at(image);
+        const QPoint cell(e.value("upposx").toInt() + 32, e.value("upposy").toInt() + 32);
+        QCOMPARE(pixel(before, cell.x(), cell.y()).rgba(), QColor(Qt::cyan).rgba());
+        QCOMPARE(pixel(png, cell.x(), cell.y()).alpha(), 0);
+        const QPoint up = written(w.properties.at(button)).first() + QPoint(35, 17);
+        QVERIFY(pixel(before, up.x(), up.y()) != pixel(png, up.x(), up.y()));
+        QVERIFY(entries.value("skin.xml").contains("<off x=\"" + e.value("upposx").toLatin1() + "\""));
     }
 
     // The staging folder is emptied at every export: a link in its place, or

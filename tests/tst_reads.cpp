@@ -10,6 +10,7 @@
 #include "app/settingsdialog.h"
 #include "app/workfolders.h"
 #include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
 #include "canvas/pictures.h"
 #include "elements/registry.h"
 #include "faults.h"
@@ -24,6 +25,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QTreeWidget>
 
 #include <atomic>
@@ -572,6 +574,48 @@ private slots:
         for (const Map &m : qAsConst(w.properties))
             QVERIFY2(m.value("width") != "777", qPrintable(m.value("type")));
         QCOMPARE(w.properties.size(), kind == "background" ? 1 : 3);
+    }
+
+    // A picture the disk fails to read (a network home that drops a read) is
+    // no picture for good: the canvas shows it at a later paint, once the
+    // file reads again, and an export that met the failure names it.
+    void failedPictureReadsAreTriedAgain()
+    {
+        SKIP_UNLESS_FAULTS();
+        const QString path = home() + "/pictures/network.png";
+        QDir().mkpath(home() + "/pictures");
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::cyan);
+        QVERIFY(picture.save(path));
+        ScriptedDialogs d;
+        MainWindow w;
+        w.onnewimageaction_triggered();
+        BasicShapesItem *item = w.items.at(1);
+        w.unselectall();
+        item->setSelected(true);
+        // The scene around the element as the view paints it, at its centre.
+        auto shown = [&] {
+            const QRectF area = item->mapRectToScene(item->rect);
+            QImage image(area.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            QPainter p(&image);
+            w.scene->render(&p, QRectF(QPointF(), area.size()), area);
+            p.end();
+            return QColor(image.pixel(image.width() / 2, image.height() / 2));
+        };
+        {
+            faults::FailingReads failing(path, 0);
+            d.files << path;
+            w.on_loadimage_button_clicked();
+            QCOMPARE(w.properties.at(1).value("texttext"), path);
+            QVERIFY(shown() != QColor(Qt::cyan));
+            QStringList unusable;
+            QString error;
+            w.emptydir(work() + "/toexport");
+            QVERIFY(w.createpng(&error, &unusable));
+            QCOMPARE(unusable, QStringList(native(path) + " (Image 1)"));
+        }
+        QCOMPARE(shown(), QColor(Qt::cyan));
     }
 
     void picturesThatAreNoFilesAreNotRead_data()
