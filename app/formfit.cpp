@@ -132,6 +132,39 @@ QTabWidget *tabsShowing(QWidget *page)
 // below its visible part stay out of sight inside it rather than under the
 // page's edge. The rectangle given is kept for a larger page later.
 const char *const givenRect = "formfitGivenRect";
+// Where a box that holds a tab widget ends. The tab bar is as high as the
+// desktop's font makes it, not the drawn one scaled, so the pages start
+// higher or lower than drawn; the box ends as far below the top of its pages
+// as drawn, scaled, so that it shows the rows it was drawn to show and hides
+// those below, where its edge cuts the pages. The rows drawn to end on the
+// box's edge keep a pixel for their own rounding.
+const char *const drawnRect = "formfitDrawnRect";
+// As drawn, a tab widget's pages start 26 pixels below its top (its tab bar
+// and the frame's top line) and its frame takes 2 more below them.
+constexpr int drawnPagesTop = 26;
+constexpr int drawnRoomAroundPages = 28;
+// A tab widget's pages' top in its parent, now and as drawn (QPoint(now, drawn)).
+const char *const pagesTop = "formfitPagesTop";
+// And its bottom as drawn.
+const char *const drawnBottom = "formfitDrawnBottom";
+
+void endBelowPages(QWidget *box, qreal k)
+{
+    const QVariant drawn = box->property(drawnRect);
+    if (!drawn.isValid())
+        return;
+    for (QTabWidget *tabs : box->findChildren<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QVariant top = tabs->property(pagesTop);
+        if (!top.isValid() || tabs->isHidden())
+            continue;
+        // A box that holds its tab widget whole keeps its scaled rectangle.
+        const QPoint at = top.toPoint();
+        if (tabs->property(drawnBottom).toInt() <= drawn.toRect().height())
+            continue;
+        box->resize(box->width(), at.x() + formscale::length(drawn.toRect().height() - at.y(), k) + 1);
+        return;
+    }
+}
 
 void keepOnPage(QWidget *w, const QSize &page)
 {
@@ -318,16 +351,18 @@ void place(QWidget *w, const QRect &drawn, qreal k)
     auto *tabs = qobject_cast<QTabWidget *>(w);
     if (!tabs || k == 1) {
         w->setGeometry(formscale::rect(drawn, k));
+        w->setProperty(drawnRect, drawn);
+        endBelowPages(w, k);
     } else {
-        // The tab bar is as high as its font's line and the style's room
-        // around it; that room grows with the screen's dots per inch, as
-        // the font does.
+        // The pages keep their drawn height, scaled; the tab bar and the
+        // frame take what the style and the font give them now.
         const QTabBar *bar = tabs->tabBar();
         const int barNow = bar->sizeHint().height();
-        const int room = barNow - bar->fontMetrics().height();
-        const int barDrawn = QFontMetrics(drawnFont(bar), bar).height()
-                             + qRound(room * qMin(1.0, drawnDpi / bar->logicalDpiY()));
-        w->setGeometry(formscale::tabbed(drawn, k, roomAbovePages(tabs, barNow), roomAbovePages(tabs, barDrawn)));
+        w->setGeometry(formscale::tabbed(drawn, k, roomAbovePages(tabs, barNow), drawnRoomAroundPages));
+        w->setProperty(pagesTop, QPoint(w->y() + pagesIn(tabs, w->size(), barNow).top(), drawn.y() + drawnPagesTop));
+        w->setProperty(drawnBottom, drawn.y() + drawn.height());
+        if (QWidget *parent = w->parentWidget(); parent && placedByHand(w))
+            endBelowPages(parent, k);
     }
     if (tabs && placedByHand(tabs)) {
         const QSize page = pageSize(tabs);

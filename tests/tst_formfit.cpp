@@ -5,6 +5,7 @@
 // list paints every entry unelided.
 #include "testenv.h"
 #include "editorfixture.h"
+#include "elementpanels.h"
 #include "formwalk.h"
 
 #include "app/formfit.h"
@@ -21,15 +22,6 @@
 #include <QToolButton>
 
 namespace {
-
-QToolButton *paletteButton(QToolBar *bar, const QString &tip)
-{
-    for (QAction *a : bar->actions())
-        if (auto *b = qobject_cast<QToolButton *>(bar->widgetForAction(a)))
-            if (b->toolTip() == tip)
-                return b;
-    return nullptr;
-}
 
 // A main window as a user first sees it: its stored size, shown.
 struct Shown
@@ -130,22 +122,8 @@ private slots:
         QTest::addColumn<QString>("tip");
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("points");
-        const QList<QPair<const char *, const char *>> rows = {
-            {"Add a new Action Button", "button"},       {"Add a Circular Action Button", "roundbutton"},
-            {"Add a round Fader/Knob", "knob"},          {"Add a Linear Fader", "fader"},
-            {"Add a Text", "text"},                      {"Add a Text-Group", "textgroup"},
-            {"Add a Linear Visual", "meter"},            {"Add a Circular Visual", "roundmeter"},
-            {"Add Circular Color Visual", "colorround"}, {"Add Rectangular Color Visual", "colorrect"},
-            {"Add Equalizer", "eq"},                     {"Add Circular Equalizer", "eqround"},
-            {"Add a Square shape", "square"},            {"Add a Circle shape", "circle"},
-            {"Add Image", "image"},                      {"Add Track's Artwork", "cover"},
-            {"Add Video Preview", "video"},              {"Add Jogwheel", "jog"},
-            {"Add Song Position Wave", "songpos"},       {"Add Scratch Waveform", "scratch"},
-            {"Add Browser", "browser"},                  {"Add a Deck DropZone", "dropzone"},
-            {"Add Turnix Logo", "logo"},                 {"Add a new Action Button", "complex"},
-        };
         for (int points : sizes())
-            for (const auto &r : rows)
+            for (const auto &r : elementpanels::types())
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(r.second).arg(points)))
                     << r.first << r.second << points;
     }
@@ -159,22 +137,10 @@ private slots:
         QFETCH(int, points);
         useFont(points);
         Shown s;
-        QToolButton *add = paletteButton(s.w.ui->mainToolBar, tip);
-        QVERIFY2(add, qPrintable(tip));
-        add->click();
-        int element = 1;
-        if (type == "complex") {
-            add->click();
-            select(s.w, {1, 3});
-            s.w.on_actionGroupItems_triggered();
-            element = s.w.properties.size() - 1;
-        }
-        QCOMPARE(s.w.properties.at(element).value("type"), type);
-        select(s.w, {element});
-        QVERIFY(s.w.ui->groupBox->isEnabled());
         QStringList placed;
-        for (const panel::Place &p : panel::layout(type)->places)
-            placed << p.widget;
+        elementpanels::open(s.w, tip, type, placed);
+        if (QTest::currentTestFailed())
+            return;
         Walk{&s.w, s.w.ui->groupBox, placed, s.w.ui->groupBox_5}.verify(&s.w);
 
         // The row box of each colour tab shows whole, its frame on every

@@ -3,7 +3,7 @@
 // whole window, its frame included, stands on the screen with its status bar
 // and the canvas' scroll bars, and it can be made no taller than the screen
 // allows; every caption shows whole, those of the skin panel once it is
-// scrolled to them.
+// scrolled to them. So does every element type's property panel.
 //
 // CTest runs this on an X server of its own, with a window manager, once per
 // set-up (tests/CMakeLists.txt); the environment names the theme that must
@@ -11,6 +11,7 @@
 #include "testenv.h"
 #include "desktoptheme.h"
 #include "editorfixture.h"
+#include "elementpanels.h"
 #include "formwalk.h"
 
 #include "app/formfit.h"
@@ -83,6 +84,31 @@ private slots:
         Walk walk{&w, nullptr, {}, w.ui->groupBox_5};
         checkScrolled(walk, w.ui->groupBox_5);
         walk.verify(&w);
+    }
+
+    void propertyPanel_data()
+    {
+        QTest::addColumn<QString>("tip");
+        QTest::addColumn<QString>("type");
+        for (const auto &r : elementpanels::types())
+            QTest::newRow(r.second) << r.first << r.second;
+    }
+
+    // Each element type's panel, laid out its own way, in the window as it
+    // stands on the screen: every caption whole, every tab in turn.
+    void propertyPanel()
+    {
+        QFETCH(QString, tip);
+        QFETCH(QString, type);
+        MainWindow w;
+        formfit::showOnScreen(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY_WITH_TIMEOUT(framed(w), 10000);
+        QStringList placed;
+        elementpanels::open(w, tip, type, placed);
+        if (QTest::currentTestFailed())
+            return;
+        Walk{&w, w.ui->groupBox, placed, w.ui->groupBox_5}.verify(&w);
     }
 };
 
