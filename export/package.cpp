@@ -111,13 +111,8 @@ QString targetProblem(const QString &zip)
             .arg(shown);
     if (S_ISREG(st.st_mode))
         return QString();
-    const char *kind = S_ISDIR(st.st_mode)                             ? "a folder"
-                       : S_ISFIFO(st.st_mode)                          ? "a pipe"
-                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)    ? "a device"
-                       : S_ISSOCK(st.st_mode)                          ? "a socket"
-                                                                       : "not a regular file";
     return QString("%1 is %2, not a skin file: the skin is not written over it. Remove or rename it and try again.")
-        .arg(shown, kind);
+        .arg(shown, savefile::nodeKind(st.st_mode));
 }
 
 static bool addEntry(QuaZip &zip, const QString &path, QString *error)

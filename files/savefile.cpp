@@ -133,14 +133,18 @@ QString linkProblem(const QString &path)
     }
     if (S_ISREG(st.st_mode))
         return QString();
-    const char *kind = S_ISDIR(st.st_mode)                          ? "a folder"
-                       : S_ISFIFO(st.st_mode)                       ? "a pipe"
-                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
-                       : S_ISSOCK(st.st_mode)                       ? "a socket"
-                                                                    : "something other than a file";
     return QStringLiteral("\"%1\" is a symbolic link to \"%2\", which is %3, not a file: nothing is written "
                           "through it. Remove or rename the link and try again.")
-        .arg(link, target, QLatin1String(kind));
+        .arg(link, target, QLatin1String(nodeKind(st.st_mode)));
+}
+
+const char *nodeKind(unsigned mode)
+{
+    return S_ISDIR(mode)                    ? "a folder"
+           : S_ISFIFO(mode)                 ? "a pipe"
+           : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+           : S_ISSOCK(mode)                 ? "a socket"
+                                            : "not a regular file";
 }
 
 bool write(const QString &path, const QByteArray &bytes, QString *error, Fallback fallback)

@@ -31,6 +31,10 @@ enum class Fallback {
 // The text names the link and its target.
 QString linkProblem(const QString &path);
 
+// What a file system node that is not a regular file is, for messages: "a
+// folder", "a pipe", "a device", "a socket", else "not a regular file".
+const char *nodeKind(unsigned mode);
+
 // Writes `bytes` to `path`. On failure returns false and sets *error to the
 // reason as the system gives it (such as "No space left on device"), or to
 // linkProblem's text, nothing written.
