@@ -382,6 +382,12 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
                     updatechild(child, r, bx, by, bw, bh);
             } else if (deck == "0" || deck == "-1") {
                 updatedata(r, bx, by, bw, bh);
+            } else if (const registry::Record *row = registry::find(properties.at(r).value("type"));
+                       row && row->membersFollow && item->isSelected()) {
+                // A group frame dragged along with others: it stores its
+                // place as when dragged alone, and its members follow it.
+                updatedata(r, bx, by, bw, bh);
+                placecomplexitems(r, bx, by, bw, bh);
             }
         }
     }
