@@ -382,6 +382,14 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
                     updatechild(child, r, bx, by, bw, bh);
             } else if (deck == "0" || deck == "-1") {
                 updatedata(r, bx, by, bw, bh);
+            } else if (const registry::Record *row = deck != "2" && item->isSelected()
+                                                         ? registry::find(properties.at(r).value("type"))
+                                                         : nullptr;
+                       row && row->membersFollow) {
+                // A group frame dragged along with others: it stores its
+                // place as when dragged alone, and its members follow it.
+                updatedata(r, bx, by, bw, bh);
+                placecomplexitems(r, bx, by, bw, bh);
             }
         }
     }

@@ -217,6 +217,81 @@ private slots:
         mapsHoldPlaces(*again);
     }
 
+    // A rubber band over a group and some free elements, then a drag of one
+    // free element: the frame, its members and the free elements move by the
+    // same step, the members' twins follow, Save and Open give it all back,
+    // and ungrouping moves nothing.
+    void groupDraggedWithOthers()
+    {
+        const QString path = saveProject("mixed.lfp", {{"onnewbuttonaction_triggered", 100, 100},
+                                                       {"onnewknobaction_triggered", 260, 140},
+                                                       {"onnewfaderaction_triggered", 160, 300},
+                                                       {"onnewtextaction_triggered", 420, 200},
+                                                       {"onnewbuttonaction_triggered", 100, 520}});
+        Window w = opened(path);
+        const QList<int> deck1 = deck1Elements(*w);
+        const QList<int> members = deck1.mid(0, 3);
+        const QList<int> free = deck1.mid(3);
+        band(*w, QRectF(60, 60, 320, 360));
+        QCOMPARE(w->get_selected_list(), members);
+        w->ui->actionGroupItems->trigger();
+        const int g = w->properties.size() - 1;
+        QCOMPARE(w->get_complex_items(g), members);
+
+        // The band takes the frame and the free elements, not their twins;
+        // members cannot be selected, so they are not in it.
+        band(*w, QRectF(0, 0, w->skinwidth / 2.0 - 40, w->skinheight));
+        QCOMPARE(w->get_selected_all_list(), QList<int>() << free << g);
+        QHash<int, QPointF> before;
+        for (int i = 1; i < w->items.size(); ++i)
+            before[i] = w->items.at(i)->pos();
+        const QPoint grab = centreOf(*w, free.first());
+        viewDrag(*w->ui->graphicsView, grab, grab + QPoint(30, 20), 6);
+        const QPointF step = w->items.at(free.first())->pos() - before.value(free.first());
+        QVERIFY(step.x() > 30 && step.y() > 20);
+        QCOMPARE(w->items.at(g)->pos(), before.value(g) + step);
+        QCOMPARE(placeOf(*w, g), w->items.at(g)->pos());
+        for (int i : deck1) {
+            QCOMPARE(w->items.at(i)->pos(), before.value(i) + step);
+            // The twin stands mirrored: the same step across the other way.
+            const int twin = w->get_child(i);
+            const QPointF moved = w->items.at(twin)->pos() - before.value(twin);
+            QCOMPARE(moved, QPointF(-step.x(), step.y()));
+        }
+        mapsHoldPlaces(*w);
+
+        Window again = reopened(*w, "mixed-dragged.lfp");
+        for (int i = 1; i < w->items.size(); ++i)
+            QCOMPARE(again->items.at(i)->pos(), w->items.at(i)->pos());
+        QCOMPARE(again->items.at(g)->rect, w->items.at(g)->rect);
+        QCOMPARE(again->get_complex_items(g), members);
+
+        // A click on the frame selects it alone; Group then ungroups it.
+        const QPoint on = onView(*again, again->items.at(g)->pos() + QPointF(again->items.at(g)->rect.width() / 2, 4));
+        viewMouse(*again->ui->graphicsView, QEvent::MouseButtonPress, on, Qt::LeftButton, Qt::LeftButton);
+        viewMouse(*again->ui->graphicsView, QEvent::MouseButtonRelease, on, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(again->get_selected_all_list(), QList<int>{g});
+        again->ui->actionGroupItems->trigger();
+        QCOMPARE(again->properties.at(g).value("delete"), QString("1"));
+        for (int i = 1; i < again->items.size(); ++i) {
+            if (i != g)
+                QCOMPARE(again->items.at(i)->pos(), w->items.at(i)->pos());
+        }
+        mapsHoldPlaces(*again);
+
+        // Aligned with the others, the frame takes its members along too.
+        QHash<int, QPointF> dragged;
+        for (int i = 1; i < w->items.size(); ++i)
+            dragged[i] = w->items.at(i)->pos();
+        w->ui->action_alignbottom->trigger();
+        const QPointF down = w->items.at(g)->pos() - dragged.value(g);
+        QVERIFY(down.y() > 0);
+        QCOMPARE(down.x(), 0.0);
+        for (int m : members)
+            QCOMPARE(w->items.at(m)->pos(), dragged.value(m) + down);
+        mapsHoldPlaces(*w);
+    }
+
     // A file saved with a group element that cannot be rebuilt as a frame:
     // Open tells the user and lets its members go, where they stand, so that
     // a click selects them again. A group saved whole opens as before.

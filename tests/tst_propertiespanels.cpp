@@ -771,7 +771,8 @@ private slots:
     }
 
     // A selected group element fills its panel and stores its rectangle;
-    // inside a multiple selection it has no deck and writes nothing back.
+    // inside a multiple selection it has no panel, but still stores its
+    // rectangle and places its members, as a drag of them all needs.
     void groupElement()
     {
         MainWindow w;
@@ -797,11 +798,15 @@ private slots:
 
         w.items.at(a)->setSelected(true);
         const Map group = w.properties.at(g);
-        const Map member = w.properties.at(b);
         w.showtext(QString::number(g), 500, 500, 300, 80);
         QCOMPARE(w.ui->groupBox->title(), QString("Element Properties"));
-        QCOMPARE(w.properties.at(g), group);
-        QCOMPARE(w.properties.at(b), member);
+        Map stored = group;
+        stored.insert("posx", "500");
+        stored.insert("posy", "500");
+        QCOMPARE(w.properties.at(g), stored);
+        QCOMPARE(w.properties.at(b).value("posx"), QString("650"));
+        QCOMPARE(w.properties.at(b).value("posy"), QString("540"));
+        QCOMPARE(w.items.at(b)->pos(), QPointF(650, 540));
     }
 
     // Elements as the palette builds them from their templates: the panel of
