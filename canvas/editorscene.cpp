@@ -13,12 +13,19 @@ EditorScene::EditorScene(int width, int height, QObject *parent) : QGraphicsScen
     // costs the same per element at any size, and a cell still holds few
     // enough items for a click or a repaint to find theirs at once.
     setBspTreeDepth(indexDepth);
-    connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+    selectionwatch = connect(this, &QGraphicsScene::selectionChanged, this, [this] {
         if (changing)
             toldalone = true;
         else
             endburst();
     });
+}
+
+EditorScene::~EditorScene()
+{
+    // The base class deselects the items it deletes and signals that, when
+    // this part of the scene is gone already.
+    disconnect(selectionwatch);
 }
 
 void EditorScene::itemselecting()

@@ -20,6 +20,7 @@ class EditorScene : public QGraphicsScene
     Q_OBJECT
 public:
     EditorScene(int width, int height, QObject *parent = nullptr);
+    ~EditorScene() override;
 
     // The depth of the scene's spatial index: 256 cells over the skin.
     static constexpr int indexDepth = 8;
@@ -48,6 +49,7 @@ private:
     bool changing = false;    // an item's change is under way
     bool toldalone = false;   // and the scene signalled it on its own
     bool inburst = false;
+    QMetaObject::Connection selectionwatch;
 };
 
 // One mouse event on the canvas may change many items: a rubber band selects
