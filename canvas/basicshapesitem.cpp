@@ -409,8 +409,9 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
         paintLook(painter);
     BaseItem::paint(painter, option, widget);
     // Painting only reads (a picture apart, after a failed read): it never
-    // asks for another paint and never moves the handles. Whoever writes an item's fields calls updatelook, and
-    // whoever changes `rect` places the handles.
+    // asks for another paint and never moves the handles. Whoever writes an
+    // item's fields calls updatelook, and whoever changes `rect` places the
+    // handles.
 }
 
 void BasicShapesItem::paintLook(QPainter *painter) const

@@ -140,7 +140,6 @@ bool isResource(const QString &path)
 
 Decoded &decodedEntry(const QString &path)
 {
-
     // A resource never changes: it keeps no date and size to compare.
     Decoded d;
     if (!isResource(path)) {

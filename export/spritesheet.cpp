@@ -193,8 +193,10 @@ QImage Pictures::noted(const QString &path, const QImage &image)
     // An element without a picture chosen asks for none worth telling.
     if (image.isNull() && !path.isEmpty()) {
         const QString entry = QDir::toNativeSeparators(path) + " (" + m_element + ")";
-        if (!m_unusable.contains(entry))
+        if (!m_told.contains(entry)) {
+            m_told.insert(entry);
             m_unusable << entry;
+        }
     }
     return image;
 }

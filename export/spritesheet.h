@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -103,6 +104,7 @@ private:
     QHash<QString, QImage> m_recolourable;
     QString m_element;
     QStringList m_unusable;
+    QSet<QString> m_told; // m_unusable's entries, looked up at each request
 };
 
 // A renderer draws one element's pictures into the sheet and writes their
