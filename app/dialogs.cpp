@@ -50,15 +50,27 @@ QString defaultSuffix(const QString &filter)
     return pattern.match(filter).captured(1);
 }
 
+std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton, const QString &details)
+{
+    auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
+    box->setDefaultButton(defaultButton);
+    // Shown on request in a text field of fixed height that scrolls, however
+    // long the text.
+    if (!details.isEmpty())
+        box->setDetailedText(details);
+    return box;
+}
+
 QMessageBox::StandardButton Backend::message(QMessageBox::Icon icon, QWidget *parent,
                                              const QString &title, const QString &text,
                                              QMessageBox::StandardButtons buttons,
-                                             QMessageBox::StandardButton defaultButton)
+                                             QMessageBox::StandardButton defaultButton, const QString &details)
 {
-    QMessageBox box(icon, title, text, buttons, parent);
-    box.setDefaultButton(defaultButton);
-    const int r = box.exec();
-    return r == -1 ? QMessageBox::Cancel : QMessageBox::StandardButton(box.standardButton(box.clickedButton()));
+    const std::unique_ptr<QMessageBox> box = messageBox(icon, parent, title, text, buttons, defaultButton, details);
+    const int r = box->exec();
+    return r == -1 ? QMessageBox::Cancel : QMessageBox::StandardButton(box->standardButton(box->clickedButton()));
 }
 
 int Backend::exec(QDialog *dialog)
@@ -110,21 +122,28 @@ QMessageBox::StandardButton information(QWidget *parent, const QString &title, c
                                         QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton)
 {
-    return backend().message(QMessageBox::Information, parent, title, text, buttons, defaultButton);
+    return backend().message(QMessageBox::Information, parent, title, text, buttons, defaultButton, QString());
 }
 
 QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
                                     QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton defaultButton)
 {
-    return backend().message(QMessageBox::Warning, parent, title, text, buttons, defaultButton);
+    return backend().message(QMessageBox::Warning, parent, title, text, buttons, defaultButton, QString());
+}
+
+QMessageBox::StandardButton detailedWarning(QWidget *parent, const QString &title, const QString &text,
+                                            const QString &details)
+{
+    return backend().message(QMessageBox::Warning, parent, title, text, QMessageBox::Ok, QMessageBox::NoButton,
+                             details);
 }
 
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                      QMessageBox::StandardButtons buttons,
                                      QMessageBox::StandardButton defaultButton)
 {
-    return backend().message(QMessageBox::Question, parent, title, text, buttons, defaultButton);
+    return backend().message(QMessageBox::Question, parent, title, text, buttons, defaultButton, QString());
 }
 
 int exec(QDialog *dialog) { return backend().exec(dialog); }

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <memory>
+
 class QDialog;
 class QWidget;
 
@@ -24,10 +26,13 @@ public:
                                     const QString &filter);
     virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter);
+    // `details`, when not empty, is shown in the box's scrolling details
+    // part: a long list that would make the box taller than the screen.
     virtual QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent,
                                                 const QString &title, const QString &text,
                                                 QMessageBox::StandardButtons buttons,
-                                                QMessageBox::StandardButton defaultButton);
+                                                QMessageBox::StandardButton defaultButton,
+                                                const QString &details);
     // Runs a dialog of the editor's own (settings, export, action editor).
     virtual int exec(QDialog *dialog);
 };
@@ -49,10 +54,18 @@ QMessageBox::StandardButton information(QWidget *parent, const QString &title, c
 QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+// A warning whose text names a few of many items; `details` holds them all.
+QMessageBox::StandardButton detailedWarning(QWidget *parent, const QString &title, const QString &text,
+                                            const QString &details);
 QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                      QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 int exec(QDialog *dialog);
+
+// The message box the real backend runs, built but not yet shown.
+std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton, const QString &details);
 
 // File dialog filters as Windows reads them: "*.*" shows every file, dots or
 // not; the suffix of the first pattern ("lfp" for "MyProject (*.lfp)") is what

@@ -57,7 +57,8 @@ public:
         return files.isEmpty() ? QString() : files.dequeue();
     }
     QMessageBox::StandardButton message(QMessageBox::Icon, QWidget *, const QString &, const QString &text,
-                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton,
+                                        const QString &) override
     {
         last = text;
         return QMessageBox::Yes;

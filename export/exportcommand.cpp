@@ -15,6 +15,7 @@
 #include "savew.h"
 #include "skinxml.h"
 #include "spritesheet.h"
+#include "unusablenote.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -275,13 +276,13 @@ void MainWindow::on_actionExport_triggered()
 
     if (failed.isEmpty() && unreadable.isEmpty())
         dialogs::information(this, "Lumaform", "Skin is created");
-    else if (failed.isEmpty())
+    else if (failed.isEmpty()) {
         // The skin is whole but for these pictures: the user mends them
-        // before shipping it.
-        dialogs::warning(this, "Lumaform",
-                         "Skin is created, but without these pictures, which could not be read:\n"
-                             + unreadable.join('\n'));
-    else
+        // before shipping it. A few are named, all of them in the details,
+        // so the box fits the screen however many there are.
+        const unusablenote::Note note = unusablenote::compose(unreadable);
+        dialogs::detailedWarning(this, "Lumaform", note.text, note.details);
+    } else
         dialogs::warning(this, "Lumaform", "The skin was not created: " + failed + " failed (" + error + ").");
     emptydir(staging);
 }

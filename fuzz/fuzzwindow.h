@@ -50,7 +50,7 @@ public:
     }
     QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *, const QString &, const QString &text,
                                         QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton) override
+                                        QMessageBox::StandardButton defaultButton, const QString &) override
     {
         told.append({icon, text, buttons});
         if (icon == QMessageBox::Question)

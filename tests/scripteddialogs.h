@@ -18,6 +18,7 @@ public:
     // Runs instead of QDialog::exec; fills the dialog and returns its result.
     QQueue<std::function<int(QDialog *)>> execs;
     QStringList asked;              // "title|text" of each message, caption of each file dialog
+    QStringList details;            // the details of each message (empty when it has none)
     // Runs while a colour, font or file dialog is open, before it answers:
     // a modal dialog runs the event loop meanwhile, so the window repaints.
     std::function<void()> whileOpen;
@@ -52,9 +53,11 @@ public:
         return files.isEmpty() ? QString() : files.dequeue();
     }
     QMessageBox::StandardButton message(QMessageBox::Icon, QWidget *, const QString &title, const QString &text,
-                                        QMessageBox::StandardButtons, QMessageBox::StandardButton def) override
+                                        QMessageBox::StandardButtons, QMessageBox::StandardButton def,
+                                        const QString &detailed) override
     {
         asked << title + "|" + text;
+        details << detailed;
         if (answers.isEmpty())
             return def == QMessageBox::NoButton ? QMessageBox::Ok : def;
         return answers.dequeue();

@@ -10,6 +10,7 @@
 #include "export/savew.h"
 #include "export/skinxml.h"
 #include "export/spritesheet.h"
+#include "export/unusablenote.h"
 #include "scripteddialogs.h"
 #include "skincheck.h"
 #include "ui_mainwindow.h"
@@ -1219,6 +1220,7 @@ private slots:
         QCOMPARE(script.asked.last(),
                  "Lumaform|Skin is created, but without these pictures, which could not be read:\n" + logo
                      + " (Logo)\n" + icon + " (Button " + QString::number(button) + ")");
+        QCOMPARE(script.details.last(), QString());
         const QMap<QString, QByteArray> entries = unzip(skins() + "/Holes 2.zip");
         QCOMPARE(entries.keys(), QStringList({"skin.png", "skin.xml"}));
         const QImage png = QImage::fromData(entries.value("skin.png"), "PNG");
@@ -1232,6 +1234,122 @@ private slots:
         const QPoint up = written(w.properties.at(button)).first() + QPoint(35, 17);
         QVERIFY(pixel(before, up.x(), up.y()) != pixel(png, up.x(), up.y()));
         QVERIFY(entries.value("skin.xml").contains("<off x=\"" + e.value("upposx").toLatin1() + "\""));
+    }
+
+    // However many pictures could not be used, the closing message names the
+    // first few and counts the rest; the details, which scroll, hold every
+    // one in the order met. A name too long for a line is shortened in the
+    // text, never in the details.
+    void unusableNoteNamesAFewAndListsAll_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("length"); // of each name, in characters; 0: a short one
+        QTest::newRow("1") << 1 << 0;
+        QTest::newRow("5, all named") << 5 << 0;
+        QTest::newRow("6") << 6 << 0;
+        QTest::newRow("20") << 20 << 0;
+        QTest::newRow("300") << 300 << 0;
+        QTest::newRow("5,000") << 5000 << 0;
+        QTest::newRow("2 of the longest length named whole") << 2 << unusablenote::longest;
+        QTest::newRow("2 of 3,000 characters") << 2 << 3000;
+        QTest::newRow("40 of 3,000 characters") << 40 << 3000;
+    }
+
+    void unusableNoteNamesAFewAndListsAll()
+    {
+        QFETCH(int, count);
+        QFETCH(int, length);
+        QStringList pictures;
+        for (int k = 0; k < count; ++k) {
+            QString name = QStringLiteral("/home/me/Pictures/icon %1.png (Button %2)").arg(k).arg(k + 1);
+            if (length)
+                name.insert(18, QString(length - name.size(), 'f'));
+            pictures << name;
+        }
+        const unusablenote::Note note = unusablenote::compose(pictures);
+        const QStringList lines = note.text.split('\n');
+        QCOMPARE(lines.first(), QString("Skin is created, but without these pictures, which could not be read:"));
+        const int named = qMin(count, unusablenote::named);
+        const bool shortened = length > unusablenote::longest;
+        for (int k = 0; k < named; ++k) {
+            const QString &line = lines.at(1 + k);
+            QVERIFY2(line.size() <= unusablenote::longest, qPrintable(line));
+            if (!shortened) {
+                QCOMPARE(line, pictures.at(k));
+            } else {
+                // The start of the folder and the file with its element stay.
+                QVERIFY2(line.startsWith("/home/me/") && line.contains(QChar(0x2026))
+                             && line.endsWith(QStringLiteral("icon %1.png (Button %2)").arg(k).arg(k + 1)),
+                         qPrintable(line));
+            }
+        }
+        QStringList after = lines.mid(1 + named);
+        if (count > named)
+            QCOMPARE(after.takeFirst(), QString::fromUtf8("\u2026 and %1 more (see the details for all %2).")
+                                           .arg(count - named)
+                                           .arg(count));
+        else if (shortened)
+            QCOMPARE(after.takeFirst(), QString("The details give each name in full."));
+        QVERIFY2(after.isEmpty(), qPrintable(after.join('|')));
+        // All of them, whole, where the text does not give them all whole.
+        QCOMPARE(note.details, count > named || shortened ? pictures.join('\n') : QString());
+
+        // The box the editor shows offers them.
+        const std::unique_ptr<QMessageBox> box = dialogs::messageBox(
+            QMessageBox::Warning, nullptr, "Lumaform", note.text, QMessageBox::Ok, QMessageBox::NoButton, note.details);
+        QCOMPARE(box->text(), note.text);
+        QCOMPARE(box->detailedText(), note.details);
+    }
+
+    // A name is never cut inside a character written with two UTF-16 units.
+    void unusableNoteShortensWholeCharacters_data()
+    {
+        QTest::addColumn<int>("shift"); // where the characters stand against the cuts
+        for (int shift = 0; shift < 2; ++shift)
+            QTest::newRow(shift ? "shifted by one unit" : "on the cuts") << shift;
+    }
+
+    void unusableNoteShortensWholeCharacters()
+    {
+        QFETCH(int, shift);
+        const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E"); // U+1D11E, two units
+        const QString name = QString(shift, 'x') + clef.repeated(400);
+        const QString shown = unusablenote::shortened(name);
+        QVERIFY(shown.size() <= unusablenote::longest);
+        QVERIFY(shown.contains(QChar(0x2026)));
+        const QVector<uint> points = shown.toUcs4();
+        for (uint point : points)
+            QVERIFY2(!QChar::isSurrogate(point), qPrintable(QString::number(point, 16)));
+    }
+
+    // Twenty icon buttons whose icon folder moved: the export names five
+    // with their elements, counts the rest and gives all twenty in the
+    // details.
+    void manyUnusablePicturesAreListedInTheDetails()
+    {
+        QTemporaryDir dir;
+        QImage source(4, 4, QImage::Format_ARGB32);
+        source.fill(Qt::cyan);
+        QVERIFY(QDir().mkpath(dir.filePath("icons")));
+        ScriptedDialogs script;
+        MainWindow w;
+        fixture(w);
+        QStringList expected;
+        for (int k = 0; k < 20; ++k) {
+            const QString icon = dir.filePath(QStringLiteral("icons/icon %1.png").arg(k));
+            QVERIFY(source.save(icon));
+            const int button = add(w, with(leftButton(), {{"hasicon", "1"}, {"iconfile", icon}}), 5 + k);
+            expected << icon + " (Button " + QString::number(button) + ")";
+        }
+        QVERIFY(QDir().rename(dir.filePath("icons"), dir.filePath("moved")));
+        script.execs << fill("Twenty");
+        w.on_actionExport_triggered();
+        QCOMPARE(script.asked.size(), 2);
+        QCOMPARE(script.asked.last(),
+                 "Lumaform|Skin is created, but without these pictures, which could not be read:\n"
+                     + expected.mid(0, 5).join('\n') + QString::fromUtf8("\n\u2026 and 15 more (see the details for all 20)."));
+        QCOMPARE(script.details.last(), expected.join('\n'));
+        QVERIFY(QFile::exists(skins() + "/Twenty.zip"));
     }
 
     // The staging folder is emptied at every export: a link in its place, or

@@ -1,0 +1,218 @@
+// The export's closing message fits the screen as a user meets it: a skin
+// whose pictures could not be read, exported under a window manager on a
+// small screen. The box, frame included, stands within the screen's
+// available area with its OK button, its details shown or not, and the OK
+// button closes it.
+//
+// CTest runs this on an X server of its own, with a window manager
+// (tests/CMakeLists.txt); the environment names the theme that must be in
+// use (desktoptheme.h).
+#include "testenv.h"
+#include "desktoptheme.h"
+#include "editorfixture.h"
+
+#include "app/dialogs.h"
+#include "app/formfit.h"
+#include "app/mainwindow.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+
+namespace {
+
+QString text(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QRect onScreen(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// Whether the window manager has framed `w` (a title bar at least).
+bool framed(const QWidget &w)
+{
+    return w.frameGeometry().height() > w.height();
+}
+
+// A message box as it stood on the screen.
+struct Seen
+{
+    QString text;
+    QRect room;          // the screen's available area
+    QRect frame, ok;     // the box with its frame, and its OK button
+    bool hasDetails = false;
+    QRect detailedFrame, detailedOk; // the same with the details shown
+    bool closedByOk = false;
+};
+
+// Shows each message box the editor builds, as the real backend would run
+// it, but without its event loop: it is measured as the window manager
+// placed it, its details opened where it has them, and closed with its OK
+// button. The export dialog is filled in and accepted.
+class ShownBoxes : public dialogs::Backend
+{
+public:
+    QList<Seen> seen;
+    QString skinName; // given in the export dialog
+
+    QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton, const QString &details) override
+    {
+        const std::unique_ptr<QMessageBox> box =
+            dialogs::messageBox(icon, parent, title, text, buttons, defaultButton, details);
+        Seen s;
+        s.text = text;
+        box->show();
+        if (QTest::qWaitForWindowExposed(box.get()))
+            (void)QTest::qWaitFor([&] { return framed(*box); }, 10000);
+        measure(*box, &s.room, &s.frame, &s.ok);
+        QAbstractButton *more = nullptr;
+        for (QAbstractButton *b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::ActionRole)
+                more = b;
+        s.hasDetails = more != nullptr;
+        if (more) {
+            const int before = box->height();
+            QTest::mouseClick(more, Qt::LeftButton);
+            (void)QTest::qWaitFor([&] { return box->height() != before; }, 5000);
+            measure(*box, &s.room, &s.detailedFrame, &s.detailedOk);
+        }
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+            s.closedByOk = QTest::qWaitFor([&] { return !box->isVisible(); }, 5000);
+        }
+        seen << s;
+        return QMessageBox::Ok;
+    }
+
+    int exec(QDialog *dialog) override
+    {
+        auto *name = dialog->findChild<QLineEdit *>("skinname");
+        auto *ok = dialog->findChild<QPushButton *>("pushButton");
+        if (!name || !ok)
+            return QDialog::Rejected;
+        name->setText(skinName);
+        ok->click();
+        return dialog->result();
+    }
+
+private:
+    // Where the box and its OK button stand once the window manager has
+    // settled them: they are given time to come within the screen.
+    static void measure(QMessageBox &box, QRect *room, QRect *frame, QRect *ok)
+    {
+        *room = box.screen()->availableGeometry();
+        QAbstractButton *button = box.button(QMessageBox::Ok);
+        (void)QTest::qWaitFor([&] { return room->contains(box.frameGeometry()); }, 3000);
+        QCoreApplication::processEvents();
+        *frame = box.frameGeometry();
+        *ok = button ? onScreen(button) : QRect();
+    }
+};
+
+} // namespace
+
+class TstMessageFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        seedSkinSize();
+        desktoptheme::verifyInUse();
+        // The window manager is up once it frames a window.
+        QWidget probe;
+        probe.resize(200, 100);
+        probe.show();
+        QTRY_VERIFY2_WITH_TIMEOUT(framed(probe), "no window manager framed a window", 15000);
+    }
+
+    void unusablePicturesMessageFits_data()
+    {
+        QTest::addColumn<int>("buttons"); // icon buttons whose icon folder moved
+        QTest::addColumn<int>("images");  // image elements whose picture is gone
+        QTest::addColumn<int>("depth");   // folders of 200 characters above each picture
+        QTest::newRow("20 icon buttons, icon folder moved") << 20 << 0 << 0;
+        QTest::newRow("300 missing pictures") << 20 << 280 << 0;
+        QTest::newRow("6 missing pictures with names of 3,000 characters") << 0 << 6 << 15;
+    }
+
+    void unusablePicturesMessageFits()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, images);
+        QFETCH(int, depth);
+        QTemporaryDir temporary;
+        // Where a user keeps a skin's pictures.
+        const QDir dir(temporary.filePath("Pictures/Skins/Club night, second version"));
+        const QString icons = dir.filePath("Icons for the deck buttons");
+        QVERIFY(QDir().mkpath(icons));
+        QImage picture(8, 8, QImage::Format_ARGB32);
+        picture.fill(Qt::cyan);
+        MainWindow w;
+        formfit::showOnScreen(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int k = 0; k < buttons; ++k) {
+            const QString icon = icons + QStringLiteral("/icon %1.png").arg(k);
+            QVERIFY(picture.save(icon));
+            QMap<QString, QString> map = buttonMap(w, 1);
+            map.insert("hasicon", "1");
+            map.insert("iconfile", icon);
+            map.insert("posx", QString::number(k % 10 * 80));
+            addElement(w, map);
+        }
+        QString folder = "Backgrounds, gone";
+        for (int level = 0; level < depth; ++level)
+            folder += "/" + QString(200, QChar('a' + level));
+        for (int k = 0; k < images; ++k) {
+            const QString gone = dir.filePath(folder + QStringLiteral("/picture %1.png").arg(k));
+            const QMap<QString, QString> map = {{"type", "image"}, {"width", "32"}, {"height", "32"},
+                                                {"texttext", gone}};
+            w.scene->addItem(w.items.at(w.add_image(false, map, 1, 0)));
+        }
+        // The icon folder moved after the icons were placed.
+        QVERIFY(QDir().rename(icons, dir.filePath("Icons for the deck buttons, old")));
+
+        ShownBoxes boxes;
+        boxes.skinName = QTest::currentDataTag();
+        dialogs::setBackend(&boxes);
+        w.on_actionExport_triggered();
+        dialogs::setBackend(nullptr);
+
+        QCOMPARE(boxes.seen.size(), 1);
+        const Seen &s = boxes.seen.first();
+        qInfo("%s", qPrintable(QStringLiteral("box %1, with details %2, on %3")
+                                   .arg(text(s.frame), text(s.detailedFrame), text(s.room))));
+        QVERIFY2(s.text.startsWith("Skin is created, but without these pictures"), qPrintable(s.text));
+        QVERIFY2(s.room.contains(s.frame), qPrintable(text(s.frame) + " on " + text(s.room)));
+        QVERIFY2(!s.ok.isEmpty() && s.room.contains(s.ok), qPrintable("OK at " + text(s.ok) + " on " + text(s.room)));
+        QVERIFY(s.hasDetails);
+        QVERIFY2(s.room.contains(s.detailedFrame),
+                 qPrintable("details shown: " + text(s.detailedFrame) + " on " + text(s.room)));
+        QVERIFY2(s.room.contains(s.detailedOk),
+                 qPrintable("details shown: OK at " + text(s.detailedOk) + " on " + text(s.room)));
+        QVERIFY(s.closedByOk);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    testenv::isolate();
+    desktoptheme::writeQt5ctSettings();
+    QApplication app(argc, argv);
+    app.setOrganizationName("TURNIX");
+    app.setApplicationName("Lumaform");
+    testenv::plainDesktopFont();
+    TstMessageFit tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_messagefit.moc"
