@@ -84,9 +84,16 @@ void MainWindow::loadsettings()
                                                    : tr(" The old file has been kept as \"%1\".")
                                                          .arg(QDir::toNativeSeparators(kept))));
         } else {
+            // No room for another kept copy, a read-only folder, a full
+            // disk: the session still needs its grid, names and colours.
+            // The broken file stays for the user, and close leaves it
+            // alone, as it does a file that could not be read.
+            takeFactory();
+            settingsunread = true;
             dialogs::warning(this, "Lumaform",
                              tr("The settings file \"%1\" could not be used:\n%2\n\nThe factory settings could not "
-                                "be restored: %3")
+                                "be restored: %3\n\nThe editor goes on with the factory settings and leaves the file "
+                                "as it is.")
                                  .arg(shown, reading.problem, error));
         }
     }

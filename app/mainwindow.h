@@ -651,8 +651,9 @@ public slots:
 public:
     // export/exportcommand.cpp
     bool exporting = false; // an export is running: no command may start another
-    // app/folders.cpp: settings.xml could not be read (a read error), so the
-    // settings are not its own and close must not write them over it.
+    // app/folders.cpp: settings.xml could not be read (a read error), or was
+    // unusable and could not be replaced, so the settings are not its own
+    // and close must not write them over it.
     bool settingsunread = false;
     // files/project.cpp: keeps what the last Save wrote of each element.
     projectfile::Writer projectwriter;

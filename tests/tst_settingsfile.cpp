@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <memory>
 
 using Map = QMap<QString, QString>;
 
@@ -183,6 +184,78 @@ private slots:
         QCOMPARE(told.size(), 1);
         QVERIFY2(told.first().contains(native(settingsFile())) && told.first().contains(qt_error_string(EROFS)),
                  qPrintable(told.first()));
+    }
+
+    // Found unusable at start where it cannot be replaced: no room for
+    // another kept copy, a read-only folder, a full disk. The user is told,
+    // the session goes on with the factory values (never with none), and the
+    // broken file stays as it was, through the close as well.
+    void unrepairableSettingsTakeTheFactoryValues_data()
+    {
+        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("told"); // the reason the message gives
+        QTest::newRow("1,000 kept copies") << "copies" << qt_error_string(EEXIST);
+        QTest::newRow("read-only folder") << "read-only" << qt_error_string(EROFS);
+        QTest::newRow("full disk") << "full" << qt_error_string(ENOSPC);
+    }
+
+    void unrepairableSettingsTakeTheFactoryValues()
+    {
+        QFETCH(QString, why);
+        QFETCH(QString, told);
+        // The working folder, made by a first start, on a disk of its own
+        // where the disk is what fails.
+        std::unique_ptr<ScratchDisk> disk;
+        if (why != "copies") {
+            disk.reset(new ScratchDisk(work(), "4m"));
+            SKIP_UNLESS_MOUNTED(*disk);
+        }
+        {
+            ScriptedDialogs quiet;
+            MainWindow w;
+        }
+        const QByteArray broken = "<settings><skinname>Mine, cut short";
+        writeAll(settingsFile(), broken);
+        if (why == "copies") {
+            for (int n = 1; n <= 1000; ++n)
+                writeAll(settingsFile() + ".bad" + (n > 1 ? "." + QByteArray::number(n) : QByteArray()),
+                         "copy " + QByteArray::number(n));
+        } else {
+            QVERIFY(why == "full" ? disk->fill() : disk->makeReadOnly());
+        }
+        Map factorySettings;
+        QVERIFY(workfolders::readSettings(workfolders::factoryFile, factorySettings));
+        {
+            ScriptedDialogs d;
+            MainWindow w;
+            QCOMPARE(d.asked.size(), 1);
+            QVERIFY2(d.asked.first().startsWith("Lumaform|") && d.asked.first().contains(native(settingsFile()))
+                         && d.asked.first().contains("could not be restored") && d.asked.first().contains(told),
+                     qPrintable(d.asked.first()));
+            QCOMPARE(w.gridsize, factorySettings.value("gridsize").toInt());
+            QCOMPARE(w.ui->gridsizebox->value(), factorySettings.value("gridsize").toInt());
+            QCOMPARE(w.ui->gridsizebox->singleStep(), factorySettings.value("gridstep").toInt());
+            QCOMPARE(w.skinwidth, platform::primaryScreenSize().width());
+            for (const char *key : {"skinname", "skinauthor", "skincomment", "skincolor", "gridcolor", "gridstep"})
+                QCOMPARE(w.settings.value(key), factorySettings.value(key));
+            QCOMPARE(w.skininfo.value("skinname"), factorySettings.value("skinname"));
+            QCOMPARE(w.skininfo.value("skinauthor"), factorySettings.value("skinauthor"));
+            QCOMPARE(w.properties.at(0).value("fill"), factorySettings.value("skincolor"));
+            // And the message says what the session goes on with.
+            QVERIFY2(d.asked.first().contains("goes on with the factory settings"), qPrintable(d.asked.first()));
+            QCOMPARE(readAll(settingsFile()), broken);
+            closeWindow(w);
+            // Nothing more to tell at close: the file is left alone.
+            QCOMPARE(d.asked.size(), 1);
+        }
+        QCOMPARE(readAll(settingsFile()), broken);
+        if (why == "copies") {
+            QCOMPARE(readAll(settingsFile() + ".bad"), QByteArray("copy 1"));
+            QCOMPARE(readAll(settingsFile() + ".bad.1000"), QByteArray("copy 1000"));
+            QVERIFY(!QFile::exists(settingsFile() + ".bad.1001"));
+        } else {
+            QVERIFY(!QFile::exists(settingsFile() + ".bad"));
+        }
     }
 
     // Settings that would make settings.xml larger than a settings file may
