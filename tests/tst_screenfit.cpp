@@ -13,6 +13,7 @@
 #include "editorfixture.h"
 #include "elementpanels.h"
 #include "formwalk.h"
+#include "windowmanager.h"
 
 #include "app/formfit.h"
 #include "app/mainwindow.h"
@@ -84,6 +85,41 @@ private slots:
         Walk walk{&w, nullptr, {}, w.ui->groupBox_5};
         checkScrolled(walk, w.ui->groupBox_5);
         walk.verify(&w);
+    }
+
+    // Restored from maximised as the title bar's button does it (the window
+    // manager drops the maximised state and puts the window back where it
+    // stood before), the whole frame stands within the work area, title bar
+    // and bottom edge included, and the title bar takes the pointer: a drag
+    // by it moves the window.
+    void restoredOnScreen()
+    {
+        MainWindow w;
+        formfit::showOnScreen(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY_WITH_TIMEOUT(framed(w), 10000);
+        windowmanager::Connection x;
+        QVERIFY(x.ok());
+        const auto id = xcb_window_t(w.winId());
+        // Taller than these screens at its own size, the window opens maximised.
+        QTRY_VERIFY_WITH_TIMEOUT(x.maximised(id), 10000);
+
+        x.setMaximised(id, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!x.maximised(id), 10000);
+        const windowmanager::Frame restored = x.settledFrame(id);
+        const QRect area = x.workArea();
+        QVERIFY2(area.contains(restored.rect()), qPrintable(restored.describe() + " on " + text(area)));
+        QTRY_VERIFY(!w.isMaximized());
+        const QRect room = w.screen()->availableGeometry();
+        QTRY_VERIFY2(room.contains(w.frameGeometry()), qPrintable(text(w.frameGeometry()) + " on " + text(room)));
+
+        // A drag by the middle of the title bar, down and to the left.
+        const QPoint grip(restored.rect().center().x(), restored.rect().top() + restored.extents.top() / 2);
+        const QPoint by(-120, 90);
+        QVERIFY2(windowmanager::drag(grip, grip + by), "xdotool is missing or failed (Debian package xdotool)");
+        const windowmanager::Frame dragged = x.settledFrame(id);
+        QVERIFY2(dragged.client.topLeft() == restored.client.topLeft() + by,
+                 qPrintable("dragged by 120 left, 90 down from " + restored.describe() + " to " + dragged.describe()));
     }
 
     void propertyPanel_data()
