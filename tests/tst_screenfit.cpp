@@ -24,14 +24,17 @@
 
 namespace {
 
-QString text(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
+using windowmanager::text;
 
 QRect onScreen(const QWidget *w)
 {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// The middle of the title bar of a window framed as `f`.
+QPoint titleBar(const windowmanager::Frame &f)
+{
+    return QPoint(f.rect().center().x(), f.rect().top() + f.extents.top() / 2);
 }
 
 // Whether the window manager has framed `w` (a title bar at least).
@@ -87,13 +90,22 @@ private slots:
         walk.verify(&w);
     }
 
-    // Restored from maximised as the title bar's button does it (the window
-    // manager drops the maximised state and puts the window back where it
-    // stood before), the whole frame stands within the work area, title bar
-    // and bottom edge included, and the title bar takes the pointer: a drag
-    // by it moves the window.
+    void restoredOnScreen_data()
+    {
+        QTest::addColumn<bool>("byTitleBar");
+        QTest::newRow("title bar double-clicked") << true;
+        QTest::newRow("asked by a pager") << false;
+    }
+
+    // Restored from maximised, the whole frame stands within the work area,
+    // title bar and bottom edge included, and the title bar takes the
+    // pointer: a drag by it moves the window. The window manager restores
+    // the window where it stood before it was maximised, on the user's
+    // double click on the title bar (the action of the title bar's button)
+    // or when a pager asks it to.
     void restoredOnScreen()
     {
+        QFETCH(bool, byTitleBar);
         MainWindow w;
         formfit::showOnScreen(w);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -103,20 +115,23 @@ private slots:
         const auto id = xcb_window_t(w.winId());
         // Taller than these screens at its own size, the window opens maximised.
         QTRY_VERIFY_WITH_TIMEOUT(x.maximised(id), 10000);
+        const QRect area = x.workArea();
+        const windowmanager::Frame maximised = x.settledFrame(id);
+        QVERIFY2(area.contains(maximised.rect()), qPrintable(maximised.describe() + " on " + text(area)));
 
-        x.setMaximised(id, false);
+        if (byTitleBar)
+            QVERIFY2(windowmanager::doubleClick(titleBar(maximised)), "xdotool is missing or failed");
+        else
+            x.setMaximised(id, false);
         QTRY_VERIFY_WITH_TIMEOUT(!x.maximised(id), 10000);
         const windowmanager::Frame restored = x.settledFrame(id);
-        const QRect area = x.workArea();
         QVERIFY2(area.contains(restored.rect()), qPrintable(restored.describe() + " on " + text(area)));
         QTRY_VERIFY(!w.isMaximized());
         const QRect room = w.screen()->availableGeometry();
         QTRY_VERIFY2(room.contains(w.frameGeometry()), qPrintable(text(w.frameGeometry()) + " on " + text(room)));
 
-        // A drag by the middle of the title bar, down and to the left.
-        const QPoint grip(restored.rect().center().x(), restored.rect().top() + restored.extents.top() / 2);
         const QPoint by(-120, 90);
-        QVERIFY2(windowmanager::drag(grip, grip + by), "xdotool is missing or failed (Debian package xdotool)");
+        QVERIFY2(windowmanager::drag(titleBar(restored), titleBar(restored) + by), "xdotool is missing or failed");
         const windowmanager::Frame dragged = x.settledFrame(id);
         QVERIFY2(dragged.client.topLeft() == restored.client.topLeft() + by,
                  qPrintable("dragged by 120 left, 90 down from " + restored.describe() + " to " + dragged.describe()));

@@ -154,29 +154,41 @@ private:
     xcb_window_t root = XCB_WINDOW_NONE;
 };
 
-// Drags with the first mouse button from `from` to `to` through the X
-// server's test input (xdotool), in steps as a hand moves, so that the
-// manager sees a drag start.
-inline bool drag(const QPoint &from, const QPoint &to)
+// Runs xdotool, which moves the pointer and presses its buttons through the
+// X server's test input as a hand does, with Qt's events flowing meanwhile.
+inline bool xdotool(const QStringList &args)
 {
     const QString tool = QStandardPaths::findExecutable("xdotool");
     if (tool.isEmpty())
         return false;
-    QStringList args{"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()),
-                     "mousedown", "1"};
-    for (int step = 1; step <= 10; ++step) {
-        const QPoint at = from + (to - from) * step / 10;
-        args << "sleep" << "0.03" << "mousemove" << "--sync" << QString::number(at.x()) << QString::number(at.y());
-    }
-    args << "sleep" << "0.1" << "mouseup" << "1";
     QProcess run;
     run.start(tool, args);
-    // Qt's events keep flowing while the pointer moves.
     QElapsedTimer waited;
     waited.start();
     while (!run.waitForFinished(20) && waited.elapsed() < 10000)
         QCoreApplication::processEvents();
-    return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+    return run.state() == QProcess::NotRunning && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+inline QStringList moveTo(const QPoint &at)
+{
+    return {"mousemove", "--sync", QString::number(at.x()), QString::number(at.y())};
+}
+
+// A double click of the first button at `at`.
+inline bool doubleClick(const QPoint &at)
+{
+    return xdotool(moveTo(at) + QStringList{"sleep", "0.1", "click", "--repeat", "2", "--delay", "80", "1"});
+}
+
+// Drags with the first button from `from` to `to`, in steps as a hand
+// moves, so that the window manager sees a drag start.
+inline bool drag(const QPoint &from, const QPoint &to)
+{
+    QStringList args = moveTo(from) + QStringList{"mousedown", "1"};
+    for (int step = 1; step <= 10; ++step)
+        args << "sleep" << "0.03" << moveTo(from + (to - from) * step / 10);
+    return xdotool(args + QStringList{"sleep", "0.1", "mouseup", "1"});
 }
 
 } // namespace windowmanager
