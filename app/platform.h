@@ -24,8 +24,9 @@ QSize primaryScreenSize();
 
 // The frame (title bar and borders) that the window manager will put around
 // `window` in its normal state, in the window's pixels, asked of the window
-// manager before the window is shown; nothing where none answers (no X
-// server, or a manager that does not tell). Creates the native window.
+// manager before the window is shown (and so the native window is created);
+// no margins on an X server where no window manager runs; nothing where that
+// is not known (not on X, or a manager that does not tell).
 std::optional<QMargins> windowFrame(QWidget &window);
 
 } // namespace platform

@@ -37,6 +37,13 @@ QPoint titleBar(const windowmanager::Frame &f)
     return QPoint(f.rect().center().x(), f.rect().top() + f.extents.top() / 2);
 }
 
+// Whether a window manager runs on the X server (LUMAFORM_WINDOW_MANAGER,
+// see on_x_server.sh).
+bool managed()
+{
+    return !qEnvironmentVariableIsEmpty("LUMAFORM_WINDOW_MANAGER");
+}
+
 // Whether the window manager has framed `w` (a title bar at least).
 bool framed(const QWidget &w)
 {
@@ -54,6 +61,8 @@ private slots:
     {
         seedSkinSize();
         desktoptheme::verifyInUse();
+        if (!managed())
+            return;
         // The window manager is up once it frames a window.
         QWidget probe;
         probe.resize(200, 100);
@@ -135,6 +144,19 @@ private slots:
         const windowmanager::Frame dragged = x.settledFrame(id);
         QVERIFY2(dragged.client.topLeft() == restored.client.topLeft() + by,
                  qPrintable("dragged by 120 left, 90 down from " + restored.describe() + " to " + dragged.describe()));
+    }
+
+    // Where no window manager runs, nothing frames the window and nothing
+    // maximises it: it fills the available area as it is, from its top left
+    // corner. (Run on an X server of its own, this test alone.)
+    void unmanagedFillsScreen()
+    {
+        if (managed())
+            QSKIP("a window manager runs");
+        MainWindow w;
+        formfit::showOnScreen(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.geometry(), w.screen()->availableGeometry());
     }
 
     void propertyPanel_data()
