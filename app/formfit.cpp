@@ -1,5 +1,6 @@
 #include "formfit.h"
 #include "formscale.h"
+#include "platform.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -187,15 +188,32 @@ QSize scaledLimit(const QSize &limit, qreal k)
     return QSize(one(limit.width()), one(limit.height()));
 }
 
-// The height a window's frame adds to it: known once the window manager has
-// framed the window, before that a title bar and a thin border.
+// The frame the window manager puts around a window in its normal state, as
+// it said before the window was shown (a QSize: the width and height it adds).
+const char *const normalFrame = "formfitNormalFrame";
+
+// A title bar and a thin border: the frame a window is taken to get where
+// the window manager does not say.
+QMargins guessedFrame(const QWidget &window)
+{
+    const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int title = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return QMargins(border, title + border, border, border);
+}
+
+// The height a window's frame adds to it in its normal state. A maximised
+// window's frame may be lower (no borders): the window must still fit the
+// screen once restored.
 int frameHeight(const QWidget &window)
 {
     const int known = window.frameGeometry().height() - window.height();
+    const QSize normal = window.property(normalFrame).toSize();
     if (window.isVisible() && known > 0)
-        return known;
-    const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    return window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border;
+        return qMax(known, normal.height());
+    if (normal.isValid())
+        return normal.height();
+    const QMargins guess = guessedFrame(window);
+    return guess.top() + guess.bottom();
 }
 
 // Moves the boxes of a panel whenever its width or its window changes; see
@@ -388,15 +406,16 @@ void showOnScreen(QWidget &window)
         window.show();
         return;
     }
-    const int border = window.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const QSize frame(2 * border, frameHeight(window));
-    const QRect room = screen->availableGeometry();
-    const formscale::Placement place = formscale::place(window.size(), frame, room);
+    const QMargins frame = platform::windowFrame(window).value_or(guessedFrame(window));
+    window.setProperty(normalFrame, QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    const formscale::Placement place = formscale::place(window.size(), frame, screen->availableGeometry());
     if (!place.maximised) {
         window.show();
         return;
     }
-    window.setMinimumWidth(qMin(window.minimumWidth(), room.width()));
+    // The geometry the window returns to when restored: the whole frame on
+    // the screen, the title bar with it.
+    window.setMinimumWidth(qMin(window.minimumWidth(), place.rect.width()));
     window.setGeometry(place.rect);
     window.showMaximized();
 }

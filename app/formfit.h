@@ -36,7 +36,8 @@ void scale(QWidget *root, qreal k);
 void wrapRows(QWidget *panel, const QVector<QVector<QWidget *>> &boxes, int gap);
 
 // Shows a main window within the primary screen's available area: at its
-// own size where that fits with a frame, else maximised.
+// own size where that fits with the window manager's frame, else maximised,
+// its normal-state geometry then filling the area with that frame.
 void showOnScreen(QWidget &window);
 
 } // namespace formfit

@@ -92,11 +92,13 @@ Flow flowWithin(const QVector<QRect> &drawn, const QVector<int> &order, int widt
     return out;
 }
 
-Placement place(const QSize &size, const QSize &frame, const QRect &room)
+Placement place(const QSize &size, const QMargins &frame, const QRect &room)
 {
-    if (size.width() + frame.width() <= room.width() && size.height() + frame.height() <= room.height())
-        return {false, QRect(room.topLeft(), size)};
-    return {true, room};
+    const QPoint at = room.topLeft() + QPoint(frame.left(), frame.top());
+    const QSize within = room.marginsRemoved(frame).size();
+    if (size.width() <= within.width() && size.height() <= within.height())
+        return {false, QRect(at, size)};
+    return {true, QRect(at, within.expandedTo(QSize(1, 1)))};
 }
 
 } // namespace formscale

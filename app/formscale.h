@@ -4,6 +4,7 @@
 // those rectangles by one factor, so every caption keeps the room it had as
 // drawn and the arrangement stays the same. Arithmetic only: the widget side
 // is in formfit.
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -57,15 +58,18 @@ Flow flow(const QVector<QRect> &drawn, const QVector<int> &order, int width, int
 Flow flowWithin(const QVector<QRect> &drawn, const QVector<int> &order, int width, int bottomMargin, int gap,
                 int height, int scrollBar);
 
-// Where a window of `size` opens in the screen's available area `room`, given
-// the room its frame takes: at its own size while it fits, else maximised,
-// and then `rect` is the available area (for window managers that do not
-// maximise).
+// Where a window of `size` opens in the screen's available area `room`,
+// given the frame its window manager puts around it: at its own size while
+// it fits with its frame, else maximised. `rect` is where the window itself
+// stands in its normal state, its frame's top left corner on the area's; a
+// maximised window's frame then fills the area, so that restored (or shown
+// by a window manager that does not maximise) its title bar is on the
+// screen.
 struct Placement
 {
     bool maximised = false;
     QRect rect;
 };
-Placement place(const QSize &size, const QSize &frame, const QRect &room);
+Placement place(const QSize &size, const QMargins &frame, const QRect &room);
 
 } // namespace formscale

@@ -211,18 +211,20 @@ private slots:
     }
 
     // The window opens at its stored size while it fits the available area
-    // with a title bar, else maximised within that area.
+    // with its frame, else maximised within that area; its normal-state
+    // frame then fills the area, so that restored it stands whole on it.
     void placement()
     {
         QFETCH(QRect, room);
         QFETCH(bool, maximised);
-        const Placement p = place(QSize(1366, 768), QSize(2, 30), room);
+        const QMargins frame(1, 20, 1, 5);
+        const Placement p = place(QSize(1366, 768), frame, room);
         QCOMPARE(p.maximised, maximised);
         if (maximised)
-            QCOMPARE(p.rect, room);
+            QCOMPARE(p.rect.marginsAdded(frame), room);
         else
             QCOMPARE(p.rect.size(), QSize(1366, 768));
-        QVERIFY(room.contains(p.rect));
+        QVERIFY(room.contains(p.rect.marginsAdded(frame)));
     }
 };
 

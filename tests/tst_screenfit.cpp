@@ -13,6 +13,7 @@
 #include "editorfixture.h"
 #include "elementpanels.h"
 #include "formwalk.h"
+#include "windowmanager.h"
 
 #include "app/formfit.h"
 #include "app/mainwindow.h"
@@ -23,14 +24,24 @@
 
 namespace {
 
-QString text(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
+using windowmanager::text;
 
 QRect onScreen(const QWidget *w)
 {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// The middle of the title bar of a window framed as `f`.
+QPoint titleBar(const windowmanager::Frame &f)
+{
+    return QPoint(f.rect().center().x(), f.rect().top() + f.extents.top() / 2);
+}
+
+// Whether a window manager runs on the X server (LUMAFORM_WINDOW_MANAGER,
+// see on_x_server.sh).
+bool managed()
+{
+    return !qEnvironmentVariableIsEmpty("LUMAFORM_WINDOW_MANAGER");
 }
 
 // Whether the window manager has framed `w` (a title bar at least).
@@ -50,6 +61,8 @@ private slots:
     {
         seedSkinSize();
         desktoptheme::verifyInUse();
+        if (!managed())
+            return;
         // The window manager is up once it frames a window.
         QWidget probe;
         probe.resize(200, 100);
@@ -84,6 +97,66 @@ private slots:
         Walk walk{&w, nullptr, {}, w.ui->groupBox_5};
         checkScrolled(walk, w.ui->groupBox_5);
         walk.verify(&w);
+    }
+
+    void restoredOnScreen_data()
+    {
+        QTest::addColumn<bool>("byTitleBar");
+        QTest::newRow("title bar double-clicked") << true;
+        QTest::newRow("asked by a pager") << false;
+    }
+
+    // Restored from maximised, the whole frame stands within the work area,
+    // title bar and bottom edge included, and the title bar takes the
+    // pointer: a drag by it moves the window. The window manager restores
+    // the window where it stood before it was maximised, on the user's
+    // double click on the title bar (the action of the title bar's button)
+    // or when a pager asks it to.
+    void restoredOnScreen()
+    {
+        QFETCH(bool, byTitleBar);
+        MainWindow w;
+        formfit::showOnScreen(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY_WITH_TIMEOUT(framed(w), 10000);
+        windowmanager::Connection x;
+        QVERIFY(x.ok());
+        const auto id = xcb_window_t(w.winId());
+        // Taller than these screens at its own size, the window opens maximised.
+        QTRY_VERIFY_WITH_TIMEOUT(x.maximised(id), 10000);
+        const QRect area = x.workArea();
+        const windowmanager::Frame maximised = x.settledFrame(id);
+        QVERIFY2(area.contains(maximised.rect()), qPrintable(maximised.describe() + " on " + text(area)));
+
+        if (byTitleBar)
+            QVERIFY2(windowmanager::doubleClick(titleBar(maximised)), "xdotool is missing or failed");
+        else
+            x.setMaximised(id, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!x.maximised(id), 10000);
+        const windowmanager::Frame restored = x.settledFrame(id);
+        QVERIFY2(area.contains(restored.rect()), qPrintable(restored.describe() + " on " + text(area)));
+        QTRY_VERIFY(!w.isMaximized());
+        const QRect room = w.screen()->availableGeometry();
+        QTRY_VERIFY2(room.contains(w.frameGeometry()), qPrintable(text(w.frameGeometry()) + " on " + text(room)));
+
+        const QPoint by(-120, 90);
+        QVERIFY2(windowmanager::drag(titleBar(restored), titleBar(restored) + by), "xdotool is missing or failed");
+        const windowmanager::Frame dragged = x.settledFrame(id);
+        QVERIFY2(dragged.client.topLeft() == restored.client.topLeft() + by,
+                 qPrintable("dragged by 120 left, 90 down from " + restored.describe() + " to " + dragged.describe()));
+    }
+
+    // Where no window manager runs, nothing frames the window and nothing
+    // maximises it: it fills the available area as it is, from its top left
+    // corner. (Run on an X server of its own, this test alone.)
+    void unmanagedFillsScreen()
+    {
+        if (managed())
+            QSKIP("a window manager runs");
+        MainWindow w;
+        formfit::showOnScreen(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.geometry(), w.screen()->availableGeometry());
     }
 
     void propertyPanel_data()
