@@ -891,6 +891,51 @@ private slots:
         }
     }
 
+    // Lined up with a taller element standing at the bottom edge, a knob is
+    // asked past the edge: align stops it there, its map and its twin's
+    // saying so, as a drag would. So does a fader lined up on the right with
+    // a wider knob at the right edge.
+    void alignKeepsElementsOnTheSkin_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QPoint>("fader");      // where the fader (30 x 100) stands
+        QTest::addColumn<QPoint>("knob");       // where the knob (50 x 50) stands
+        QTest::addColumn<QPoint>("faderAfter"); // and where each ends
+        QTest::addColumn<QPoint>("knobAfter");
+        QTest::newRow("bottom") << "action_alignbottom" << QPoint(100, 760) << QPoint(300, 300) << QPoint(100, 760)
+                                << QPoint(300, 768);
+        QTest::newRow("centres") << "action_aligncenterhorizontal" << QPoint(100, 760) << QPoint(300, 760)
+                                 << QPoint(100, 760) << QPoint(300, 768);
+        QTest::newRow("right") << "action_alignright" << QPoint(100, 100) << QPoint(1366, 300) << QPoint(1366, 100)
+                               << QPoint(1366, 300);
+    }
+    void alignKeepsElementsOnTheSkin()
+    {
+        QFETCH(QString, command);
+        QFETCH(QPoint, fader);
+        QFETCH(QPoint, knob);
+        QFETCH(QPoint, faderAfter);
+        QFETCH(QPoint, knobAfter);
+        Shown s;
+        MainWindow &w = s.w;
+        QVERIFY(pressPalette(w, registry::Type::Fader));
+        s.click(1);
+        s.type(w.ui->item_xpos, fader.x());
+        s.type(w.ui->item_ypos, fader.y());
+        QVERIFY(pressPalette(w, registry::Type::Knob));
+        s.click(3);
+        s.type(w.ui->item_xpos, knob.x());
+        s.type(w.ui->item_ypos, knob.y());
+        QCOMPARE(w.items.at(1)->rect.size(), QSizeF(30, 100));
+        QCOMPARE(w.items.at(3)->rect.size(), QSizeF(50, 50));
+        s.w.unselectall();
+        w.items.at(1)->setSelected(true);
+        w.items.at(3)->setSelected(true);
+        w.findChild<QAction *>(command)->trigger();
+        s.standsWithTwin(1, faderAfter);
+        s.standsWithTwin(3, knobAfter);
+    }
+
     // ---- panels ---------------------------------------------------------------
 
     void newPanels()
