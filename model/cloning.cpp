@@ -4,7 +4,6 @@
 
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
-#include "elements/frame.h"
 #include "elements/registry.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
