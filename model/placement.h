@@ -64,9 +64,9 @@ double settled(double v);
 
 // Where an element's top-left corner may stand on the canvas `canvas`: held
 // inside it, edges included; a coordinate that is not finite lands on an
-// edge. Every placement keeps an element on the skin by this rule: a drag,
-// typed geometry and align through the canvas item (itemgeometry's
-// snapAndClamp), Clone and align before the item moves.
+// edge. Every placement keeps an element on the skin by this rule: a drag
+// and typed geometry through the canvas item (itemgeometry's snapAndClamp),
+// Clone and align before they write the place into the map.
 QPointF held(const QPointF &p, const QRectF &canvas);
 
 // Geometry as written back into a map: whole pixels, general format with six
