@@ -158,15 +158,7 @@ QPointF snapAndClamp(const QPointF &p, bool snap, int gridsize, const QRectF &ca
         q = QPointF(snapCoordinate(q.x(), gridsize), snapCoordinate(q.y(), gridsize));
     // A drag in a zoomed view moves by fractions; the map takes the place
     // rounded up, so the item stands there too and Open shows it unmoved.
-    q = QPointF(placement::pixel(q.x()), placement::pixel(q.y()));
-    if (!canvas.contains(q)) {
-        // Written out rather than qBound so that a non-finite coordinate lands on an edge.
-        const double x = q.x() > canvas.left() ? q.x() : canvas.left();
-        const double y = q.y() > canvas.top() ? q.y() : canvas.top();
-        q = QPointF(x < canvas.left() + canvas.width() ? x : canvas.left() + canvas.width(),
-                    y < canvas.top() + canvas.height() ? y : canvas.top() + canvas.height());
-    }
-    return q;
+    return placement::held(QPointF(placement::pixel(q.x()), placement::pixel(q.y())), canvas);
 }
 
 QRectF resizedRect(const ResizeStep &d)

@@ -1,7 +1,7 @@
 // Action buttons, round buttons and circular visuals: their constructors and
 // the button templates.
 #include "app/mainwindow.h"
-#include "elements/frame.h"
+#include "elements/construction.h"
 #include "elements/registry.h"
 
 using registry::Type;

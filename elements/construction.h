@@ -1,8 +1,9 @@
 #pragma once
-// The data side of the element constructors: the per-type records, how a
-// property map is prepared for each construction mode, and how the canvas
-// item's typed values are read from the map. No widgets here; the frame that
-// builds live elements from these is elements/frame.cpp.
+// The element constructors: the per-type records, how a property map is
+// prepared for each construction mode, how the canvas item's typed values are
+// read from the map, and `construct`, the one routine that builds a live
+// element of any type from its record (in elements/frame.cpp, with the group
+// element's constructors of elements/frame.h). No widgets here.
 #include "canvas/itemvalues.h"
 #include "model/mapvalues.h"
 
@@ -14,6 +15,7 @@
 #include <initializer_list>
 
 class BasicShapesItem;
+class MainWindow;
 
 namespace construction {
 
@@ -113,6 +115,13 @@ struct Kind
     FixedText fixedtext;
     StateColours states = StateColours::Own;
 };
+
+// Builds an element of the type `kind` describes: appends it to the window's
+// store, builds its canvas item, stacks, links, lists and places it, and
+// returns its index. The item is left outside the scene; the caller adds it.
+// Every type's constructor runs it with its own record's kind (see
+// registry::Constructor).
+int construct(MainWindow &window, const Kind &kind, bool fromfile, Map map, int deck, int parent);
 
 // The record that builds elements of `type` ("button", "roundmeter",
 // "complex", ...), as the type's registry record holds it; nullptr for the

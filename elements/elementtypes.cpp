@@ -2,7 +2,7 @@
 // each constructor hands its type's record to the constructor frame, each
 // template its type and side to the template lookup.
 #include "app/mainwindow.h"
-#include "elements/frame.h"
+#include "elements/construction.h"
 #include "elements/registry.h"
 
 using registry::Type;

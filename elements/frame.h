@@ -1,16 +1,13 @@
 #pragma once
-// The element constructor frame: one routine that every typed constructor
-// runs with its own record (construction::Kind).
+// The group element's constructors, built apart from the typed elements. The
+// routine that builds every typed element, construction::construct, is
+// declared with the records it reads in elements/construction.h; all of
+// them live in elements/frame.cpp.
 #include "elements/construction.h"
 
 class MainWindow;
 
 namespace construction {
-
-// Appends the element to the store, builds its canvas item, stacks, links,
-// lists and places it, and returns its index. The item is left outside the
-// scene; the caller adds it.
-int construct(MainWindow &window, const Kind &kind, bool fromfile, Map map, int deck, int parent);
 
 // Appends a group element over the box (x, y, width, height): stored as
 // passed plus its "stack", always on top, unlocked, marked grouped, with no

@@ -8,7 +8,6 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
-#include "elements/frame.h"
 #include "elements/registry.h"
 
 using registry::Type;

@@ -30,7 +30,8 @@ templates::Map roundButtonTemplate(const QString *folder, Side side, templates::
     return folder ? templates::button(*folder, side, true, problems) : templates::buttonBuiltin(side, true);
 }
 
-// The window's constructors and template slots as the records hold them.
+// The window's named constructors and template slots, which the first types'
+// records call; a record may as well hold any function of the right form.
 template <int (MainWindow::*Make)(bool, QMap<QString, QString>, int, int)>
 int made(MainWindow &w, bool fromfile, Map map, int deck, int parent)
 {

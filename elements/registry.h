@@ -37,13 +37,20 @@ enum class Build {
 
 using Map = QMap<QString, QString>;
 
-// The window's template slot of one side (defaultleftknob, ...).
+// Gives the type's template map of one side, as the window's custom
+// elements folder makes it. Any function of the window will do, a
+// captureless lambda included: it needs no slot of the window. A new type's
+// is usually
+//     [](MainWindow &w) { return registry::defaults(w, Type::X, templates::Side::Left); }
+// The types that came first point at the window's named template slots
+// (defaultleftknob, ...), which other parts of the editor call too.
 using TemplateSlot = Map (*)(MainWindow &window);
 
 // The type's default templates: a family and the file of each side that has
-// one (by templates::Side; nullptr: no such template), and the window's slot
-// that gives each side's map. The buttons build theirs by their own rule,
-// given no folder for the built-in map.
+// one (by templates::Side; nullptr: no such template), and the function that
+// gives each side's map (none: the type has no template for that side). The
+// buttons build theirs by their own rule, given no folder for the built-in
+// map.
 struct Templates
 {
     const templates::Family *family = nullptr;
@@ -52,8 +59,17 @@ struct Templates
     std::array<TemplateSlot, 3> bySide = {};
 };
 
-// The window's constructor of the type (add_knob, addfader, ...): what the
-// editor calls for a new element, Open, custom elements and Clone.
+// Builds an element of the type: what the editor calls for a new element,
+// Open, custom elements and Clone. Any function will do, a captureless lambda
+// included: it needs no member of the window. A new type's usually runs the
+// one routine that builds every typed element, construction::construct
+// (declared in elements/construction.h), with the type's own kind:
+//     [](MainWindow &w, bool fromfile, Map map, int deck, int parent) {
+//         return construction::construct(w, registry::record(Type::X).kind, fromfile, std::move(map), deck,
+//                                        parent);
+//     }
+// The types that came first call the window's named constructors (add_knob,
+// addfader, ...), which other parts of the editor call too.
 using Constructor = int (*)(MainWindow &window, bool fromfile, Map map, int deck, int parent);
 
 // The type's palette button; no icon: none.
@@ -108,7 +124,7 @@ const Record *find(const QString &name);
 // element's); nullptr for a shape no type has.
 const Record *byShape(Shape shape);
 
-// The window's constructor of a "type" built by its type's constructor (a new
+// The constructor of a "type" built by its type's constructor (a new
 // element, Open, custom elements, Clone); nullptr for the group element, the
 // background and unknown types, which Open keeps as placeholders and Clone
 // leaves alone.

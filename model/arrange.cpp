@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 
 #include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
 #include "model/alignment.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
@@ -40,9 +41,16 @@ static void align(MainWindow *w, alignment::Align how)
             list.append(i);
     }
     const bool vertical = alignment::vertical(how);
+    const QRectF canvas = w->scene->sceneRect();
     for (const alignment::Move &move : alignment::moves(w->properties, list, how, w->backwidth, w->backheight)) {
         const int k = move.first;
-        const float v = move.second;
+        // Lined up with a taller or wider element, one may be asked past an
+        // edge: it stops there, as its item would, and its map and its
+        // child's say so too.
+        const QPointF at = placement::held(vertical ? QPointF(canvas.left(), move.second)
+                                                    : QPointF(move.second, canvas.top()),
+                                           canvas);
+        const float v = float(vertical ? at.y() : at.x());
         const QString text = placement::numberText(v);
         // The records of where its child was placed from share both maps:
         // forgotten first, the writes copy neither whole.

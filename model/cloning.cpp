@@ -4,7 +4,6 @@
 
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
-#include "elements/frame.h"
 #include "elements/registry.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
@@ -29,6 +28,7 @@ int MainWindow::clone_element()
     // selects them: each would otherwise cost a pass over the selection.
     const HeldReports held(*this);
     holdrows();
+    const QRectF canvas = scene->sceneRect();
     int last = 0;
     for (int e : list) {
         if (e < 1 || e >= properties.size() || isplaceholder(e) || !mapvalues::isLive(properties.at(e)))
@@ -43,14 +43,17 @@ int MainWindow::clone_element()
             continue;
         last = q;
 
-        // Placed before it joins the scene: no snapping, clamping or report.
-        const float x = mapvalues::real(source, "posx") + Offset;
-        const float y = mapvalues::real(source, "posy") + Offset;
-        clone->setX(placement::pixel(x));
-        clone->setY(placement::pixel(y));
-        // The map says where the item is, even before the clone next reports.
-        properties[q].insert("posx", placement::numberText(x));
-        properties[q].insert("posy", placement::numberText(y));
+        // Placed before it joins the scene, so no grid snapping and no report,
+        // but held on the skin as every placement holds an element: a clone
+        // of one near an edge stays on the edge rather than past it.
+        const QPointF at = placement::held(
+            QPointF(mapvalues::real(source, "posx") + Offset, mapvalues::real(source, "posy") + Offset), canvas);
+        clone->setX(placement::pixel(at.x()));
+        clone->setY(placement::pixel(at.y()));
+        // The map says where the item is, even before the clone next reports;
+        // its deck-2 child is placed from it.
+        properties[q].insert("posx", placement::numberText(at.x()));
+        properties[q].insert("posy", placement::numberText(at.y()));
         scene->addItem(clone);
 
         const int c = get_child(e);

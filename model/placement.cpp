@@ -115,6 +115,17 @@ double settled(double v)
     return std::fabs(v - nearest) < 1e-6 ? nearest : v;
 }
 
+QPointF held(const QPointF &p, const QRectF &canvas)
+{
+    if (canvas.contains(p))
+        return p;
+    // Written out rather than qBound so that a non-finite coordinate lands on an edge.
+    const double x = p.x() > canvas.left() ? p.x() : canvas.left();
+    const double y = p.y() > canvas.top() ? p.y() : canvas.top();
+    return QPointF(x < canvas.left() + canvas.width() ? x : canvas.left() + canvas.width(),
+                   y < canvas.top() + canvas.height() ? y : canvas.top() + canvas.height());
+}
+
 QString geometryText(double v)
 {
     // A whole number of up to six digits is what the general format prints

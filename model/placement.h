@@ -3,6 +3,8 @@
 // the store's slots read the maps, call these and move the items.
 #include <QList>
 #include <QMap>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 
 namespace placement {
@@ -59,6 +61,13 @@ double pixel(double v);
 // pixel. Such a hair is no place or size: far below any fraction a drag or a
 // typed number gives.
 double settled(double v);
+
+// Where an element's top-left corner may stand on the canvas `canvas`: held
+// inside it, edges included; a coordinate that is not finite lands on an
+// edge. Every placement keeps an element on the skin by this rule: a drag
+// and typed geometry through the canvas item (itemgeometry's snapAndClamp),
+// Clone and align before they write the place into the map.
+QPointF held(const QPointF &p, const QRectF &canvas);
 
 // Geometry as written back into a map: whole pixels, general format with six
 // significant digits ("1620").

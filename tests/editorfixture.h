@@ -11,17 +11,17 @@
 #include <QMap>
 #include <QStringList>
 
-// The settings a first start writes, given a 1280 x 720 skin before any
-// window under test opens.
-inline void seedSkinSize()
+// The settings a first start writes, given a skin of `width` x `height`
+// (1280 x 720 unless told) before any window under test opens.
+inline void seedSkinSize(int width = 1280, int height = 720)
 {
     { MainWindow seed; }
     QFile f(testenv::home().path() + "/Documents/Lumaform/settings.xml");
     QVERIFY(f.open(QIODevice::ReadOnly));
     QByteArray xml = f.readAll();
     f.close();
-    xml.replace("<skinwidth>0</skinwidth>", "<skinwidth>1280</skinwidth>");
-    xml.replace("<skinheight>0</skinheight>", "<skinheight>720</skinheight>");
+    xml.replace("<skinwidth>0</skinwidth>", "<skinwidth>" + QByteArray::number(width) + "</skinwidth>");
+    xml.replace("<skinheight>0</skinheight>", "<skinheight>" + QByteArray::number(height) + "</skinheight>");
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(xml);
 }

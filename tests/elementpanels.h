@@ -1,66 +1,62 @@
 #pragma once
 // Every element type's property panel, as a user opens it: the type added
-// from the palette (a group of two for "complex") and selected alone.
+// from the palette (a group of two for the group element) and selected
+// alone. The types come from the type registry, so a type added there is
+// walked by every suite that loops over these at once.
 #include "editorfixture.h"
+#include "palettecommands.h"
 
 #include "app/mainwindow.h"
+#include "elements/registry.h"
 #include "properties/panellayouts.h"
 #include "ui_mainwindow.h"
 
 #include <QTest>
-#include <QToolBar>
-#include <QToolButton>
+#include <QVector>
 
 namespace elementpanels {
 
-// The palette's tool tip of each type.
-inline const QList<QPair<const char *, const char *>> &types()
+// Every type with a property panel, in the registry's order.
+inline QVector<registry::Type> types()
 {
-    static const QList<QPair<const char *, const char *>> rows = {
-        {"Add a new Action Button", "button"},       {"Add a Circular Action Button", "roundbutton"},
-        {"Add a round Fader/Knob", "knob"},          {"Add a Linear Fader", "fader"},
-        {"Add a Text", "text"},                      {"Add a Text-Group", "textgroup"},
-        {"Add a Linear Visual", "meter"},            {"Add a Circular Visual", "roundmeter"},
-        {"Add Circular Color Visual", "colorround"}, {"Add Rectangular Color Visual", "colorrect"},
-        {"Add Equalizer", "eq"},                     {"Add Circular Equalizer", "eqround"},
-        {"Add a Square shape", "square"},            {"Add a Circle shape", "circle"},
-        {"Add Image", "image"},                      {"Add Track's Artwork", "cover"},
-        {"Add Video Preview", "video"},              {"Add Jogwheel", "jog"},
-        {"Add Song Position Wave", "songpos"},       {"Add Scratch Waveform", "scratch"},
-        {"Add Browser", "browser"},                  {"Add a Deck DropZone", "dropzone"},
-        {"Add Turnix Logo", "logo"},                 {"Add a new Action Button", "complex"},
-    };
-    return rows;
+    QVector<registry::Type> list;
+    for (const registry::Record &r : registry::all())
+        if (r.hasLayout)
+            list.append(r.type);
+    return list;
 }
 
-inline QToolButton *paletteButton(QToolBar *bar, const QString &tip)
+// The type's "type" value, which names its test rows.
+inline QString name(registry::Type type)
 {
-    for (QAction *a : bar->actions())
-        if (auto *b = qobject_cast<QToolButton *>(bar->widgetForAction(a)))
-            if (b->toolTip() == tip)
-                return b;
-    return nullptr;
+    return registry::record(type).name;
 }
 
-// Adds an element of `type` through the palette button `tip` to a window
-// opened afresh and selects it; the widgets the type places itself go to
-// `placed`. An element added first stands at 1, its second deck's at 2.
-inline void open(MainWindow &w, const QString &tip, const QString &type, QStringList &placed)
+// Adds an element of `type` to a window opened afresh, as the user does, and
+// selects it; the widgets the type places itself go to `placed`. A type the
+// palette adds comes from its button; the group element groups two of the
+// palette's first type. An element added first stands at 1, its second
+// deck's at 2.
+inline void open(MainWindow &w, registry::Type type, QStringList &placed)
 {
-    QToolButton *add = paletteButton(w.ui->mainToolBar, tip);
-    QVERIFY2(add, qPrintable(tip));
-    add->click();
+    const registry::Record &record = registry::record(type);
     int element = 1;
-    if (type == "complex") {
-        add->click();
-        select(w, {1, 3});
+    if (record.build == registry::Build::Group) {
+        const registry::Type member = paletteTypes().first();
+        QVERIFY(pressPalette(w, member));
+        QVERIFY(pressPalette(w, member));
+        select(w, {1, w.get_child(1) > 0 ? 3 : 2});
         w.on_actionGroupItems_triggered();
         element = w.properties.size() - 1;
+    } else {
+        QVERIFY2(pressPalette(w, type),
+                 qPrintable(QStringLiteral("%1 has a property panel but no palette button to add it with")
+                                .arg(record.name)));
     }
-    QCOMPARE(w.properties.at(element).value("type"), type);
+    QCOMPARE(w.properties.at(element).value("type"), record.name);
     select(w, {element});
     QVERIFY(w.ui->groupBox->isEnabled());
-    for (const panel::Place &p : panel::layout(type)->places)
+    for (const panel::Place &p : record.layout.places)
         placed << p.widget;
 }
 

@@ -4,6 +4,8 @@
 
 #include "canvas/itemgeometry.h"
 #include "canvas/pictures.h"
+#include "canvas/shape.h"
+#include "elements/registry.h"
 
 #include <QSettings>
 
@@ -76,21 +78,26 @@ private slots:
             QVERIFY(bounds.contains(QRectF(*handlePos(code, r, 15, 0), QSizeF(15, 15))));
     }
 
+    // The handles of the shapes no type draws as. Each type's shape gets the
+    // handles its record names (tst_canvas_item's
+    // everyTypeGetsTheHandlesOfItsRecord, the one test of that): the numbers
+    // here are taken from the registry, so a new type's shape is never among
+    // them, whatever number it takes.
     void handleSets_data()
     {
         QTest::addColumn<int>("shapetype");
         QTest::addColumn<QVector<int>>("codes");
-        const QVector<int> all{0, 1, 2, 3, 4, 5, 6, 7}, square{0, 2, 5, 8}, ratio{0, 2, 5, 9}, none;
-        for (int code : {0, 3, 5, 7, 8, 9, 10, 11, 18, 21, 22, 23, 25})
-            QTest::addRow("all %d", code) << code << all;
-        for (int code : {1, 2, 4, 12, 13, 16, 19, 24})
-            QTest::addRow("square %d", code) << code << square;
-        for (int code : {6, 14, 20})
-            QTest::addRow("ratio %d", code) << code << ratio;
-        QTest::newRow("middle pair 15") << 15 << QVector<int>{3, 4};
-        // Shapes that no type draws as.
-        for (int code : {17, 26, -1, 1000})
-            QTest::addRow("none %d", code) << code << none;
+        QTest::addRow("middle pair %d", int(Shape::MiddlePair)) << int(Shape::MiddlePair) << QVector<int>{3, 4};
+        int highest = 0;
+        for (const registry::Record &r : registry::all())
+            highest = qMax(highest, int(r.shape));
+        QVector<int> none{-1, 1000};
+        for (int code = 0; code <= highest + 1; ++code)
+            if (!registry::byShape(Shape(code)) && Shape(code) != Shape::MiddlePair)
+                none.append(code);
+        QVERIFY(none.contains(int(Shape::None)));
+        for (int code : none)
+            QTest::addRow("none %d", code) << code << QVector<int>();
     }
     void handleSets()
     {

@@ -170,9 +170,10 @@ private slots:
     {
         QFETCH(int, type);
         const registry::Record &record = registry::record(registry::Type(type));
+        const QString shape = QStringLiteral("\"%1\" (shape %2)").arg(record.name).arg(int(record.shape));
         const registry::Record *found = registry::byShape(record.shape);
-        QVERIFY(found);
-        QCOMPARE(found->shape, record.shape);
+        QVERIFY2(found, qPrintable(shape + " finds no record by its shape"));
+        QVERIFY2(found->shape == record.shape, qPrintable(shape + " finds \"" + found->name + "\""));
         const QVector<int> codes = record.kind.post ? itemgeometry::ratioHandles()
                                    : record.equalSides ? itemgeometry::squareHandles()
                                                        : itemgeometry::allHandles();
@@ -183,8 +184,16 @@ private slots:
         QVector<int> built;
         for (const ResizeHandle *h : item.handles)
             built << h->code;
-        QCOMPARE(built, codes);
-        QCOMPARE(item.rect.height(), record.square ? 60.0 : 40.0);
+        const auto list = [](const QVector<int> &v) {
+            QStringList texts;
+            for (int c : v)
+                texts << QString::number(c);
+            return "{" + texts.join(", ") + "}";
+        };
+        QVERIFY2(itemgeometry::handleCodes(record.shape) == codes && built == codes,
+                 qPrintable(shape + " gets the handles " + list(built) + ", its record names " + list(codes)));
+        QVERIFY2(item.rect.height() == (record.square ? 60.0 : 40.0),
+                 qPrintable(shape + (record.square ? " is not square" : " is made square")));
     }
 
     void handlesFollowOnlyWhenPlaced()

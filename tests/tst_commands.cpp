@@ -2,19 +2,29 @@
 // elements, cloning and panels.
 #include "testenv.h"
 
+#include "editorfixture.h"
+#include "skincheck.h"
+
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "model/placement.h"
 #include "properties/actioneditor.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
 #include "viewmouse.h"
 #include "ui_mainwindow.h"
 
+#include <QDomDocument>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
 
 using Map = QMap<QString, QString>;
 
@@ -77,11 +87,90 @@ struct Window
     }
 };
 
+// The user's window on a skin of 1366 x 768 (the settings seeded), shown
+// and zoomed out with "-" until the skin and a margin below it show.
+struct Shown
+{
+    MainWindow w;
+
+    Shown()
+    {
+        w.resize(1000, 700);
+        w.show();
+        QCoreApplication::processEvents();
+        zoomOutUntilShown(*w.ui->graphicsView, *w.ui->zoomout, QPointF(w.skinwidth + 8, w.skinheight + 100));
+    }
+
+    QGraphicsView &view() { return *w.ui->graphicsView; }
+    QPoint onView(const QPointF &scene) { return view().mapFromScene(scene); }
+    QPoint centreOf(int i)
+    {
+        BasicShapesItem *item = w.items.at(i);
+        return onView(item->mapToScene(item->rect.center()));
+    }
+    void click(int i)
+    {
+        viewMouse(view(), QEvent::MouseButtonPress, centreOf(i), Qt::LeftButton, Qt::LeftButton);
+        viewMouse(view(), QEvent::MouseButtonRelease, centreOf(i), Qt::LeftButton, Qt::NoButton);
+    }
+    // Types a number into a geometry field of the property panel and presses Enter.
+    void type(QLineEdit *field, int value)
+    {
+        field->setText(QString::number(value));
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    // Presses the tool bar's Clone button.
+    void clone()
+    {
+        auto *button = qobject_cast<QToolButton *>(w.ui->toolBar->widgetForAction(w.ui->action_cloneitem));
+        QVERIFY(button);
+        button->click();
+    }
+    QPointF placeOf(int i) const
+    {
+        const Map &m = w.properties.at(i);
+        return QPointF(m.value("posx").toDouble(), m.value("posy").toDouble());
+    }
+    // Element i stands where its map says, and its twin mirrors it (group 0's
+    // Mirror): the same y, across the skin's centre line.
+    void standsWithTwin(int i, const QPointF &at)
+    {
+        QCOMPARE(w.items.at(i)->pos(), at);
+        QCOMPARE(placeOf(i), at);
+        const int twin = w.get_child(i);
+        QVERIFY(twin > 0);
+        const double width = w.properties.at(i).value("width").toDouble();
+        const QPointF mirrored(w.backwidth - at.x() - width, at.y());
+        QCOMPARE(placeOf(twin), mirrored);
+        QCOMPARE(w.items.at(twin)->y(), at.y());
+    }
+};
+
+// The entries of a zip archive, by name.
+QMap<QString, QByteArray> unzipped(const QString &path)
+{
+    QMap<QString, QByteArray> entries;
+    QuaZip zip(path);
+    if (!zip.open(QuaZip::mdUnzip))
+        return entries;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFile file(&zip);
+        if (file.open(QIODevice::ReadOnly))
+            entries.insert(zip.getCurrentFileName(), file.readAll());
+    }
+    return entries;
+}
+
 class TstCommands : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        seedSkinSize(1366, 768);
+    }
+
     // ---- alignment ------------------------------------------------------------
 
     void align_data()
@@ -687,6 +776,164 @@ private slots:
         const int withGroup = t.w.properties.size();
         t.w.clone_element();
         QCOMPARE(t.w.properties.size(), withGroup);
+    }
+
+    // A knob typed near an edge of a 1366 x 768 skin and cloned twice from
+    // the tool bar: each clone lands 30 px right of and below its source,
+    // held on the skin as a drag or a typed place holds an element, and its
+    // twin mirrors it. A sideways drag through the view of the knob with its
+    // clones moves none of them, nor their twins, up or down; Clone with all
+    // three selected holds each clone on the skin too; and the exported skin
+    // places every element on the skin.
+    void cloneKeepsElementsOnTheSkin_data()
+    {
+        QTest::addColumn<QPoint>("typed");  // the knob's place
+        QTest::addColumn<QPoint>("first");  // its clone's
+        QTest::addColumn<QPoint>("second"); // the clone's clone's
+        QTest::addColumn<int>("across");    // the drag's step across, in view pixels
+        // Whether the twins stand on the skin too: Mirror puts the twin of an
+        // element reaching past the right edge at a negative x, however the
+        // element got there (typed, dragged or cloned).
+        QTest::addColumn<bool>("twinsOnSkin");
+        QTest::newRow("bottom edge") << QPoint(300, 718) << QPoint(330, 748) << QPoint(360, 768) << 40 << true;
+        QTest::newRow("right edge") << QPoint(1320, 300) << QPoint(1350, 330) << QPoint(1366, 360) << -40 << false;
+        QTest::newRow("bottom right corner") << QPoint(1350, 750) << QPoint(1366, 768) << QPoint(1366, 768) << -40
+                                             << false;
+    }
+    void cloneKeepsElementsOnTheSkin()
+    {
+        QFETCH(QPoint, typed);
+        QFETCH(QPoint, first);
+        QFETCH(QPoint, second);
+        QFETCH(int, across);
+        QFETCH(bool, twinsOnSkin);
+        ScriptedDialogs script;
+        Shown s;
+        MainWindow &w = s.w;
+        QCOMPARE(w.scene->sceneRect(), QRectF(0, 0, 1366, 768));
+        QVERIFY(pressPalette(w, registry::Type::Knob));
+        const int knob = 1;
+        s.click(knob);
+        QCOMPARE(w.get_selected_all_list(), QList<int>{knob});
+        s.type(w.ui->item_xpos, typed.x());
+        s.type(w.ui->item_ypos, typed.y());
+        s.standsWithTwin(knob, typed);
+
+        s.clone();
+        const int clone = w.properties.size() - 2;
+        QCOMPARE(w.get_selected_all_list(), QList<int>{clone});
+        s.clone();
+        const int again = w.properties.size() - 2;
+        QCOMPARE(w.get_selected_all_list(), QList<int>{again});
+        s.standsWithTwin(clone, first);
+        s.standsWithTwin(again, second);
+
+        // A band over the three knobs, from clear of the last one's handles,
+        // then a drag of the first across.
+        const QList<int> knobs{knob, clone, again};
+        QRectF area;
+        for (int i : knobs)
+            area |= QRectF(w.items.at(i)->pos(), w.items.at(i)->rect.size());
+        viewDrag(s.view(), s.onView(area.bottomRight() + QPointF(30, 30)), s.onView(area.topLeft() - QPointF(4, 4)), 4);
+        QCOMPARE(w.get_selected_list(), knobs);
+        QHash<int, QPointF> before;
+        for (int i = 1; i < w.items.size(); ++i)
+            before[i] = w.items.at(i)->pos();
+        const QPoint grab = s.centreOf(knob);
+        viewDrag(s.view(), grab, grab + QPoint(across, 0), 5);
+        const double step = w.items.at(knob)->x() - before.value(knob).x();
+        QVERIFY(across > 0 ? step > 0 : step < 0);
+        for (int i : knobs) {
+            const QPointF moved = w.items.at(i)->pos() - before.value(i);
+            QVERIFY2(moved.y() == 0, qPrintable(QStringLiteral("element %1 moved %2 px vertically").arg(i).arg(moved.y())));
+            // Held on the edge, a clone there goes only as far as the edge.
+            QVERIFY(qAbs(moved.x()) <= qAbs(step));
+            s.standsWithTwin(i, w.items.at(i)->pos());
+        }
+
+        // Cloned all together, each is held on the skin as alone.
+        const int count = w.properties.size();
+        s.clone();
+        QCOMPARE(w.properties.size(), count + 6);
+        for (int k = 0; k < knobs.size(); ++k) {
+            const QPointF source = w.items.at(knobs.at(k))->pos();
+            s.standsWithTwin(count + 2 * k, placement::held(source + QPointF(30, 30), w.scene->sceneRect()));
+        }
+
+        // The exported skin places each knob where its map has it, each
+        // deck-1 knob on the skin.
+        const QString name = QTest::currentDataTag();
+        script.execs << [name](QDialog *d) {
+            d->findChild<QLineEdit *>("skinname")->setText(name);
+            d->findChild<QPushButton *>("pushButton")->click();
+            return d->result();
+        };
+        w.on_actionExport_triggered();
+        QVERIFY2(script.asked.contains("Lumaform|Skin is created"), qPrintable(script.asked.join("; ")));
+        const QMap<QString, QByteArray> entries =
+            unzipped(testenv::home().path() + "/Documents/Turnix/skins/" + name + ".zip");
+        QDomDocument xml;
+        QVERIFY(xml.setContent(entries.value("skin.xml")));
+        QSet<QPair<int, int>> places;
+        const QDomNodeList sliders = xml.elementsByTagName("slider");
+        for (int k = 0; k < sliders.size(); ++k) {
+            const QDomElement pos = sliders.at(k).firstChildElement("pos");
+            double x = 0, y = 0;
+            QVERIFY(skincheck::value(pos.attribute("x"), &x) && skincheck::value(pos.attribute("y"), &y));
+            places.insert({int(x), int(y)});
+        }
+        QCOMPARE(sliders.size(), 2 * knobs.size() * 2);
+        for (int i = 1; i < w.properties.size(); ++i) {
+            const QPointF at = s.placeOf(i);
+            QVERIFY(places.contains({int(at.x()), int(at.y())}));
+            if (w.properties.at(i).value("deck") == "1" || twinsOnSkin)
+                QVERIFY2(w.scene->sceneRect().contains(at), qPrintable(QStringLiteral("element %1").arg(i)));
+        }
+    }
+
+    // Lined up with a taller element standing at the bottom edge, a knob is
+    // asked past the edge: align stops it there, its map and its twin's
+    // saying so, as a drag would. So does a fader lined up on the right with
+    // a wider knob at the right edge.
+    void alignKeepsElementsOnTheSkin_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QPoint>("fader");      // where the fader (30 x 100) stands
+        QTest::addColumn<QPoint>("knob");       // where the knob (50 x 50) stands
+        QTest::addColumn<QPoint>("faderAfter"); // and where each ends
+        QTest::addColumn<QPoint>("knobAfter");
+        QTest::newRow("bottom") << "action_alignbottom" << QPoint(100, 760) << QPoint(300, 300) << QPoint(100, 760)
+                                << QPoint(300, 768);
+        QTest::newRow("centres") << "action_aligncenterhorizontal" << QPoint(100, 760) << QPoint(300, 760)
+                                 << QPoint(100, 760) << QPoint(300, 768);
+        QTest::newRow("right") << "action_alignright" << QPoint(100, 100) << QPoint(1366, 300) << QPoint(1366, 100)
+                               << QPoint(1366, 300);
+    }
+    void alignKeepsElementsOnTheSkin()
+    {
+        QFETCH(QString, command);
+        QFETCH(QPoint, fader);
+        QFETCH(QPoint, knob);
+        QFETCH(QPoint, faderAfter);
+        QFETCH(QPoint, knobAfter);
+        Shown s;
+        MainWindow &w = s.w;
+        QVERIFY(pressPalette(w, registry::Type::Fader));
+        s.click(1);
+        s.type(w.ui->item_xpos, fader.x());
+        s.type(w.ui->item_ypos, fader.y());
+        QVERIFY(pressPalette(w, registry::Type::Knob));
+        s.click(3);
+        s.type(w.ui->item_xpos, knob.x());
+        s.type(w.ui->item_ypos, knob.y());
+        QCOMPARE(w.items.at(1)->rect.size(), QSizeF(30, 100));
+        QCOMPARE(w.items.at(3)->rect.size(), QSizeF(50, 50));
+        s.w.unselectall();
+        w.items.at(1)->setSelected(true);
+        w.items.at(3)->setSelected(true);
+        w.findChild<QAction *>(command)->trigger();
+        s.standsWithTwin(1, faderAfter);
+        s.standsWithTwin(3, knobAfter);
     }
 
     // ---- panels ---------------------------------------------------------------

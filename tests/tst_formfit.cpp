@@ -119,26 +119,24 @@ private slots:
 
     void propertyPanel_data()
     {
-        QTest::addColumn<QString>("tip");
-        QTest::addColumn<QString>("type");
+        QTest::addColumn<registry::Type>("type");
         QTest::addColumn<int>("points");
         for (int points : sizes())
-            for (const auto &r : elementpanels::types())
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(r.second).arg(points)))
-                    << r.first << r.second << points;
+            for (const registry::Type type : elementpanels::types())
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(elementpanels::name(type)).arg(points)))
+                    << type << points;
     }
 
     // Each element type lays the panel out its own way: add one from the
     // palette, select it and walk the window, every tab in turn.
     void propertyPanel()
     {
-        QFETCH(QString, tip);
-        QFETCH(QString, type);
+        QFETCH(registry::Type, type);
         QFETCH(int, points);
         useFont(points);
         Shown s;
         QStringList placed;
-        elementpanels::open(s.w, tip, type, placed);
+        elementpanels::open(s.w, type, placed);
         if (QTest::currentTestFailed())
             return;
         Walk{&s.w, s.w.ui->groupBox, placed, s.w.ui->groupBox_5}.verify(&s.w);

@@ -161,24 +161,22 @@ private slots:
 
     void propertyPanel_data()
     {
-        QTest::addColumn<QString>("tip");
-        QTest::addColumn<QString>("type");
-        for (const auto &r : elementpanels::types())
-            QTest::newRow(r.second) << r.first << r.second;
+        QTest::addColumn<registry::Type>("type");
+        for (const registry::Type type : elementpanels::types())
+            QTest::newRow(qPrintable(elementpanels::name(type))) << type;
     }
 
     // Each element type's panel, laid out its own way, in the window as it
     // stands on the screen: every caption whole, every tab in turn.
     void propertyPanel()
     {
-        QFETCH(QString, tip);
-        QFETCH(QString, type);
+        QFETCH(registry::Type, type);
         MainWindow w;
         formfit::showOnScreen(w);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_VERIFY_WITH_TIMEOUT(framed(w), 10000);
         QStringList placed;
-        elementpanels::open(w, tip, type, placed);
+        elementpanels::open(w, type, placed);
         if (QTest::currentTestFailed())
             return;
         Walk{&w, w.ui->groupBox, placed, w.ui->groupBox_5}.verify(&w);
