@@ -2,7 +2,6 @@
 
 #include "files/savefile.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -154,31 +153,31 @@ bool writeArchive(const QString &zipPath, const QStringList &files, QString *err
         why = QFileInfo(folder).exists() ? QDir::toNativeSeparators(folder) + " is not a folder"
                                          : "cannot create the folder " + QDir::toNativeSeparators(folder) + " ("
                                                + qt_error_string(code) + ")";
-    } else {
-        // Built in memory, then written and checked as every file is: the
+    } else if (why = targetProblem(zipPath), why.isEmpty()) {
+        // Zipped straight into the temporary file of the checked write: the
         // old package stays until the new one is complete on disk.
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        QuaZip zip(&buffer);
-        zip.setUtf8Enabled(true);
-        bool ok = zip.open(QuaZip::mdCreate);
-        if (!ok)
-            why = QString("zip error %1").arg(zip.getZipError());
-        for (const QString &path : files) {
-            if (!ok)
-                break;
-            ok = addEntry(zip, path, &why);
-        }
-        zip.close();
-        if (ok && zip.getZipError() != 0) {
-            ok = false;
-            why = QString("zip error %1").arg(zip.getZipError());
-        }
-        // Checked again: the name may have changed hands while the skin
-        // was drawn.
-        if (ok)
-            why = targetProblem(zipPath);
-        if (ok && why.isEmpty() && savefile::write(zipPath, bytes, &why))
+        if (savefile::write(zipPath, [&](QIODevice &device, QString *told) {
+                QuaZip zip(&device);
+                zip.setUtf8Enabled(true);
+                bool ok = zip.open(QuaZip::mdCreate);
+                if (!ok)
+                    *told = QString("zip error %1").arg(zip.getZipError());
+                for (const QString &path : files) {
+                    if (!ok)
+                        break;
+                    ok = addEntry(zip, path, told);
+                }
+                zip.close();
+                if (ok && zip.getZipError() != 0) {
+                    ok = false;
+                    *told = QString("zip error %1").arg(zip.getZipError());
+                }
+                // Checked again before it replaces anything: the name may
+                // have changed hands while the skin was drawn.
+                if (ok)
+                    *told = targetProblem(zipPath);
+                return ok && told->isEmpty();
+            }, &why))
             return true;
     }
     if (error)
