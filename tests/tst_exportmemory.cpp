@@ -10,6 +10,7 @@
 #include "scripteddialogs.h"
 
 #include "export/savew.h"
+#include "export/spritesheet.h"
 #include "ui_mainwindow.h"
 
 #include <QCryptographicHash>
@@ -61,8 +62,9 @@ void seedSkin(int width)
 // `width` wide, exported under a limit of what the process maps already
 // plus `extra` megabytes (none when negative). Prints the export's last
 // message, then what the skins folder holds: each file with the entries of
-// the archive it holds, or "unreadable".
-int child(int width, int elements, qint64 extra, int argc, char **argv)
+// the archive it holds, or "unreadable". A `tall` skin holds one more
+// element, too tall for any sheet.
+int child(int width, int elements, qint64 extra, bool tall, int argc, char **argv)
 {
     testenv::isolate();
     QApplication app(argc, argv);
@@ -74,6 +76,11 @@ int child(int width, int elements, qint64 extra, int argc, char **argv)
     const QVector<registry::Type> types = paletteTypes();
     for (int k = 0; w.properties.size() - 1 < elements; ++k)
         pressPalette(w, types.at(k % types.size()));
+    if (tall) {
+        // One picture as tall as a sheet may be: no sheet holds it below the band.
+        pressPalette(w, registry::Type::Image);
+        w.properties.last().insert("height", QString::number(sprite::maxSide));
+    }
     w.skininfo.insert("skinpreviewpath", ":/Resources/cover_image.png");
     script.execs << [](QDialog *d) {
         d->findChild<QLineEdit *>("skinname")->setText("Short");
@@ -124,12 +131,13 @@ class TstExportMemory : public QObject
         QString log;
     };
 
-    Run exportUnder(qint64 extra)
+    Run exportUnder(qint64 extra, bool tall = false)
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::SeparateChannels);
         p.start(QCoreApplication::applicationFilePath(),
-                {"--child", QString::number(width), QString::number(elements), QString::number(extra)});
+                QStringList{"--child", QString::number(width), QString::number(elements), QString::number(extra)}
+                    + (tall ? QStringList{"tall"} : QStringList()));
         Run run;
         if (!p.waitForFinished(240000)) {
             p.kill();
@@ -189,12 +197,28 @@ private slots:
         QVERIFY(told > 0);
         QVERIFY(made > 0);
     }
+
+    // A sheet that no memory would make possible is told as too large, at
+    // any limit: the size is the reason, not the memory.
+    void tooLargeIsToldAsSuch()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        for (const qint64 extra : {-1, 16}) {
+            const Run run = exportUnder(extra, true);
+            QVERIFY2(!run.aborted, qPrintable(run.log));
+            QVERIFY2(run.message.contains("larger than 32767 pixels on a side"), qPrintable(run.message));
+            QVERIFY2(!run.message.contains("memory"), qPrintable(run.message));
+            QVERIFY2(run.files.isEmpty(), qPrintable(run.files.join("; ")));
+        }
+    }
 };
 
 int main(int argc, char *argv[])
 {
-    if (argc == 5 && qstrcmp(argv[1], "--child") == 0)
-        return child(atoi(argv[2]), atoi(argv[3]), atoll(argv[4]), 1, argv);
+    if ((argc == 5 || argc == 6) && qstrcmp(argv[1], "--child") == 0)
+        return child(atoi(argv[2]), atoi(argv[3]), atoll(argv[4]), argc == 6, 1, argv);
     testenv::isolate();
     QApplication app(argc, argv);
     app.setOrganizationName("TURNIX");
