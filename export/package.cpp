@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <zlib.h>
 #include <sys/stat.h>
 
 #include <quazip/quazip.h>
@@ -114,6 +115,12 @@ QString targetProblem(const QString &zip)
         .arg(shown, savefile::nodeKind(st.st_mode));
 }
 
+// A zip error as a user reads it: the compressor's want of memory in words.
+static QString zipError(int code)
+{
+    return code == Z_MEM_ERROR ? savefile::outOfMemory() : QString("zip error %1").arg(code);
+}
+
 static bool addEntry(QuaZip &zip, const QString &path, QString *error)
 {
     QFile in(path);
@@ -124,7 +131,7 @@ static bool addEntry(QuaZip &zip, const QString &path, QString *error)
     const QString name = QFileInfo(path).fileName();
     QuaZipFile out(&zip);
     if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(name, path))) {
-        *error = QString("%1: zip error %2").arg(name).arg(out.getZipError());
+        *error = name + ": " + zipError(out.getZipError());
         return false;
     }
     bool written = true;
@@ -137,7 +144,7 @@ static bool addEntry(QuaZip &zip, const QString &path, QString *error)
     }
     out.close();
     if (!written || out.getZipError() != 0) {
-        *error = QString("%1: zip error %2").arg(name).arg(out.getZipError());
+        *error = name + ": " + zipError(out.getZipError());
         return false;
     }
     return true;
@@ -161,7 +168,7 @@ bool writeArchive(const QString &zipPath, const QStringList &files, QString *err
                 zip.setUtf8Enabled(true);
                 bool ok = zip.open(QuaZip::mdCreate);
                 if (!ok)
-                    *told = QString("zip error %1").arg(zip.getZipError());
+                    *told = zipError(zip.getZipError());
                 for (const QString &path : files) {
                     if (!ok)
                         break;
@@ -170,7 +177,7 @@ bool writeArchive(const QString &zipPath, const QStringList &files, QString *err
                 zip.close();
                 if (ok && zip.getZipError() != 0) {
                     ok = false;
-                    *told = QString("zip error %1").arg(zip.getZipError());
+                    *told = zipError(zip.getZipError());
                 }
                 // Checked again before it replaces anything: the name may
                 // have changed hands while the skin was drawn.

@@ -217,7 +217,9 @@ bool Sheet::save(const QString &path, QString *error) const
         writer.setQuality(100);
         if (writer.write(sheet))
             return true;
-        *why = writer.errorString();
+        // The encoder gives up on a sheet it was given whole only when it
+        // cannot have its buffers (a failing file is told by the file).
+        *why = writer.error() == QImageWriter::UnknownError ? savefile::outOfMemory() : writer.errorString();
         return false;
     }, error);
 }

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <cstdio>
+#include <cstring>
 #include <sys/resource.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -30,17 +32,24 @@
 
 namespace {
 
-// A value of /proc/self/status, in bytes.
+// A value of /proc/self/status, in bytes; read without allocating, as
+// memory may be short.
 qint64 statusBytes(const char *key)
 {
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
+    FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f)
         return 0;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong() * 1024;
+    char line[256];
+    long long kb = 0;
+    const size_t length = std::strlen(key);
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, key, length) == 0) {
+            kb = std::atoll(line + length);
+            break;
+        }
     }
-    return 0;
+    std::fclose(f);
+    return kb * 1024;
 }
 
 // The settings of a first start with a skin `width` x 1080.
@@ -59,8 +68,8 @@ void seedSkin(int width)
 }
 
 // The child: `elements` elements of every palette type in turn on a skin
-// `width` wide, exported under a limit of what the process maps already
-// plus `extra` megabytes (none when negative). Prints the export's last
+// `width` wide, exported under a limit of what the process maps when the
+// export is confirmed plus `extra` megabytes (none when negative). Prints the export's last
 // message, then what the skins folder holds: each file with the entries of
 // the archive it holds, or "unreadable". A `tall` skin holds one more
 // element, too tall for any sheet.
@@ -82,25 +91,31 @@ int child(int width, int elements, qint64 extra, bool tall, int argc, char **arg
         w.properties.last().insert("height", QString::number(sprite::maxSide));
     }
     w.skininfo.insert("skinpreviewpath", ":/Resources/cover_image.png");
-    script.execs << [](QDialog *d) {
+    bool limited = extra < 0;
+    script.execs << [&](QDialog *d) {
         d->findChild<QLineEdit *>("skinname")->setText("Short");
+        // The limit from the moment the user confirms the export: all the
+        // export takes from here on is what is left (a soft limit, which
+        // the child may lift again afterwards).
+        if (extra >= 0) {
+            const rlim_t limit = rlim_t(statusBytes("VmSize:") + (extra << 20));
+            const rlimit l = {limit, RLIM_INFINITY};
+            limited = ::setrlimit(RLIMIT_AS, &l) == 0;
+        }
         d->findChild<QPushButton *>("pushButton")->click();
         return d->result();
     };
     QCoreApplication::processEvents();
-    if (extra >= 0) {
-        // The soft limit, which the child may lift again afterwards.
-        const rlim_t limit = rlim_t(statusBytes("VmSize:") + (extra << 20));
-        const rlimit l = {limit, RLIM_INFINITY};
-        if (::setrlimit(RLIMIT_AS, &l) != 0)
-            return 2;
-    }
     w.on_actionExport_triggered();
     // Lifted again, so that reading the folder back does not fail.
     const rlimit none = {RLIM_INFINITY, RLIM_INFINITY};
     ::setrlimit(RLIMIT_AS, &none);
+    if (!limited)
+        return 2;
+    // Told first, whatever reading the folder back meets.
+    std::printf("message: %s\n", qPrintable(script.asked.last().section('|', 1)));
+    std::fflush(stdout);
     QTextStream out(stdout);
-    out << "message: " << script.asked.last().section('|', 1) << '\n';
     out << "peak: " << statusBytes("VmPeak:") << '\n';
     QDirIterator it(w.documentspath + "/Turnix", QDir::Files | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
@@ -175,10 +190,12 @@ private slots:
         QCOMPARE(free.message, QString("Skin is created"));
         QCOMPARE(free.files, QStringList{"Short.zip cover_image.png,skin.png,skin.xml"});
 
-        // From nothing more than the editor holds up to well past what the
-        // export took without a limit.
+        // From nothing more than the editor holds when the export is
+        // confirmed, in steps fine enough to run short in each part of it
+        // (the sheet, its encoding, the archive), up to where it succeeds
+        // three times over.
         int told = 0, made = 0;
-        for (const qint64 extra : {0, 8, 32, 64, 96, 128, 192, 256, 384, 512, 768}) {
+        for (qint64 extra = 0; made < 3 && extra <= 512; extra += made > 0 ? 64 : 2) {
             const Run run = exportUnder(extra);
             const QString at = QString("%1 MB more than the editor holds: ").arg(extra);
             QVERIFY2(!run.aborted, qPrintable(at + "the editor aborted: " + run.log));
@@ -195,7 +212,7 @@ private slots:
         }
         // The range reaches both ends.
         QVERIFY(told > 0);
-        QVERIFY(made > 0);
+        QCOMPARE(made, 3);
     }
 
     // A sheet that no memory would make possible is told as too large, at
