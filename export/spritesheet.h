@@ -1,9 +1,11 @@
 #pragma once
 // The sprite sheet skin.png while it is being composed: the background band,
-// then the pictures of every pictured element, row by row. Kept in memory for
-// the whole export and saved once at the end. Each element's renderer asks the
-// sheet to grow for its block, to place each picture's cell, and to advance the
-// cursor; the layout arithmetic lives here so every renderer shares it.
+// then the pictures of every pictured element, row by row. Laid out once
+// without drawing, so that its rows are taken at once, then drawn and kept in
+// memory for the whole export, and encoded into its file once at the end.
+// Each element's renderer asks the sheet to grow for its block, to place each
+// picture's cell, and to advance the cursor; the layout arithmetic lives here
+// so every renderer shares it.
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -95,7 +97,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_tallest = 0;
-    int m_reached = 0; // rows at or below it were never part of the sheet, and are zero
+    int m_reached = 0; // rows from this one down were never part of the sheet, and are zero
     int m_drawn = 0; // bottom of the lowest picture placed: growth never trims above it
     bool m_tooLarge = false;
     bool m_noMemory = false;
