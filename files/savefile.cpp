@@ -163,17 +163,22 @@ public:
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
+    // A file that fails is told once the filler is done, not to the filler:
+    // the PNG encoder leaves a failed write by a long jump, past the
+    // destructors of what it holds. The bytes after a failure go nowhere.
     qint64 writeData(const char *data, qint64 length) override
     {
+        if (!m_failure.isEmpty())
+            return length;
         errno = 0;
         qint64 written = -1;
         if (m_file.pos() == pos() || m_file.seek(pos()))
             written = m_file.write(data, length);
         if (written > 0)
             m_end = qMax(m_end, pos() + written);
-        if (written != length && m_failure.isEmpty())
+        if (written != length)
             m_failure = reason(m_file, errno, QStringLiteral("the file could not be written"));
-        return written;
+        return length;
     }
 
 public:
@@ -246,10 +251,12 @@ bool write(const QString &path, const Fill &fill, QString *error, Fallback fallb
             } catch (const std::bad_alloc &) {
                 told = outOfMemory();
             }
-            if (!filled) {
+            if (!sink.failure().isEmpty()) {
                 // A device that failed (a full disk) tells why, not what met
                 // its failure.
-                why = !sink.failure().isEmpty() ? sink.failure() : told;
+                why = sink.failure();
+            } else if (!filled) {
+                why = told;
             } else if (!file.flush()) {
                 why = reason(file, errno, QStringLiteral("the file could not be written"));
             } else if (file.size() != sink.end()) {
