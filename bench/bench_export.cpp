@@ -1,16 +1,41 @@
 // The Export command on a mixed project against its floor: encoding the
-// package's skin.png and zipping the same files, which every exporter has
-// to do. Each size in a process of its own: the window hidden on the
+// package's skin.png straight into a file and zipping the same files
+// straight into a file, each synced, which every exporter has to do. Each
+// size in a process of its own: the window hidden on the
 // offscreen platform, and at 2,000 and 5,000 elements also shown on a real
 // (virtual) X server, where every repaint of the window is flushed to it.
 #include "benchproject.h"
 
-#include "export/package.h"
 #include "files/savefile.h"
 #include "exportfixture.h"
 
 #include <QImageWriter>
-#include <QBuffer>
+#include <functional>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <quazip/quazipnewinfo.h>
+
+namespace {
+
+// Writes `path` as `fill` writes into it (which may close it, as QuaZip
+// does), then puts it on the disk.
+void streamTo(const QString &path, const std::function<bool(QIODevice &)> &fill)
+{
+    QFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && fill(file);
+    file.close();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    ok = ok && file.error() == QFileDevice::NoError && fd >= 0 && ::fdatasync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok) {
+        std::fprintf(stderr, "floor failed: %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -47,19 +72,32 @@ int main(int argc, char *argv[])
             if (it.key() != "skin.png" && !savefile::write(files.last(), it.value(), &error))
                 std::exit(1);
         }
-        // Encoded in memory and written through the same write routine.
+        // Encoded straight into its file, and the files zipped straight
+        // into theirs.
         auto floorOnce = [&] {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            QImageWriter writer(&buffer, "png");
-            writer.setQuality(100);
-            QString error;
-            if (!writer.write(sheet) || !savefile::write(dir + "/skin.png", bytes, &error)
-                || !package::writeArchive(dir + "/floor.zip", files, &error)) {
-                std::fprintf(stderr, "floor failed: %s\n", qPrintable(error));
-                std::exit(1);
-            }
+            streamTo(dir + "/skin.png", [&](QIODevice &device) {
+                QImageWriter writer(&device, "png");
+                writer.setQuality(100);
+                return writer.write(sheet);
+            });
+            streamTo(dir + "/floor.zip", [&](QIODevice &device) {
+                QuaZip zip(&device);
+                zip.setUtf8Enabled(true);
+                bool ok = zip.open(QuaZip::mdCreate);
+                for (const QString &path : files) {
+                    QFile in(path);
+                    QuaZipFile out(&zip);
+                    ok = ok && in.open(QIODevice::ReadOnly)
+                         && out.open(QIODevice::WriteOnly, QuaZipNewInfo(QFileInfo(path).fileName(), path));
+                    QByteArray chunk;
+                    while (ok && !(chunk = in.read(1 << 20)).isEmpty())
+                        ok = out.write(chunk) == chunk.size();
+                    out.close();
+                    ok = ok && out.getZipError() == 0;
+                }
+                zip.close();
+                return ok && zip.getZipError() == 0;
+            });
         };
         return bench::alternate({
             [&] { return bench::millis(exportOnce); },
@@ -70,7 +108,8 @@ int main(int argc, char *argv[])
     auto at = [&](const QString &which) { return f.at(cases.indexOf(which)); };
     bench::title("Export");
     const char *goal = "keep <= 1.5";
-    const QString measure = "export, %1 mixed elements, window %2 (floor: encode skin.png + zip the same files)";
+    const QString measure =
+        "export, %1 mixed elements, window %2 (floor: encode skin.png into its file + zip the same files into theirs)";
     for (const QString &which : {"2000", "5000", "2000 shown", "5000 shown"}) {
         const QVector<bench::Figure> figures = at(which);
         const QString n = which.split(' ').first();

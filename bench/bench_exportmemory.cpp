@@ -2,11 +2,19 @@
 // (a few kilobytes of PNG, but millions of pixels) decoded, and recoloured in
 // each state's colour, must not be held once per colour. Each case runs in a
 // fresh process, shown as the user has it, and reports the process's peak
-// resident memory over the whole run (window, canvas and export).
+// resident memory over the whole run (window, canvas and export). Then the
+// export's own rise in peak memory on a mixed project, against the bytes of
+// the sheet it draws, which it must hold: the rest (encoding, zipping) goes
+// to the files as it is made.
 #include "benchproject.h"
 
+#include "exportfixture.h"
+
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <QProcess>
+#include <algorithm>
 
 namespace {
 
@@ -31,16 +39,22 @@ QString icon(int side)
     return path;
 }
 
-qint64 peakBytes()
+// A value of /proc/self/status, in bytes.
+qint64 statusBytes(const char *key)
 {
     QFile f("/proc/self/status");
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong() * 1024;
     }
     return 0;
+}
+
+qint64 peakBytes()
+{
+    return statusBytes("VmHWM:");
 }
 
 // The project of `buttons` buttons of 20 pixels showing the icon of `side`,
@@ -90,16 +104,52 @@ qint64 measure(bench::Dialogs &answers, int buttons, int side)
     return peakBytes();
 }
 
-double peakMegabytes(const QString &program, int buttons, int side)
+// In the child: the mixed project of `elements` opened into a shown window;
+// the rise of the process's peak over what it held before the export, and
+// the bytes of the sheet the export drew (from its skin.png).
+QString rise(bench::Dialogs &answers, int elements)
+{
+    MainWindow w;
+    bench::show(w);
+    bench::open(w, answers, bench::mixedProject(elements));
+    QCoreApplication::processEvents();
+    // The peak so far set back to what is held now.
+    QFile clear("/proc/self/clear_refs");
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1) {
+        std::fprintf(stderr, "cannot reset the peak\n");
+        std::exit(1);
+    }
+    clear.close();
+    const qint64 before = statusBytes("VmRSS:");
+    w.on_actionExport_triggered();
+    const qint64 peak = peakBytes();
+    if (answers.last != "Skin is created") {
+        std::fprintf(stderr, "export failed: %s\n", qPrintable(answers.last));
+        std::exit(1);
+    }
+    const QByteArray png = unzip(w.documentspath + "/Turnix/skins/Bench.zip").value("skin.png");
+    QBuffer buffer(const_cast<QByteArray *>(&png));
+    const QSize size = QImageReader(&buffer, "png").size();
+    return QString("%1 %2").arg(peak - before).arg(qint64(size.width()) * size.height() * 4);
+}
+
+// Runs the child with `args`; its output.
+QByteArray inChild(const QString &program, const QStringList &args)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(program, {"--child", QString::number(buttons), QString::number(side)});
+    child.start(program, args);
     if (!child.waitForFinished(600000) || child.exitCode() != 0) {
         std::fprintf(stderr, "the measuring process failed\n");
         std::exit(1);
     }
-    return child.readAllStandardOutput().trimmed().toDouble() / 1024.0 / 1024.0;
+    return child.readAllStandardOutput().trimmed();
+}
+
+double peakMegabytes(const QString &program, int buttons, int side)
+{
+    return inChild(program, {"--child", QString::number(buttons), QString::number(side)}).toDouble() / 1024.0
+           / 1024.0;
 }
 
 } // namespace
@@ -112,9 +162,14 @@ int main(int argc, char *argv[])
         std::printf("%lld\n", measure(start.answers, args.at(2).toInt(), args.at(3).toInt()));
         return 0;
     }
+    if (args.size() == 3 && args.at(1) == "--rise") {
+        std::printf("%s\n", qPrintable(rise(start.answers, args.at(2).toInt())));
+        return 0;
+    }
     // Made once here, so that no child makes its own.
     project(3, 8192);
     project(24, 2048);
+    bench::mixedProject(2000);
     qputenv("LUMAFORM_BENCH_DIR", bench::projectsDir().toUtf8());
 
     bench::title("Export peak memory", 1);
@@ -126,5 +181,17 @@ int main(int argc, char *argv[])
                "four colours each",
                once(3, 8192), bench::Figure{}, "keep < 600 MB", "MB");
     bench::row("the same, 24 buttons showing one 2048 x 2048 icon", once(24, 2048), bench::Figure{}, "-", "MB");
+    // The median of a few runs, each in a fresh process.
+    QVector<double> rises, sheets;
+    for (int k = 0; k < 3; ++k) {
+        const QList<QByteArray> figures = inChild(start.app.applicationFilePath(), {"--rise", "2000"}).split(' ');
+        rises << figures.value(0).toDouble() / 1024.0 / 1024.0;
+        sheets << figures.value(1).toDouble() / 1024.0 / 1024.0;
+    }
+    std::sort(rises.begin(), rises.end());
+    bench::row("the export's own rise in peak memory, 2,000 mixed elements, window shown, median of 3 runs (floor: the "
+               "sheet's bytes)",
+               bench::Figure{rises.at(1), rises.first(), rises.last()},
+               bench::Figure{sheets.at(1), sheets.at(1), sheets.at(1)}, "keep <= 1.3", "MB");
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <cmath>
+#include <new>
 
 namespace sprite {
 
@@ -76,12 +77,16 @@ void drawRecoloured(QPainter &p, QImage &sheet, const QRect &target, const QImag
     if (area.isEmpty())
         return;
     const QImage under = sheet.copy(area);
+    if (under.isNull())
+        throw std::bad_alloc();
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(target, picture);
     QImage tinted = sheet.copy(area);
     p.drawImage(area.topLeft(), under);
     p.restore();
+    if (tinted.isNull())
+        throw std::bad_alloc();
     Q_ASSERT(tinted.format() == QImage::Format_ARGB32_Premultiplied);
     const QRgb rgb = colour.rgb();
     for (int y = 0; y < tinted.height(); ++y) {

@@ -1,6 +1,7 @@
 // The Export command: asks for the skin's properties, draws skin.png, writes
 // skin.xml and packs both with the preview picture into the Turnix skins folder.
 #include <algorithm>
+#include <new>
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -123,7 +124,6 @@ bool MainWindow::createpng(QString *error, QStringList *unusable)
 {
     // Video and karaoke skins need no background picture, only a 1-pixel band.
     const int band = skintype <= 0 ? backheight : 1;
-    sprite::Sheet sheet(backwidth, band, paintedColour(QColor(properties.value(0).value("fill"))));
     sprite::Pictures pictures;
     // The skin depends on the project alone. Placeholders stay byte for byte.
     for (int e = 1; e < properties.size(); ++e) {
@@ -131,24 +131,36 @@ bool MainWindow::createpng(QString *error, QStringList *unusable)
             sprite::forgetPlaces(properties[e]);
     }
     const QList<int> stack = exportlist();
-    QElapsedTimer shown;
-    shown.start();
-    for (int k = 1; k < stack.size(); ++k) {
-        const int e = stack.at(k);
-        if (e >= 0 && e < properties.size() && properties.at(e).value("delete") != "1") {
-            const QString type = properties.at(e).value("type");
-            if (sprite::Renderer render = sprite::rendererFor(type)) {
-                const registry::Record *record = registry::find(type);
-                pictures.setElement(construction::treeName(properties.at(e), record->kind, e));
-                render(properties[e], sheet, pictures);
-                sheet.cursor.x += 10;
+    // Every element's pictures into `sheet`, the progress shown when drawn.
+    auto drawAll = [&](sprite::Sheet &sheet, bool shown) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int k = 1; k < stack.size(); ++k) {
+            const int e = stack.at(k);
+            if (e >= 0 && e < properties.size() && properties.at(e).value("delete") != "1") {
+                const QString type = properties.at(e).value("type");
+                if (sprite::Renderer render = sprite::rendererFor(type)) {
+                    const registry::Record *record = registry::find(type);
+                    pictures.setElement(construction::treeName(properties.at(e), record->kind, e));
+                    render(properties[e], sheet, pictures);
+                    sheet.cursor.x += 10;
+                }
+            }
+            if (shown && (k == stack.size() - 1 || timer.elapsed() >= progressMillis)) {
+                progress(statusBar(), "Done with png " + QString::number(k));
+                timer.restart();
             }
         }
-        if (k == stack.size() - 1 || shown.elapsed() >= progressMillis) {
-            progress(statusBar(), "Done with png " + QString::number(k));
-            shown.restart();
-        }
-    }
+    };
+    // Laid out first, so that the sheet takes the rows it needs at once and
+    // a sheet too large is told before any memory is taken for it.
+    sprite::Sheet layout = sprite::Sheet::measuring(backwidth, band);
+    drawAll(layout, false);
+    if (layout.tooLarge())
+        return layout.save(workpath + "/toexport/skin.png", error);
+    sprite::Sheet sheet(backwidth, band, paintedColour(QColor(properties.value(0).value("fill"))), layout.tallest());
+    if (!sheet.noMemory())
+        drawAll(sheet, true);
     if (unusable)
         *unusable = pictures.unusable();
     return sheet.save(workpath + "/toexport/skin.png", error);
@@ -252,26 +264,33 @@ void MainWindow::on_actionExport_triggered()
     QStringList files = {png, xml};
     // The folder may have been swapped for a link while the dialog was open.
     error = workfolders::folderProblem(staging);
-    if (!error.isEmpty()) {
-        failed = "preparing the staging folder";
-    } else if (!createpng(&error, &unreadable)) {
-        failed = "saving " + QDir::toNativeSeparators(png);
-    } else {
-        progress(statusBar(), "Done with png");
-        if (!createxml(&error)) {
-            failed = "writing " + QDir::toNativeSeparators(xml);
+    // Whatever runs short of memory ends the export, told as such; every
+    // file is put in place only once whole, so nothing is half-written.
+    try {
+        if (!error.isEmpty()) {
+            failed = "preparing the staging folder";
+        } else if (!createpng(&error, &unreadable)) {
+            failed = "saving " + QDir::toNativeSeparators(png);
         } else {
-            progress(statusBar(), overwrite ? "Done with XML" : "Done with xml");
-            if (QFileInfo(previewpath).isFile()) {
-                const QString copy = staging + "/" + skininfo.value("skinpreviewname");
-                if (QFileInfo(copy).absoluteFilePath() != QFileInfo(previewpath).absoluteFilePath()
-                    && !copyPreview(previewpath, copy, &error))
-                    failed = "copying the preview picture to " + QDir::toNativeSeparators(copy);
-                files << copy;
+            progress(statusBar(), "Done with png");
+            if (!createxml(&error)) {
+                failed = "writing " + QDir::toNativeSeparators(xml);
+            } else {
+                progress(statusBar(), overwrite ? "Done with XML" : "Done with xml");
+                if (QFileInfo(previewpath).isFile()) {
+                    const QString copy = staging + "/" + skininfo.value("skinpreviewname");
+                    if (QFileInfo(copy).absoluteFilePath() != QFileInfo(previewpath).absoluteFilePath()
+                        && !copyPreview(previewpath, copy, &error))
+                        failed = "copying the preview picture to " + QDir::toNativeSeparators(copy);
+                    files << copy;
+                }
+                if (failed.isEmpty() && !package::writeArchive(zip, files, &error))
+                    failed = "writing the archive " + QDir::toNativeSeparators(zip);
             }
-            if (failed.isEmpty() && !package::writeArchive(zip, files, &error))
-                failed = "writing the archive " + QDir::toNativeSeparators(zip);
         }
+    } catch (const std::bad_alloc &) {
+        failed = "the export";
+        error = savefile::outOfMemory();
     }
 
     if (failed.isEmpty() && unreadable.isEmpty())

@@ -2,12 +2,12 @@
 
 #include "files/savefile.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <zlib.h>
 #include <sys/stat.h>
 
 #include <quazip/quazip.h>
@@ -115,6 +115,12 @@ QString targetProblem(const QString &zip)
         .arg(shown, savefile::nodeKind(st.st_mode));
 }
 
+// A zip error as a user reads it: the compressor's want of memory in words.
+static QString zipError(int code)
+{
+    return code == Z_MEM_ERROR ? savefile::outOfMemory() : QString("zip error %1").arg(code);
+}
+
 static bool addEntry(QuaZip &zip, const QString &path, QString *error)
 {
     QFile in(path);
@@ -125,7 +131,7 @@ static bool addEntry(QuaZip &zip, const QString &path, QString *error)
     const QString name = QFileInfo(path).fileName();
     QuaZipFile out(&zip);
     if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(name, path))) {
-        *error = QString("%1: zip error %2").arg(name).arg(out.getZipError());
+        *error = name + ": " + zipError(out.getZipError());
         return false;
     }
     bool written = true;
@@ -138,7 +144,7 @@ static bool addEntry(QuaZip &zip, const QString &path, QString *error)
     }
     out.close();
     if (!written || out.getZipError() != 0) {
-        *error = QString("%1: zip error %2").arg(name).arg(out.getZipError());
+        *error = name + ": " + zipError(out.getZipError());
         return false;
     }
     return true;
@@ -154,31 +160,31 @@ bool writeArchive(const QString &zipPath, const QStringList &files, QString *err
         why = QFileInfo(folder).exists() ? QDir::toNativeSeparators(folder) + " is not a folder"
                                          : "cannot create the folder " + QDir::toNativeSeparators(folder) + " ("
                                                + qt_error_string(code) + ")";
-    } else {
-        // Built in memory, then written and checked as every file is: the
+    } else if (why = targetProblem(zipPath), why.isEmpty()) {
+        // Zipped straight into the temporary file of the checked write: the
         // old package stays until the new one is complete on disk.
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        QuaZip zip(&buffer);
-        zip.setUtf8Enabled(true);
-        bool ok = zip.open(QuaZip::mdCreate);
-        if (!ok)
-            why = QString("zip error %1").arg(zip.getZipError());
-        for (const QString &path : files) {
-            if (!ok)
-                break;
-            ok = addEntry(zip, path, &why);
-        }
-        zip.close();
-        if (ok && zip.getZipError() != 0) {
-            ok = false;
-            why = QString("zip error %1").arg(zip.getZipError());
-        }
-        // Checked again: the name may have changed hands while the skin
-        // was drawn.
-        if (ok)
-            why = targetProblem(zipPath);
-        if (ok && why.isEmpty() && savefile::write(zipPath, bytes, &why))
+        if (savefile::write(zipPath, [&](QIODevice &device, QString *told) {
+                QuaZip zip(&device);
+                zip.setUtf8Enabled(true);
+                bool ok = zip.open(QuaZip::mdCreate);
+                if (!ok)
+                    *told = zipError(zip.getZipError());
+                for (const QString &path : files) {
+                    if (!ok)
+                        break;
+                    ok = addEntry(zip, path, told);
+                }
+                zip.close();
+                if (ok && zip.getZipError() != 0) {
+                    ok = false;
+                    *told = zipError(zip.getZipError());
+                }
+                // Checked again before it replaces anything: the name may
+                // have changed hands while the skin was drawn.
+                if (ok)
+                    *told = targetProblem(zipPath);
+                return ok && told->isEmpty();
+            }, &why))
             return true;
     }
     if (error)

@@ -5,13 +5,13 @@
 #include "files/savefile.h"
 #include "model/mapvalues.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
 #include <QPainter>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace sprite {
 
@@ -40,20 +40,12 @@ int grownHeight(const Cursor &c, int blockWidth, int pictureHeight, int sheetWid
 
 namespace {
 
-// Addresses reserved for a sheet's rows at its start: every row a sheet of
-// a usual width may have (32767 rows of 4,096 pixels).
-constexpr qint64 reservedBytes = qint64(512) << 20;
-
-// The rows of a sheet in zeroed memory that the system maps only where it
-// is written: the sheet is sized once, transparent from the start, and takes
-// the memory of what is drawn, not of the rows reserved. A null image when
-// the reserve would not hold the band, or the addresses are not to be had.
-QImage reservedRows(int width, int bandHeight)
+// `rows` rows of zeroed memory for a sheet `width` wide (transparent from
+// the start; the system maps a page only where it is written). A null image
+// when the memory is not to be had.
+QImage zeroedRows(int width, int rows)
 {
     const size_t line = size_t(width) * 4;
-    const int rows = int(qMin<qint64>(maxSide, reservedBytes / qint64(line)));
-    if (rows < bandHeight)
-        return QImage();
     void *data = std::calloc(size_t(rows), line);
     if (!data)
         return QImage();
@@ -63,27 +55,45 @@ QImage reservedRows(int width, int bandHeight)
 
 } // namespace
 
-Sheet::Sheet(int width, int bandHeight, const QColor &band)
+Sheet::Sheet(int width, int bandHeight, const QColor &band, int rows)
     : m_width(width)
 {
     if (width > maxSide) {
         m_tooLarge = true;
     } else if (width > 0) {
-        m_image = reservedRows(width, bandHeight);
+        m_image = zeroedRows(width, qBound(1, qMax(rows, bandHeight), maxSide));
+        m_tallest = qMin(rows, maxSide);
         if (m_image.isNull()) {
-            // Grown as it is drawn instead.
-            m_image = QImage(width, qBound(1, bandHeight, maxSide), QImage::Format_ARGB32_Premultiplied);
-            if (!m_image.isNull())
-                m_image.fill(Qt::transparent);
+            m_noMemory = true;
+            stopDrawing();
         }
     }
     setHeight(qMax(0, bandHeight));
-    if (!m_image.isNull() && m_height > 0) {
+    if (!m_measuring && !m_image.isNull() && m_height > 0) {
         QPainter p(&m_image);
         p.fillRect(QRect(0, 0, m_width, m_height), band);
     }
     cursor.x = 0;
     cursor.y = cursor.max = qMax(0, bandHeight);
+}
+
+Sheet Sheet::measuring(int width, int bandHeight)
+{
+    Sheet sheet(qMin(width, 0), bandHeight, Qt::transparent);
+    sheet.m_width = width;
+    sheet.m_tooLarge = sheet.m_tooLarge || width > maxSide;
+    sheet.stopDrawing();
+    return sheet;
+}
+
+void Sheet::stopDrawing()
+{
+    // A pixel for the renderers' painters, which no picture reaches: every
+    // picture lies below the sheet's first rows.
+    m_measuring = true;
+    m_canvas = QImage();
+    m_image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+    m_image.fill(Qt::transparent);
 }
 
 void Sheet::setHeight(int height)
@@ -94,30 +104,40 @@ void Sheet::setHeight(int height)
         m_tooLarge = true;
         height = maxSide;
     }
-    if (m_image.isNull()) {
+    if (m_measuring || m_image.isNull()) {
         m_height = height;
+        m_tallest = qMax(m_tallest, m_height);
         return;
     }
     if (height > m_image.height()) {
-        // Double the allocation so that hundreds of small growths copy the
-        // sheet only a few times.
+        // More than was reserved: double the allocation so that hundreds of
+        // small growths copy the sheet only a few times.
         const int rows = qMin(maxSide, qMax(height, m_image.height() * 2));
-        QImage bigger(m_width, rows, QImage::Format_ARGB32_Premultiplied);
+        QImage bigger = zeroedRows(m_width, rows);
         if (bigger.isNull()) {
-            m_tooLarge = true;
+            // Laid out to the end, drawn no further, and told at the save.
+            m_noMemory = true;
+            stopDrawing();
+            m_height = height;
+            m_tallest = qMax(m_tallest, m_height);
             return;
         }
-        bigger.fill(Qt::transparent);
         const qsizetype used = qsizetype(m_image.bytesPerLine()) * qMin(m_height, m_image.height());
         std::memcpy(bigger.bits(), m_image.constBits(), size_t(used));
+        m_canvas = QImage();
         m_image = bigger;
-    } else if (height > m_height) {
+        m_reached = m_height;
+    } else if (height > m_height && m_reached > m_height) {
         // Rows that come back into the sheet start transparent, whatever was
-        // painted there before the sheet was trimmed.
+        // painted there before the sheet was trimmed; rows never in it are
+        // zero already.
         const qsizetype line = m_image.bytesPerLine();
-        std::memset(m_image.bits() + line * m_height, 0, size_t(line * (height - m_height)));
+        const int dirty = qMin(height, m_reached);
+        std::memset(m_image.bits() + line * m_height, 0, size_t(line * (dirty - m_height)));
     }
     m_height = height;
+    m_reached = qMax(m_reached, m_height);
+    m_tallest = qMax(m_tallest, m_height);
 }
 
 void Sheet::grow(int blockWidth, int pictureHeight)
@@ -154,12 +174,21 @@ QPoint Sheet::place(int cellWidth, int pictureHeight, int drawnHeight)
     return QPoint(x, cursor.y + inset);
 }
 
+QImage &Sheet::canvas()
+{
+    if (m_measuring || m_image.isNull())
+        return m_image;
+    if (m_canvas.height() != m_height || m_canvas.constBits() != m_image.constBits()) {
+        m_canvas = m_height > 0 ? QImage(m_image.bits(), m_width, m_height, m_image.bytesPerLine(), m_image.format())
+                                : QImage();
+    }
+    return m_canvas;
+}
+
 QImage Sheet::image() const
 {
-    if (m_image.isNull() || m_height <= 0)
+    if (m_measuring || m_image.isNull() || m_height <= 0)
         return QImage();
-    if (m_height == m_image.height())
-        return m_image;
     return m_image.copy(0, 0, m_width, m_height);
 }
 
@@ -172,20 +201,27 @@ bool Sheet::save(const QString &path, QString *error) const
     };
     if (m_tooLarge)
         return fail(QString("the sprite sheet would be larger than %1 pixels on a side").arg(maxSide));
-    if (m_image.isNull() || m_height <= 0)
+    if (m_noMemory)
+        return fail(QString("the sprite sheet of %1 x %2 pixels needs %3 MB, and %4")
+                        .arg(m_width)
+                        .arg(m_tallest)
+                        .arg((qint64(m_width) * m_tallest * 4 + (1 << 20) - 1) >> 20)
+                        .arg(savefile::outOfMemory()));
+    if (m_measuring || m_image.isNull() || m_height <= 0)
         return fail("the skin has no size");
-    // The used rows, read in place rather than copied.
+    // The used rows, read in place rather than copied, and encoded straight
+    // into the file: no second copy of the sheet in memory.
     const QImage sheet(m_image.constBits(), m_width, m_height, m_image.bytesPerLine(), m_image.format());
-    // Encoded in memory, then written and checked as every file is.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(100);
-    if (!writer.write(sheet))
-        return fail(writer.errorString());
-    buffer.close();
-    return savefile::write(path, bytes, error);
+    return savefile::write(path, [&sheet](QIODevice &device, QString *why) {
+        QImageWriter writer(&device, "png");
+        writer.setQuality(100);
+        if (writer.write(sheet))
+            return true;
+        // The encoder gives up on a sheet it was given whole only when it
+        // cannot have its buffers (a failing file is told by the file).
+        *why = writer.error() == QImageWriter::UnknownError ? savefile::outOfMemory() : writer.errorString();
+        return false;
+    }, error);
 }
 
 QImage Pictures::noted(const QString &path, const QImage &image)
@@ -217,7 +253,12 @@ QImage Pictures::recolourable(const QString &path)
     auto it = m_recolourable.constFind(path);
     if (it == m_recolourable.constEnd()) {
         // No copy when the picture was decoded so already.
-        it = m_recolourable.insert(path, picture(path).convertToFormat(QImage::Format_ARGB32));
+        const QImage decoded = picture(path);
+        const QImage converted = decoded.convertToFormat(QImage::Format_ARGB32);
+        // A picture that was read but cannot be converted ran out of memory.
+        if (converted.isNull() && !decoded.isNull())
+            throw std::bad_alloc();
+        it = m_recolourable.insert(path, converted);
     }
     return noted(path, *it);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The sprite sheet skin.png while it is being composed: the background band,
-// then the pictures of every pictured element, row by row. Kept in memory for
-// the whole export and saved once at the end. Each element's renderer asks the
-// sheet to grow for its block, to place each picture's cell, and to advance the
-// cursor; the layout arithmetic lives here so every renderer shares it.
+// then the pictures of every pictured element, row by row. Laid out once
+// without drawing, so that its rows are taken at once, then drawn and kept in
+// memory for the whole export, and encoded into its file once at the end.
+// Each element's renderer asks the sheet to grow for its block, to place each
+// picture's cell, and to advance the cursor; the layout arithmetic lives here
+// so every renderer shares it.
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -44,11 +46,23 @@ class Sheet
 {
 public:
     // A sheet `width` wide starting with a band `bandHeight` tall filled with `band`;
-    // the cursor starts below the band.
-    Sheet(int width, int bandHeight, const QColor &band);
+    // the cursor starts below the band. `rows` are reserved at once: the
+    // tallest the sheet becomes, as a measuring sheet finds it; a sheet
+    // reserved for fewer grows as it is drawn.
+    Sheet(int width, int bandHeight, const QColor &band, int rows = 0);
+    // A sheet that lays the blocks out as the one drawn will, without drawing
+    // them or holding its pixels (what is painted on its canvas is lost):
+    // the renderers run over it first to learn tallest() before drawing.
+    static Sheet measuring(int width, int bandHeight);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
+    // The most rows the sheet has had (or was reserved for).
+    int tallest() const { return m_tallest; }
+    // The sheet's width or height beyond maxSide.
+    bool tooLarge() const { return m_tooLarge; }
+    // The sheet's rows could not be had.
+    bool noMemory() const { return m_noMemory; }
     Cursor cursor;
 
     // Grows (or trims) the sheet to grownHeight() for the coming block.
@@ -62,23 +76,32 @@ public:
     QPoint place(int cellWidth, int pictureHeight, int drawnHeight = -1);
     void advance(int cellWidth) { cursor.x += cellWidth; }
 
-    // Paint target; valid only between growth steps (do not keep a painter open
-    // across place()).
-    QImage &canvas() { return m_image; }
-    // The sheet as it stands, exactly width() x height().
+    // Paint target: the sheet's rows as they stand, so that nothing is drawn
+    // into rows the sheet does not hold (and they stay zero). Valid only
+    // between growth steps (do not keep a painter open across place()).
+    QImage &canvas();
+    // The sheet as it stands, exactly width() x height(), for tests.
     QImage image() const;
-    // Writes the sheet as PNG (quality 100) through the checked write routine.
-    // False with a reason when the sheet is empty, too large or cannot be written.
+    // Encodes the sheet as PNG (quality 100) straight into its file through
+    // the checked write routine. False with a reason when the sheet is empty,
+    // too large, had not the memory it needed or cannot be written.
     bool save(const QString &path, QString *error) const;
 
 private:
     void setHeight(int height);
+    // Goes on laying out only, on a pixel of its own.
+    void stopDrawing();
 
     QImage m_image; // allocated rows may exceed m_height: the sheet is reserved at once
+    QImage m_canvas; // m_image's first m_height rows, in place
     int m_width = 0;
     int m_height = 0;
+    int m_tallest = 0;
+    int m_reached = 0; // rows from this one down were never part of the sheet, and are zero
     int m_drawn = 0; // bottom of the lowest picture placed: growth never trims above it
     bool m_tooLarge = false;
+    bool m_noMemory = false;
+    bool m_measuring = false;
 };
 
 // Element pictures (icons, images) read from resources or regular files, decoded

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <new>
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -147,7 +148,67 @@ const char *nodeKind(unsigned mode)
                                             : "not a regular file";
 }
 
+namespace {
+
+// What a filler writes to: the temporary file, which it can neither close
+// nor commit (QuaZip commits a QSaveFile it is handed when it closes the
+// archive, past the checks below). Remembers how far the file reaches.
+class Sink : public QIODevice
+{
+public:
+    explicit Sink(QFileDevice &file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_end; }
+    qint64 end() const { return m_end; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    // A file that fails is told once the filler is done, not to the filler:
+    // the PNG encoder leaves a failed write by a long jump, past the
+    // destructors of what it holds. The bytes after a failure go nowhere.
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        if (!m_failure.isEmpty())
+            return length;
+        errno = 0;
+        qint64 written = -1;
+        if (m_file.pos() == pos() || m_file.seek(pos()))
+            written = m_file.write(data, length);
+        if (written > 0)
+            m_end = qMax(m_end, pos() + written);
+        if (written != length)
+            m_failure = reason(m_file, errno, QStringLiteral("the file could not be written"));
+        return length;
+    }
+
+public:
+    // Why the file took fewer bytes than it was given; empty when it took all.
+    const QString &failure() const { return m_failure; }
+
+private:
+    QFileDevice &m_file;
+    qint64 m_end = 0;
+    QString m_failure;
+};
+
+} // namespace
+
+QString outOfMemory()
+{
+    return QStringLiteral("there is not enough memory: close other programs, or make the work smaller, and try again");
+}
+
 bool write(const QString &path, const QByteArray &bytes, QString *error, Fallback fallback)
+{
+    return write(path, [&bytes](QIODevice &device, QString *why) {
+        if (device.write(bytes) == bytes.size())
+            return true;
+        *why = QStringLiteral("the file could not be written");
+        return false;
+    }, error, fallback);
+}
+
+bool write(const QString &path, const Fill &fill, QString *error, Fallback fallback)
 {
     // Written through a link only to a regular file.
     const QString refused = linkProblem(path);
@@ -181,24 +242,40 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, Fallbac
             // writable"; the system's reason says why.
             const int code = errno;
             why = code != 0 ? qt_error_string(code) : reason(file, 0, QStringLiteral("the file cannot be opened"));
-        } else if (file.write(bytes) != bytes.size() || !file.flush()) {
-            why = reason(file, errno, QStringLiteral("the file could not be written"));
-        } else if (file.size() != bytes.size()) {
-            why = QStringLiteral("only %1 of %2 bytes reached the disk").arg(file.size()).arg(bytes.size());
-        } else if (::fdatasync(file.handle()) != 0) {
-            // commit() syncs too but ignores the result: a disk that fails
-            // here (EIO, EDQUOT on a network mount) would lose the new bytes
-            // after the old file had been replaced.
-            why = qt_error_string(errno);
-        } else if (const std::optional<bool> placed = putInPlace(file, &why)) {
-            // The file synced above goes in place as commit() would put it,
-            // without commit()'s second sync.
-            if (*placed)
-                return true;
-        } else if (errno = 0, file.commit()) {
-            return true;
         } else {
-            why = reason(file, errno, QStringLiteral("the file could not be put in place"));
+            Sink sink(file);
+            QString told;
+            bool filled = false;
+            try {
+                filled = fill(sink, &told);
+            } catch (const std::bad_alloc &) {
+                told = outOfMemory();
+            }
+            if (!sink.failure().isEmpty()) {
+                // A device that failed (a full disk) tells why, not what met
+                // its failure.
+                why = sink.failure();
+            } else if (!filled) {
+                why = told;
+            } else if (!file.flush()) {
+                why = reason(file, errno, QStringLiteral("the file could not be written"));
+            } else if (file.size() != sink.end()) {
+                why = QStringLiteral("only %1 of %2 bytes reached the disk").arg(file.size()).arg(sink.end());
+            } else if (::fdatasync(file.handle()) != 0) {
+                // commit() syncs too but ignores the result: a disk that fails
+                // here (EIO, EDQUOT on a network mount) would lose the new bytes
+                // after the old file had been replaced.
+                why = qt_error_string(errno);
+            } else if (const std::optional<bool> placed = putInPlace(file, &why)) {
+                // The file synced above goes in place as commit() would put it,
+                // without commit()'s second sync.
+                if (*placed)
+                    return true;
+            } else if (errno = 0, file.commit()) {
+                return true;
+            } else {
+                why = reason(file, errno, QStringLiteral("the file could not be put in place"));
+            }
         }
         file.cancelWriting();
     } // closed here: nothing of it reaches the disk after the old bytes are back

@@ -14,6 +14,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QIODevice;
+
 namespace savefile {
 
 enum class Fallback {
@@ -39,5 +43,20 @@ const char *nodeKind(unsigned mode);
 // reason as the system gives it (such as "No space left on device"), or to
 // linkProblem's text, nothing written.
 bool write(const QString &path, const QByteArray &bytes, QString *error, Fallback fallback = Fallback::None);
+
+// Writes what `fill` writes into `device` to `path`, so that a large file
+// (an encoded picture, an archive) goes to the disk as it is made rather
+// than being held whole in memory first. `device` is open for writing on
+// the temporary file; `fill` may seek back in it and close it (the file
+// itself stays open for the checks), and returns false with *why set when it cannot make the file. The file then
+// goes through every check of the write above, and any failure (of `fill`
+// too) keeps the old file. Where the device itself failed, its reason is
+// told rather than the one `fill` gives. An allocation that fails within
+// (std::bad_alloc) ends the write with outOfMemory()'s text.
+using Fill = std::function<bool(QIODevice &device, QString *why)>;
+bool write(const QString &path, const Fill &fill, QString *error, Fallback fallback = Fallback::None);
+
+// The reason given when memory ran short, as a user reads it.
+QString outOfMemory();
 
 } // namespace savefile

@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QDomDocument>
 #include <QImage>
+#include <QBuffer>
+#include <QImageWriter>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -105,6 +107,120 @@ class TstExportElements : public QObject
     }
 
 private slots:
+    // ---- the sheet's rows ----------------------------------------------
+
+    // The sheet is laid out once without drawing, to take the rows it needs
+    // at once: that layout must be the drawn one, place for place, and a
+    // sheet reserved by it must draw what one grown as it is drawn draws.
+    void measuredLayoutIsTheDrawnOne_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow sheet, a row for each") << 300;
+        QTest::newRow("skin-wide sheet") << 1280;
+    }
+
+    void measuredLayoutIsTheDrawnOne()
+    {
+        QFETCH(int, width);
+        QList<Map> elements;
+        for (int round = 0; round < 3; ++round) {
+            for (const registry::Record &r : registry::all()) {
+                if (r.renderer)
+                    elements << registry::builtin(r.type, round == 1 ? Side::Right : Side::Left);
+            }
+            elements << with(roundmeter(), {{"borderwd", QString::number(8 * round)}});
+        }
+        auto drawAll = [&](sprite::Sheet &sheet, QList<Map> &maps) {
+            sprite::Pictures pictures;
+            for (Map &e : maps) {
+                sprite::rendererFor(e.value("type"))(e, sheet, pictures);
+                sheet.cursor.x += 10;
+            }
+        };
+        QList<Map> measured = elements, reserved = elements, grown = elements;
+        sprite::Sheet layout = sprite::Sheet::measuring(width, 40);
+        drawAll(layout, measured);
+        QVERIFY(layout.image().isNull()); // nothing held
+        sprite::Sheet atOnce(width, 40, Qt::darkGray, layout.tallest());
+        drawAll(atOnce, reserved);
+        sprite::Sheet asDrawn(width, 40, Qt::darkGray);
+        drawAll(asDrawn, grown);
+        QCOMPARE(measured, reserved);
+        QCOMPARE(reserved, grown);
+        QCOMPARE(layout.height(), atOnce.height());
+        QCOMPARE(layout.tallest(), atOnce.tallest());
+        QCOMPARE(atOnce.tallest(), asDrawn.tallest());
+        QVERIFY(atOnce.image() == asDrawn.image());
+    }
+
+    // An outline drawn wider than its picture reaches below the sheet's last
+    // row; the rows the sheet takes next start transparent all the same.
+    void rowsBelowTheSheetStayClear()
+    {
+        Map ring = with(roundmeter(), {{"borderwd", "16"}});
+        Map next = with(roundmeter(), {{"width", "500"}, {"height", "500"}});
+        auto draw = [&](sprite::Sheet &sheet, int *below) {
+            sprite::Pictures pictures;
+            sprite::drawroundmeter(ring, sheet, pictures);
+            *below = sheet.height();
+            sheet.cursor.x += 10;
+            sprite::drawroundmeter(next, sheet, pictures);
+        };
+        int below = 0;
+        sprite::Sheet layout = sprite::Sheet::measuring(600, 10);
+        draw(layout, &below);
+        sprite::Sheet sheet(600, 10, Qt::darkGray, layout.tallest());
+        draw(sheet, &below);
+        // The next picture starts a row further down, past the gutter.
+        QVERIFY(next.value("upposy").toInt() > below);
+        const QImage image = sheet.image();
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY2(qAlpha(image.pixel(x, below)) == 0, qPrintable(QString("x %1").arg(x)));
+        // The outline's own rows are drawn.
+        QVERIFY(qAlpha(image.pixel(ring.value("upposx").toInt() + 35, below - 6)) > 0);
+    }
+
+    // A sheet whose layout is taller than any sheet may be is told as such,
+    // before any memory is taken for it.
+    void tooTallIsToldBeforeDrawing()
+    {
+        sprite::Sheet layout = sprite::Sheet::measuring(400, 10);
+        sprite::Pictures pictures;
+        for (int k = 0; k < 3; ++k) {
+            Map e = with(roundmeter(), {{"width", "300"}, {"height", "15000"}});
+            sprite::drawroundmeter(e, layout, pictures);
+        }
+        QVERIFY(layout.tooLarge());
+        QString error;
+        QVERIFY(!layout.save(testenv::home().path() + "/tall.png", &error));
+        QVERIFY2(error.contains("larger than 32767 pixels"), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(testenv::home().path() + "/tall.png"));
+    }
+
+    // skin.png goes straight into its file: byte for byte what the encoder
+    // makes of the sheet in memory, at quality 100.
+    void savedSheetIsTheEncodedSheet()
+    {
+        sprite::Sheet sheet(640, 30, QColor(10, 20, 30, 200));
+        sprite::Pictures pictures;
+        for (Map e : {knob(), fader(), meter(), roundmeter(), jog(), songpos(), scratch()}) {
+            sprite::rendererFor(e.value("type"))(e, sheet, pictures);
+            sheet.cursor.x += 10;
+        }
+        const QString path = testenv::home().path() + "/sheet.png";
+        QString error;
+        QVERIFY2(sheet.save(path, &error), qPrintable(error));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(100);
+        QVERIFY(writer.write(sheet.image()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == bytes);
+    }
+
     // ---- placement ---------------------------------------------------
 
     void placement_data()

@@ -10,6 +10,7 @@
 #include "app/workfolders.h"
 #include "export/savew.h"
 #include "faults.h"
+#include "files/savefile.h"
 #include "scratchdisk.h"
 #include "scripteddialogs.h"
 #include "ui_mainwindow.h"
@@ -20,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -324,6 +326,64 @@ private slots:
         }
         // Nothing left beside the link.
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{file});
+    }
+
+    // The streamed form of the write routine, which the export's large
+    // files go through: what the filler writes (seeking back included) is
+    // the file; a filler that fails, runs out of memory or meets a full disk
+    // part-way leaves the old file and no temporary one, and says why.
+    void streamedWrite_data()
+    {
+        QTest::addColumn<QString>("filler");
+        QTest::addColumn<QString>("reason"); // empty: written
+        QTest::newRow("written, seeking back") << "seek" << QString();
+        QTest::newRow("the filler fails") << "fail" << "the encoder gave up";
+        QTest::newRow("memory runs short") << "memory" << "not enough memory";
+        QTest::newRow("full disk part-way") << "full" << qt_error_string(ENOSPC);
+    }
+
+    void streamedWrite()
+    {
+        QFETCH(QString, filler);
+        QFETCH(QString, reason);
+        QTemporaryDir dir(QDir::tempPath() + "/lumaform-stream-XXXXXX");
+        std::unique_ptr<ScratchDisk> disk;
+        if (filler == "full") {
+            disk.reset(new ScratchDisk(dir.path() + "/disk"));
+            SKIP_UNLESS_MOUNTED(*disk);
+        }
+        const QString folder = dir.path() + "/disk";
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + "/skin.zip";
+        writeAll(file, "old package");
+        // More than the scratch disk holds, in pieces.
+        const QByteArray piece(64 * 1024, 'p');
+        QString error;
+        const bool written = savefile::write(file, [&](QIODevice &device, QString *why) {
+            if (device.write("head") != 4)
+                return false;
+            if (filler == "memory")
+                throw std::bad_alloc();
+            if (filler == "fail") {
+                *why = "the encoder gave up";
+                return false;
+            }
+            for (int k = 0; k < 32; ++k) {
+                if (device.write(piece) != piece.size()) {
+                    *why = "the encoder gave up";
+                    return false;
+                }
+            }
+            return device.seek(0) && device.write("HEAD") == 4;
+        }, &error);
+        QCOMPARE(written, reason.isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"skin.zip"});
+        if (written) {
+            QCOMPARE(readAll(file), "HEAD" + piece.repeated(32));
+        } else {
+            QCOMPARE(readAll(file), QByteArray("old package"));
+            QVERIFY2(error.contains(reason), qPrintable(error));
+        }
     }
 
     // settings.xml may sit writable in a folder that is not (no temporary file

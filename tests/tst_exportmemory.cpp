@@ -1,0 +1,247 @@
+// The Export command when memory runs short, as under `ulimit -v`: an editor
+// in a child process, its project open, is held to an address-space limit
+// and exports. At every limit from what it holds already up to what the
+// export needs, it either makes the skin or says that memory ran short: it
+// never aborts, and never leaves a part of a package.
+#include "testenv.h"
+
+#include "exportfixture.h"
+#include "palettecommands.h"
+#include "scripteddialogs.h"
+
+#include "export/savew.h"
+#include "export/spritesheet.h"
+#include "ui_mainwindow.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LUMAFORM_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMAFORM_ASAN 1
+#endif
+#endif
+
+namespace {
+
+// A value of /proc/self/status, in bytes; read without allocating, as
+// memory may be short.
+qint64 statusBytes(const char *key)
+{
+    FILE *f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return 0;
+    char line[256];
+    long long kb = 0;
+    const size_t length = std::strlen(key);
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, key, length) == 0) {
+            kb = std::atoll(line + length);
+            break;
+        }
+    }
+    std::fclose(f);
+    return kb * 1024;
+}
+
+// The settings of a first start with a skin `width` x 1080.
+void seedSkin(int width)
+{
+    { MainWindow seed; }
+    QFile f(testenv::home().path() + "/Documents/Lumaform/settings.xml");
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    QByteArray xml = f.readAll();
+    f.close();
+    xml.replace("<skinwidth>0</skinwidth>", "<skinwidth>" + QByteArray::number(width) + "</skinwidth>");
+    xml.replace("<skinheight>0</skinheight>", "<skinheight>1080</skinheight>");
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(xml);
+}
+
+// The child: `elements` elements of every palette type in turn on a skin
+// `width` wide, exported under a limit of what the process maps when the
+// export is confirmed plus `extra` megabytes (none when negative). Prints the export's last
+// message, then what the skins folder holds: each file with the entries of
+// the archive it holds, or "unreadable". A `tall` skin holds one more
+// element, too tall for any sheet.
+int child(int width, int elements, qint64 extra, bool tall, int argc, char **argv)
+{
+    testenv::isolate();
+    QApplication app(argc, argv);
+    app.setOrganizationName("TURNIX");
+    app.setApplicationName("Lumaform");
+    seedSkin(width);
+    ScriptedDialogs script;
+    MainWindow w;
+    const QVector<registry::Type> types = paletteTypes();
+    for (int k = 0; w.properties.size() - 1 < elements; ++k)
+        pressPalette(w, types.at(k % types.size()));
+    if (tall) {
+        // One picture as tall as a sheet may be: no sheet holds it below the band.
+        pressPalette(w, registry::Type::Image);
+        w.properties.last().insert("height", QString::number(sprite::maxSide));
+    }
+    w.skininfo.insert("skinpreviewpath", ":/Resources/cover_image.png");
+    bool limited = extra < 0;
+    script.execs << [&](QDialog *d) {
+        d->findChild<QLineEdit *>("skinname")->setText("Short");
+        // The limit from the moment the user confirms the export: all the
+        // export takes from here on is what is left (a soft limit, which
+        // the child may lift again afterwards).
+        if (extra >= 0) {
+            const rlim_t limit = rlim_t(statusBytes("VmSize:") + (extra << 20));
+            const rlimit l = {limit, RLIM_INFINITY};
+            limited = ::setrlimit(RLIMIT_AS, &l) == 0;
+        }
+        d->findChild<QPushButton *>("pushButton")->click();
+        return d->result();
+    };
+    QCoreApplication::processEvents();
+    w.on_actionExport_triggered();
+    // Lifted again, so that reading the folder back does not fail.
+    const rlimit none = {RLIM_INFINITY, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_AS, &none);
+    if (!limited)
+        return 2;
+    // Told first, whatever reading the folder back meets.
+    std::printf("message: %s\n", qPrintable(script.asked.last().section('|', 1)));
+    std::fflush(stdout);
+    QTextStream out(stdout);
+    out << "peak: " << statusBytes("VmPeak:") << '\n';
+    QDirIterator it(w.documentspath + "/Turnix", QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QMap<QString, QByteArray> entries = unzip(path);
+        out << "file: " << QFileInfo(path).fileName() << ' '
+            << (entries.isEmpty() ? QStringLiteral("unreadable") : QStringList(entries.keys()).join(',')) << '\n';
+        for (auto e = entries.begin(); e != entries.end(); ++e)
+            out << "entry: " << e.key() << ' '
+                << QCryptographicHash::hash(e.value(), QCryptographicHash::Sha1).toHex() << '\n';
+    }
+    return 0;
+}
+
+} // namespace
+
+class TstExportMemory : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        bool aborted = true;
+        QString message;
+        qint64 peak = 0;
+        QStringList files;
+        QString log;
+    };
+
+    Run exportUnder(qint64 extra, bool tall = false)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::SeparateChannels);
+        p.start(QCoreApplication::applicationFilePath(),
+                QStringList{"--child", QString::number(width), QString::number(elements), QString::number(extra)}
+                    + (tall ? QStringList{"tall"} : QStringList()));
+        Run run;
+        if (!p.waitForFinished(240000)) {
+            p.kill();
+            p.waitForFinished();
+            run.log = "timed out";
+            return run;
+        }
+        run.log = QString::fromLocal8Bit(p.readAllStandardError()).right(2000);
+        run.aborted = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
+        for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+            if (line.startsWith("message: "))
+                run.message = line.mid(9);
+            else if (line.startsWith("peak: "))
+                run.peak = line.mid(6).toLongLong();
+            else if (line.startsWith("file: "))
+                run.files << line.mid(6);
+        }
+        return run;
+    }
+
+    // A skin 4,096 pixels wide of every type in turn: a sheet of about
+    // 60 MB, enough that its rows, its encoding and its archive each meet
+    // a limit somewhere in the range.
+    const int width = 4096;
+    const int elements = 400;
+
+private slots:
+    void shortMemoryIsToldNeverAborts()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        const Run free = exportUnder(-1);
+        QVERIFY2(!free.aborted, qPrintable(free.log));
+        QCOMPARE(free.message, QString("Skin is created"));
+        QCOMPARE(free.files, QStringList{"Short.zip cover_image.png,skin.png,skin.xml"});
+
+        // From nothing more than the editor holds when the export is
+        // confirmed, in steps fine enough to run short in each part of it
+        // (the sheet, its encoding, the archive), up to where it succeeds
+        // three times over.
+        int told = 0, made = 0;
+        for (qint64 extra = 0; made < 3 && extra <= 512; extra += made > 0 ? 64 : 2) {
+            const Run run = exportUnder(extra);
+            const QString at = QString("%1 MB more than the editor holds: ").arg(extra);
+            QVERIFY2(!run.aborted, qPrintable(at + "the editor aborted: " + run.log));
+            if (run.message == "Skin is created") {
+                ++made;
+                QVERIFY2(run.files == free.files, qPrintable(at + run.files.join("; ")));
+            } else {
+                ++told;
+                QVERIFY2(run.message.contains("not enough memory"), qPrintable(at + run.message));
+                QVERIFY2(!run.message.contains("larger than"), qPrintable(at + run.message));
+                // Nothing written: no package, no temporary file beside it.
+                QVERIFY2(run.files.isEmpty(), qPrintable(at + run.files.join("; ")));
+            }
+        }
+        // The range reaches both ends.
+        QVERIFY(told > 0);
+        QCOMPARE(made, 3);
+    }
+
+    // A sheet that no memory would make possible is told as too large, at
+    // any limit: the size is the reason, not the memory.
+    void tooLargeIsToldAsSuch()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        for (const qint64 extra : {-1, 16}) {
+            const Run run = exportUnder(extra, true);
+            QVERIFY2(!run.aborted, qPrintable(run.log));
+            QVERIFY2(run.message.contains("larger than 32767 pixels on a side"), qPrintable(run.message));
+            QVERIFY2(!run.message.contains("memory"), qPrintable(run.message));
+            QVERIFY2(run.files.isEmpty(), qPrintable(run.files.join("; ")));
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if ((argc == 5 || argc == 6) && qstrcmp(argv[1], "--child") == 0)
+        return child(atoi(argv[2]), atoi(argv[3]), atoll(argv[4]), argc == 6, 1, argv);
+    testenv::isolate();
+    QApplication app(argc, argv);
+    app.setOrganizationName("TURNIX");
+    app.setApplicationName("Lumaform");
+    TstExportMemory tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_exportmemory.moc"
