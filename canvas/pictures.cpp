@@ -250,19 +250,25 @@ static int numbered(QRgb pixel)
     return qAlpha(pixel) == 255 ? int(pixel & 0xffffff) : -1;
 }
 
-// The numbers painted along a line of `painted` (a row, or a column when
-// `down`), each pixel covered only in part taking its inner neighbour's.
-static QVector<int> numbers(const QImage &painted, bool down)
+// The numbers painted along `line` (a row, or a column) of a picture
+// `side` pixels long, each pixel covered only in part taking its inner
+// neighbour's. Where none is covered whole (a line of a pixel or two, with
+// edges between pixels), the pixel under each one's centre.
+static QVector<int> numbers(const QImage &line, int side)
 {
-    const int n = down ? painted.height() : painted.width();
+    const bool down = line.width() == 1 && line.height() > 1;
+    const int n = down ? line.height() : line.width();
     QVector<int> v(n, -1);
     for (int i = 0; i < n; ++i)
-        v[i] = numbered(down ? painted.pixel(painted.width() / 2, i) : painted.pixel(i, painted.height() / 2));
+        v[i] = numbered(down ? line.pixel(0, i) : line.pixel(i, 0));
     int first = 0;
     while (first < n && v.at(first) < 0)
         ++first;
-    if (first == n)
-        return QVector<int>(n, 0);
+    if (first == n) {
+        for (int i = 0; i < n; ++i)
+            v[i] = qMin(side - 1, int((i + 0.5) * side / n));
+        return v;
+    }
     for (int i = 0; i < first; ++i)
         v[i] = v.at(first);
     for (int i = first + 1; i < n; ++i) {
@@ -290,19 +296,21 @@ Samples samples(const QSize &size, const QRectF &target, const QPainter &painter
         across.setPixel(x, 0, 0xff000000u | uint(x));
     for (int y = 0; y < size.height(); ++y)
         down.setPixel(0, y, 0xff000000u | uint(y));
-    auto drawn = [&](const QImage &picture) {
-        QImage painted(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    // One line of the drawing, through its middle: moved by whole pixels,
+    // the painter samples as it would in place.
+    const QPoint middle = pixels.center();
+    auto line = [&](const QImage &picture, int side, const QSize &lineSize, const QPoint &at) {
+        QImage painted(lineSize, QImage::Format_ARGB32_Premultiplied);
         painted.fill(Qt::transparent);
         QPainter p(&painted);
         p.setRenderHints(painter.renderHints());
-        p.setTransform(transform * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
+        p.setTransform(transform * QTransform::fromTranslate(-at.x(), -at.y()));
         p.drawImage(target, picture);
         p.end();
-        return painted;
+        return numbers(painted, side);
     };
-    s.pixels = pixels;
-    s.columns = numbers(drawn(across), false);
-    s.rows = numbers(drawn(down), true);
+    s.columns = line(across, size.width(), QSize(pixels.width(), 1), QPoint(pixels.x(), middle.y()));
+    s.rows = line(down, size.height(), QSize(1, pixels.height()), QPoint(middle.x(), pixels.y()));
     return s;
 }
 

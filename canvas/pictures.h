@@ -7,7 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
-#include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QTransform>
 #include <QVector>
@@ -52,21 +52,20 @@ void newPass();
 // A shared picture recoloured (see `recoloured`), shared per colour; a
 // picture over 2048 pixels on a side is first scaled down to that.
 QImage sharedRecoloured(const QImage &source, const QColor &colour);
-// Where a painter samples a picture drawn scaled without smoothing: the
-// device pixels the drawing touches, and for each of their columns and rows
-// the picture's column and row. Empty where a copy so sampled would hold no
+// Where a painter samples a picture drawn scaled without smoothing: for
+// each column and row of the device pixels the drawing touches, the
+// picture's column and row. Empty where a copy so sampled would hold no
 // fewer pixels than the picture itself.
 struct Samples
 {
-    QRect pixels;
     QVector<int> columns, rows;
     bool isEmpty() const { return columns.isEmpty(); }
 };
 // The samples of a picture of `size` drawn into `target` by `painter` as it
 // stands (its transform, device pixel ratio and hints). The painter itself
-// tells them, drawing into a scratch image pictures a pixel high or wide
-// whose colours number their pixels, so that a copy made from them is
-// pixel for pixel what drawing the picture directly gives.
+// tells them, drawing pictures a pixel high or wide whose colours number
+// their pixels into a line of scratch pixels, so that a copy made from them
+// is pixel for pixel what drawing the picture directly gives.
 Samples samples(const QSize &size, const QRectF &target, const QPainter &painter);
 // `source` as `samples` take it, one pixel a device pixel, in Format_ARGB32.
 // Only the rows taken are converted: a picture of millions of pixels of one
@@ -95,7 +94,8 @@ public:
     const QImage &recolouredImage(const QString &path, const QColor &colour, const QRectF &target,
                                   const QPainter &painter);
     int loads() const { return loadCount; }
-    // The disk failed the last read: the next request reads the file again.
+    // The disk failed the last read: the next request in a later pass (see
+    // newPass) reads the file again.
     bool readFailed() const { return held && held->readFailed; }
 
     // What the requests above hold for `path` (and `colour`); a null image

@@ -784,7 +784,7 @@ private slots:
                         << side << button << iconsize << 1.0 << 1;
         for (int side : {1500, 2048})
             QTest::addRow("%d px icon, 71x33 button", side) << side << QSizeF(71, 33) << 100 << 1.0 << 1;
-        for (double zoom : {0.25, 0.6, 1.7, 3.0, 12.0})
+        for (double zoom : {0.03, 0.25, 0.6, 1.7, 3.0, 12.0})
             QTest::addRow("300 px icon, 40x40 button, zoom %g", zoom) << 300 << QSizeF(40, 40) << 100 << zoom << 1;
         QTest::newRow("300 px icon, 40x40 button, two device pixels a pixel")
             << 300 << QSizeF(40, 40) << 100 << 1.0 << 2;
