@@ -2,12 +2,97 @@
 // window that is shown and whose whole canvas has been painted, and reports
 // how much it grew over the same window holding the empty project, divided
 // by the number of elements. The same with the window never shown tells
-// what the shown canvas adds.
+// what the shown canvas adds. Then the peak of a window showing one large
+// icon on many buttons, each in colours of its own.
 #include "benchproject.h"
 
+#include <QPainter>
 #include <QProcess>
 
 namespace {
+
+// An 8192 x 8192 icon of one bit per pixel, white on transparency, a few
+// kilobytes of PNG: a disc with a bar across it, kept beside the mixed
+// projects.
+QString largeIcon()
+{
+    const QString path = bench::projectsDir() + "/icon-8192-mono.png";
+    if (QFileInfo::exists(path))
+        return path;
+    QImage image(8192, 8192, QImage::Format_Mono);
+    image.setColorTable({qRgba(0, 0, 0, 0), qRgba(255, 255, 255, 255)});
+    image.fill(0);
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::color1);
+    p.drawEllipse(QRect(1024, 1024, 6144, 6144));
+    p.setBrush(Qt::color0);
+    p.drawRect(QRect(3600, 1800, 1000, 4600));
+    p.end();
+    if (!image.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    return path;
+}
+
+constexpr int iconButtons = 96;
+
+// The project of 96 buttons of 40 x 40 pixels showing the large icon, each
+// in four colours of its own, spread over the skin.
+QString iconProject()
+{
+    const QString path = bench::projectsDir() + "/icons-96-8192.lfp";
+    if (QFileInfo::exists(path))
+        return path;
+    const QString icon = largeIcon();
+    bench::Dialogs answers;
+    MainWindow w;
+    while (w.properties.size() - 1 < iconButtons)
+        w.onnewbuttonaction_triggered();
+    for (int e = 1; e <= iconButtons; ++e) {
+        QMap<QString, QString> &m = w.properties[e];
+        m.insert("width", "40");
+        m.insert("height", "40");
+        m.insert("posx", QString::number(bench::scatter(2 * e) % (bench::skinWidth - 40)));
+        m.insert("posy", QString::number(bench::scatter(2 * e + 1) % (bench::skinHeight - 40)));
+        m.insert("hasicon", "1");
+        m.insert("iconfile", icon);
+        m.insert("iconsize", "100");
+        const char *keys[] = {"iconcolor", "iconcoloron", "iconcolorover", "iconcoloronover"};
+        for (int s = 0; s < 4; ++s)
+            m.insert(keys[s], QColor::fromHsv((e * 4 + s) * 7 % 360, 255, 255).name(QColor::HexArgb));
+    }
+    if (!w.saveproject(path)) {
+        std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    return path;
+}
+
+qint64 peakBytes()
+{
+    QFile f("/proc/self/status");
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return 0;
+}
+
+// In the child: the icon project opened into a shown window whose whole
+// canvas is then painted; the process's peak in bytes.
+qint64 iconsPeak(bench::Dialogs &answers)
+{
+    MainWindow w;
+    bench::show(w);
+    bench::open(w, answers, iconProject());
+    bench::paintAll(w);
+    QCoreApplication::processEvents();
+    return peakBytes();
+}
 
 // In the child: the growth in bytes for n elements.
 qint64 measure(bench::Dialogs &answers, int n, bool shown)
@@ -46,6 +131,10 @@ int main(int argc, char *argv[])
 {
     bench::Start start(argc, argv);
     const QStringList args = start.app.arguments();
+    if (args.size() == 2 && args.at(1) == "--icons") {
+        std::printf("%lld\n", iconsPeak(start.answers));
+        return 0;
+    }
     if (args.size() == 4 && args.at(1) == "--child") {
         std::printf("%lld\n", measure(start.answers, args.at(2).toInt(), args.at(3) == "shown"));
         return 0;
@@ -54,6 +143,7 @@ int main(int argc, char *argv[])
     // Built once here, so that no child builds its own.
     for (int n : bench::sizes())
         bench::mixedProject(n);
+    iconProject();
     qputenv("LUMAFORM_BENCH_DIR", bench::projectsDir().toUtf8());
 
     QVector<bench::Figure> shown, hidden;
@@ -82,5 +172,18 @@ int main(int argc, char *argv[])
     };
     bench::growth("resident memory, window shown and canvas painted", total(shown), total(hidden), "near 1", "MB");
     std::printf("(the floor column: the same with the window never shown)\n");
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(start.app.applicationFilePath(), {"--icons"});
+    if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+        std::fprintf(stderr, "the measuring process failed\n");
+        return 1;
+    }
+    const double mb = child.readAllStandardOutput().trimmed().toDouble() / 1024.0 / 1024.0;
+    bench::title("Icons", 1);
+    bench::row("peak of a shown window opening and painting 96 buttons of 40 px showing one 8192 x 8192 icon, "
+               "four colours each",
+               bench::Figure{mb, mb, mb}, {}, "<= 300 MB", "MB");
     return 0;
 }

@@ -337,12 +337,11 @@ void BasicShapesItem::loadPictures()
         break;
     }
     case Shape::RoundButton:
-    case Shape::Button: {
-        const QColor colour = iconcolour(iconState(previewstate));
-        if (hasicon && !iconfile.isEmpty() && colour.isValid())
-            caches().icon.recolouredImage(iconfile, colour);
+    case Shape::Button:
+        // Recoloured at the size the paint draws it (loadIcon).
+        if (hasicon && !iconfile.isEmpty())
+            caches().icon.image(iconfile);
         break;
-    }
     case Shape::ColorRect:
     case Shape::ColorRound:
     case Shape::EqRound:
@@ -370,6 +369,21 @@ void BasicShapesItem::loadPicture(const QString &path)
     cache.image(path);
     if (cache.loads() != before)
         pixmap = pictures::sharedPixmap(path);
+}
+
+// The icon recoloured as `painter` draws it, one pixel a device pixel: a
+// large picture shown small takes what it shows, and is made again when the
+// zoom changes what that is. The whole picture where the icon is drawn
+// larger.
+void BasicShapesItem::loadIcon(const QPainter *painter)
+{
+    if ((shapetype != Shape::Button && shapetype != Shape::RoundButton) || !hasicon || iconfile.isEmpty())
+        return;
+    const QColor colour = iconcolour(iconState(previewstate));
+    const QRect target = iconRect(rect, iconsize);
+    if (!colour.isValid() || target.width() <= 0)
+        return;
+    caches().icon.recolouredImage(iconfile, colour, target, *painter);
 }
 
 ItemLook BasicShapesItem::look() const
@@ -401,6 +415,7 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     // until it gives one (or the file turns out to hold none).
     if (madeCaches && madeCaches->readFailed())
         loadPictures();
+    loadIcon(painter);
     // Set before the choice below: the handles drawn last take it too.
     painter->setRenderHint(QPainter::Antialiasing);
     const bool shared = stepsOf(shapetype).cached
@@ -408,10 +423,10 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     if (!shared)
         paintLook(painter);
     BaseItem::paint(painter, option, widget);
-    // Painting only reads (a picture apart, after a failed read): it never
-    // asks for another paint and never moves the handles. Whoever writes an
-    // item's fields calls updatelook, and whoever changes `rect` places the
-    // handles.
+    // Painting only reads (pictures apart: after a failed read, and the icon
+    // at the size drawn): it never asks for another paint and never moves
+    // the handles. Whoever writes an item's fields calls updatelook, and
+    // whoever changes `rect` places the handles.
 }
 
 void BasicShapesItem::paintLook(QPainter *painter) const
@@ -510,7 +525,7 @@ void BasicShapesItem::paintIcon(QPainter *painter) const
     const QRect target = iconRect(rect, iconsize);
     if (icon.isNull() || target.width() <= 0)
         return;
-    painter->drawImage(target, icon);
+    pictures::drawSampled(*painter, target, icon);
 }
 
 void BasicShapesItem::paintTextGroup(QPainter *painter) const

@@ -66,6 +66,7 @@ private:
 
     void loadPictures();
     void loadPicture(const QString &path);
+    void loadIcon(const QPainter *painter);
     const PictureCaches &loaded() const;
     void paintLook(QPainter *painter) const;
     void paintBackground(QPainter *painter) const;

@@ -1,7 +1,15 @@
 #include "editorscene.h"
 
+#include "pictures.h"
+
 #include <QEvent>
 #include <QGraphicsView>
+
+void EditorScene::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    pictures::newPass();
+    QGraphicsScene::drawBackground(painter, rect);
+}
 
 EditorScene::EditorScene(int width, int height, QObject *parent) : QGraphicsScene(parent)
 {

@@ -39,6 +39,10 @@ signals:
     void burstended();
 
 protected:
+    // Every paint of the scene (a view's, a render's) starts with it: it
+    // starts a pass over the pictures, in which one read failed is tried
+    // again once for all the elements that show it.
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;

@@ -4,7 +4,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QPainter>
+#include <QVector>
+#include <cmath>
 #include <iterator>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pictures {
 
@@ -16,7 +22,9 @@ static constexpr int maxTintedSide = 2048;
 namespace {
 
 // A file that remembers a failed read: the image reader seeks after its
-// probes, which clears the file's own error.
+// probes, which clears the file's own error. A read that ends short of the
+// file's size is one too (a network file system that lost the rest): the
+// file gives less than it holds.
 class WatchedFile : public QFile
 {
 public:
@@ -27,8 +35,20 @@ protected:
     qint64 readData(char *data, qint64 maxlen) override
     {
         const qint64 n = QFile::readData(data, maxlen);
-        failed = failed || n < 0;
+        failed = failed || n < 0 || (n < maxlen && endedEarly());
         return n;
+    }
+
+private:
+    bool endedEarly() const
+    {
+        // Resources have no descriptor, and never fail.
+        const int fd = handle();
+        struct stat st;
+        if (fd < 0 || ::fstat(fd, &st) != 0)
+            return false;
+        const off_t at = ::lseek(fd, 0, SEEK_CUR);
+        return at >= 0 && at < st.st_size;
     }
 };
 
@@ -58,9 +78,11 @@ QImage load(const QString &path, bool *readFailed)
     QImage image;
     if (!size.isValid() || qint64(size.width()) * size.height() <= maxPixels)
         image = reader.read();
+    const bool failed =
+        file.failed || file.error() == QFileDevice::OpenError || reader.error() == QImageReader::DeviceError;
     if (readFailed)
-        *readFailed = image.isNull() && (file.failed || file.error() == QFileDevice::OpenError);
-    return image;
+        *readFailed = failed;
+    return failed ? QImage() : image;
 }
 
 QImage recoloured(const QImage &source, const QColor &colour)
@@ -94,17 +116,21 @@ struct Decoded
     QPixmap pixmap; // made at the first request for it
     QDateTime modified;
     qint64 size = -1;
-    bool readFailed = false; // no picture: the next request reads again
+    bool readFailed = false; // no picture: a request of a later pass reads again
+    quint64 pass = 0;        // the pass of the read
 };
 
-// The pictures in use, by path, and their recoloured copies by source and
+// The pictures in use, by path; their copies at the sizes they are drawn, by
+// source and size; their recoloured copies by source (or drawn copy) and
 // colour. An entry that only the store still holds is dropped once the
 // store has grown: nothing keeps pictures no item shows.
 struct Store
 {
     QHash<QString, Decoded> decoded;
+    QHash<QPair<qint64, QByteArray>, QImage> drawn;
     QHash<QPair<qint64, QRgb>, QImage> tinted;
     int pruneAt = 64;
+    quint64 pass = 0;
 };
 
 Store &store()
@@ -118,9 +144,14 @@ bool onlyStored(const QImage &image)
     return image.isNull() || image.isDetached();
 }
 
+int entries(const Store &s)
+{
+    return s.decoded.size() + s.drawn.size() + s.tinted.size();
+}
+
 void prune(Store &s)
 {
-    if (s.decoded.size() + s.tinted.size() < s.pruneAt)
+    if (entries(s) < s.pruneAt)
         return;
     for (auto it = s.decoded.begin(); it != s.decoded.end();) {
         if (onlyStored(it->image) && (it->pixmap.isNull() || it->pixmap.isDetached()))
@@ -130,7 +161,9 @@ void prune(Store &s)
     }
     for (auto it = s.tinted.begin(); it != s.tinted.end();)
         it = onlyStored(*it) ? s.tinted.erase(it) : std::next(it);
-    s.pruneAt = 2 * (s.decoded.size() + s.tinted.size()) + 64;
+    for (auto it = s.drawn.begin(); it != s.drawn.end();)
+        it = onlyStored(*it) ? s.drawn.erase(it) : std::next(it);
+    s.pruneAt = 2 * entries(s) + 64;
 }
 
 bool isResource(const QString &path)
@@ -140,6 +173,12 @@ bool isResource(const QString &path)
 
 Decoded &decodedEntry(const QString &path)
 {
+    Store &s = store();
+    auto it = s.decoded.find(path);
+    // Read in this pass already and failed: not even looked at again before
+    // the next, for every element that shows it.
+    if (it != s.decoded.end() && it->readFailed && it->pass == s.pass)
+        return *it;
     // A resource never changes: it keeps no date and size to compare.
     Decoded d;
     if (!isResource(path)) {
@@ -147,12 +186,11 @@ Decoded &decodedEntry(const QString &path)
         d.modified = info.lastModified();
         d.size = info.size();
     }
-    Store &s = store();
-    auto it = s.decoded.find(path);
     if (it != s.decoded.end() && it->modified == d.modified && it->size == d.size && !it->readFailed)
         return *it;
     prune(s);
     d.image = load(path, &d.readFailed);
+    d.pass = s.pass;
     return *s.decoded.insert(path, d);
 }
 
@@ -164,6 +202,11 @@ QImage shared(const QString &path, bool *readFailed)
     if (readFailed)
         *readFailed = d.readFailed;
     return d.image;
+}
+
+void newPass()
+{
+    ++store().pass;
 }
 
 QPixmap sharedPixmap(const QString &path)
@@ -193,6 +236,142 @@ QImage sharedRecoloured(const QImage &source, const QColor &colour)
                                              colour));
     }
     return *it;
+}
+
+static bool operator==(const Samples &a, const Samples &b)
+{
+    return a.columns == b.columns && a.rows == b.rows;
+}
+
+// The number a pixel's colour gives (see samples), or -1 for a pixel the
+// drawing covered only in part or not at all.
+static int numbered(QRgb pixel)
+{
+    return qAlpha(pixel) == 255 ? int(pixel & 0xffffff) : -1;
+}
+
+// The numbers painted along `line` (a row, or a column) of a picture
+// `side` pixels long, each pixel covered only in part taking its inner
+// neighbour's. Where none is covered whole (a line of a pixel or two, with
+// edges between pixels), the pixel under each one's centre.
+static QVector<int> numbers(const QImage &line, int side)
+{
+    const bool down = line.width() == 1 && line.height() > 1;
+    const int n = down ? line.height() : line.width();
+    QVector<int> v(n, -1);
+    for (int i = 0; i < n; ++i)
+        v[i] = numbered(down ? line.pixel(0, i) : line.pixel(i, 0));
+    int first = 0;
+    while (first < n && v.at(first) < 0)
+        ++first;
+    if (first == n) {
+        for (int i = 0; i < n; ++i)
+            v[i] = qMin(side - 1, int((i + 0.5) * side / n));
+        return v;
+    }
+    for (int i = 0; i < first; ++i)
+        v[i] = v.at(first);
+    for (int i = first + 1; i < n; ++i) {
+        if (v.at(i) < 0)
+            v[i] = v.at(i - 1);
+    }
+    return v;
+}
+
+Samples samples(const QSize &size, const QRectF &target, const QPainter &painter)
+{
+    Samples s;
+    const QTransform transform = painter.deviceTransform();
+    // Smoothing blends neighbours, which numbers do not survive.
+    if (size.isEmpty() || target.isEmpty() || transform.type() > QTransform::TxScale
+        || painter.testRenderHint(QPainter::SmoothPixmapTransform))
+        return s;
+    const QRectF device = transform.mapRect(target);
+    const QRect pixels = device.toAlignedRect();
+    if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() >= qint64(size.width()) * size.height())
+        return s;
+    // Each pixel's number in its colour, opaque, so that drawing keeps it.
+    QImage across(size.width(), 1, QImage::Format_ARGB32), down(1, size.height(), QImage::Format_ARGB32);
+    for (int x = 0; x < size.width(); ++x)
+        across.setPixel(x, 0, 0xff000000u | uint(x));
+    for (int y = 0; y < size.height(); ++y)
+        down.setPixel(0, y, 0xff000000u | uint(y));
+    // One line of the drawing, through its middle: moved by whole pixels,
+    // the painter samples as it would in place.
+    const QPoint middle = pixels.center();
+    auto line = [&](const QImage &picture, int side, const QSize &lineSize, const QPoint &at) {
+        QImage painted(lineSize, QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        QPainter p(&painted);
+        p.setRenderHints(painter.renderHints());
+        p.setTransform(transform * QTransform::fromTranslate(-at.x(), -at.y()));
+        p.drawImage(target, picture);
+        p.end();
+        return numbers(painted, side);
+    };
+    s.columns = line(across, size.width(), QSize(pixels.width(), 1), QPoint(pixels.x(), middle.y()));
+    s.rows = line(down, size.height(), QSize(1, pixels.height()), QPoint(middle.x(), pixels.y()));
+    return s;
+}
+
+QImage sampled(const QImage &source, const Samples &samples)
+{
+    const int w = samples.columns.size(), h = samples.rows.size();
+    QImage out(w, h, QImage::Format_ARGB32);
+    if (out.isNull() || source.isNull())
+        return QImage();
+    QImage row;
+    int rowAt = -1;
+    for (int y = 0; y < h; ++y) {
+        const int from = qBound(0, samples.rows.at(y), source.height() - 1);
+        if (from != rowAt) {
+            row = source.copy(0, from, source.width(), 1).convertToFormat(QImage::Format_ARGB32);
+            rowAt = from;
+        }
+        const auto *in = reinterpret_cast<const QRgb *>(row.constScanLine(0));
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = in[qBound(0, samples.columns.at(x), source.width() - 1)];
+    }
+    return out;
+}
+
+// The samples as bytes, to key the copies made from them.
+static QByteArray keyOf(const Samples &s)
+{
+    QByteArray key;
+    key.reserve(int(sizeof(int)) * (s.columns.size() + s.rows.size() + 1));
+    const int w = s.columns.size();
+    key.append(reinterpret_cast<const char *>(&w), sizeof w);
+    key.append(reinterpret_cast<const char *>(s.columns.constData()), int(sizeof(int)) * s.columns.size());
+    key.append(reinterpret_cast<const char *>(s.rows.constData()), int(sizeof(int)) * s.rows.size());
+    return key;
+}
+
+QImage sharedRecoloured(const QImage &source, const QColor &colour, const Samples &samples)
+{
+    if (source.isNull() || samples.isEmpty())
+        return sharedRecoloured(source, colour);
+    Store &s = store();
+    const QPair<qint64, QByteArray> key(source.cacheKey(), keyOf(samples));
+    auto it = s.drawn.find(key);
+    if (it == s.drawn.end()) {
+        prune(s);
+        it = s.drawn.insert(key, sampled(source, samples));
+    }
+    // Held here so that the pruning the recolouring may do keeps it.
+    const QImage copy = *it;
+    return sharedRecoloured(copy, colour);
+}
+
+void drawSampled(QPainter &painter, const QRectF &target, const QImage &image)
+{
+    const QRectF device = painter.deviceTransform().mapRect(target);
+    const QRect pixels = device.toAlignedRect();
+    if (painter.deviceTransform().type() <= QTransform::TxScale && image.size() == pixels.size())
+        painter.drawImage(target, image, device.translated(-pixels.topLeft()));
+    else
+        painter.drawImage(target, image);
 }
 
 const QImage &Cache::image(const QString &path)
@@ -226,11 +405,38 @@ const QImage &Cache::recolouredAt(const QString &path, const QColor &colour) con
 
 const QImage &Cache::recolouredImage(const QString &path, const QColor &colour)
 {
+    return recolouredImage(path, colour, Samples());
+}
+
+const QImage &Cache::recolouredImage(const QString &path, const QColor &colour, const QRectF &target,
+                                     const QPainter &painter)
+{
+    const QSize size = image(path).size();
+    // Moved by whole pixels, a painter samples the same: scrolling takes no
+    // new samples.
+    QTransform by = painter.deviceTransform();
+    by.setMatrix(by.m11(), by.m12(), by.m13(), by.m21(), by.m22(), by.m23(), by.dx() - std::floor(by.dx()),
+                 by.dy() - std::floor(by.dy()), by.m33());
+    const int hints = int(painter.renderHints());
+    if (size != held->sampledSize || target != held->sampledTarget || by != held->sampledBy
+        || hints != held->sampledHints) {
+        held->sampled = samples(size, target, painter);
+        held->sampledSize = size;
+        held->sampledTarget = target;
+        held->sampledBy = by;
+        held->sampledHints = hints;
+    }
+    return recolouredImage(path, colour, held->sampled);
+}
+
+const QImage &Cache::recolouredImage(const QString &path, const QColor &colour, const Samples &samples)
+{
     const QImage &source = image(path);
     const QRgb rgb = colour.rgb();
-    if (!held->tintValid || rgb != held->tint) {
-        held->tinted = sharedRecoloured(source, colour);
+    if (!held->tintValid || rgb != held->tint || !(samples == held->tintSamples)) {
+        held->tinted = sharedRecoloured(source, colour, samples);
         held->tint = rgb;
+        held->tintSamples = samples;
         held->tintValid = true;
     }
     return held->tinted;

@@ -224,6 +224,11 @@ bool Sheet::save(const QString &path, QString *error) const
     }, error);
 }
 
+Pictures::Pictures()
+{
+    ::pictures::newPass();
+}
+
 QImage Pictures::noted(const QString &path, const QImage &image)
 {
     // An element without a picture chosen asks for none worth telling.

@@ -110,6 +110,9 @@ private:
 class Pictures
 {
 public:
+    // An export is a pass of its own: a picture whose read failed before is
+    // read again, once.
+    Pictures();
     // The element the next requests draw for, by the name the user sees.
     void setElement(const QString &name) { m_element = name; }
     QImage picture(const QString &path);

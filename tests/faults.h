@@ -1,7 +1,7 @@
 #pragma once
 // Disk faults for a test, through the preloaded fault library (faultshim.cpp,
 // preloaded by CTest for the tests that use it): reads of one file that fail
-// part-way, and syncs that fail. Where the library is not loaded (a test run
+// or end part-way, and syncs that fail; and counts of opens and syncs. Where the library is not loaded (a test run
 // by hand without it) the test skips and says why. Each fault ends when its
 // object goes, whatever the test's outcome.
 #include <QByteArray>
@@ -52,6 +52,48 @@ private:
         if (const auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "lumaform_fail_reads")))
             set(times);
     }
+};
+
+// Reads of `path` find the file's end once `after` bytes have been read,
+// though the file reports its whole size: a network file system that lost
+// the rest of it.
+class ShortReads
+{
+public:
+    ShortReads(const QString &path, qint64 after) : failing(path, after)
+    {
+        qputenv("LUMAFORM_FAIL_READ_SHORT", "1");
+    }
+    ~ShortReads() { qunsetenv("LUMAFORM_FAIL_READ_SHORT"); }
+    ShortReads(const ShortReads &) = delete;
+    ShortReads &operator=(const ShortReads &) = delete;
+
+private:
+    FailingReads failing;
+};
+
+// Counts the opens of `path` while it lives.
+class CountedOpens
+{
+public:
+    explicit CountedOpens(const QString &path) : start(total())
+    {
+        qputenv("LUMAFORM_COUNT_OPEN", QFile::encodeName(path));
+    }
+    ~CountedOpens() { qunsetenv("LUMAFORM_COUNT_OPEN"); }
+    CountedOpens(const CountedOpens &) = delete;
+    CountedOpens &operator=(const CountedOpens &) = delete;
+
+    int count() const { return total() - start; }
+
+private:
+    static int total()
+    {
+        using Counter = int (*)();
+        const auto counter = reinterpret_cast<Counter>(dlsym(RTLD_DEFAULT, "lumaform_opens"));
+        return counter ? counter() : 0;
+    }
+    const int start;
 };
 
 // fsync and fdatasync fail with EIO for every file whose path starts with

@@ -6,6 +6,12 @@
 //   LUMAFORM_FAIL_READ=/path/to/file   reads of that file fail with EIO once
 //   LUMAFORM_FAIL_READ_AFTER=N         N bytes have been read (a read that
 //                                      would cross N stops at N first)
+//   LUMAFORM_FAIL_READ_SHORT=1         those reads find the file's end
+//                                      instead, as on a network file system
+//                                      that lost the rest of a file it still
+//                                      reports whole
+//   LUMAFORM_COUNT_OPEN=/path/to/file  opens of that file are counted
+//                                      (lumaform_opens tells how many)
 //   LUMAFORM_FAIL_SYNC=/path/prefix    fsync and fdatasync of any file whose
 //                                      path starts with it fail with EIO
 //   LUMAFORM_COUNT_SYNC=/path/prefix   fsync and fdatasync of any file whose
@@ -19,6 +25,8 @@
 // sanitizer's own read comes first and hands on to this one.
 #include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -79,6 +87,9 @@ ssize_t read(int fd, void *buf, size_t count)
             return real(fd, buf, count);
         if (readFailuresLeft > 0)
             --readFailuresLeft;
+        const char *cut = getenv("LUMAFORM_FAIL_READ_SHORT");
+        if (cut && *cut == '1')
+            return 0;
         errno = EIO;
         return -1;
     }
@@ -89,6 +100,53 @@ ssize_t __read_chk(int fd, void *buf, size_t count, size_t size)
 {
     (void)size;
     return read(fd, buf, count);
+}
+
+static int opens = 0;
+
+// How many opens of LUMAFORM_COUNT_OPEN there were.
+int lumaform_opens(void)
+{
+    return opens;
+}
+
+static void countOpen(const char *path)
+{
+    const char *counted = getenv("LUMAFORM_COUNT_OPEN");
+    if (counted && *counted && path && strcmp(path, counted) == 0)
+        ++opens;
+}
+
+// The mode is there only when a file may be created.
+static mode_t modeOf(int flags, va_list args)
+{
+    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? (mode_t)va_arg(args, int) : 0;
+}
+
+int open(const char *path, int flags, ...)
+{
+    static int (*real)(const char *, int, ...);
+    if (!real)
+        real = reinterpret_cast<int (*)(const char *, int, ...)>(dlsym(RTLD_NEXT, "open"));
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = modeOf(flags, args);
+    va_end(args);
+    countOpen(path);
+    return real(path, flags, mode);
+}
+
+int open64(const char *path, int flags, ...)
+{
+    static int (*real)(const char *, int, ...);
+    if (!real)
+        real = reinterpret_cast<int (*)(const char *, int, ...)>(dlsym(RTLD_NEXT, "open64"));
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = modeOf(flags, args);
+    va_end(args);
+    countOpen(path);
+    return real(path, flags, mode);
 }
 
 static int syncFails(int fd)

@@ -6,6 +6,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "canvas/itemgeometry.h"
+#include "canvas/pictures.h"
 #include "canvas/resizehandle.h"
 #include "elements/registry.h"
 
@@ -16,6 +17,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyleOptionGraphicsItem>
+#include <QTemporaryDir>
+#include <QtMath>
 
 Q_DECLARE_METATYPE(QVector<int>)
 
@@ -765,6 +768,106 @@ private slots:
         QVERIFY2(hits > 100, qPrintable(QString::number(hits)));
         QCOMPARE(item->textfont.pixelSize(), 40);
         QCOMPARE(item->textfont.weight(), 75);
+    }
+
+    // The canvas keeps each icon recoloured as it draws it, one pixel a
+    // device pixel, not the whole picture: at any zoom and pixel ratio every
+    // pixel is the one the whole recoloured picture, drawn scaled into the
+    // icon's square, gives, and the copy holds no more pixels than the
+    // screen shows (or the picture has, where it is shown larger). Where the
+    // square's edges fall between device pixels, the pixels they cross
+    // (covered in part, blended by the part) may show the next picture
+    // pixel over.
+    void iconAsTheWholePictureScaled_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QSizeF>("button");
+        QTest::addColumn<int>("iconsize");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("ratio"); // device pixels a pixel
+        for (int side : {1, 7, 37, 64, 300})
+            for (const QSizeF &button : {QSizeF(40, 40), QSizeF(71, 33), QSizeF(150, 150)})
+                for (int iconsize : {35, 100, 130})
+                    QTest::addRow("%d px icon, %gx%g button, icon at %d%%", side, button.width(), button.height(),
+                                  iconsize)
+                        << side << button << iconsize << 1.0 << 1;
+        for (int side : {1500, 2048})
+            QTest::addRow("%d px icon, 71x33 button", side) << side << QSizeF(71, 33) << 100 << 1.0 << 1;
+        for (double zoom : {0.03, 0.25, 0.6, 1.7, 3.0, 12.0})
+            QTest::addRow("300 px icon, 40x40 button, zoom %g", zoom) << 300 << QSizeF(40, 40) << 100 << zoom << 1;
+        QTest::newRow("300 px icon, 40x40 button, two device pixels a pixel")
+            << 300 << QSizeF(40, 40) << 100 << 1.0 << 2;
+        QTest::newRow("300 px icon, 71x33 button, zoom 1.7, two device pixels a pixel")
+            << 300 << QSizeF(71, 33) << 100 << 1.7 << 2;
+    }
+    void iconAsTheWholePictureScaled()
+    {
+        QFETCH(int, side);
+        QFETCH(QSizeF, button);
+        QFETCH(int, iconsize);
+        QFETCH(double, zoom);
+        QFETCH(int, ratio);
+        QTemporaryDir dir;
+        // Every alpha, in colours the recolouring drops: each pixel tells
+        // which one was drawn.
+        QImage icon(side, side + 3, QImage::Format_ARGB32);
+        quint32 seed = 12345u + side;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                icon.setPixel(x, y, (seed >> 8) & 1 ? seed : seed & 0xffffff);
+            }
+        const QString path = dir.filePath("icon.png");
+        QVERIFY(icon.save(path));
+        ItemValues v = colouredValues(Shape::Button);
+        v.hasicon = true;
+        v.iconfile = path;
+        v.iconsize = iconsize;
+        v.iconcolor = QColor(200, 30, 90);
+        QGraphicsScene scene(0, 0, 300, 200);
+        auto *item = new BasicShapesItem(QRectF(QPointF(0, 0), button), 0, 0, false, v);
+        scene.addItem(item);
+        item->setPos(20, 20);
+        const QSize size = (QSizeF(300, 200) * zoom).toSize();
+        auto render = [&] {
+            QImage image(size * ratio, QImage::Format_ARGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(sentinel);
+            QPainter painter(&image);
+            scene.render(&painter, QRectF(QPointF(0, 0), size), scene.sceneRect());
+            return image;
+        };
+        const QImage shown = render();
+        const QRect target = itemgeometry::iconRect(item->rect, iconsize);
+        const QSizeF device = QSizeF(target.size()) * zoom * ratio;
+        const QSize held = item->caches().icon.recolouredAt(path, v.iconcolor).size();
+        if (device.width() * device.height() < icon.width() * icon.height())
+            QVERIFY2(held.width() <= qCeil(device.width()) + 1 && held.height() <= qCeil(device.height()) + 1,
+                     qPrintable(QString("%1x%2").arg(held.width()).arg(held.height())));
+        else
+            QCOMPARE(held, icon.size());
+
+        item->hasicon = false;
+        item->updatelook();
+        QImage expected = render();
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(zoom, zoom);
+        p.translate(20, 20);
+        p.drawImage(target, pictures::recoloured(QImage(path), v.iconcolor));
+        p.end();
+        // The device pixels the square's edges cross.
+        const QRectF square = QRectF(target).translated(20, 20);
+        const QRectF onDevice(square.topLeft() * zoom * ratio, square.size() * zoom * ratio);
+        auto crossed = [&](int x, int y) {
+            const QRectF pixel(x, y, 1, 1);
+            return onDevice.intersects(pixel) && !onDevice.contains(pixel);
+        };
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                differ += shown.pixel(x, y) != expected.pixel(x, y) && !crossed(x, y);
+        QCOMPARE(differ, 0);
     }
 
     void iconFollowsThePreviewStateAndIsDecodedOnce()

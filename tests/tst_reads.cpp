@@ -17,6 +17,7 @@
 #include "files/customelementfile.h"
 #include "files/profilefile.h"
 #include "files/projectfile.h"
+#include "exportfixture.h"
 #include "scripteddialogs.h"
 #include "windowstate.h"
 #include "ui_mainwindow.h"
@@ -25,10 +26,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <atomic>
+#include <memory>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -576,46 +580,152 @@ private slots:
         QCOMPARE(w.properties.size(), kind == "background" ? 1 : 3);
     }
 
-    // A picture the disk fails to read (a network home that drops a read) is
-    // no picture for good: the canvas shows it at a later paint, once the
-    // file reads again, and an export that met the failure names it.
+    // A picture the disk fails to read part-way (a bad sector, a network
+    // home that drops a read) is no picture, whatever the decoder made of the
+    // bytes it got (JPEG and BMP give the rows read before the error, the
+    // rest grey): the canvas shows none, and the export ships none and names
+    // it. Once the disk reads again, the next paint and the next export show
+    // it as they do where the fault never was.
+    void failedPictureReadsAreTriedAgain_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("ends");  // the file ends early rather than failing with an error
+        QTest::addColumn<double>("part"); // of the file read before the fault
+        QTest::newRow("PNG, read error at its first byte") << "png" << false << 0.0;
+        QTest::newRow("PNG, read error half-way") << "png" << false << 0.5;
+        QTest::newRow("JPEG, read error half-way") << "jpg" << false << 0.5;
+        QTest::newRow("BMP, read error half-way") << "bmp" << false << 0.5;
+        QTest::newRow("JPEG, the file ends half-way on the disk") << "jpg" << true << 0.5;
+        QTest::newRow("BMP, the file ends half-way on the disk") << "bmp" << true << 0.5;
+    }
+
     void failedPictureReadsAreTriedAgain()
     {
         SKIP_UNLESS_FAULTS();
-        const QString path = home() + "/pictures/network.png";
+        QFETCH(QString, format);
+        QFETCH(bool, ends);
+        QFETCH(double, part);
         QDir().mkpath(home() + "/pictures");
-        QImage picture(16, 16, QImage::Format_ARGB32);
-        picture.fill(Qt::cyan);
-        QVERIFY(picture.save(path));
-        ScriptedDialogs d;
-        MainWindow w;
-        w.onnewimageaction_triggered();
-        BasicShapesItem *item = w.items.at(1);
-        w.unselectall();
-        item->setSelected(true);
-        // The scene around the element as the view paints it, at its centre.
-        auto shown = [&] {
-            const QRectF area = item->mapRectToScene(item->rect);
+        const QString path = home() + "/pictures/network." + format;
+        // Large enough that half the file holds rows, not only headers.
+        QImage picture(256, 192, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(x, y, (x * y) % 256));
+        QVERIFY(picture.save(path, qPrintable(format), 95));
+        const qint64 readable = qint64(QFileInfo(path).size() * part);
+        // The same bytes under another name, where the fault never is: the
+        // path the fault is met on is read first under the fault.
+        const QString elsewhere = home() + "/pictures/sound." + format;
+        QFile::remove(elsewhere);
+        QVERIFY(QFile::copy(path, elsewhere));
+
+        // The canvas around the element as the view paints it, and the skin.
+        auto shown = [](MainWindow &w) {
+            BasicShapesItem *item = w.items.at(1);
+            const QRectF area = item->mapRectToScene(item->rect).adjusted(-2, -2, 2, 2);
             QImage image(area.size().toSize(), QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::black);
             QPainter p(&image);
             w.scene->render(&p, QRectF(QPointF(), area.size()), area);
-            p.end();
-            return QColor(image.pixel(image.width() / 2, image.height() / 2));
+            return image;
         };
+        auto skin = [](MainWindow &w, ScriptedDialogs &d) {
+            d.execs << [](QDialog *dialog) {
+                dialog->findChild<QLineEdit *>("skinname")->setText("Network");
+                dialog->findChild<QPushButton *>("pushButton")->click();
+                return dialog->result();
+            };
+            d.answers << QMessageBox::Yes; // overwrite the skin of an earlier export
+            w.on_actionExport_triggered();
+            return QImage::fromData(unzip(docs() + "/Turnix/skins/Network.zip").value("skin.png"));
+        };
+        auto image = [&](MainWindow &w, ScriptedDialogs &d, const QString &chosen) {
+            w.onnewimageaction_triggered();
+            w.unselectall();
+            w.items.at(1)->setSelected(true);
+            d.files << chosen;
+        };
+        // A file that holds no picture, for the element showing none.
+        const QString blank = home() + "/pictures/blank." + format;
+        writeAll(blank, QByteArray());
+
+        // Where the fault never was.
+        QImage sound, soundSkin, none, noneSkin;
         {
-            faults::FailingReads failing(path, 0);
-            d.files << path;
+            ScriptedDialogs d;
+            MainWindow w;
+            image(w, d, elsewhere);
+            d.files.prepend(blank);
+            w.on_loadimage_button_clicked();
+            none = shown(w);
+            noneSkin = skin(w, d);
+            w.on_loadimage_button_clicked();
+            sound = shown(w);
+            soundSkin = skin(w, d);
+            QVERIFY2(d.asked.contains("Lumaform|Skin is created"), qPrintable(d.asked.join('\n')));
+        }
+        QVERIFY(sound != none);
+        QVERIFY(soundSkin != noneSkin);
+
+        ScriptedDialogs d;
+        MainWindow w;
+        image(w, d, path);
+        {
+            std::unique_ptr<faults::FailingReads> failing;
+            std::unique_ptr<faults::ShortReads> cut;
+            if (ends)
+                cut.reset(new faults::ShortReads(path, readable));
+            else
+                failing.reset(new faults::FailingReads(path, readable));
             w.on_loadimage_button_clicked();
             QCOMPARE(w.properties.at(1).value("texttext"), path);
-            QVERIFY(shown() != QColor(Qt::cyan));
-            QStringList unusable;
-            QString error;
-            w.emptydir(work() + "/toexport");
-            QVERIFY(w.createpng(&error, &unusable));
-            QCOMPARE(unusable, QStringList(native(path) + " (Image 1)"));
+            QVERIFY(shown(w) == none);
+            d.asked.clear();
+            QVERIFY(skin(w, d) == noneSkin);
+            const QString told = d.asked.filter("Lumaform|").join('\n');
+            QVERIFY2(!told.contains("Skin is created\n") && !told.endsWith("Skin is created"), qPrintable(told));
+            QVERIFY2(told.contains(native(path) + " (Image 1)"), qPrintable(told));
         }
-        QCOMPARE(shown(), QColor(Qt::cyan));
+        QVERIFY(shown(w) == sound);
+        d.asked.clear();
+        QVERIFY(skin(w, d) == soundSkin);
+        QVERIFY2(d.asked.contains("Lumaform|Skin is created") && d.asked.filter(native(path)).isEmpty(),
+                 qPrintable(d.asked.join('\n')));
+    }
+
+    // A picture whose every read fails, shown by many elements, is read
+    // again once a paint, not once for every element that shows it.
+    void aFailingPictureIsReadOnceAPaint()
+    {
+        SKIP_UNLESS_FAULTS();
+        QDir().mkpath(home() + "/pictures");
+        const QString path = home() + "/pictures/shared.jpg";
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(Qt::cyan);
+        QVERIFY(picture.save(path));
+        ScriptedDialogs d;
+        MainWindow w;
+        while (w.properties.size() <= 40)
+            w.onnewimageaction_triggered();
+        faults::FailingReads failing(path, 0);
+        faults::CountedOpens opens(path);
+        // Chosen for each in turn, with no paint between: one read.
+        for (int i = 1; i <= 40; ++i) {
+            w.unselectall();
+            w.items.at(i)->setSelected(true);
+            d.files << path;
+            w.on_loadimage_button_clicked();
+            QCOMPARE(w.items.at(i)->texttext, path);
+        }
+        QCOMPARE(opens.count(), 1);
+        for (int paint = 1; paint <= 3; ++paint) {
+            QImage image(w.skinwidth, w.skinheight, QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&image);
+            w.scene->render(&p);
+            p.end();
+            QCOMPARE(opens.count(), 1 + paint);
+        }
     }
 
     void picturesThatAreNoFilesAreNotRead_data()
