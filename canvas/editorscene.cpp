@@ -1,5 +1,8 @@
 #include "editorscene.h"
 
+#include <QEvent>
+#include <QGraphicsView>
+
 EditorScene::EditorScene(int width, int height, QObject *parent) : QGraphicsScene(parent)
 {
     setSceneRect(0, 0, width, height);
@@ -61,4 +64,40 @@ void EditorScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsScene::mouseReleaseEvent(event);
     emit sendscenepress(false);
+}
+
+namespace {
+
+// The view's handler for its viewport's events is protected; what the view's
+// own viewport filter calls, called here from within the hold.
+struct ViewportHandler : QGraphicsView
+{
+    static bool handle(QGraphicsView *view, QEvent *event)
+    {
+        return (view->*&ViewportHandler::viewportEvent)(event);
+    }
+};
+
+} // namespace
+
+ViewMouseHold::ViewMouseHold(QGraphicsView *view) : QObject(view), view(view)
+{
+    view->viewport()->installEventFilter(this);
+}
+
+bool ViewMouseHold::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != view->viewport())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        const EditorScene::Hold hold(view->scene());
+        return ViewportHandler::handle(view, event);
+    }
+    default:
+        return false;
+    }
 }

@@ -2,6 +2,8 @@
 #include <QGraphicsScene>
 #include <QPointer>
 
+class QGraphicsView;
+
 // The canvas scene: its rectangle is the whole canvas, fixed at creation. It
 // tells the main window when a mouse button goes down or up anywhere on it.
 //
@@ -9,7 +11,7 @@
 // what the items report meanwhile is held (see HeldReports) from the call
 // until it returns. The editor's code calls these through EditorScene, which
 // hides the base class's functions of the same names; the base class calls
-// its own during a mouse event, which the view holds (see EditorView).
+// its own during a mouse event, which is held as a whole (see ViewMouseHold).
 class EditorScene : public QGraphicsScene
 {
     Q_OBJECT
@@ -50,4 +52,26 @@ signals:
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+};
+
+// One mouse event through the view may change many items: a click clears the
+// selection and selects the pressed item, a rubber band selects and
+// deselects many, a drag step moves every selected one. Installed on the
+// view's viewport before any other filter of the editor's, so that it is the
+// last one asked (Qt asks the filter installed last first), it has the view
+// handle each mouse event at once, in its documented handler for the
+// viewport's events (viewportEvent), within an EditorScene::Hold: the view's
+// own part (the rubber band) and the scene's are held alike, and released
+// when the view's handler returns.
+class ViewMouseHold : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ViewMouseHold(QGraphicsView *view);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QGraphicsView *view;
 };

@@ -18,6 +18,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "canvas/graphics_view_zoom.h"
 #include "model/heldreports.h"
 #include "ui_mainwindow.h"
 
@@ -210,6 +211,29 @@ QStringList seenNow(const MainWindow &w)
     return {w.ui->statusBar->currentMessage(), w.ui->groupBox->title(), panel ? "panel enabled" : "panel disabled",
             panel ? w.ui->item_xpos->text() : QString(), selectedRows(w).join(' ')};
 }
+
+// Counts the mouse events the scene is given.
+class SceneMice : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::GraphicsSceneMousePress:
+        case QEvent::GraphicsSceneMouseMove:
+        case QEvent::GraphicsSceneMouseRelease:
+        case QEvent::GraphicsSceneMouseDoubleClick:
+            ++count;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -489,6 +513,30 @@ private slots:
         for (int i : selected)
             b->items.at(i)->setSelected(true);
         QCOMPARE(seen, seenNow(*b));
+    }
+
+    // The view's hold has the view handle each mouse event on the viewport
+    // from within its filter, so it must be the last filter asked there (Qt
+    // asks the filter installed last first): one asked after it would never
+    // see a mouse event. The wheel zoom, installed after it, still follows
+    // the pointer, and the view hands the scene each event once.
+    void viewHoldIsTheLastFilter()
+    {
+        ScriptedDialogs script;
+        const std::unique_ptr<MainWindow> w = opened(script);
+        QGraphicsView *view = w->ui->graphicsView;
+        SceneMice mice;
+        w->scene->installEventFilter(&mice);
+        const QPoint to = view->viewport()->rect().center() + QPoint(37, 23);
+        for (const QPoint &at : {to - QPoint(20, 20), to}) {
+            viewMouse(*view, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+            QCOMPARE(w->zoom->targetviewportpos, QPointF(at));
+        }
+        QCOMPARE(mice.count, 2);
+        viewMouse(*view, QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::LeftButton);
+        viewMouse(*view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(mice.count, 4);
+        QVERIFY(!w->heldreports().held());
     }
 
     // Holds nest: the end of an inner guard, left by an early return or not,
