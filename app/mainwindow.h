@@ -680,11 +680,12 @@ private:
 // left one by one.
 //
 // A hold lasts exactly as long as this guard: a command over the selection
-// makes one, the canvas makes one around each mouse event through the view
-// and each selection area set or cleared (EditorScene::Hold). Holds nest (the
-// depth is counted), so an inner one never releases early, and an early
-// return cannot leave one open. When the event or call that held returns,
-// the status bar, the tree and the property panel show its outcome.
+// makes one, and the canvas makes one (EditorScene::Hold) around each mouse
+// event the view handles (ViewMouseHold) and each selection area set or
+// selection cleared through EditorScene. Holds nest (the depth is counted),
+// so an inner one never releases early, and an early return cannot leave
+// one open. When the event or call that held returns, the status bar, the
+// tree and the property panel show its outcome.
 class HeldReports
 {
 public:
