@@ -80,24 +80,26 @@ struct ViewportHandler : QGraphicsView
 
 } // namespace
 
-ViewMouseHold::ViewMouseHold(QGraphicsView *view) : QObject(view), view(view)
+ViewMouseHold::ViewMouseHold(QGraphicsView *view) : QObject(view), view(view), viewport(view->viewport())
 {
-    view->viewport()->installEventFilter(this);
+    viewport->installEventFilter(this);
 }
 
 bool ViewMouseHold::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != view->viewport())
-        return false;
+    // Only mouse events touch the view: the viewport has other events while
+    // the view is being destroyed, when it is no longer a view.
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: {
-        const EditorScene::Hold hold(view->scene());
-        return ViewportHandler::handle(view, event);
-    }
+    case QEvent::MouseMove:
+        break;
     default:
         return false;
     }
+    if (watched != viewport)
+        return false;
+    const EditorScene::Hold hold(view->scene());
+    return ViewportHandler::handle(view, event);
 }

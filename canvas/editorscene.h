@@ -74,4 +74,5 @@ protected:
 
 private:
     QGraphicsView *view;
+    QWidget *viewport; // the one it was installed on
 };
