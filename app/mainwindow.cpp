@@ -115,12 +115,12 @@ MainWindow::MainWindow(QWidget *parent)
     scene = new EditorScene(skinwidth, skinheight, this);
     ui->graphicsView->setScene(scene);
     connect(scene, SIGNAL(sendscenepress(bool)), this, SLOT(sceneispressed(bool)));
-    // What the items report during one mouse event on the canvas is one batch.
-    auto *batches = new MouseBatches(ui->graphicsView, scene);
-    connect(batches, &MouseBatches::started, this, &MainWindow::holdreports);
-    connect(batches, &MouseBatches::ended, this, &MainWindow::releasereports);
-    connect(scene, &EditorScene::burststarted, this, &MainWindow::holdreports);
-    connect(scene, &EditorScene::burstended, this, &MainWindow::releasereports);
+    // The canvas holds the items' reports during a mouse event through the
+    // view and a selection area set or cleared (see EditorScene::Hold). The
+    // view's hold is the editor's first filter on its viewport.
+    connect(scene, &EditorScene::holdreports, this, &MainWindow::holdreports);
+    connect(scene, &EditorScene::releasereports, this, &MainWindow::releasereports);
+    new ViewMouseHold(ui->graphicsView);
     zoom = new Graphics_view_zoom(ui->graphicsView);
     zoom->setzoommodifiers(Qt::NoModifier);
     ui->graphicsView->centerOn(0, 0);

@@ -16,7 +16,7 @@
 #include <QVector>
 
 #include "model/grouping.h"
-#include "model/reportbatch.h"
+#include "model/heldreports.h"
 #include "model/storeindex.h"
 
 class BaseItem;
@@ -105,7 +105,7 @@ public:
     // Writes element `index`'s "group", keeping the bookkeeping in step.
     void setgroup(int index, const QString &group);
     // Places the deck-2 children that held reports asked for (see
-    // holdreports): each group asked for once, then the children asked for
+    // HeldReports): each group asked for once, then the children asked for
     // after their group.
     void placeheldchildren();
 
@@ -115,26 +115,13 @@ public:
     void placecomplexitems(int group, double x, double y, double width, double height);
 
     // properties/display.cpp
-    // While reports are held (during a mouse event on the canvas, a
-    // selection of many items changed on the scene in one go, or a command
-    // over the selection; see HeldReports), each canvas item's
-    // report does its own part at once and leaves what only the last one
-    // shows, and the placing of whole groups of deck-2 children, for
-    // releasereports, which does it once when the last hold ends: the same
-    // status bar message, tree selection and places as the reports one by
-    // one would leave, at a cost that does not grow with the project for
-    // each report.
-    void holdreports();
-    void releasereports();
-    ReportBatch &heldreports() { return reportbatch; }
+    // What the canvas items' reports leave while they are held (see
+    // HeldReports).
+    HeldReportsLog &heldreports() { return heldlog; }
 
     // model/tree.cpp
-    // While rows are held, the element tree rows that addtreeroot and
-    // addstandinrow make wait aside; releaserows adds them to the tree all at
-    // once, in order, each as it would have been added on its own. Open
-    // holds the rows of the whole project.
-    void holdrows();
-    void releaserows();
+    // Whether the element tree's new rows are held (see HeldRows).
+    bool rowsheld() const { return rowholds > 0; }
     // Adds the hidden row of a stand-in element (see addplaceholder).
     void addstandinrow(QTreeWidgetItem *row);
     // Gives the rows of the elements that held reports named the selection
@@ -662,7 +649,7 @@ public:
 
 private:
     StoreIndex bookkeeping; // read through storeindex()
-    ReportBatch reportbatch; // read through heldreports()
+    HeldReportsLog heldlog; // read through heldreports()
     struct HeldRow
     {
         QTreeWidgetItem *row;
@@ -670,11 +657,36 @@ private:
         bool standin = false;
     };
     QVector<HeldRow> heldrows;
-    bool holdingrows = false;
+    int rowholds = 0;
+
+    // properties/display.cpp; only HeldReports holds and releases.
+    friend class HeldReports;
+    void holdreports();
+    void releasereports();
+    // model/tree.cpp; only HeldRows holds and releases.
+    friend class HeldRows;
+    void holdrows();
+    void releaserows();
 };
 
-// Holds the canvas items' reports for as long as it lives (see
-// MainWindow::holdreports): a command over the selection opens one.
+// Held reports. Many canvas items may report in one go: a click (which
+// clears the selection and selects the pressed item), a rubber band, a drag
+// step moving every selected item, a selection area set or cleared by code,
+// a command over the whole selection. While the reports are held, each still
+// does its own part at once, and notes what only the last one shows (the
+// selection count in the status bar, the element tree's selection) and the
+// placing of whole groups of deck-2 children (see HeldReportsLog); the
+// release does that once, when the outermost hold ends. So n reports cost n
+// steps rather than n times the project, and leave what they would have
+// left one by one.
+//
+// A hold lasts exactly as long as this guard: a command over the selection
+// makes one, and the canvas makes one (EditorScene::Hold) around each mouse
+// event the view handles (ViewMouseHold) and each selection area set or
+// selection cleared through EditorScene. Holds nest (the depth is counted),
+// so an inner one never releases early, and an early return cannot leave
+// one open. When the event or call that held returns, the status bar, the
+// tree and the property panel show its outcome.
 class HeldReports
 {
 public:
@@ -682,6 +694,23 @@ public:
     ~HeldReports() { w.releasereports(); }
     HeldReports(const HeldReports &) = delete;
     HeldReports &operator=(const HeldReports &) = delete;
+
+private:
+    MainWindow &w;
+};
+
+// Holds the element tree's new rows for as long as it lives: the rows that
+// addtreeroot and addstandinrow make wait aside, and the outermost guard's
+// end adds them to the tree in one insertion, in order, each as it would have
+// been added on its own. Clone holds its clones' rows, Open the rows of the
+// whole project. Nested guards are counted as HeldReports are.
+class HeldRows
+{
+public:
+    explicit HeldRows(MainWindow &window) : w(window) { w.holdrows(); }
+    ~HeldRows() { w.releaserows(); }
+    HeldRows(const HeldRows &) = delete;
+    HeldRows &operator=(const HeldRows &) = delete;
 
 private:
     MainWindow &w;

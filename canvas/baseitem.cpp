@@ -1,6 +1,5 @@
 #include "baseitem.h"
 
-#include "editorscene.h"
 #include "itemgeometry.h"
 #include "resizehandle.h"
 #include "model/storeindex.h"
@@ -156,15 +155,6 @@ void BaseItem::setlocked(bool on)
 
 QVariant BaseItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    // The scene learns of many items selected in one go before the first reports.
-    if (change == ItemSelectedChange || change == ItemSelectedHasChanged) {
-        if (auto *canvas = qobject_cast<EditorScene *>(scene())) {
-            if (change == ItemSelectedChange)
-                canvas->itemselecting();
-            else
-                canvas->itemselected();
-        }
-    }
     if (change == ItemSelectedHasChanged && value.toBool())
         makehandles();
     // Whoever sets the flags, a locked item never becomes movable.

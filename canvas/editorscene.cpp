@@ -21,47 +21,44 @@ EditorScene::EditorScene(int width, int height, QObject *parent) : QGraphicsScen
     // costs the same per element at any size, and a cell still holds few
     // enough items for a click or a repaint to find theirs at once.
     setBspTreeDepth(indexDepth);
-    selectionwatch = connect(this, &QGraphicsScene::selectionChanged, this, [this] {
-        if (changing)
-            toldalone = true;
-        else
-            endburst();
-    });
 }
 
-EditorScene::~EditorScene()
+EditorScene::Hold::Hold(QGraphicsScene *scene) : held(qobject_cast<EditorScene *>(scene))
 {
-    // The base class deselects the items it deletes and signals that, when
-    // this part of the scene is gone already.
-    disconnect(selectionwatch);
+    if (held)
+        emit held->holdreports();
 }
 
-void EditorScene::itemselecting()
+EditorScene::Hold::~Hold()
 {
-    changing = true;
-    toldalone = false;
+    if (held)
+        emit held->releasereports();
 }
 
-void EditorScene::itemselected()
+void EditorScene::setSelectionArea(const QPainterPath &path, const QTransform &deviceTransform)
 {
-    // An item selected on its own is signalled between its two changes.
-    const bool alone = toldalone;
-    changing = false;
-    toldalone = false;
-    if (alone || inburst)
-        return;
-    inburst = true;
-    emit burststarted();
-    // Should the scene never signal the end, the event loop ends the burst.
-    QMetaObject::invokeMethod(this, &EditorScene::endburst, Qt::QueuedConnection);
+    const Hold hold(this);
+    QGraphicsScene::setSelectionArea(path, deviceTransform);
 }
 
-void EditorScene::endburst()
+void EditorScene::setSelectionArea(const QPainterPath &path, Qt::ItemSelectionMode mode,
+                                   const QTransform &deviceTransform)
 {
-    if (!inburst)
-        return;
-    inburst = false;
-    emit burstended();
+    const Hold hold(this);
+    QGraphicsScene::setSelectionArea(path, mode, deviceTransform);
+}
+
+void EditorScene::setSelectionArea(const QPainterPath &path, Qt::ItemSelectionOperation operation,
+                                   Qt::ItemSelectionMode mode, const QTransform &deviceTransform)
+{
+    const Hold hold(this);
+    QGraphicsScene::setSelectionArea(path, operation, mode, deviceTransform);
+}
+
+void EditorScene::clearSelection()
+{
+    const Hold hold(this);
+    QGraphicsScene::clearSelection();
 }
 
 void EditorScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
@@ -69,57 +66,48 @@ void EditorScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     // The items handle the press (and the selection changes) before we report.
     QGraphicsScene::mousePressEvent(event);
     emit sendscenepress(true);
-    emit mousehandled();
-}
-
-void EditorScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
-{
-    QGraphicsScene::mouseMoveEvent(event);
-    emit mousehandled();
 }
 
 void EditorScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsScene::mouseReleaseEvent(event);
     emit sendscenepress(false);
-    emit mousehandled();
 }
 
-void EditorScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+namespace {
+
+// The view's handler for its viewport's events is protected; what the view's
+// own viewport filter calls, called here from within the hold.
+struct ViewportHandler : QGraphicsView
 {
-    QGraphicsScene::mouseDoubleClickEvent(event);
-    emit mousehandled();
+    static bool handle(QGraphicsView *view, QEvent *event)
+    {
+        return (view->*&ViewportHandler::viewportEvent)(event);
+    }
+};
+
+} // namespace
+
+ViewMouseHold::ViewMouseHold(QGraphicsView *view) : QObject(view), view(view), viewport(view->viewport())
+{
+    viewport->installEventFilter(this);
 }
 
-MouseBatches::MouseBatches(QGraphicsView *view, EditorScene *scene) : QObject(view)
+bool ViewMouseHold::eventFilter(QObject *watched, QEvent *event)
 {
-    view->viewport()->installEventFilter(this);
-    connect(scene, &EditorScene::mousehandled, this, &MouseBatches::end);
-}
-
-bool MouseBatches::eventFilter(QObject *, QEvent *event)
-{
+    // Only mouse events touch the view: the viewport has other events while
+    // the view is being destroyed, when it is no longer a view.
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        if (!open) {
-            open = true;
-            emit started();
-            QMetaObject::invokeMethod(this, &MouseBatches::end, Qt::QueuedConnection);
-        }
         break;
     default:
-        break;
+        return false;
     }
-    return false;
-}
-
-void MouseBatches::end()
-{
-    if (!open)
-        return;
-    open = false;
-    emit ended();
+    if (watched != viewport)
+        return false;
+    const EditorScene::Hold hold(view->scene());
+    return ViewportHandler::handle(view, event);
 }

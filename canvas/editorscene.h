@@ -1,42 +1,53 @@
 #pragma once
 #include <QGraphicsScene>
+#include <QPointer>
 
 class QGraphicsView;
 
 // The canvas scene: its rectangle is the whole canvas, fixed at creation. It
-// tells the main window when a mouse button goes down or up anywhere on it,
-// and when it has handled any mouse event.
+// tells the main window when a mouse button goes down or up anywhere on it.
 //
-// It also tells when the selection of many items changes in one go, whoever
-// changes it: a selection area or a cleared selection, set by the view's
-// rubber band, a click, or any code. The scene itself holds back its
-// selectionChanged signal until such a change is over, and sends it
-// at once for an item selected on its own; the canvas items tell it (through
-// `itemselecting` and `itemselected`) when each changes, so that the first
-// item changed while the signal is held back starts a burst and the signal
-// ends it.
+// A selection area set or the selection cleared changes many items in one go;
+// what the items report meanwhile is held (see HeldReports) from the call
+// until it returns. The editor's code calls these through EditorScene, which
+// hides the base class's functions of the same names; the base class calls
+// its own during a mouse event, which is held as a whole (see ViewMouseHold).
 class EditorScene : public QGraphicsScene
 {
     Q_OBJECT
 public:
     EditorScene(int width, int height, QObject *parent = nullptr);
-    ~EditorScene() override;
 
     // The depth of the scene's spatial index: 256 cells over the skin.
     static constexpr int indexDepth = 8;
 
-    // An item's selection is about to change; then it has changed, before
-    // the item reports it.
-    void itemselecting();
-    void itemselected();
+    // Holds the reports of the items of `scene` (none when it is not an
+    // EditorScene) for as long as it lives.
+    class Hold
+    {
+    public:
+        explicit Hold(QGraphicsScene *scene);
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+
+    private:
+        QPointer<EditorScene> held;
+    };
+
+    void setSelectionArea(const QPainterPath &path, const QTransform &deviceTransform);
+    void setSelectionArea(const QPainterPath &path, Qt::ItemSelectionMode mode = Qt::IntersectsItemShape,
+                          const QTransform &deviceTransform = QTransform());
+    void setSelectionArea(const QPainterPath &path, Qt::ItemSelectionOperation operation,
+                          Qt::ItemSelectionMode mode = Qt::IntersectsItemShape,
+                          const QTransform &deviceTransform = QTransform());
+    void clearSelection();
 
 signals:
     void sendscenepress(bool pressed);
-    void mousehandled();
-    // Many items' selection changes in one go: from the first item's change
-    // (before its report) until the scene's selectionChanged.
-    void burststarted();
-    void burstended();
+    // A Hold begins and ends: the window holds and releases its reports.
+    void holdreports();
+    void releasereports();
 
 protected:
     // Every paint of the scene (a view's, a render's) starts with it: it
@@ -44,39 +55,28 @@ protected:
     // again once for all the elements that show it.
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
-    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
-    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
-
-private:
-    void endburst();
-    bool changing = false;    // an item's change is under way
-    bool toldalone = false;   // and the scene signalled it on its own
-    bool inburst = false;
-    QMetaObject::Connection selectionwatch;
 };
 
-// One mouse event on the canvas may change many items: a rubber band selects
-// and deselects them, a click clears the selection, a drag step moves every
-// selected item. Watching the view's viewport and the scene, this says when
-// each mouse event starts and when it is done (the scene has handled it, the
-// view's own part of the event coming before), so that what the items
-// report in between is taken as one batch. An event that never reaches the
-// scene ends once it is over.
-class MouseBatches : public QObject
+// One mouse event through the view may change many items: a click clears the
+// selection and selects the pressed item, a rubber band selects and
+// deselects many, a drag step moves every selected one. Installed on the
+// view's viewport before any other filter of the editor's, so that it is the
+// last one asked (Qt asks the filter installed last first), it has the view
+// handle each mouse event at once, in its documented handler for the
+// viewport's events (viewportEvent), within an EditorScene::Hold: the view's
+// own part (the rubber band) and the scene's are held alike, and released
+// when the view's handler returns.
+class ViewMouseHold : public QObject
 {
     Q_OBJECT
 public:
-    MouseBatches(QGraphicsView *view, EditorScene *scene);
-
-signals:
-    void started();
-    void ended();
+    explicit ViewMouseHold(QGraphicsView *view);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void end();
-    bool open = false;
+    QGraphicsView *view;
+    QWidget *viewport; // the one it was installed on
 };

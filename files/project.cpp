@@ -214,7 +214,6 @@ bool MainWindow::loadproject()
     // edits changed.
     projectwriter.seed(project.elements, project.text, project.written);
     addbackground(project.elements.first());
-    holdrows();
     QList<int> groups;
     // Whether each element's item is shown, told while its map is at hand.
     static const QString deleted = QStringLiteral("delete"), removed = QStringLiteral("remove");
@@ -223,27 +222,29 @@ bool MainWindow::loadproject()
         const Map &map = properties.at(index);
         hidden[index] = map.value(deleted) == QLatin1String("1") || map.value(removed) == QLatin1String("1");
     };
-    for (int index = 1; index < project.elements.size(); ++index) {
-        Map block = std::move(project.elements[index]);
-        const QString type = block.value(QStringLiteral("type"));
-        if (type == QLatin1String("complex")) {
-            groups << construction::constructSavedGroup(*this, block);
+    {
+        const HeldRows rows(*this);
+        for (int index = 1; index < project.elements.size(); ++index) {
+            Map block = std::move(project.elements[index]);
+            const QString type = block.value(QStringLiteral("type"));
+            if (type == QLatin1String("complex")) {
+                groups << construction::constructSavedGroup(*this, block);
+                hiding(index);
+                continue;
+            }
+            const registry::Constructor make = registry::constructor(type);
+            if (!make) {
+                addplaceholder(block); // never shown
+                continue;
+            }
+            // The block is handed over as read: the element's id is its index in
+            // the store, which the file's "item" numbering has been checked to
+            // match. Built from a file, it takes its deck and deck-1 element from
+            // its own map, not from these.
+            make(*this, true, std::move(block), 0, 0);
             hiding(index);
-            continue;
         }
-        const registry::Constructor make = registry::constructor(type);
-        if (!make) {
-            addplaceholder(block); // never shown
-            continue;
-        }
-        // The block is handed over as read: the element's id is its index in
-        // the store, which the file's "item" numbering has been checked to
-        // match. Built from a file, it takes its deck and deck-1 element from
-        // its own map, not from these.
-        make(*this, true, std::move(block), 0, 0);
-        hiding(index);
     }
-    releaserows();
     // Every member comes before its group element, so all are built by now.
     // The members of all groups are found in one pass: a file of many groups
     // must not take a pass over the store per group.

@@ -8,6 +8,7 @@
 #include "model/mapvalues.h"
 #include "model/placement.h"
 
+#include <optional>
 
 namespace {
 
@@ -23,11 +24,11 @@ int MainWindow::clone_element()
     if (list.isEmpty())
         return 1;
 
-    // The reports of every clone and source are one batch, and the clones'
-    // tree rows join the tree in one insertion, before the batch's end
-    // selects them: each would otherwise cost a pass over the selection.
+    // The reports of every clone and source are held, and the clones' tree
+    // rows join the tree in one insertion, before the release selects them:
+    // each would otherwise cost a pass over the selection.
     const HeldReports held(*this);
-    holdrows();
+    std::optional<HeldRows> rows(std::in_place, *this);
     const QRectF canvas = scene->sceneRect();
     int last = 0;
     for (int e : list) {
@@ -75,7 +76,7 @@ int MainWindow::clone_element()
         clone->setSelected(false);
     }
 
-    releaserows();
+    rows.reset(); // the rows join the tree before the clone below is selected
     unselectall();
     if (BasicShapesItem *item = last > 0 ? shapeitem(last) : nullptr)
         item->setSelected(true);

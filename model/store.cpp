@@ -200,7 +200,7 @@ void MainWindow::updatepos(int i)
     item->updatehandles();
     map.insert("posx", placement::numberText(x));
     map.insert("posy", placement::numberText(py));
-    reportbatch.placed(i);
+    heldlog.placed(i);
 }
 
 namespace {
@@ -279,7 +279,7 @@ std::optional<ChildPlace> placeChild(MainWindow *w, int child, int parent, float
 
 void MainWindow::updatechild(int child, int parent, float x, float y, float w, float h)
 {
-    if (!reportbatch.held() || !placeable(this, child, parent)) {
+    if (!heldlog.held() || !placeable(this, child, parent)) {
         placeChild(this, child, parent, x, y, w, h, nullptr);
         return;
     }
@@ -287,11 +287,11 @@ void MainWindow::updatechild(int child, int parent, float x, float y, float w, f
     // group's box to settle; one of group 0 follows its element at once.
     const int g = groupOf(properties.at(parent));
     if (g != 0) {
-        reportbatch.askChild({child, parent, g, x, y, w, h});
+        heldlog.askChild({child, parent, g, x, y, w, h});
         return;
     }
     placeChild(this, child, parent, x, y, w, h, nullptr);
-    reportbatch.placed(child);
+    heldlog.placed(child);
 }
 
 QList<int> MainWindow::get_group_dims(int group)
@@ -341,7 +341,7 @@ static void notePlaced(MainWindow *w, int i, int p, int handles, const std::opti
 
 // Places every child of `group` again, but those `later` says were placed
 // after the group was last asked for.
-static void placeGroup(MainWindow *w, int group, const ReportBatch *later)
+static void placeGroup(MainWindow *w, int group, const HeldReportsLog *later)
 {
     // A child already where this would put it is passed over, so that a
     // group of thousands costs little: a fortieth of placing each afresh
@@ -372,9 +372,9 @@ void MainWindow::updategroup(int group)
 {
     // Every child of the group is placed again. Each report of a drag step
     // or a selection with several elements asks this; held reports ask it
-    // once for the whole batch.
-    if (reportbatch.held()) {
-        reportbatch.askGroup(group);
+    // once for the whole hold.
+    if (heldlog.held()) {
+        heldlog.askGroup(group);
         return;
     }
     placeGroup(this, group, nullptr);
@@ -382,11 +382,11 @@ void MainWindow::updategroup(int group)
 
 void MainWindow::placeheldchildren()
 {
-    for (int g : reportbatch.groups())
-        placeGroup(this, g, &reportbatch);
+    for (int g : heldlog.groups())
+        placeGroup(this, g, &heldlog);
     // Placing children moves no deck-1 element, so each group box is found once.
     Boxes boxes;
-    for (const ReportBatch::ChildAsk &ask : reportbatch.laterchildren())
+    for (const HeldReportsLog::ChildAsk &ask : heldlog.laterchildren())
         placeChild(this, ask.child, ask.parent, ask.x, ask.y, ask.w, ask.h, &boxes);
 }
 

@@ -107,7 +107,7 @@ QTreeWidgetItem *MainWindow::addtreeroot(QString name, QString id, QIcon icon, Q
         number = id.toInt();
     if (number == 0)
         row->setFlags(row->flags() & ~Qt::ItemIsEnabled);
-    if (holdingrows) {
+    if (rowsheld()) {
         // What the change report below does, done now while the element's
         // map is at hand; the row joins the tree later.
         itemIsChanged(row, 0);
@@ -125,7 +125,7 @@ QTreeWidgetItem *MainWindow::addtreeroot(QString name, QString id, QIcon icon, Q
 
 void MainWindow::addstandinrow(QTreeWidgetItem *row)
 {
-    if (holdingrows) {
+    if (rowsheld()) {
         heldrows.append({row, true, true});
         return;
     }
@@ -135,12 +135,13 @@ void MainWindow::addstandinrow(QTreeWidgetItem *row)
 
 void MainWindow::holdrows()
 {
-    holdingrows = true;
+    ++rowholds;
 }
 
 void MainWindow::releaserows()
 {
-    holdingrows = false;
+    if (rowholds == 0 || --rowholds > 0)
+        return;
     const QVector<HeldRow> held = std::move(heldrows);
     heldrows.clear();
     if (held.isEmpty())
@@ -232,7 +233,7 @@ void MainWindow::selectheldrows()
                 positions.append(position);
         return positions;
     };
-    if (!reportbatch.rowsChange(rowsOf, [this](int row) { return itemtree->topLevelItem(row)->isSelected(); }))
+    if (!heldlog.rowsChange(rowsOf, [this](int row) { return itemtree->topLevelItem(row)->isSelected(); }))
         return;
     QItemSelectionModel *selection = itemtree->selectionModel();
     QAbstractItemModel *model = itemtree->model();
@@ -242,7 +243,7 @@ void MainWindow::selectheldrows()
     for (const QItemSelectionRange &range : selection->selection()) {
         if (range.parent().isValid()) {
             // Not a row of an element: each element's rows are set one by one.
-            for (int element : reportbatch.elements())
+            for (int element : heldlog.elements())
                 selecttreeitem(QString::number(element));
             return;
         }
@@ -252,7 +253,7 @@ void MainWindow::selectheldrows()
                 selected.append(r);
             }
     }
-    const std::optional<QVector<int>> rows = reportbatch.selectedRows(selected, rowsOf);
+    const std::optional<QVector<int>> rows = heldlog.selectedRows(selected, rowsOf);
     if (!rows)
         return;
     // One range per row, as selecting the rows one by one leaves them, so

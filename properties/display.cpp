@@ -339,8 +339,8 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
 
     // Selection count; deck-2 children are not counted. Held reports show
     // only the last count, at the end.
-    if (reportbatch.held())
-        reportbatch.counted(n);
+    if (heldlog.held())
+        heldlog.counted(n);
     else
         ui->statusBar->showMessage(selectionMessage(n), 0);
 
@@ -395,32 +395,32 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
     }
 
     // Tree row follows the item; held reports leave it for the end.
-    if (!reportbatch.held())
+    if (!heldlog.held())
         itemissel(itemid, true);
     else if (r > 0)
-        reportbatch.reported(r, item->isSelected());
+        heldlog.reported(r, item->isSelected());
 }
 
 void MainWindow::holdreports()
 {
-    reportbatch.hold();
+    heldlog.hold();
 }
 
 void MainWindow::releasereports()
 {
-    if (!reportbatch.release())
+    if (!heldlog.release())
         return;
     // The end is done with the reports still held, so that the children it
     // moves report as the others did; the count shown stays the one the
-    // batch's own last report took.
-    reportbatch.hold();
-    reportbatch.stopcounting();
+    // hold's own last report took.
+    heldlog.hold();
+    heldlog.stopcounting();
     placeheldchildren();
-    reportbatch.release();
+    heldlog.release();
     selectheldrows();
-    if (const std::optional<int> n = reportbatch.count())
+    if (const std::optional<int> n = heldlog.count())
         ui->statusBar->showMessage(selectionMessage(*n), 0);
-    reportbatch.clear();
+    heldlog.clear();
 }
 
 // Fills the panel from the record of `type`; false when there is no such

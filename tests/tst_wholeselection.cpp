@@ -1,12 +1,14 @@
-// Commands over many elements take what the canvas items report as one
-// batch: the element tree's selection, the status bar count and the placing
-// of whole groups of deck-2 children are done once, at the end. What the user
-// sees and what Save writes must be what the reports one by one leave: a
-// rubber band over the whole skin against the same elements selected one by
-// one, a drag of everything selected through the view against the same drag
-// given to the scene, where each report is taken on its own. And the batch's
-// own bookkeeping: which tree rows end selected, in which order, and which
-// children the end places.
+// Commands over many elements hold what the canvas items report (see
+// HeldReports): the element tree's selection, the status bar count and the
+// placing of whole groups of deck-2 children are done once, at the release.
+// What the user sees and what Save writes must be what the reports one by one
+// leave: a rubber band over the whole skin against the same elements selected
+// one by one, a drag of everything selected through the view against the
+// same drag given to the scene, where each report is taken on its own. The
+// release comes when the mouse event or the call that held returns, so what
+// it leaves can be read at once. And the bookkeeping of held reports: which
+// tree rows end selected, in which order, and which children the release
+// places; and the guards' nesting.
 #include "testenv.h"
 
 #include "editorfixture.h"
@@ -16,7 +18,8 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
-#include "model/reportbatch.h"
+#include "canvas/graphics_view_zoom.h"
+#include "model/heldreports.h"
 #include "ui_mainwindow.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -151,7 +154,7 @@ void compareSeen(MainWindow &a, MainWindow &b)
 }
 
 // A scene mouse event as the view would make it, given to the scene itself:
-// no view, so no batch.
+// no view, so nothing held.
 void sceneMouse(MainWindow &w, QEvent::Type type, const QPointF &at, const QPointF &down, Qt::MouseButtons buttons)
 {
     QGraphicsSceneMouseEvent event(type);
@@ -181,6 +184,57 @@ int grabbable(MainWindow &w)
     return 0;
 }
 
+// Up to `count` selectable deck-1 elements, each the topmost item at its
+// centre, so that a click there reaches it.
+QList<int> clickable(MainWindow &w, int count)
+{
+    QList<int> list;
+    for (int i = 1; i < w.items.size() && list.size() < count; ++i) {
+        BasicShapesItem *item = w.items.at(i);
+        if (!item->isVisible() || !(item->flags() & QGraphicsItem::ItemIsSelectable)
+            || w.properties.at(i).value("deck") != "1" || w.properties.at(i).value("type") == "complex")
+            continue;
+        const QPointF centre = item->mapToScene(item->rect.center());
+        const QList<QGraphicsItem *> under = w.scene->items(centre, Qt::IntersectsItemShape, Qt::DescendingOrder);
+        if (!under.isEmpty() && under.first() == item)
+            list << i;
+    }
+    return list;
+}
+
+// What the window shows of its selection: the status bar, the property
+// panel (its fields only while it is enabled) and the element tree's
+// selected rows.
+QStringList seenNow(const MainWindow &w)
+{
+    const bool panel = w.ui->groupBox->isEnabled();
+    return {w.ui->statusBar->currentMessage(), w.ui->groupBox->title(), panel ? "panel enabled" : "panel disabled",
+            panel ? w.ui->item_xpos->text() : QString(), selectedRows(w).join(' ')};
+}
+
+// Counts the mouse events the scene is given.
+class SceneMice : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::GraphicsSceneMousePress:
+        case QEvent::GraphicsSceneMouseMove:
+        case QEvent::GraphicsSceneMouseRelease:
+        case QEvent::GraphicsSceneMouseDoubleClick:
+            ++count;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class TstWholeSelection : public QObject
@@ -194,12 +248,12 @@ private slots:
         saveProject();
     }
 
-    // ---- the batch's bookkeeping ----------------------------------------------
+    // ---- the bookkeeping of held reports -------------------------------------
 
     // Rows 10 + e show element e. Which rows end selected, and in which order:
     // a row that stays selected keeps its place, one that becomes selected
     // joins the end in the order its element became selected.
-    void rowsAfterTheBatch_data()
+    void rowsAfterRelease_data()
     {
         QTest::addColumn<Rows>("before");
         QTest::addColumn<Reports>("reports");
@@ -223,29 +277,29 @@ private slots:
             << Rows{} << R{{1, true}, {2, true}, {1, false}} << MaybeRows(Rows{12});
     }
 
-    void rowsAfterTheBatch()
+    void rowsAfterRelease()
     {
         QFETCH(Rows, before);
         QFETCH(Reports, reports);
         QFETCH(MaybeRows, after);
-        ReportBatch batch;
-        batch.hold();
+        HeldReportsLog log;
+        log.hold();
         for (const auto &r : reports)
-            batch.reported(r.first, r.second);
+            log.reported(r.first, r.second);
         const auto rowsOf = [](int e) { return QVector<int>{10 + e}; };
-        QCOMPARE(batch.selectedRows(before, rowsOf), after);
+        QCOMPARE(log.selectedRows(before, rowsOf), after);
         // Told without the whole selection.
-        QCOMPARE(batch.rowsChange(rowsOf, [&](int row) { return before.contains(row); }), after.has_value());
+        QCOMPARE(log.rowsChange(rowsOf, [&](int row) { return before.contains(row); }), after.has_value());
     }
 
     // An element shown in two rows: both follow it, top to bottom.
     void elementWithTwoRows()
     {
-        ReportBatch batch;
-        batch.hold();
-        batch.reported(2, true);
-        batch.reported(1, true);
-        const auto rows = batch.selectedRows({}, [](int e) { return e == 1 ? QVector<int>{5, 3} : QVector<int>{4}; });
+        HeldReportsLog log;
+        log.hold();
+        log.reported(2, true);
+        log.reported(1, true);
+        const auto rows = log.selectedRows({}, [](int e) { return e == 1 ? QVector<int>{5, 3} : QVector<int>{4}; });
         QCOMPARE(rows, MaybeRows(Rows{4, 3, 5}));
     }
 
@@ -254,33 +308,33 @@ private slots:
     // place their later ask gives them.
     void childrenTheEndPlaces()
     {
-        ReportBatch batch;
-        batch.hold();
-        batch.askGroup(0);
-        batch.placed(4);        // after group 0's ask: kept
-        batch.askGroup(1);
-        batch.askChild({6, 5, 1, 10, 20, 30, 40}); // after group 1's ask: placed from its own rectangle
-        batch.askChild({8, 7, 1, 1, 2, 3, 4});
-        batch.askGroup(1);      // group 1 asked again: the ask of 8 came before
-        batch.askChild({6, 5, 1, 11, 21, 31, 41});
-        batch.placed(9);
-        batch.askGroup(0);      // group 0 asked again: 9 is placed with it
-        QCOMPARE(batch.groups(), QVector<int>({0, 1}));
-        QVERIFY(!batch.passover(4, 0));
-        QVERIFY(!batch.passover(9, 0));
-        QVERIFY(!batch.passover(8, 1));
-        QVERIFY(batch.passover(6, 1));
-        const QVector<ReportBatch::ChildAsk> later = batch.laterchildren();
+        HeldReportsLog log;
+        log.hold();
+        log.askGroup(0);
+        log.placed(4);        // after group 0's ask: kept
+        log.askGroup(1);
+        log.askChild({6, 5, 1, 10, 20, 30, 40}); // after group 1's ask: placed from its own rectangle
+        log.askChild({8, 7, 1, 1, 2, 3, 4});
+        log.askGroup(1);      // group 1 asked again: the ask of 8 came before
+        log.askChild({6, 5, 1, 11, 21, 31, 41});
+        log.placed(9);
+        log.askGroup(0);      // group 0 asked again: 9 is placed with it
+        QCOMPARE(log.groups(), QVector<int>({0, 1}));
+        QVERIFY(!log.passover(4, 0));
+        QVERIFY(!log.passover(9, 0));
+        QVERIFY(!log.passover(8, 1));
+        QVERIFY(log.passover(6, 1));
+        const QVector<HeldReportsLog::ChildAsk> later = log.laterchildren();
         QCOMPARE(later.size(), 1);
         QCOMPARE(later.first().child, 6);
         QCOMPARE(later.first().x, 11.f);
-        // Nothing is noted outside a batch.
-        QVERIFY(batch.release());
-        batch.clear();
-        batch.askGroup(2);
-        batch.reported(1, true);
-        QVERIFY(batch.groups().isEmpty());
-        QVERIFY(batch.elements().isEmpty());
+        // Nothing is noted while nothing is held.
+        QVERIFY(log.release());
+        log.clear();
+        log.askGroup(2);
+        log.reported(1, true);
+        QVERIFY(log.groups().isEmpty());
+        QVERIFY(log.elements().isEmpty());
     }
 
     // ---- the window ---------------------------------------------------------
@@ -333,7 +387,7 @@ private slots:
     // Whatever changes many elements' selection or place in one go, a
     // command of the tool bar over everything selected or a selection set on
     // the scene by code, changes the element tree's selection at most twice
-    // (cleared, then set), not once per element: its reports are one batch.
+    // (cleared, then set), not once per element: its reports are held.
     void oneBatchForMany_data()
     {
         QTest::addColumn<QString>("what");
@@ -390,6 +444,138 @@ private slots:
         compareSeen(*a, *b);
     }
 
+    // A click through the view (two elements selected, a third pressed and
+    // released), a rubber band, a selection cleared or set by code: once the
+    // events or the call have returned, with no pass of the event loop in
+    // between, nothing is held, and the status bar, the property panel and
+    // the element tree show the new selection, as the same selection made
+    // one by one shows it. The editor's code changes the selection through
+    // EditorScene, which holds the reports; through the base class nothing
+    // is held, and each report settles on its own.
+    void settledWhenItReturns_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("two selected, a third clicked through the view") << "click";
+        QTest::newRow("rubber band through the view") << "rubber band";
+        QTest::newRow("selection cleared by code") << "clear";
+        QTest::newRow("selection area set by code") << "area";
+        QTest::newRow("selection cleared through the base class") << "base clear";
+        QTest::newRow("selection area set through the base class") << "base area";
+    }
+
+    void settledWhenItReturns()
+    {
+        QFETCH(QString, how);
+        ScriptedDialogs script;
+        const std::unique_ptr<MainWindow> a = opened(script), b = opened(script);
+        const QList<int> three = clickable(*a, 3);
+        QCOMPARE(three.size(), 3);
+        for (MainWindow *w : {a.get(), b.get()}) {
+            w->items.at(three.at(0))->setSelected(true);
+            w->items.at(three.at(1))->setSelected(true);
+        }
+        QVERIFY(a->ui->statusBar->currentMessage().startsWith("2 items selected."));
+        QPainterPath skin;
+        skin.addRect(QRectF(-4, -4, a->skinwidth + 8, a->skinheight + 8));
+        QGraphicsScene *base = a->scene;
+        if (how == "click") {
+            QGraphicsView *view = a->ui->graphicsView;
+            BasicShapesItem *item = a->items.at(three.at(2));
+            const QPoint at = view->mapFromScene(item->mapToScene(item->rect.center()));
+            viewMouse(*view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            viewMouse(*view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        } else if (how == "rubber band") {
+            rubberBand(*a);
+        } else if (how == "clear") {
+            a->scene->clearSelection();
+        } else if (how == "area") {
+            a->scene->setSelectionArea(skin);
+        } else if (how == "base clear") {
+            base->clearSelection();
+        } else {
+            base->setSelectionArea(skin);
+        }
+        // Read at once.
+        const QStringList seen = seenNow(*a);
+        QVERIFY(!a->heldreports().held());
+        const QList<int> selected = a->get_selected_all_list();
+        if (how == "click")
+            QCOMPARE(selected, QList<int>{three.at(2)});
+        else if (how.endsWith("clear"))
+            QVERIFY(selected.isEmpty());
+        else
+            QVERIFY(selected.size() > 5);
+
+        // The same selection made one by one, each report on its own.
+        for (int i : b->get_selected_all_list())
+            if (!selected.contains(i))
+                b->items.at(i)->setSelected(false);
+        for (int i : selected)
+            b->items.at(i)->setSelected(true);
+        QCOMPARE(seen, seenNow(*b));
+    }
+
+    // The view's hold has the view handle each mouse event on the viewport
+    // from within its filter, so it must be the last filter asked there (Qt
+    // asks the filter installed last first): one asked after it would never
+    // see a mouse event. The wheel zoom, installed after it, still follows
+    // the pointer, and the view hands the scene each event once.
+    void viewHoldIsTheLastFilter()
+    {
+        ScriptedDialogs script;
+        const std::unique_ptr<MainWindow> w = opened(script);
+        QGraphicsView *view = w->ui->graphicsView;
+        SceneMice mice;
+        w->scene->installEventFilter(&mice);
+        const QPoint to = view->viewport()->rect().center() + QPoint(37, 23);
+        for (const QPoint &at : {to - QPoint(20, 20), to}) {
+            viewMouse(*view, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+            QCOMPARE(w->zoom->targetviewportpos, QPointF(at));
+        }
+        QCOMPARE(mice.count, 2);
+        viewMouse(*view, QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::LeftButton);
+        viewMouse(*view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(mice.count, 4);
+        QVERIFY(!w->heldreports().held());
+    }
+
+    // Holds nest: the end of an inner guard, left by an early return or not,
+    // releases nothing; the end of the outermost releases everything held.
+    void guardsNest()
+    {
+        ScriptedDialogs script;
+        const std::unique_ptr<MainWindow> w = opened(script);
+        const QList<int> one = clickable(*w, 1);
+        QCOMPARE(one.size(), 1);
+        const int rows = w->itemtree->topLevelItemCount();
+        const QString message = w->ui->statusBar->currentMessage();
+        const auto inner = [&](bool early) {
+            const HeldReports reports(*w);
+            const HeldRows held(*w);
+            w->addstandinrow(new QTreeWidgetItem);
+            w->items.at(one.first())->setSelected(true);
+            if (early)
+                return;
+            w->addstandinrow(new QTreeWidgetItem);
+        };
+        {
+            const HeldReports reports(*w);
+            const HeldRows held(*w);
+            inner(true);
+            inner(false);
+            QVERIFY(w->heldreports().held());
+            QVERIFY(w->rowsheld());
+            QCOMPARE(w->itemtree->topLevelItemCount(), rows);
+            QCOMPARE(w->ui->statusBar->currentMessage(), message);
+            QVERIFY(w->itemtree->selectedItems().isEmpty());
+        }
+        QVERIFY(!w->heldreports().held());
+        QVERIFY(!w->rowsheld());
+        QCOMPARE(w->itemtree->topLevelItemCount(), rows + 3);
+        QVERIFY(w->ui->statusBar->currentMessage().startsWith("1 item selected."));
+        QCOMPARE(selectedRows(*w), QStringList{QString::number(one.first())});
+    }
+
     // Clone of everything a rubber band selected leaves what cloning the same
     // elements one by one leaves: a clone of each deck-1 element, 30 px right
     // of and below it, with its deck-2 twin; group 1's clones join its block.
@@ -433,7 +619,7 @@ private slots:
     }
 
     // Dragging everything selected through the view, where each mouse move
-    // is one batch, leaves what the same drag given to the scene leaves,
+    // holds its reports, leaves what the same drag given to the scene leaves,
     // where each report is taken on its own: the places of every element,
     // twins and group 1 included, the maps, the count, the tree and the file.
     void dragAsReportByReport()

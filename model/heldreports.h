@@ -1,15 +1,13 @@
 #pragma once
-// Reports of canvas items that come together: a rubber band selecting many
-// items, a drag step moving every selected one, a command over the whole
-// selection. Each report still does its own part at once; what only the end
-// of such a batch shows (the selection count in the status bar, the element
-// tree's selection) and the placing of deck-2 children that every report
-// would repeat for a whole group wait here, and are done once when the batch
-// ends, so that a batch of n reports costs n steps rather than n times the
-// project. What the end leaves is what the reports would have left one by
-// one, but that a tree row selected already keeps its place in the order the
-// tree lists its selection. No widgets: the window notes what its reports
-// leave and takes it at the end.
+// What the canvas items' reports leave while they are held (see
+// HeldReports, in app/mainwindow.h): each report notes here what only the
+// last one shows (the selection count, the element tree's selection) and
+// the placing of deck-2 children that every report would repeat for a whole
+// group, and the release does it once from these notes. What the release
+// leaves is what the reports would have left one by one, but that a tree
+// row selected already keeps its place in the order the tree lists its
+// selection. No widgets: the window notes what its reports leave and takes
+// it at the release.
 #include <QHash>
 #include <QVector>
 
@@ -19,16 +17,16 @@
 
 #include "model/groups.h"
 
-class ReportBatch
+class HeldReportsLog
 {
 public:
-    // Batches nest; the outermost hold and release bound one batch.
+    // Holds nest; the outermost hold and release bound what is noted.
     void hold() { ++depth; }
-    // True when this release ends the outermost batch.
+    // True when this release ends the outermost hold.
     bool release();
     bool held() const { return depth > 0; }
     // Forgets everything noted; the window calls it once the end is done.
-    // Nothing is noted while no batch is held.
+    // Nothing is noted while nothing is held.
     void clear();
 
     // ---- the reports -------------------------------------------------------
@@ -37,13 +35,13 @@ public:
     // take the selection of its last report.
     void reported(int element, bool selected);
     // The selection count a report took for the status bar: the last one
-    // counts. Once `stopcounting` is called, the end of the batch is being
+    // counts. Once `stopcounting` is called, the release is being
     // done and what it moves reports the count already taken.
     void counted(int n);
     void stopcounting() { counting = false; }
     std::optional<int> count() const { return lastcount; }
 
-    // The element tree's selected rows once the batch ends, in the order in
+    // The element tree's selected rows once the hold ends, in the order in
     // which the tree lists its selection; nothing when no row changes.
     // `selected` are the rows selected now, in that order, and `rowsOf`
     // gives an element's rows. A row that stays selected keeps its place; a

@@ -1,24 +1,24 @@
-#include "reportbatch.h"
+#include "heldreports.h"
 
 #include <QSet>
 
 #include <algorithm>
 
-bool ReportBatch::release()
+bool HeldReportsLog::release()
 {
     if (depth == 0)
         return false;
     return --depth == 0;
 }
 
-void ReportBatch::clear()
+void HeldReportsLog::clear()
 {
     const int held = depth;
-    *this = ReportBatch();
+    *this = HeldReportsLog();
     depth = held;
 }
 
-void ReportBatch::reported(int element, bool selected)
+void HeldReportsLog::reported(int element, bool selected)
 {
     if (!held())
         return;
@@ -38,13 +38,13 @@ void ReportBatch::reported(int element, bool selected)
     it->selected = selected;
 }
 
-void ReportBatch::counted(int n)
+void HeldReportsLog::counted(int n)
 {
     if (held() && counting)
         lastcount = n;
 }
 
-bool ReportBatch::rowsChange(const std::function<QVector<int>(int)> &rowsOf,
+bool HeldReportsLog::rowsChange(const std::function<QVector<int>(int)> &rowsOf,
                              const std::function<bool(int)> &isSelected) const
 {
     for (auto it = reports.cbegin(); it != reports.cend(); ++it)
@@ -55,7 +55,7 @@ bool ReportBatch::rowsChange(const std::function<QVector<int>(int)> &rowsOf,
     return false;
 }
 
-std::optional<QVector<int>> ReportBatch::selectedRows(const QVector<int> &selected,
+std::optional<QVector<int>> HeldReportsLog::selectedRows(const QVector<int> &selected,
                                                       const std::function<QVector<int>(int)> &rowsOf) const
 {
     QHash<int, const Report *> touched; // by row
@@ -92,32 +92,32 @@ std::optional<QVector<int>> ReportBatch::selectedRows(const QVector<int> &select
     return rows;
 }
 
-QVector<int> ReportBatch::elements() const
+QVector<int> HeldReportsLog::elements() const
 {
     QVector<int> list = reports.keys().toVector();
     std::sort(list.begin(), list.end());
     return list;
 }
 
-void ReportBatch::askGroup(int group)
+void HeldReportsLog::askGroup(int group)
 {
     if (held() && group >= 0 && group < GroupCount)
         groupasked[std::size_t(group)] = ++clock;
 }
 
-void ReportBatch::placed(int child)
+void HeldReportsLog::placed(int child)
 {
     if (held())
         childplaced.insert(child, ++clock);
 }
 
-void ReportBatch::askChild(const ChildAsk &ask)
+void HeldReportsLog::askChild(const ChildAsk &ask)
 {
     if (held())
         childasks.insert(ask.child, {++clock, ask});
 }
 
-QVector<int> ReportBatch::groups() const
+QVector<int> HeldReportsLog::groups() const
 {
     QVector<int> list;
     for (int g = 0; g < GroupCount; ++g)
@@ -126,7 +126,7 @@ QVector<int> ReportBatch::groups() const
     return list;
 }
 
-bool ReportBatch::passover(int child, int group) const
+bool HeldReportsLog::passover(int child, int group) const
 {
     if (group < 0 || group >= GroupCount)
         return false;
@@ -134,7 +134,7 @@ bool ReportBatch::passover(int child, int group) const
     return last > groupasked[std::size_t(group)];
 }
 
-QVector<ReportBatch::ChildAsk> ReportBatch::laterchildren() const
+QVector<HeldReportsLog::ChildAsk> HeldReportsLog::laterchildren() const
 {
     QVector<QPair<quint64, ChildAsk>> later;
     for (auto it = childasks.cbegin(); it != childasks.cend(); ++it) {
