@@ -74,17 +74,9 @@ QString project(int buttons, int side)
             m.insert(state, "1");
         m.insert("width", "20");
         m.insert("height", "20");
-        m.insert("hasicon", "1");
-        m.insert("iconfile", icon(side));
-        m.insert("iconsize", "100");
-        const char *keys[] = {"iconcolor", "iconcoloron", "iconcolorover", "iconcoloronover"};
-        for (int s = 0; s < 4; ++s)
-            m.insert(keys[s], QColor::fromHsv((e * 4 + s) * 7 % 360, 255, 255).name(QColor::HexArgb));
+        bench::iconInColours(m, e, icon(side));
     }
-    if (!w.saveproject(path)) {
-        std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
-        std::exit(1);
-    }
+    bench::saveOrExit(w, path);
     return path;
 }
 

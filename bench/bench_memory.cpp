@@ -56,17 +56,9 @@ QString iconProject()
         m.insert("height", "40");
         m.insert("posx", QString::number(bench::scatter(2 * e) % (bench::skinWidth - 40)));
         m.insert("posy", QString::number(bench::scatter(2 * e + 1) % (bench::skinHeight - 40)));
-        m.insert("hasicon", "1");
-        m.insert("iconfile", icon);
-        m.insert("iconsize", "100");
-        const char *keys[] = {"iconcolor", "iconcoloron", "iconcolorover", "iconcoloronover"};
-        for (int s = 0; s < 4; ++s)
-            m.insert(keys[s], QColor::fromHsv((e * 4 + s) * 7 % 360, 255, 255).name(QColor::HexArgb));
+        bench::iconInColours(m, e, icon);
     }
-    if (!w.saveproject(path)) {
-        std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
-        std::exit(1);
-    }
+    bench::saveOrExit(w, path);
     return path;
 }
 

@@ -96,10 +96,7 @@ QString picturesProject(const QString &picture)
         m.insert("posx", QString::number(bench::scatter(2 * e) % (bench::skinWidth - 40)));
         m.insert("posy", QString::number(bench::scatter(2 * e + 1) % (bench::skinHeight - 30)));
     }
-    if (!w.saveproject(path)) {
-        std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
-        std::exit(1);
-    }
+    bench::saveOrExit(w, path);
     return path;
 }
 

@@ -17,6 +17,7 @@
 #include "files/savefile.h"
 #include "ui_mainwindow.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -173,6 +174,26 @@ inline QString projectsDir()
     return dir;
 }
 
+// Button `e` showing `icon` at full size, in four colours of its own.
+inline void iconInColours(QMap<QString, QString> &m, int e, const QString &icon)
+{
+    m.insert("hasicon", "1");
+    m.insert("iconfile", icon);
+    m.insert("iconsize", "100");
+    const char *keys[] = {"iconcolor", "iconcoloron", "iconcolorover", "iconcoloronover"};
+    for (int s = 0; s < 4; ++s)
+        m.insert(keys[s], QColor::fromHsv((e * 4 + s) * 7 % 360, 255, 255).name(QColor::HexArgb));
+}
+
+// Saves the window's project at `path`, or ends the bench saying why.
+inline void saveOrExit(MainWindow &w, const QString &path)
+{
+    if (!w.saveproject(path)) {
+        std::fprintf(stderr, "cannot save %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
 // The file of a project of exactly n elements of every palette type, built
 // through the palette commands in turn and spread over the skin. The largest
 // size is built; a smaller one is its first n elements, which is what
@@ -193,10 +214,7 @@ inline QString mixedProject(int n)
             buttons.at(k % buttons.size())->click();
         spread(w);
         w.unselectall();
-        if (!w.saveproject(full)) {
-            std::fprintf(stderr, "cannot save %s\n", qPrintable(full));
-            std::exit(1);
-        }
+        saveOrExit(w, full);
         std::printf("built in %.1f s\n", double(timer.elapsed()) / 1000);
     }
     const QString path = projectsDir() + QString("/mixed-%1.lfp").arg(n);

@@ -11,8 +11,7 @@
 #include <QMap>
 #include <QString>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include "zipentries.h"
 
 // `map` with `changes` written over it.
 inline QMap<QString, QString> with(QMap<QString, QString> map, const QMap<QString, QString> &changes)
@@ -38,19 +37,4 @@ inline int addElement(MainWindow &w, QMap<QString, QString> map, int stack)
 inline QColor pixel(const QImage &image, int x, int y)
 {
     return QColor::fromRgba(image.convertToFormat(QImage::Format_ARGB32).pixel(x, y));
-}
-
-// The entries of a zip archive, by name.
-inline QMap<QString, QByteArray> unzip(const QString &path)
-{
-    QMap<QString, QByteArray> entries;
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip))
-        return entries;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFile file(&zip);
-        if (file.open(QIODevice::ReadOnly))
-            entries.insert(zip.getCurrentFileName(), file.readAll());
-    }
-    return entries;
 }

@@ -1,6 +1,7 @@
 // Canvas items on a scene: handle sets, reports, snapping, the context menu,
 // mouse drags and cursors, and the live preview rendered offscreen.
 #include "testenv.h"
+#include "testpictures.h"
 #include "colouredvalues.h"
 
 #include "canvas/basicshapesitem.h"
@@ -808,15 +809,7 @@ private slots:
         QFETCH(double, zoom);
         QFETCH(int, ratio);
         QTemporaryDir dir;
-        // Every alpha, in colours the recolouring drops: each pixel tells
-        // which one was drawn.
-        QImage icon(side, side + 3, QImage::Format_ARGB32);
-        quint32 seed = 12345u + side;
-        for (int y = 0; y < icon.height(); ++y)
-            for (int x = 0; x < icon.width(); ++x) {
-                seed = seed * 1664525u + 1013904223u;
-                icon.setPixel(x, y, (seed >> 8) & 1 ? seed : seed & 0xffffff);
-            }
+        const QImage icon = noisyIcon(side);
         const QString path = dir.filePath("icon.png");
         QVERIFY(icon.save(path));
         ItemValues v = colouredValues(Shape::Button);

@@ -13,6 +13,7 @@
 #include "palettecommands.h"
 #include "scripteddialogs.h"
 #include "viewmouse.h"
+#include "zipentries.h"
 #include "ui_mainwindow.h"
 
 #include <QDomDocument>
@@ -23,8 +24,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
 
 using Map = QMap<QString, QString>;
 
@@ -145,21 +144,6 @@ struct Shown
         QCOMPARE(w.items.at(twin)->y(), at.y());
     }
 };
-
-// The entries of a zip archive, by name.
-QMap<QString, QByteArray> unzipped(const QString &path)
-{
-    QMap<QString, QByteArray> entries;
-    QuaZip zip(path);
-    if (!zip.open(QuaZip::mdUnzip))
-        return entries;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFile file(&zip);
-        if (file.open(QIODevice::ReadOnly))
-            entries.insert(zip.getCurrentFileName(), file.readAll());
-    }
-    return entries;
-}
 
 class TstCommands : public QObject
 {
@@ -871,7 +855,7 @@ private slots:
         w.on_actionExport_triggered();
         QVERIFY2(script.asked.contains("Lumaform|Skin is created"), qPrintable(script.asked.join("; ")));
         const QMap<QString, QByteArray> entries =
-            unzipped(testenv::home().path() + "/Documents/Turnix/skins/" + name + ".zip");
+            unzip(testenv::home().path() + "/Documents/Turnix/skins/" + name + ".zip");
         QDomDocument xml;
         QVERIFY(xml.setContent(entries.value("skin.xml")));
         QSet<QPair<int, int>> places;

@@ -1,6 +1,7 @@
 // Skin export: sprite sheet layout and button pictures, the skin XML, the
 // export dialog and the whole Export command down to the zip package.
 #include "testenv.h"
+#include "testpictures.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -417,14 +418,7 @@ private slots:
         QFETCH(int, side);
         QFETCH(int, cursor);
         QTemporaryDir dir;
-        // Every alpha, in colours the recolouring drops.
-        QImage icon(side, side + 3, QImage::Format_ARGB32);
-        quint32 seed = 12345u + side;
-        for (int y = 0; y < icon.height(); ++y)
-            for (int x = 0; x < icon.width(); ++x) {
-                seed = seed * 1664525u + 1013904223u;
-                icon.setPixel(x, y, (seed >> 8) & 1 ? seed : seed & 0xffffff);
-            }
+        const QImage icon = noisyIcon(side);
         const QString path = dir.filePath("icon.png");
         QVERIFY(icon.save(path));
         const QImage decoded(path);
