@@ -132,7 +132,9 @@ bool MainWindow::createpng(QString *error, QStringList *unusable)
     }
     const QList<int> stack = exportlist();
     // Every element's pictures into `sheet`, the progress shown when drawn.
-    auto drawAll = [&](sprite::Sheet &sheet, bool shown) {
+    // The first element whose picture is wider than the skin is noted in
+    // `narrow`, when asked for.
+    auto drawAll = [&](sprite::Sheet &sheet, bool shown, QString *narrow) {
         QElapsedTimer timer;
         timer.start();
         for (int k = 1; k < stack.size(); ++k) {
@@ -144,6 +146,13 @@ bool MainWindow::createpng(QString *error, QStringList *unusable)
                     pictures.setElement(construction::treeName(properties.at(e), record->kind, e));
                     render(properties[e], sheet, pictures);
                     sheet.cursor.x += 10;
+                    if (narrow && narrow->isEmpty() && sheet.widest() > sheet.width())
+                        *narrow = QString("the skin is %1 pixels wide, narrower than a picture of %2 (%3 pixels "
+                                          "wide), which would not fit in skin.png: widen the skin or make the "
+                                          "element narrower")
+                                      .arg(sheet.width())
+                                      .arg(construction::treeName(properties.at(e), record->kind, e))
+                                      .arg(sheet.widest());
                 }
             }
             if (shown && (k == stack.size() - 1 || timer.elapsed() >= progressMillis)) {
@@ -155,12 +164,19 @@ bool MainWindow::createpng(QString *error, QStringList *unusable)
     // Laid out first, so that the sheet takes the rows it needs at once and
     // a sheet too large is told before any memory is taken for it.
     sprite::Sheet layout = sprite::Sheet::measuring(backwidth, band);
-    drawAll(layout, false);
+    QString narrow;
+    drawAll(layout, false, &narrow);
     if (layout.tooLarge())
         return layout.save(workpath + "/toexport/skin.png", error);
+    // Turnix would read such a picture's cell past the sheet's edge.
+    if (!narrow.isEmpty()) {
+        if (error)
+            *error = narrow;
+        return false;
+    }
     sprite::Sheet sheet(backwidth, band, paintedColour(QColor(properties.value(0).value("fill"))), layout.tallest());
     if (!sheet.noMemory())
-        drawAll(sheet, true);
+        drawAll(sheet, true, nullptr);
     if (unusable)
         *unusable = pictures.unusable();
     return sheet.save(workpath + "/toexport/skin.png", error);

@@ -169,6 +169,7 @@ QPoint Sheet::place(int cellWidth, int pictureHeight, int drawnHeight)
     m_drawn = qMax(m_drawn, bottom);
     int x = cursor.x + inset;
     const int pictureWidth = cellWidth - 2 * inset;
+    m_widest = qMax(m_widest, pictureWidth);
     if (x + pictureWidth > m_width && pictureWidth <= m_width)
         x = m_width - pictureWidth;
     return QPoint(x, cursor.y + inset);

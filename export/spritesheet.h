@@ -63,6 +63,9 @@ public:
     bool tooLarge() const { return m_tooLarge; }
     // The sheet's rows could not be had.
     bool noMemory() const { return m_noMemory; }
+    // The width of the widest picture placed so far: one wider than the
+    // sheet would stand partly outside it.
+    int widest() const { return m_widest; }
     Cursor cursor;
 
     // Grows (or trims) the sheet to grownHeight() for the coming block.
@@ -99,6 +102,7 @@ private:
     int m_tallest = 0;
     int m_reached = 0; // rows from this one down were never part of the sheet, and are zero
     int m_drawn = 0; // bottom of the lowest picture placed: growth never trims above it
+    int m_widest = 0;
     bool m_tooLarge = false;
     bool m_noMemory = false;
     bool m_measuring = false;

@@ -1180,6 +1180,38 @@ private slots:
         QCOMPARE(readAll(skins()), QByteArray("in the way"));
     }
 
+    // A skin narrower than a picture it holds is not exported: that picture
+    // would stand partly outside skin.png, where Turnix would read its cell.
+    // The message names the element; widened, the skin is created.
+    void narrowerThanAPicture()
+    {
+        ScriptedDialogs script;
+        MainWindow w;
+        w.backwidth = 8;
+        w.backheight = 600;
+        w.properties[0].insert("fill", "#ff204060");
+        w.skintype = 0;
+        const int button = add(w, leftButton(), 1);
+        script.execs << fill("Narrow");
+        w.on_actionExport_triggered();
+        QCOMPARE(script.asked.size(), 2);
+        QVERIFY2(script.asked.at(1).startsWith("Lumaform|The skin was not created: saving "), qPrintable(script.asked.at(1)));
+        QVERIFY2(script.asked.at(1).contains("the skin is 8 pixels wide, narrower than a picture of Button "
+                                             + QString::number(button) + " ("),
+                 qPrintable(script.asked.at(1)));
+        QVERIFY(!QFileInfo::exists(skins() + "/Narrow.zip"));
+        QVERIFY(QDir(staging()).entryList(QDir::Files).isEmpty());
+
+        w.backwidth = 400;
+        script.asked.clear();
+        script.execs << fill("Narrow");
+        w.on_actionExport_triggered();
+        QCOMPARE(script.asked.last(), QString("Lumaform|Skin is created"));
+        QVERIFY(skincheck::problems(unzip(skins() + "/Narrow.zip").value("skin.xml"),
+                                    QImage::fromData(unzip(skins() + "/Narrow.zip").value("skin.png"), "PNG"))
+                    .isEmpty());
+    }
+
     // A picture that cannot be used leaves its cell (or the state picture's
     // icon) empty, as the canvas shows it; the skin is still written, and the
     // closing message names each such picture with its element, once.
