@@ -14,7 +14,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
-#include <algorithm>
 
 namespace {
 
@@ -37,24 +36,6 @@ QString icon(int side)
         }
     }
     return path;
-}
-
-// A value of /proc/self/status, in bytes.
-qint64 statusBytes(const char *key)
-{
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return 0;
-}
-
-qint64 peakBytes()
-{
-    return statusBytes("VmHWM:");
 }
 
 // The project of `buttons` buttons of 20 pixels showing the icon of `side`,
@@ -93,7 +74,7 @@ qint64 measure(bench::Dialogs &answers, int buttons, int side)
         std::fprintf(stderr, "export failed: %s\n", qPrintable(answers.last));
         std::exit(1);
     }
-    return peakBytes();
+    return bench::peakBytes();
 }
 
 // In the child: the mixed project of `elements` opened into a shown window;
@@ -112,9 +93,9 @@ QString rise(bench::Dialogs &answers, int elements)
         std::exit(1);
     }
     clear.close();
-    const qint64 before = statusBytes("VmRSS:");
+    const qint64 before = bench::residentBytes();
     w.on_actionExport_triggered();
-    const qint64 peak = peakBytes();
+    const qint64 peak = bench::peakBytes();
     if (answers.last != "Skin is created") {
         std::fprintf(stderr, "export failed: %s\n", qPrintable(answers.last));
         std::exit(1);
@@ -180,10 +161,9 @@ int main(int argc, char *argv[])
         rises << figures.value(0).toDouble() / 1024.0 / 1024.0;
         sheets << figures.value(1).toDouble() / 1024.0 / 1024.0;
     }
-    std::sort(rises.begin(), rises.end());
     bench::row("the export's own rise in peak memory, 2,000 mixed elements, window shown, median of 3 runs (floor: the "
                "sheet's bytes)",
-               bench::Figure{rises.at(1), rises.first(), rises.last()},
+               bench::figure(rises),
                bench::Figure{sheets.at(1), sheets.at(1), sheets.at(1)}, "keep <= 1.3", "MB");
     return 0;
 }

@@ -62,18 +62,6 @@ QString iconProject()
     return path;
 }
 
-qint64 peakBytes()
-{
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return 0;
-}
-
 // In the child: the icon project opened into a shown window whose whole
 // canvas is then painted; the process's peak in bytes.
 qint64 iconsPeak(bench::Dialogs &answers)
@@ -83,7 +71,7 @@ qint64 iconsPeak(bench::Dialogs &answers)
     bench::open(w, answers, iconProject());
     bench::paintAll(w);
     QCoreApplication::processEvents();
-    return peakBytes();
+    return bench::peakBytes();
 }
 
 // In the child: the growth in bytes for n elements.

@@ -6,10 +6,10 @@
 // whose every read fails (a disk or network home gone bad), against the
 // same paint with the file readable.
 #include "benchproject.h"
+#include "faults.h"
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <dlfcn.h>
 #include <map>
 
 namespace {
@@ -105,13 +105,12 @@ QString picturesProject(const QString &picture)
 // file reads, in turn.
 QVector<bench::Figure> failingPicture(bench::Dialogs &answers)
 {
-    if (!dlsym(RTLD_DEFAULT, "lumaform_faults_loaded")) {
+    if (!faults::loaded()) {
         std::fprintf(stderr, "the fault library is not preloaded\n");
         std::exit(1);
     }
     const QString failing = photo("failing.jpg"), readable = photo("readable.jpg");
-    qputenv("LUMAFORM_FAIL_READ", QFile::encodeName(failing));
-    qputenv("LUMAFORM_FAIL_READ_AFTER", "0");
+    const faults::FailingReads fault(failing, 0);
     QImage a = canvas(), b = canvas();
     MainWindow failed, read;
     bench::open(failed, answers, picturesProject(failing));

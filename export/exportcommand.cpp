@@ -142,8 +142,8 @@ bool MainWindow::createpng(QString *error, QStringList *unusable)
             if (e >= 0 && e < properties.size() && properties.at(e).value("delete") != "1") {
                 const QString type = properties.at(e).value("type");
                 if (sprite::Renderer render = sprite::rendererFor(type)) {
-                    const registry::Record *record = registry::find(type);
-                    pictures.setElement(construction::treeName(properties.at(e), record->kind, e));
+                    const QString name = construction::treeName(properties.at(e), registry::find(type)->kind, e);
+                    pictures.setElement(name);
                     render(properties[e], sheet, pictures);
                     sheet.cursor.x += 10;
                     if (narrow && narrow->isEmpty() && sheet.widest() > sheet.width())
@@ -151,7 +151,7 @@ bool MainWindow::createpng(QString *error, QStringList *unusable)
                                           "wide), which would not fit in skin.png: widen the skin or make the "
                                           "element narrower")
                                       .arg(sheet.width())
-                                      .arg(construction::treeName(properties.at(e), record->kind, e))
+                                      .arg(name)
                                       .arg(sheet.widest());
                 }
             }

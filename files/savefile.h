@@ -48,9 +48,9 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, Fallbac
 // (an encoded picture, an archive) goes to the disk as it is made rather
 // than being held whole in memory first. `device` is open for writing on
 // the temporary file; `fill` may seek back in it and close it (the file
-// itself stays open for the checks), and returns false with *why set when it cannot make the file. The file then
-// goes through every check of the write above, and any failure (of `fill`
-// too) keeps the old file. Where the device itself failed, its reason is
+// itself stays open for the checks), and returns false with *why set when
+// it cannot make the file. The file then goes through every check of the
+// write above, and any failure (of `fill` too) keeps the old file. Where the device itself failed, its reason is
 // told rather than the one `fill` gives. An allocation that fails within
 // (std::bad_alloc) ends the write with outOfMemory()'s text.
 using Fill = std::function<bool(QIODevice &device, QString *why)>;

@@ -45,7 +45,7 @@ void HeldReportsLog::counted(int n)
 }
 
 bool HeldReportsLog::rowsChange(const std::function<QVector<int>(int)> &rowsOf,
-                             const std::function<bool(int)> &isSelected) const
+                                const std::function<bool(int)> &isSelected) const
 {
     for (auto it = reports.cbegin(); it != reports.cend(); ++it)
         for (int row : rowsOf(it.key()))
@@ -56,7 +56,7 @@ bool HeldReportsLog::rowsChange(const std::function<QVector<int>(int)> &rowsOf,
 }
 
 std::optional<QVector<int>> HeldReportsLog::selectedRows(const QVector<int> &selected,
-                                                      const std::function<QVector<int>(int)> &rowsOf) const
+                                                         const std::function<QVector<int>(int)> &rowsOf) const
 {
     QHash<int, const Report *> touched; // by row
     for (auto it = reports.cbegin(); it != reports.cend(); ++it)

@@ -26,12 +26,6 @@ inline QVector<registry::Type> types()
     return list;
 }
 
-// The type's "type" value, which names its test rows.
-inline QString name(registry::Type type)
-{
-    return registry::record(type).name;
-}
-
 // Adds an element of `type` to a window opened afresh, as the user does, and
 // selects it; the widgets the type places itself go to `placed`. A type the
 // palette adds comes from its button; the group element groups two of the

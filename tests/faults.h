@@ -1,8 +1,9 @@
 #pragma once
 // Disk faults for a test, through the preloaded fault library (faultshim.cpp,
 // preloaded by CTest for the tests that use it): reads of one file that fail
-// or end part-way, and syncs that fail; and counts of opens and syncs. Where the library is not loaded (a test run
-// by hand without it) the test skips and says why. Each fault ends when its
+// or end part-way, and syncs that fail; and counts of opens and syncs. Where
+// the library is not loaded (a test run by hand without it) the test skips
+// and says why. Each fault ends when its
 // object goes, whatever the test's outcome.
 #include <QByteArray>
 #include <QString>

@@ -1207,8 +1207,8 @@ private slots:
         script.execs << fill("Narrow");
         w.on_actionExport_triggered();
         QCOMPARE(script.asked.last(), QString("Lumaform|Skin is created"));
-        QVERIFY(skincheck::problems(unzip(skins() + "/Narrow.zip").value("skin.xml"),
-                                    QImage::fromData(unzip(skins() + "/Narrow.zip").value("skin.png"), "PNG"))
+        const QMap<QString, QByteArray> entries = unzip(skins() + "/Narrow.zip");
+        QVERIFY(skincheck::problems(entries.value("skin.xml"), QImage::fromData(entries.value("skin.png"), "PNG"))
                     .isEmpty());
     }
 

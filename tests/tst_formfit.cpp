@@ -123,7 +123,7 @@ private slots:
         QTest::addColumn<int>("points");
         for (int points : sizes())
             for (const registry::Type type : elementpanels::types())
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(elementpanels::name(type)).arg(points)))
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 pt").arg(QString(paletteName(type))).arg(points)))
                     << type << points;
     }
 

@@ -10,6 +10,7 @@
 #include "testenv.h"
 #include "desktoptheme.h"
 #include "editorfixture.h"
+#include "windowmanager.h"
 
 #include "app/dialogs.h"
 #include "app/formfit.h"
@@ -24,21 +25,9 @@
 
 namespace {
 
-QString text(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-QRect onScreen(const QWidget *w)
-{
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
-
-// Whether the window manager has framed `w` (a title bar at least).
-bool framed(const QWidget &w)
-{
-    return w.frameGeometry().height() > w.height();
-}
+using windowmanager::framed;
+using windowmanager::onScreen;
+using windowmanager::text;
 
 // A message box as it stood on the screen.
 struct Seen

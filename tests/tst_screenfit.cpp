@@ -24,12 +24,9 @@
 
 namespace {
 
+using windowmanager::framed;
+using windowmanager::onScreen;
 using windowmanager::text;
-
-QRect onScreen(const QWidget *w)
-{
-    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
 
 // The middle of the title bar of a window framed as `f`.
 QPoint titleBar(const windowmanager::Frame &f)
@@ -42,12 +39,6 @@ QPoint titleBar(const windowmanager::Frame &f)
 bool managed()
 {
     return !qEnvironmentVariableIsEmpty("LUMAFORM_WINDOW_MANAGER");
-}
-
-// Whether the window manager has framed `w` (a title bar at least).
-bool framed(const QWidget &w)
-{
-    return w.frameGeometry().height() > w.height();
 }
 
 } // namespace
@@ -163,7 +154,7 @@ private slots:
     {
         QTest::addColumn<registry::Type>("type");
         for (const registry::Type type : elementpanels::types())
-            QTest::newRow(qPrintable(elementpanels::name(type))) << type;
+            QTest::newRow(paletteName(type)) << type;
     }
 
     // Each element type's panel, laid out its own way, in the window as it

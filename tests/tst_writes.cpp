@@ -347,12 +347,12 @@ private slots:
         QFETCH(QString, filler);
         QFETCH(QString, reason);
         QTemporaryDir dir(QDir::tempPath() + "/lumaform-stream-XXXXXX");
+        const QString folder = dir.path() + "/disk";
         std::unique_ptr<ScratchDisk> disk;
         if (filler == "full") {
-            disk.reset(new ScratchDisk(dir.path() + "/disk"));
+            disk.reset(new ScratchDisk(folder));
             SKIP_UNLESS_MOUNTED(*disk);
         }
-        const QString folder = dir.path() + "/disk";
         QVERIFY(QDir().mkpath(folder));
         const QString file = folder + "/skin.zip";
         writeAll(file, "old package");

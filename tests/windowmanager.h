@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTest>
 #include <QVector>
+#include <QWidget>
 
 #include <xcb/xcb.h>
 
@@ -23,6 +24,18 @@ namespace windowmanager {
 inline QString text(const QRect &r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Where a widget stands on the screen, as Qt places it.
+inline QRect onScreen(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// Whether the window manager has framed `w` (a title bar at least).
+inline bool framed(const QWidget &w)
+{
+    return w.frameGeometry().height() > w.height();
 }
 
 // Where a window stands with the frame its manager put around it.
