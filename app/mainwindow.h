@@ -268,6 +268,8 @@ public slots:
 
     // elements/background.cpp
     void addbackground(QMap<QString, QString> DBack);
+    // The skin's size (backwidth, backheight) changes, and the canvas with it.
+    void setskinsize(int width, int height);
     QMap<QString, QString> defaultbackground();
     QMap<QString, QString> defaultcomplex();
 

@@ -13,7 +13,7 @@ void EditorScene::drawBackground(QPainter *painter, const QRectF &rect)
 
 EditorScene::EditorScene(int width, int height, QObject *parent) : QGraphicsScene(parent)
 {
-    setSceneRect(0, 0, width, height);
+    setskin(width, height);
     // Left to itself, the scene deepens its spatial index as items are
     // added, so that each item of a large project lies in ever more of the
     // index's cells and moving it (a drag or an align of many elements)
@@ -21,6 +21,14 @@ EditorScene::EditorScene(int width, int height, QObject *parent) : QGraphicsScen
     // costs the same per element at any size, and a cell still holds few
     // enough items for a click or a repaint to find theirs at once.
     setBspTreeDepth(indexDepth);
+}
+
+void EditorScene::setskin(int width, int height)
+{
+    // A rectangle of no size at all would leave the scene to grow with its
+    // items: a skin of nothing is a canvas of one pixel.
+    const QRectF skin(0, 0, qMax(0, width), qMax(0, height));
+    setSceneRect(skin.isNull() ? QRectF(0, 0, 1, 1) : skin);
 }
 
 EditorScene::Hold::Hold(QGraphicsScene *scene) : held(qobject_cast<EditorScene *>(scene))

@@ -4,7 +4,8 @@
 
 class QGraphicsView;
 
-// The canvas scene: its rectangle is the whole canvas, fixed at creation. It
+// The canvas scene: its rectangle is the canvas, which is the skin: the view
+// scrolls over it and every place an element takes is held inside it. It
 // tells the main window when a mouse button goes down or up anywhere on it.
 //
 // A selection area set or the selection cleared changes many items in one go;
@@ -17,6 +18,11 @@ class EditorScene : public QGraphicsScene
     Q_OBJECT
 public:
     EditorScene(int width, int height, QObject *parent = nullptr);
+
+    // The canvas becomes a skin of `width` x `height` (a negative side counts
+    // as none). Items keep their places: one left beyond a smaller skin
+    // stays there until it is moved.
+    void setskin(int width, int height);
 
     // The depth of the scene's spatial index: 256 cells over the skin.
     static constexpr int indexDepth = 8;

@@ -21,6 +21,13 @@ QMap<QString, QString> MainWindow::defaultbackground()
     return map;
 }
 
+void MainWindow::setskinsize(int width, int height)
+{
+    backwidth = width;
+    backheight = height;
+    scene->setskin(width, height);
+}
+
 QMap<QString, QString> MainWindow::defaultcomplex()
 {
     return templates::complex();
@@ -85,7 +92,6 @@ void MainWindow::addbackground(QMap<QString, QString> DBack)
 
     ui->skinwidth_edit->setText(DBack.value("width"));
     ui->skinheight_edit->setText(DBack.value("height"));
-    backwidth = int(width);
-    backheight = int(height);
+    setskinsize(int(width), int(height));
     addtreeroot("Background ", QString(), QIcon(QString()), QString());
 }

@@ -4,9 +4,11 @@
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
 #include "canvas/graphics_view_zoom.h"
 #include "model/groups.h"
 #include "model/mapvalues.h"
+#include "model/placement.h"
 #include "ui_mainwindow.h"
 
 #include <QScrollBar>
@@ -73,7 +75,7 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     if (p.mode != Mode::File && p.parent > 0) {
         w.updatepos(index);
     } else if (p.mode != Mode::File) {
-        const QPointF at = visibleTopLeft(w);
+        const QPointF at = placement::held(visibleTopLeft(w), w.scene->sceneRect());
         w.updateparent(index, float(at.x()), float(at.y()), float(rect.width()), float(rect.height()));
     }
 

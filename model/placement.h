@@ -62,11 +62,13 @@ double pixel(double v);
 // typed number gives.
 double settled(double v);
 
-// Where an element's top-left corner may stand on the canvas `canvas`: held
-// inside it, edges included; a coordinate that is not finite lands on an
-// edge. Every placement keeps an element on the skin by this rule: a drag
-// and typed geometry through the canvas item (itemgeometry's snapAndClamp),
-// Clone and align before they write the place into the map.
+// Where an element's top-left corner may stand on the canvas `canvas` (the
+// skin): held inside it, edges included; a coordinate that is not finite
+// lands on an edge. Every placement keeps an element on the skin by this
+// rule: a drag and typed geometry through the canvas item (itemgeometry's
+// snapAndClamp), a new element at the corner of the view, a deck-2 child
+// placed from its element, Clone and align before they write the place into
+// the map.
 QPointF held(const QPointF &p, const QRectF &canvas);
 
 // Geometry as written back into a map: whole pixels, general format with six

@@ -177,8 +177,9 @@ void MainWindow::updatepos(int i)
     const QMap<QString, QString> parent = properties.at(p);
     const double x =
         placement::firstX(backwidth, truncated(parent, "posx"), truncated(parent, "width"), groupmodes.at(0) != 0);
-    const double py = placement::pixel(real(parent, "posy"));
-    item->placeat(QPointF(x, py));
+    // Held on the skin as every place is: the canvas shows what the map says.
+    const QPointF at = placement::held(QPointF(x, placement::pixel(real(parent, "posy"))), scene->sceneRect());
+    item->placeat(at);
 
     QMap<QString, QString> &map = properties[i];
     const QString type = map.value("type");
@@ -198,8 +199,8 @@ void MainWindow::updatepos(int i)
     }
     item->updatelook();
     item->updatehandles();
-    map.insert("posx", placement::numberText(x));
-    map.insert("posy", placement::numberText(py));
+    map.insert("posx", placement::numberText(at.x()));
+    map.insert("posy", placement::numberText(at.y()));
     heldlog.placed(i);
 }
 
@@ -238,10 +239,16 @@ ChildPlace childPlace(MainWindow *w, int parent, float x, float y, float wd, flo
     else
         nx = placement::singleX(skin, x, wd, boxClone);
     const QMap<QString, QString> &pmap = w->properties.at(parent);
-    return {QPointF(placement::pixel(nx), placement::pixel(y)),
+    // The child's corner is held on the skin as every place is, on the canvas
+    // and in its map alike; its map takes its deck-1 element's y.
+    const QRectF canvas = w->scene->sceneRect();
+    const QPointF at = placement::held(QPointF(placement::pixel(nx), placement::pixel(y)), canvas);
+    const QPointF recorded =
+        placement::held(QPointF(placement::pixel(nx), placement::pixel(real(pmap, "posy"))), canvas);
+    return {at,
             QSizeF(placement::pixel(wd), placement::pixel(h)),
-            placement::geometryText(nx),
-            placement::geometryText(real(pmap, "posy")),
+            placement::geometryText(recorded.x()),
+            placement::geometryText(recorded.y()),
             placement::geometryText(real(pmap, "width")),
             placement::geometryText(real(pmap, "height"))};
 }
@@ -304,10 +311,10 @@ QList<int> MainWindow::get_group_dims(int group)
 
 // True when placing child i again from deck-1 element p would give it just
 // what it has: both maps unwritten since it was last placed, the same skin
-// width, group 0 mode and handle size, and the item where it was left.
+// size, group 0 mode and handle size, and the item where it was left.
 static bool inPlace(const MainWindow *w, const StoreIndex::Placed &placed, int i, int p, int handles)
 {
-    if (!placed.valid || placed.skin != w->backwidth || placed.mode != w->groupmodes.value(0)
+    if (!placed.valid || placed.skin != QSize(w->backwidth, w->backheight) || placed.mode != w->groupmodes.value(0)
         || placed.handles != handles || !placed.element.isSharedWith(w->properties.at(p))
         || !placed.child.isSharedWith(w->properties.at(i)))
         return false;
@@ -330,7 +337,7 @@ static void notePlaced(MainWindow *w, int i, int p, int handles, const std::opti
     if (placed.valid) {
         placed.element = pmap;
         placed.child = map;
-        placed.skin = w->backwidth;
+        placed.skin = QSize(w->backwidth, w->backheight);
         placed.mode = w->groupmodes.at(0);
         placed.handles = handles;
         placed.pos = item->pos();

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QVector>
@@ -57,7 +58,7 @@ public:
         bool valid = false;
         QMap<QString, QString> element;
         QMap<QString, QString> child;
-        int skin = 0;
+        QSize skin; // the skin's width and height
         int mode = 0;
         int handles = 0;
         QPointF pos;

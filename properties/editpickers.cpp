@@ -32,11 +32,12 @@ void skinsize(MainWindow &w, bool width)
         return;
     const QString text = (width ? w.ui->skinwidth_edit : w.ui->skinheight_edit)->text();
     BasicShapesItem *back = w.items.at(0);
+    const int whole = int(std::trunc(size));
     if (width) {
-        w.backwidth = int(std::trunc(size));
+        w.setskinsize(whole, w.backheight);
         edit::resize(back, size, back->rect.height());
     } else {
-        w.backheight = int(std::trunc(size));
+        w.setskinsize(w.backwidth, whole);
         edit::resize(back, back->rect.width(), size);
     }
     back->updatehandles();

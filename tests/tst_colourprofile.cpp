@@ -37,7 +37,7 @@ public:
 // A window with a 1000 pixel wide skin and two button pairs (1, 2) and (3, 4).
 void withPairs(MainWindow &w)
 {
-    w.backwidth = 1000;
+    w.setskinsize(1000, w.backheight);
     w.onnewbuttonaction_triggered();
     w.onnewbuttonaction_triggered();
 }

@@ -36,8 +36,7 @@ struct Window
 
     Window()
     {
-        w.backwidth = 800;
-        w.backheight = 600;
+        w.setskinsize(800, 600);
         w.gridsnap = false;
         w.scene->setSceneRect(0, 0, 10000, 10000);
     }
@@ -131,7 +130,8 @@ struct Shown
         return QPointF(m.value("posx").toDouble(), m.value("posy").toDouble());
     }
     // Element i stands where its map says, and its twin mirrors it (group 0's
-    // Mirror): the same y, across the skin's centre line.
+    // Mirror): the same y, across the skin's centre line, held on the skin
+    // like any place, and drawn where its map says.
     void standsWithTwin(int i, const QPointF &at)
     {
         QCOMPARE(w.items.at(i)->pos(), at);
@@ -139,9 +139,9 @@ struct Shown
         const int twin = w.get_child(i);
         QVERIFY(twin > 0);
         const double width = w.properties.at(i).value("width").toDouble();
-        const QPointF mirrored(w.backwidth - at.x() - width, at.y());
+        const QPointF mirrored = placement::held(QPointF(w.backwidth - at.x() - width, at.y()), w.scene->sceneRect());
         QCOMPARE(placeOf(twin), mirrored);
-        QCOMPARE(w.items.at(twin)->y(), at.y());
+        QCOMPARE(w.items.at(twin)->pos(), mirrored);
     }
 };
 
@@ -775,14 +775,11 @@ private slots:
         QTest::addColumn<QPoint>("first");  // its clone's
         QTest::addColumn<QPoint>("second"); // the clone's clone's
         QTest::addColumn<int>("across");    // the drag's step across, in view pixels
-        // Whether the twins stand on the skin too: Mirror puts the twin of an
-        // element reaching past the right edge at a negative x, however the
-        // element got there (typed, dragged or cloned).
-        QTest::addColumn<bool>("twinsOnSkin");
-        QTest::newRow("bottom edge") << QPoint(300, 718) << QPoint(330, 748) << QPoint(360, 768) << 40 << true;
-        QTest::newRow("right edge") << QPoint(1320, 300) << QPoint(1350, 330) << QPoint(1366, 360) << -40 << false;
-        QTest::newRow("bottom right corner") << QPoint(1350, 750) << QPoint(1366, 768) << QPoint(1366, 768) << -40
-                                             << false;
+        // Mirror would put the twin of a knob reaching past the right edge at
+        // a negative x: it is held at the left edge.
+        QTest::newRow("bottom edge") << QPoint(300, 718) << QPoint(330, 748) << QPoint(360, 768) << 40;
+        QTest::newRow("right edge") << QPoint(1320, 300) << QPoint(1350, 330) << QPoint(1366, 360) << -40;
+        QTest::newRow("bottom right corner") << QPoint(1350, 750) << QPoint(1366, 768) << QPoint(1366, 768) << -40;
     }
     void cloneKeepsElementsOnTheSkin()
     {
@@ -790,7 +787,6 @@ private slots:
         QFETCH(QPoint, first);
         QFETCH(QPoint, second);
         QFETCH(int, across);
-        QFETCH(bool, twinsOnSkin);
         ScriptedDialogs script;
         Shown s;
         MainWindow &w = s.w;
@@ -844,8 +840,8 @@ private slots:
             s.standsWithTwin(count + 2 * k, placement::held(source + QPointF(30, 30), w.scene->sceneRect()));
         }
 
-        // The exported skin places each knob where its map has it, each
-        // deck-1 knob on the skin.
+        // The exported skin places each knob where its map has it, each on
+        // the skin.
         const QString name = QTest::currentDataTag();
         script.execs << [name](QDialog *d) {
             d->findChild<QLineEdit *>("skinname")->setText(name);
@@ -870,8 +866,7 @@ private slots:
         for (int i = 1; i < w.properties.size(); ++i) {
             const QPointF at = s.placeOf(i);
             QVERIFY(places.contains({int(at.x()), int(at.y())}));
-            if (w.properties.at(i).value("deck") == "1" || twinsOnSkin)
-                QVERIFY2(w.scene->sceneRect().contains(at), qPrintable(QStringLiteral("element %1").arg(i)));
+            QVERIFY2(w.scene->sceneRect().contains(at), qPrintable(QStringLiteral("element %1").arg(i)));
         }
     }
 

@@ -666,7 +666,7 @@ private slots:
         QFETCH(double, height);
         QFETCH(QString, writtenType);
         MainWindow w;
-        w.backwidth = 1000;
+        w.setskinsize(1000, w.backheight);
         const Map map = {{"type", "odd"}, {"width", "60"}, {"height", "40"}, {"deck", "7"}, {"parent", "0"}};
 
         // New mode: a deck-1 element and its child.
@@ -848,7 +848,7 @@ private slots:
     void newPairOnTheBackground()
     {
         MainWindow w;
-        w.backwidth = 1000;
+        w.setskinsize(1000, w.backheight);
         const Map tpl = w.defaultleftbutton(false);
         const int left = w.add_button(false, tpl, false, 1, 0);
         const int right = w.add_button(false, w.defaultrightbutton(false), false, 2, left);
@@ -968,7 +968,7 @@ private slots:
     void customMode()
     {
         MainWindow w;
-        w.backwidth = 800;
+        w.setskinsize(800, w.backheight);
         Map block = w.defaultleftbutton(false);
         block.insert("useritem", "1");
         block.insert("posx", "300");

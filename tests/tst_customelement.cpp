@@ -24,7 +24,7 @@ const QString savedText = "Lumaform|Skin Element has been saved succesfully.";
 // A window with a 1000 pixel wide skin holding one button pair (1, 2).
 void withPair(MainWindow &w)
 {
-    w.backwidth = 1000;
+    w.setskinsize(1000, w.backheight);
     w.onnewbuttonaction_triggered();
 }
 

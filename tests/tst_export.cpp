@@ -129,8 +129,7 @@ class TstExport : public QObject
     // a button whose texts are hostile to XML.
     void fixture(MainWindow &w)
     {
-        w.backwidth = 400;
-        w.backheight = 300;
+        w.setskinsize(400, 300);
         w.ui->skinwidth_edit->setText("400");
         w.ui->skinheight_edit->setText("300");
         w.properties[0].insert("fill", "#ff204060");
@@ -805,8 +804,7 @@ private slots:
         QVERIFY(source.save(path));
         ScriptedDialogs script;
         MainWindow w;
-        w.backwidth = 200;
-        w.backheight = 100;
+        w.setskinsize(200, 100);
         w.ui->skinwidth_edit->setText("200");
         w.ui->skinheight_edit->setText("100");
         w.properties[0].insert("fill", "#ff000000");
@@ -838,8 +836,7 @@ private slots:
         QVERIFY(source.save(path));
         ScriptedDialogs script;
         MainWindow w;
-        w.backwidth = 200;
-        w.backheight = 100;
+        w.setskinsize(200, 100);
         w.ui->skinwidth_edit->setText("200");
         w.ui->skinheight_edit->setText("100");
         w.addplaceholder({{"type", "image"}, {"width", "30"}, {"height", "20"}, {"posx", "7"}, {"posy", "8"},
@@ -1187,8 +1184,7 @@ private slots:
     {
         ScriptedDialogs script;
         MainWindow w;
-        w.backwidth = 8;
-        w.backheight = 600;
+        w.setskinsize(8, 600);
         w.properties[0].insert("fill", "#ff204060");
         w.skintype = 0;
         const int button = add(w, leftButton(), 1);
@@ -1202,7 +1198,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(skins() + "/Narrow.zip"));
         QVERIFY(QDir(staging()).entryList(QDir::Files).isEmpty());
 
-        w.backwidth = 400;
+        w.setskinsize(400, w.backheight);
         script.asked.clear();
         script.execs << fill("Narrow");
         w.on_actionExport_triggered();

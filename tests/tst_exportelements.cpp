@@ -865,8 +865,7 @@ private slots:
     {
         ScriptedDialogs script;
         MainWindow w;
-        w.backwidth = 800;
-        w.backheight = 600;
+        w.setskinsize(800, 600);
         w.ui->skinwidth_edit->setText("800");
         w.ui->skinheight_edit->setText("600");
         w.properties[0].insert("fill", "#ff203040");

@@ -320,7 +320,7 @@ private slots:
         QFETCH(int, shape);
         QFETCH(QSizeF, size);
         MainWindow w;
-        w.backwidth = 1000;
+        w.setskinsize(1000, w.backheight);
         w.scene->setSceneRect(0, 0, 2000, 2000);
         QSignalSpy selection(w.scene, SIGNAL(selectionChanged()));
 
@@ -381,7 +381,7 @@ private slots:
     void clonePlacement()
     {
         MainWindow w;
-        w.backwidth = 1000;
+        w.setskinsize(1000, w.backheight);
         w.scene->setSceneRect(0, 0, 2000, 2000);
         w.groupmodes[0] = 1;
         w.onnewbuttonaction_triggered();
@@ -468,7 +468,7 @@ private slots:
         QFETCH(QString, prefix);
         QFETCH(bool, pair);
         MainWindow w;
-        w.backwidth = 1000;
+        w.setskinsize(1000, w.backheight);
         w.scene->setSceneRect(0, 0, 2000, 2000);
         w.onnewbuttonaction_triggered();
         w.items.at(2)->setZValue(4);
@@ -569,7 +569,7 @@ private slots:
         QFETCH(Map, left);
         QFETCH(Map, right);
         MainWindow w;
-        w.backwidth = 1000;
+        w.setskinsize(1000, w.backheight);
         w.scene->setSceneRect(0, 0, 2000, 2000);
         QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(command)));
         QCOMPARE(w.properties.size(), right.isEmpty() ? 2 : 3);
@@ -697,7 +697,7 @@ private slots:
     void roundCommandWithTemplateFile()
     {
         MainWindow w;
-        w.backwidth = 1000;
+        w.setskinsize(1000, w.backheight);
         writeTemplate(w, "tleftbuttondefault.lfd", "width=80\nheight=30\ntype=button\n");
         w.onnewroundbuttonaction_triggered();
         QCOMPARE(w.properties.at(1).value("type"), QString("roundbutton"));

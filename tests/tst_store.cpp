@@ -25,7 +25,7 @@ struct Store
 
     explicit Store(int skinWidth = 1920)
     {
-        w.backwidth = skinWidth;
+        w.setskinsize(skinWidth, w.backheight);
         // Large enough that no test position is clamped to the canvas.
         w.scene->setSceneRect(0, 0, 10000, 10000);
     }

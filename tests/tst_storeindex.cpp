@@ -402,7 +402,7 @@ private slots:
     {
         QFETCH(QString, change);
         MainWindow w;
-        w.backwidth = 1000;
+        w.setskinsize(1000, w.backheight);
         w.scene->setSceneRect(0, 0, 4000, 4000);
         const int a = addPair(w, 100, 40), b = addPair(w, 300, 40);
         const int child = a + 1;
@@ -421,7 +421,7 @@ private slots:
         else if (change == "child resized")
             item->rect.setWidth(20);
         else if (change == "skin")
-            w.backwidth = 1200;
+            w.setskinsize(1200, w.backheight);
         else if (change == "mode")
             w.groupmodes[0] = 1;
         report(w, b);
