@@ -19,6 +19,8 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "canvas/graphics_view_zoom.h"
+#include "canvas/itemgeometry.h"
+#include "canvas/resizehandle.h"
 #include "model/placement.h"
 #include "ui_mainwindow.h"
 
@@ -98,13 +100,27 @@ struct Designer
         viewMouse(view(), QEvent::MouseButtonPress, centreOf(i), Qt::LeftButton, Qt::LeftButton);
         viewMouse(view(), QEvent::MouseButtonRelease, centreOf(i), Qt::LeftButton, Qt::NoButton);
     }
-    // A rubber band from clear of the elements' handles over all of them.
+    // A rubber band over the elements, from clear of their handles above
+    // and left of them.
     void band(const QList<int> &elements)
     {
         QRectF area;
         for (int i : elements)
             area |= QRectF(w.items.at(i)->pos(), w.items.at(i)->rect.size());
-        viewDrag(view(), onView(area.bottomRight() + QPointF(40, 40)), onView(area.topLeft() - QPointF(4, 4)), 4);
+        viewDrag(view(), onView(area.topLeft() - QPointF(16, 16)), onView(area.bottomRight() + QPointF(4, 4)), 4);
+    }
+
+    // Drags the bottom-right handle of element i (selected) by `by` view pixels.
+    void dragCornerHandle(int i, const QPoint &by)
+    {
+        BasicShapesItem *item = w.items.at(i);
+        const ResizeHandle *corner = nullptr;
+        for (const ResizeHandle *h : qAsConst(item->handles))
+            if (itemgeometry::resizesItem(h->code) && (!corner || h->code > corner->code))
+                corner = h;
+        QVERIFY(corner);
+        const QPoint from = onView(item->mapToScene(corner->rect.center()));
+        viewDrag(view(), from, from + by, 4);
     }
 
     QPointF placeOf(int i) const
@@ -310,6 +326,14 @@ private slots:
         QCOMPARE(w.items.at(a)->pos(), QPointF(held));
         QCOMPARE(d.placeOf(a), QPointF(held));
         drawnAsRecorded(d);
+
+        // Its corner handle resizes it while it lies on the skin; one reaching
+        // past the skin's edge keeps its size.
+        const QSizeF size = w.items.at(a)->rect.size();
+        d.dragCornerHandle(a, QPoint(0, 10));
+        const bool within = held.x() + size.width() <= skin.width() && held.y() + size.height() <= skin.height();
+        QCOMPARE(w.items.at(a)->rect.size().height() > size.height(), within);
+        QCOMPARE(w.items.at(a)->pos(), QPointF(held));
 
         // Two more, well inside the skin, then a drag of one sideways.
         const QPoint inside(skin.width() * 3 / 4, skin.height() * 2 / 3);
