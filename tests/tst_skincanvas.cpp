@@ -31,6 +31,7 @@
 #include <QScrollBar>
 #include <QSet>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -280,6 +281,19 @@ private slots:
             QVERIFY2(qAbs(shown.bottom() - skin.height()) <= 1,
                      qPrintable(QStringLiteral("the view reaches y %1 of %2").arg(shown.bottom()).arg(skin.height())));
         }
+
+        // A library element and a palette element added there stand at the
+        // corner of what the view shows, their twins where their maps say.
+        const QPointF corner(std::ceil(qMax(0.0, shown.left())), std::ceil(qMax(0.0, shown.top())));
+        const int library = d.w.properties.size();
+        d.w.loadsmartelement(":/Custom Elements/deck_play.lfu");
+        const int palette = d.w.properties.size();
+        QVERIFY(pressPalette(d.w, registry::Type::Knob));
+        for (int i : {library, palette}) {
+            QCOMPARE(d.w.items.at(i)->pos(), corner);
+            QCOMPARE(d.placeOf(i), corner);
+        }
+        drawnAsRecorded(d);
     }
 
     // On a skin larger or smaller than the start-up size, every placement
