@@ -1,12 +1,16 @@
 #include "formfit.h"
 #include "mainwindow.h"
 #include "platform.h"
+#include "files/savefile.h"
 
 #include <QApplication>
 #include <QSettings>
 
 int main(int argc, char *argv[])
 {
+    // Before anything is written: a file size limit fails the write, told,
+    // rather than ending the editor.
+    savefile::failWritesPastSizeLimit();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(platform::organisation);
     QApplication::setOrganizationDomain("turnix.app");

@@ -1,5 +1,6 @@
 #include "package.h"
 
+#include "files/keyvalue.h"
 #include "files/savefile.h"
 
 #include <QDir>
@@ -134,12 +135,23 @@ static bool addEntry(QuaZip &zip, const QString &path, QString *error)
         *error = name + ": " + zipError(out.getZipError());
         return false;
     }
+    // The file's size as opened: a read that finds the end before it without
+    // an error (a network file system that lost the rest of the file) would
+    // otherwise pack a cut file as if whole.
+    const qint64 size = in.size();
+    qint64 copied = 0;
     bool written = true;
     QByteArray chunk;
-    while (written && !(chunk = in.read(1 << 20)).isEmpty())
+    while (written && !(chunk = in.read(1 << 20)).isEmpty()) {
+        copied += chunk.size();
         written = out.write(chunk) == chunk.size();
+    }
     if (written && in.error() != QFile::NoError) {
         *error = path + ": " + in.errorString();
+        return false;
+    }
+    if (written && copied < size) {
+        *error = path + ": " + keyvalue::shortRead(copied, size);
         return false;
     }
     out.close();

@@ -34,8 +34,9 @@ QString targetProblem(const QString &zip);
 
 // Writes a zip archive at `zip` holding exactly `files`, each under its own file
 // name, through the checked write routine: it replaces `zip` only once complete
-// on disk, and only where targetProblem finds nothing. The folder is created
-// when missing.
+// on disk, and only where targetProblem finds nothing. A file that reads
+// back shorter than its size, error or not, fails it, naming the file. The
+// folder is created when missing.
 bool writeArchive(const QString &zip, const QStringList &files, QString *error);
 
 } // namespace package

@@ -64,6 +64,11 @@ QMap<QString, QString> readMap(const QString &path, bool *ok)
     return map;
 }
 
+QString shortRead(qint64 read, qint64 size)
+{
+    return QStringLiteral("Only %1 of its %2 bytes could be read").arg(read).arg(size);
+}
+
 bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 maxSize)
 {
     auto fail = [error](const QString &why) {
@@ -109,7 +114,7 @@ bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 ma
     if (f.error() != QFileDevice::NoError)
         return fail(f.errorString());
     if (read.size() < size)
-        return fail(QStringLiteral("Only %1 of its %2 bytes could be read").arg(read.size()).arg(size));
+        return fail(shortRead(read.size(), size));
     if (read.size() > maxSize)
         return fail(QStringLiteral("The file is too large"));
     *bytes = std::move(read);

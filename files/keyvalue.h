@@ -68,6 +68,10 @@ bool readFile(const QString &path, QList<Line> *lines);
 // empty without reading.
 bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 maxSize);
 
+// The reason told for a file that ended early: only `read` of the `size`
+// bytes it reports could be read.
+QString shortRead(qint64 read, qint64 size);
+
 // The lines of a file folded into one map (later keys win). An empty map when
 // the file cannot be read whole; *ok tells which.
 QMap<QString, QString> readMap(const QString &path, bool *ok = nullptr);

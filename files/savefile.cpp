@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <csignal>
 #include <new>
 #include <optional>
 #include <fcntl.h>
@@ -196,6 +197,11 @@ private:
 QString outOfMemory()
 {
     return QStringLiteral("there is not enough memory: close other programs, or make the work smaller, and try again");
+}
+
+void failWritesPastSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool write(const QString &path, const QByteArray &bytes, QString *error, Fallback fallback)

@@ -59,4 +59,10 @@ bool write(const QString &path, const Fill &fill, QString *error, Fallback fallb
 // The reason given when memory ran short, as a user reads it.
 QString outOfMemory();
 
+// A write past the process's file size limit (`ulimit -f`, a quota-like
+// limit) would otherwise end the editor by SIGXFSZ, unsaved work and all,
+// without a word. With the signal ignored the write fails with EFBIG ("File
+// too large") and is told like any failed write. Called once at start-up.
+void failWritesPastSizeLimit();
+
 } // namespace savefile

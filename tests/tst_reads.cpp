@@ -15,10 +15,13 @@
 #include "elements/registry.h"
 #include "faults.h"
 #include "files/customelementfile.h"
+#include "files/keyvalue.h"
 #include "files/profilefile.h"
 #include "files/projectfile.h"
+#include "export/savew.h"
 #include "exportfixture.h"
 #include "scripteddialogs.h"
+#include "testpictures.h"
 #include "windowstate.h"
 #include "ui_mainwindow.h"
 #include "ui_settingsdialog.h"
@@ -726,6 +729,68 @@ private slots:
             p.end();
             QCOMPARE(opens.count(), 1 + paint);
         }
+    }
+
+    // The package takes skin.png, skin.xml and the preview picture as they
+    // read back from the staging folder. A read-back that finds the end
+    // early without an error (a network home that lost the rest of a file
+    // it still reports whole) fails the export, naming the file: the old
+    // package stays byte for byte, nothing is left beside it, and no success
+    // is told.
+    void shortStagedReadBackFailsTheExport_data()
+    {
+        QTest::addColumn<QString>("file"); // in the staging folder
+        QTest::addColumn<double>("part");  // of it read back before the end is found
+        QTest::newRow("skin.png, half of it") << "skin.png" << 0.5;
+        QTest::newRow("skin.png, none of it") << "skin.png" << 0.0;
+        QTest::newRow("skin.xml, half of it") << "skin.xml" << 0.5;
+        QTest::newRow("the preview picture, all but its last byte") << "preview.png" << -1.0;
+    }
+
+    void shortStagedReadBackFailsTheExport()
+    {
+        SKIP_UNLESS_FAULTS();
+        QFETCH(QString, file);
+        QFETCH(double, part);
+        QDir().mkpath(home() + "/pictures");
+        const QString preview = home() + "/pictures/preview.png";
+        QVERIFY(noisyIcon(32).save(preview));
+        const QString package = docs() + "/Turnix/skins/Network.zip";
+        const QString staged = work() + "/toexport/" + file;
+        ScriptedDialogs d;
+        MainWindow w;
+        w.onnewbuttonaction_triggered();
+        auto exportSkin = [&] {
+            d.execs << [preview](QDialog *dialog) {
+                static_cast<savew *>(dialog)->setvalues(0, "Network", "", "", "preview.png", preview);
+                return int(QDialog::Accepted);
+            };
+            if (QFileInfo::exists(package))
+                d.answers << QMessageBox::Yes; // over the old package
+            d.asked.clear();
+            w.on_actionExport_triggered();
+            return d.asked.filter("Lumaform|").join('\n');
+        };
+        // Where the disk reads whole: the size the file takes.
+        QCOMPARE(exportSkin(), QString("Lumaform|Skin is created"));
+        const qint64 size = unzip(package).value(file).size();
+        QVERIFY(size > 1);
+        const QByteArray old("old package");
+        writeAll(package, old);
+
+        const qint64 readable = part < 0 ? size - 1 : qint64(size * part);
+        QString told;
+        {
+            faults::ShortReads cut(staged, readable);
+            told = exportSkin();
+        }
+
+        QVERIFY2(told.contains("The skin was not created") && told.contains(native(staged))
+                     && told.contains(keyvalue::shortRead(readable, size)) && !told.contains("Skin is created"),
+                 qPrintable(told));
+        QCOMPARE(readAll(package), old);
+        QCOMPARE(QDir(QFileInfo(package).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Network.zip"});
+        QCOMPARE(QDir(work() + "/toexport").entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void picturesThatAreNoFilesAreNotRead_data()
