@@ -692,14 +692,14 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(bool, band);
+        int reports = 0, unheld = 0; // a's reports, counted while a lives
         ScriptedDialogs script;
         const std::unique_ptr<MainWindow> a = opened(script), b = opened(script);
         // Nothing is held in b.
         QVERIFY(QObject::disconnect(b->scene, &EditorScene::holdreports, b.get(), nullptr));
         QVERIFY(QObject::disconnect(b->scene, &EditorScene::releasereports, b.get(), nullptr));
-        int reports = 0, unheld = 0;
         for (BasicShapesItem *item : qAsConst(a->items))
-            connect(item, &BaseItem::sendpos, this, [&] {
+            connect(item, &BaseItem::sendpos, a.get(), [&] {
                 ++reports;
                 unheld += !a->heldreports().held();
             });
