@@ -116,8 +116,9 @@ MainWindow::MainWindow(QWidget *parent)
     ui->graphicsView->setScene(scene);
     connect(scene, SIGNAL(sendscenepress(bool)), this, SLOT(sceneispressed(bool)));
     // The canvas holds the items' reports during a mouse event through the
-    // view and a selection area set or cleared (see EditorScene::Hold). The
-    // view's hold is the editor's first filter on its viewport.
+    // view, an event that moves the view, and a selection area set or
+    // cleared (see EditorScene::Hold). The view's hold is the editor's first
+    // filter on its viewport.
     connect(scene, &EditorScene::holdreports, this, &MainWindow::holdreports);
     connect(scene, &EditorScene::releasereports, this, &MainWindow::releasereports);
     new ViewMouseHold(ui->graphicsView);

@@ -684,8 +684,9 @@ private:
 //
 // A hold lasts exactly as long as this guard: a command over the selection
 // makes one, and the canvas makes one (EditorScene::Hold) around each mouse
-// event the view handles (ViewMouseHold) and each selection area set or
-// selection cleared through EditorScene. Holds nest (the depth is counted),
+// event the view handles and each event that moves the view, a zoom, a
+// scroll (ViewMouseHold), and each selection area set or selection cleared
+// through EditorScene. Holds nest (the depth is counted),
 // so an inner one never releases early, and an early return cannot leave
 // one open. When the event or call that held returns, the status bar, the
 // tree and the property panel show its outcome.

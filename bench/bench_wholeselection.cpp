@@ -3,8 +3,10 @@
 // the "Select Group" button, group and ungroup, delete, lock, an align and a
 // stacking command with everything selected, a 1-px drag step of
 // everything selected, Clone of everything selected and the repaint after
-// it, and the whole skin selected by code (the scene's setSelectionArea);
-// then a session of two Clones after "Select Group". Each beside its
+// it, the whole skin selected by code (the scene's setSelectionArea), and a
+// wheel notch that zooms and one that steps the scroll bar while everything
+// selected is dragged; then a session of two Clones after "Select Group".
+// Each beside its
 // floor: a bare QGraphicsScene in a view of the same size, with a plain
 // selectable rectangle where each element's item is, doing the item changes the command makes (selecting as many items
 // with the same mouse events, hiding them, moving them, ...). Then the
@@ -14,6 +16,8 @@
 // repetition from the project opened afresh, so that the figure is the
 // command's at that size, whatever was done before it in the session.
 #include "benchproject.h"
+
+#include "canvas/graphics_view_zoom.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
@@ -289,6 +293,65 @@ double dragStep(QGraphicsView *view, const QPoint &at, int k, bool editor)
     return t;
 }
 
+// A wheel notch during a drag: a press on the grabbed item and an untimed
+// first move, then the notch, timed, where the pointer stands, and a
+// release. Over the canvas it zooms around the pointer; over the scroll bar
+// it steps it towards its farther end. Either way the view gives the scene
+// the last mouse move again at each step it moves, and everything selected
+// follows the pointer. Run k moves right, k + 1 back, and zooms in, then out.
+double wheelStep(QGraphicsView *view, const QPoint &at, int k, bool overBar, bool editor)
+{
+    const QPoint to = at + QPoint(k % 2 ? -8 : 8, 0);
+    viewMouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    viewMouse(view, QEvent::MouseMove, to, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QGraphicsItem *grabbed = view->scene()->mouseGrabberItem();
+    QScrollBar *bar = view->verticalScrollBar();
+    const int scrolled = bar->value();
+    const QTransform zoom = view->transform();
+    const auto notch = [&] {
+        if (overBar) {
+            const bool down = bar->maximum() - bar->value() > bar->value() - bar->minimum();
+            const QPoint middle = bar->rect().center();
+            QWheelEvent wheel(middle, bar->mapToGlobal(middle), QPoint(), QPoint(0, down ? -120 : 120), Qt::LeftButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+        } else {
+            QWheelEvent wheel(to, view->viewport()->mapToGlobal(to), QPoint(), QPoint(0, k % 2 ? -120 : 120),
+                              Qt::LeftButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view->viewport(), &wheel);
+        }
+    };
+    const double t = editor ? editorStep(notch) : floorStep(notch);
+    // The notch must have moved the view with the pressed item held.
+    if (!grabbed || view->scene()->mouseGrabberItem() != grabbed
+        || (overBar ? bar->value() == scrolled : view->transform() == zoom)) {
+        std::fprintf(stderr, "the wheel notch did not move the view during the drag\n");
+        std::exit(1);
+    }
+    viewMouse(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    QCoreApplication::processEvents();
+    return t;
+}
+
+// A wheel notch during a drag of everything selected, in the editor and on
+// the bare view, each at zoom 1 and with a zoom of its own: the editor's
+// wheel zoom, which is plain view arithmetic, works the bare view alike.
+QVector<bench::Figure> wheelDuringDrag(MainWindow &w, Bare &bare, bool overBar)
+{
+    selectAll(w);
+    rubberBand(&bare.view);
+    zoomOne(w);
+    bare.view.setTransform(w.ui->graphicsView->transform());
+    (new Graphics_view_zoom(&bare.view))->setzoommodifiers(Qt::NoModifier);
+    QCoreApplication::processEvents();
+    const QPoint at = grabPoint(w.ui->graphicsView, w);
+    const QPoint bareAt = bareGrabPoint(bare);
+    int k = 0, j = 0;
+    return repeatWithin([&] { return wheelStep(w.ui->graphicsView, at, k++, overBar, true); },
+                        [&] { return wheelStep(&bare.view, bareAt, j++, overBar, false); });
+}
+
 // The whole skin and a margin, as a selection area set by code.
 QPainterPath wholeSkin()
 {
@@ -537,6 +600,11 @@ const QVector<Command> &commands()
                      return t;
                  });
          }},
+        {"a wheel notch (zoom) during a drag, everything selected", "the same notch during the same drag",
+         [](MainWindow &w, Bare &bare, bench::Dialogs &, const QString &) { return wheelDuringDrag(w, bare, false); }},
+        {"a wheel notch over the scroll bar during a drag, everything selected",
+         "the same notch during the same drag",
+         [](MainWindow &w, Bare &bare, bench::Dialogs &, const QString &) { return wheelDuringDrag(w, bare, true); }},
     };
     return list;
 }

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QGraphicsView>
+#include <QScrollBar>
 
 void EditorScene::drawBackground(QPainter *painter, const QRectF &rect)
 {
@@ -96,26 +97,42 @@ struct ViewportHandler : QGraphicsView
 
 } // namespace
 
-ViewMouseHold::ViewMouseHold(QGraphicsView *view) : QObject(view), view(view), viewport(view->viewport())
+ViewMouseHold::ViewMouseHold(QGraphicsView *view)
+    : QObject(view), view(view), viewport(view->viewport()), horizontal(view->horizontalScrollBar()),
+      vertical(view->verticalScrollBar())
 {
-    viewport->installEventFilter(this);
+    for (QWidget *watched : {viewport, static_cast<QWidget *>(view), horizontal, vertical})
+        watched->installEventFilter(this);
 }
 
 bool ViewMouseHold::eventFilter(QObject *watched, QEvent *event)
 {
-    // Only mouse events touch the view: the viewport has other events while
-    // the view is being destroyed, when it is no longer a view.
+    // Only input touches the view: its widgets have other events while the
+    // view is being destroyed, when it is no longer a view. Keys go to the
+    // view, which holds the focus, or to a scroll bar given it; a scroll bar
+    // repeats its step by a timer while pressed.
+    bool held = false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
+    case QEvent::Wheel:
+        held = watched == viewport || watched == horizontal || watched == vertical;
+        break;
+    case QEvent::KeyPress:
+        held = watched == view || watched == horizontal || watched == vertical;
+        break;
+    case QEvent::Timer:
+        held = watched == horizontal || watched == vertical;
         break;
     default:
-        return false;
+        break;
     }
-    if (watched != viewport)
+    if (!held)
         return false;
     const EditorScene::Hold hold(view->scene());
-    return ViewportHandler::handle(view, event);
+    if (watched == viewport)
+        return ViewportHandler::handle(view, event);
+    return watched->event(event);
 }

@@ -66,13 +66,22 @@ protected:
 
 // One mouse event through the view may change many items: a click clears the
 // selection and selects the pressed item, a rubber band selects and
-// deselects many, a drag step moves every selected one. Installed on the
-// view's viewport before any other filter of the editor's, so that it is the
-// last one asked (Qt asks the filter installed last first), it has the view
-// handle each mouse event at once, in its documented handler for the
-// viewport's events (viewportEvent), within an EditorScene::Hold: the view's
-// own part (the rubber band) and the scene's are held alike, and released
-// when the view's handler returns.
+// deselects many, a drag step moves every selected one. So may an event that
+// moves the view during a drag or a rubber band: the view then gives the
+// scene its last mouse event again, and every selected item moves to stay
+// under the pointer (or the band takes in what now lies under it). Such are
+// a wheel over the canvas that scrolls it, a key that scrolls it, and every
+// input of the scroll bars (a wheel, a click, its repeat while pressed, a
+// key); the wheel zoom holds its own (see Graphics_view_zoom).
+//
+// Installed on the view's viewport before any other filter of the editor's,
+// so that it is the last one asked (Qt asks the filter installed last
+// first), and on the view and its scroll bars, which have no other filter of
+// the editor's, it has each of them handle those events at once, within an
+// EditorScene::Hold: the viewport in the view's documented handler for the
+// viewport's events (viewportEvent), the others in their own. The view's own
+// part (the rubber band) and the scene's are held alike, and released when
+// the handler returns.
 class ViewMouseHold : public QObject
 {
     Q_OBJECT
@@ -84,5 +93,8 @@ protected:
 
 private:
     QGraphicsView *view;
-    QWidget *viewport; // the one it was installed on
+    // The ones it was installed on.
+    QWidget *viewport;
+    QWidget *horizontal;
+    QWidget *vertical;
 };

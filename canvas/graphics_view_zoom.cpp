@@ -1,5 +1,7 @@
 #include "graphics_view_zoom.h"
 
+#include "editorscene.h"
+
 #include <QApplication>
 #include <QGraphicsView>
 #include <QMouseEvent>
@@ -13,8 +15,12 @@ Graphics_view_zoom::Graphics_view_zoom(QGraphicsView *v) : QObject(v), view(v)
     view->setMouseTracking(true);
 }
 
+// Each zoom is held as a whole (see ViewMouseHold): every step that moves
+// the view gives the scene the last mouse event again, which during a drag
+// moves everything selected.
 void Graphics_view_zoom::applyzoom(double factor)
 {
+    const EditorScene::Hold hold(view->scene());
     view->scale(factor, factor);
     view->centerOn(targetscenepos);
     const QPointF delta = targetviewportpos - QPointF(view->viewport()->width() / 2.0,
@@ -26,6 +32,7 @@ void Graphics_view_zoom::applyzoom(double factor)
 
 void Graphics_view_zoom::zoomin()
 {
+    const EditorScene::Hold hold(view->scene());
     view->scale(1.0480973949097343, 1.0480973949097343);
     totaldelta += buttonstep;
     view->centerOn(0, 0);
@@ -34,6 +41,7 @@ void Graphics_view_zoom::zoomin()
 
 void Graphics_view_zoom::zoomout()
 {
+    const EditorScene::Hold hold(view->scene());
     view->scale(0.9541098039711503, 0.9541098039711503);
     totaldelta -= buttonstep;
     view->centerOn(0, 0);
@@ -42,6 +50,7 @@ void Graphics_view_zoom::zoomout()
 
 void Graphics_view_zoom::zoomreset()
 {
+    const EditorScene::Hold hold(view->scene());
     view->scale(inversezoom, inversezoom);
     view->centerOn(0, 0);
     totaldelta = 0;

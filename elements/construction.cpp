@@ -157,6 +157,12 @@ KeyFields keyFields(const QStringList &names)
     return fields;
 }
 
+bool reads(const KeyFields &keys, const QString &key)
+{
+    const auto named = [&key](const Field<double> &f) { return f.key == key; };
+    return keys.order.contains(key) || std::any_of(keys.typed.cbegin(), keys.typed.cend(), named);
+}
+
 void readKeys(ItemValues &v, const Map &map, const KeyFields &keys)
 {
     static const QString missing;

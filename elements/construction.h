@@ -63,6 +63,9 @@ struct KeyFields
 // elements/keys.h).
 KeyFields keyFields(const QStringList &names);
 
+// Whether `keys` reads `key` into a field.
+bool reads(const KeyFields &keys, const QString &key);
+
 // Gives the fields of `keys` the values of their keys in `map`. The keys are
 // found in one walk along the map rather than by a search for each: for the
 // sixty-odd keys every element reads that takes less than half the time,

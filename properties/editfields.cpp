@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "elements/construction.h"
+#include "elements/registry.h"
 #include "properties/editrecords.h"
 
 #include <QHash>
@@ -37,6 +38,17 @@ TypeRow any(const QString &key)
 TypeRow nothing(const QStringList &types)
 {
     return TypeRow{types, false, QString()};
+}
+
+// The types whose record reads `key` into their item: a type added to the
+// registry that reads it is among them with no line here.
+QStringList reading(const QString &key)
+{
+    QStringList types;
+    for (const registry::Record &r : registry::all())
+        if (construction::reads(r.kind.keys, key))
+            types << r.name;
+    return types;
 }
 
 // A jog picture choice: the key takes the choice, the item copy the picture
@@ -98,7 +110,7 @@ const QHash<QString, edit::Record> &edit::records()
            any("borderring")}}},
         {"knob_size",
          {open, Read::Value,
-          {only({"knob", "roundmeter", "jog"}, "knobsize"),
+          {only(reading("knobsize"), "knobsize"),
            only(eqs, "barsnumber")}}},
         {"ring_size",
          {open, Read::Value,

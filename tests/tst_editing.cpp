@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/registry.h"
 #include "properties/actioneditor.h"
 #include "scripteddialogs.h"
 #include "ui_mainwindow.h"
@@ -175,6 +176,12 @@ private slots:
         row("knob size, roundmeter", "on_knob_size_valueChanged", "knob_size", "12", "roundmeter", "knobsize", true);
         row("knob size, clamped", "on_knob_size_valueChanged", "knob_size", "150", "knob", "knobsize", true);
         row("knob size, button", "on_knob_size_valueChanged", "knob_size", "12", "button", "", false);
+        // The field writes the knob size for every type whose record reads
+        // it, a type added to the registry included.
+        for (const registry::Record &r : registry::all())
+            if (construction::reads(r.kind.keys, "knobsize"))
+                row(qPrintable("knob size, read by " + r.name), "on_knob_size_valueChanged", "knob_size", "12", r.name,
+                    "knobsize", true);
         row("ring size, jog", "on_ring_size_editingFinished", "ring_size", "40", "jog", "ringsize", true);
         row("ring size, eqround", "on_ring_size_valueChanged", "ring_size", "40", "eqround", "barswidth", true);
         row("ring size, roundmeter", "on_ring_size_valueChanged", "ring_size", "40", "roundmeter", "", false);

@@ -44,6 +44,40 @@ QStringList paletteLayout(QToolBar *bar)
     return out;
 }
 
+// How a list of entries differs from the one expected, entry by entry:
+// those missing and those extra, each with its place, then the first place
+// where the entries both hold stand in another order. Empty when they agree.
+QStringList entryDifferences(const QStringList &actual, const QStringList &expected)
+{
+    // The entries of `list` that `other` holds as often, in order; the rest
+    // are told as `word`.
+    QStringList out;
+    const auto kept = [&out](const QStringList &list, const QStringList &other, const char *word) {
+        QHash<QString, int> left;
+        for (const QString &entry : other)
+            ++left[entry];
+        QStringList both;
+        for (int i = 0; i < list.size(); ++i) {
+            if (left.value(list.at(i)) > 0) {
+                --left[list.at(i)];
+                both << list.at(i);
+            } else {
+                out << QString("%1 \"%2\" at %3").arg(word, list.at(i)).arg(i);
+            }
+        }
+        return both;
+    };
+    const QStringList fromExpected = kept(expected, actual, "missing");
+    const QStringList fromActual = kept(actual, expected, "extra");
+    for (int i = 0; i < fromActual.size(); ++i) {
+        if (fromActual.at(i) != fromExpected.at(i)) {
+            out << QString("out of order: \"%1\" where \"%2\" is expected").arg(fromActual.at(i), fromExpected.at(i));
+            break;
+        }
+    }
+    return out;
+}
+
 QList<QToolButton *> paletteButtons(QToolBar *bar)
 {
     QList<QToolButton *> out;
@@ -140,7 +174,8 @@ private slots:
                                       "Save your Custom Skin Element",
                                       "|",
                                       "Add a Skin Element from LF Library"};
-        QCOMPARE(::paletteLayout(w.ui->mainToolBar), expected);
+        const QStringList differences = entryDifferences(::paletteLayout(w.ui->mainToolBar), expected);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join("; ")));
         for (QAction *a : w.ui->mainToolBar->actions()) {
             QWidget *widget = w.ui->mainToolBar->widgetForAction(a);
             if (auto *button = qobject_cast<QToolButton *>(widget)) {
@@ -150,6 +185,28 @@ private slots:
                 QCOMPARE(widget->minimumWidth(), 8);
             }
         }
+    }
+
+    // A tool bar that differs from the one expected (a type added to the
+    // registry, one gone, a spacer moved) is told entry by entry.
+    void paletteDifferencesNamed_data()
+    {
+        QTest::addColumn<QStringList>("actual");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("the same") << QStringList{"A", "B", "|", "C"} << QStringList{};
+        QTest::newRow("a type added") << QStringList{"A", "B", "N", "|", "C"} << QStringList{"extra \"N\" at 2"};
+        QTest::newRow("a type gone") << QStringList{"A", "|", "C"} << QStringList{"missing \"B\" at 1"};
+        QTest::newRow("two swapped") << QStringList{"B", "A", "|", "C"}
+                                     << QStringList{"out of order: \"B\" where \"A\" is expected"};
+        QTest::newRow("a spacer more")
+            << QStringList{"A", "|", "B", "|", "C"}
+            << QStringList{"extra \"|\" at 3", "out of order: \"|\" where \"B\" is expected"};
+    }
+    void paletteDifferencesNamed()
+    {
+        QFETCH(QStringList, actual);
+        QFETCH(QStringList, told);
+        QCOMPARE(entryDifferences(actual, {"A", "B", "|", "C"}), told);
     }
 
     void paletteButtons_data()

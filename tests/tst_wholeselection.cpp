@@ -25,6 +25,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QItemSelectionModel>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -663,6 +664,128 @@ private slots:
             }
         }
         QVERIFY(twins > 5);
+        compareSeen(*a, *b);
+    }
+
+    // The view moves while everything selected is being dragged: a wheel
+    // notch zooms it, a sideways wheel, a wheel or a click on a scroll bar
+    // or a key scrolls it. The view then gives the scene the last mouse move
+    // again, and every selected element moves to stay under the pointer; so
+    // does a rubber band under way, which takes in what now lies under it.
+    // Each of those events is held as a whole, as the mouse's own are, and
+    // leaves what the same events leave in a window that holds nothing,
+    // where each report is taken on its own.
+    void viewMovesDuringADrag_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("band");
+        QTest::newRow("wheel notch over the canvas: zoom") << "zoom" << false;
+        QTest::newRow("sideways wheel over the canvas") << "sideways" << false;
+        QTest::newRow("wheel over the scroll bar") << "bar wheel" << false;
+        QTest::newRow("click on the scroll bar's arrow") << "bar click" << false;
+        QTest::newRow("arrow key") << "arrow key" << false;
+        QTest::newRow("page key") << "page key" << false;
+        QTest::newRow("rubber band, page key") << "page key" << true;
+    }
+
+    void viewMovesDuringADrag()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, band);
+        int reports = 0, unheld = 0; // a's reports, counted while a lives
+        ScriptedDialogs script;
+        const std::unique_ptr<MainWindow> a = opened(script), b = opened(script);
+        // Nothing is held in b.
+        QVERIFY(QObject::disconnect(b->scene, &EditorScene::holdreports, b.get(), nullptr));
+        QVERIFY(QObject::disconnect(b->scene, &EditorScene::releasereports, b.get(), nullptr));
+        for (BasicShapesItem *item : qAsConst(a->items))
+            connect(item, &BaseItem::sendpos, a.get(), [&] {
+                ++reports;
+                unheld += !a->heldreports().held();
+            });
+        for (MainWindow *w : {a.get(), b.get()}) {
+            rubberBand(*w);
+            // Zoomed in, so that the view can scroll both ways.
+            w->ui->zoomdefault->click();
+            for (int i = 0; i < 12; ++i)
+                w->ui->zoomin->click();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(a->get_selected_list().size() > 5);
+        // A drag grabs a selected element at its centre; a band starts where
+        // only the skin lies, near the bottom-right corner of a view over
+        // the skin's lower left, and goes to the view's top-left corner.
+        const QPointF lowerLeft(a->skinwidth * 0.3, a->skinheight * 0.7);
+        QPointF at;
+        if (band) {
+            QGraphicsView *view = a->ui->graphicsView;
+            view->centerOn(lowerLeft);
+            const QRect seen = view->viewport()->rect();
+            for (int d = 20; d < seen.width() / 2 && at.isNull(); d += 10) {
+                const QList<QGraphicsItem *> under = view->items(seen.bottomRight() - QPoint(d, d));
+                if (under.size() == 1 && under.first() == a->items.at(0))
+                    at = view->mapToScene(seen.bottomRight() - QPoint(d, d));
+            }
+        } else if (const int grabbed = grabbable(*a)) {
+            QCOMPARE(grabbable(*b), grabbed);
+            BasicShapesItem *item = a->items.at(grabbed);
+            at = item->mapToScene(item->rect.center());
+        }
+        QVERIFY(!at.isNull());
+        QPoint to;
+        for (MainWindow *w : {a.get(), b.get()}) {
+            QGraphicsView *view = w->ui->graphicsView;
+            view->centerOn(band ? lowerLeft : at);
+            QVERIFY(view->horizontalScrollBar()->maximum() > 0 && view->verticalScrollBar()->maximum() > 0);
+            const QPoint from = view->mapFromScene(at);
+            to = band ? QPoint(10, 10) : from + QPoint(9, 7);
+            viewMouse(*view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+            viewMouse(*view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        }
+        const int banded = a->get_selected_list().size();
+        reports = unheld = 0;
+        for (MainWindow *w : {a.get(), b.get()}) {
+            QGraphicsView *view = w->ui->graphicsView;
+            QScrollBar *bar = how == "sideways" ? view->horizontalScrollBar() : view->verticalScrollBar();
+            // Towards the end with room left; a band grows towards the start.
+            const bool onwards = !band && bar->value() < bar->maximum();
+            const int scrolled = bar->value();
+            const QTransform zoom = view->transform();
+            if (how == "zoom" || how == "sideways") {
+                const QPoint angle = how == "zoom" ? QPoint(0, 120) : QPoint(onwards ? -120 : 120, 0);
+                QWheelEvent wheel(to, view->viewport()->mapToGlobal(to), QPoint(), angle, Qt::LeftButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(view->viewport(), &wheel);
+            } else if (how == "bar wheel") {
+                const QPoint middle = bar->rect().center();
+                QWheelEvent wheel(middle, bar->mapToGlobal(middle), QPoint(), QPoint(0, onwards ? -120 : 120),
+                                  Qt::LeftButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(bar, &wheel);
+            } else if (how == "bar click") {
+                const int side = bar->width() / 2;
+                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(side, onwards ? bar->height() - side : side));
+            } else if (how == "arrow key") {
+                QTest::keyClick(view, onwards ? Qt::Key_Down : Qt::Key_Up);
+            } else {
+                QTest::keyClick(view, onwards ? Qt::Key_PageDown : Qt::Key_PageUp);
+            }
+            if (how == "zoom")
+                QVERIFY(view->transform() != zoom);
+            else
+                QVERIFY2(bar->value() != scrolled, "the view did not scroll");
+        }
+        // The view's move took everything selected along (a zoom around the
+        // pointer there and back), or the band took in more; every report
+        // held.
+        if (band)
+            QVERIFY(a->get_selected_list().size() > banded);
+        else
+            QVERIFY(reports > 5);
+        QVERIFY2(unheld == 0, qPrintable(QString("%1 of %2 reports not held").arg(unheld).arg(reports)));
+        QVERIFY(!a->heldreports().held());
+        for (MainWindow *w : {a.get(), b.get()})
+            viewMouse(*w->ui->graphicsView, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
         compareSeen(*a, *b);
     }
 };
