@@ -114,8 +114,8 @@ const QHash<QString, edit::Record> &edit::records()
            only(eqs, "barsnumber")}}},
         {"ring_size",
          {open, Read::Value,
-          {only({"knob", "jog"}, "ringsize"), only(eqs, "barswidth")}}},
-        {"knob_angle", {open, Read::Value, {only({"knob"}, "angle")}}},
+          {only(reading("ringsize"), "ringsize"), only(eqs, "barswidth")}}},
+        {"knob_angle", {open, Read::Value, {only(reading("angle"), "angle")}}},
 
         // Meter cells, cue marker and icon size.
         {"meter_cell_nb", {open, Read::Value, {only({"meter"}, "cellsnb")}}},

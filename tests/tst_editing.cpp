@@ -176,12 +176,19 @@ private slots:
         row("knob size, roundmeter", "on_knob_size_valueChanged", "knob_size", "12", "roundmeter", "knobsize", true);
         row("knob size, clamped", "on_knob_size_valueChanged", "knob_size", "150", "knob", "knobsize", true);
         row("knob size, button", "on_knob_size_valueChanged", "knob_size", "12", "button", "", false);
-        // The field writes the knob size for every type whose record reads
-        // it, a type added to the registry included.
-        for (const registry::Record &r : registry::all())
-            if (construction::reads(r.kind.keys, "knobsize"))
-                row(qPrintable("knob size, read by " + r.name), "on_knob_size_valueChanged", "knob_size", "12", r.name,
-                    "knobsize", true);
+        // The knob's size, ring and angle fields write their key for every
+        // type whose record reads it, a type added to the registry included.
+        const struct
+        {
+            const char *slot, *widget, *value, *key;
+        } readKeys[] = {{"on_knob_size_valueChanged", "knob_size", "12", "knobsize"},
+                        {"on_ring_size_valueChanged", "ring_size", "40", "ringsize"},
+                        {"on_knob_angle_valueChanged", "knob_angle", "120", "angle"}};
+        for (const auto &k : readKeys)
+            for (const registry::Record &r : registry::all())
+                if (construction::reads(r.kind.keys, k.key))
+                    row(qPrintable(QStringLiteral("%1, read by %2").arg(k.widget, r.name)), k.slot, k.widget, k.value,
+                        r.name, k.key, true);
         row("ring size, jog", "on_ring_size_editingFinished", "ring_size", "40", "jog", "ringsize", true);
         row("ring size, eqround", "on_ring_size_valueChanged", "ring_size", "40", "eqround", "barswidth", true);
         row("ring size, roundmeter", "on_ring_size_valueChanged", "ring_size", "40", "roundmeter", "", false);
