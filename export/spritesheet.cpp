@@ -13,6 +13,9 @@
 #include <cstring>
 #include <new>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace sprite {
 
 int side(const QString &text)
@@ -49,6 +52,18 @@ QImage zeroedRows(int width, int rows)
     void *data = std::calloc(size_t(rows), line);
     if (!data)
         return QImage();
+#ifdef MADV_HUGEPAGE
+    // The sheet is drawn into and read nearly whole, and the system maps
+    // each page at its first touch, a fault each: in large pages that is
+    // one fault where small ones take 512, faults that on some systems
+    // cost more than drawing the pictures. Only whole pages of the block
+    // are advised, nothing of the allocator's around it.
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (uintptr_t(data) + page - 1) & ~(page - 1);
+    const uintptr_t end = (uintptr_t(data) + size_t(rows) * line) & ~(page - 1);
+    if (end > first)
+        ::madvise(reinterpret_cast<void *>(first), end - first, MADV_HUGEPAGE);
+#endif
     return QImage(static_cast<uchar *>(data), width, rows, qsizetype(line), QImage::Format_ARGB32_Premultiplied,
                   std::free, data);
 }
