@@ -107,7 +107,7 @@ int main(int argc, char *argv[])
     const QVector<bench::Figure> ours = bench::column(f, 0), floor = bench::column(f, 1);
     auto at = [&](const QString &which) { return f.at(cases.indexOf(which)); };
     bench::title("Export");
-    const char *goal = "keep <= 1.5";
+    const char *goal = "keep <= 1.3";
     const QString measure =
         "export, %1 mixed elements, window %2 (floor: encode skin.png into its file + zip the same files into theirs)";
     for (const QString &which : {"2000", "5000", "2000 shown", "5000 shown"}) {

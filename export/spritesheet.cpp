@@ -13,6 +13,9 @@
 #include <cstring>
 #include <new>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace sprite {
 
 int side(const QString &text)
@@ -49,6 +52,18 @@ QImage zeroedRows(int width, int rows)
     void *data = std::calloc(size_t(rows), line);
     if (!data)
         return QImage();
+#ifdef MADV_HUGEPAGE
+    // The sheet is drawn into and read nearly whole, and the system maps
+    // each page at its first touch, a fault each: in large pages that is
+    // one fault where small ones take 512, faults that on some systems
+    // cost more than drawing the pictures. Only whole pages of the block
+    // are advised, nothing of the allocator's around it.
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = (uintptr_t(data) + page - 1) & ~(page - 1);
+    const uintptr_t end = (uintptr_t(data) + size_t(rows) * line) & ~(page - 1);
+    if (end > first)
+        ::madvise(reinterpret_cast<void *>(first), end - first, MADV_HUGEPAGE);
+#endif
     return QImage(static_cast<uchar *>(data), width, rows, qsizetype(line), QImage::Format_ARGB32_Premultiplied,
                   std::free, data);
 }
@@ -72,6 +87,7 @@ Sheet::Sheet(int width, int bandHeight, const QColor &band, int rows)
     if (!m_measuring && !m_image.isNull() && m_height > 0) {
         QPainter p(&m_image);
         p.fillRect(QRect(0, 0, m_width, m_height), band);
+        m_painted = m_height;
     }
     cursor.x = 0;
     cursor.y = cursor.max = qMax(0, bandHeight);
@@ -126,17 +142,24 @@ void Sheet::setHeight(int height)
         std::memcpy(bigger.bits(), m_image.constBits(), size_t(used));
         m_canvas = QImage();
         m_image = bigger;
-        m_reached = m_height;
-    } else if (height > m_height && m_reached > m_height) {
+        m_painted = m_height;
+    } else if (height > m_height && m_painted > m_height) {
         // Rows that come back into the sheet start transparent, whatever was
-        // painted there before the sheet was trimmed; rows never in it are
-        // zero already.
-        const qsizetype line = m_image.bytesPerLine();
-        const int dirty = qMin(height, m_reached);
-        std::memset(m_image.bits() + line * m_height, 0, size_t(line * (dirty - m_height)));
+        // painted there before the sheet was trimmed. Only rows a painter
+        // was given may hold paint, and most hold none (the sheet grows
+        // ahead of its pictures): those are left as they are, unwritten.
+        const int back = qMin(height, m_painted);
+        const size_t line = size_t(m_image.bytesPerLine());
+        for (int y = m_height; y < back; ++y) {
+            uchar *row = m_image.scanLine(y);
+            if (row[0] != 0 || std::memcmp(row, row + 1, line - 1) != 0)
+                std::memset(row, 0, line);
+        }
+        // Every row below the sheet is clear now, or some below `height` still hold paint.
+        if (height >= m_painted)
+            m_painted = m_height;
     }
     m_height = height;
-    m_reached = qMax(m_reached, m_height);
     m_tallest = qMax(m_tallest, m_height);
 }
 
@@ -179,6 +202,8 @@ QImage &Sheet::canvas()
 {
     if (m_measuring || m_image.isNull())
         return m_image;
+    // Whatever is painted next lies in the sheet's rows as they stand.
+    m_painted = qMax(m_painted, m_height);
     if (m_canvas.height() != m_height || m_canvas.constBits() != m_image.constBits()) {
         m_canvas = m_height > 0 ? QImage(m_image.bits(), m_width, m_height, m_image.bytesPerLine(), m_image.format())
                                 : QImage();

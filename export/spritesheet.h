@@ -100,7 +100,9 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_tallest = 0;
-    int m_reached = 0; // rows from this one down were never part of the sheet, and are zero
+    // Rows handed to painters since the rows below the sheet were last all
+    // clear: below the sheet, rows from this one down are zero.
+    int m_painted = 0;
     int m_drawn = 0; // bottom of the lowest picture placed: growth never trims above it
     int m_widest = 0;
     bool m_tooLarge = false;

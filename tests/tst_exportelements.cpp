@@ -21,6 +21,7 @@
 #include <QImageWriter>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 #include "exportfixture.h"
 
@@ -178,6 +179,80 @@ private slots:
             QVERIFY2(qAlpha(image.pixel(x, below)) == 0, qPrintable(QString("x %1").arg(x)));
         // The outline's own rows are drawn.
         QVERIFY(qAlpha(image.pixel(ring.value("upposx").toInt() + 35, below - 6)) > 0);
+    }
+
+    // Rows the sheet gives up when it is trimmed start transparent when it
+    // takes them back, whatever an outline painted into them before; rows
+    // it kept keep their paint. The same whether the rows were reserved at
+    // once or grown into.
+    void rowsBackInTheSheetStartClear_data()
+    {
+        QTest::addColumn<bool>("reserved");
+        QTest::newRow("reserved at once") << true;
+        QTest::newRow("grown as drawn") << false;
+    }
+
+    void rowsBackInTheSheetStartClear()
+    {
+        QFETCH(bool, reserved);
+        auto ring = [](int side, int outline) {
+            return with(roundmeter(), {{"width", QString::number(side)}, {"height", QString::number(side)},
+                                       {"borderwd", QString::number(outline)}});
+        };
+        const Map dot = {{"type", "image"}, {"width", "10"}, {"height", "10"}};
+        // Twice over: a ring whose outline reaches 20 rows below it, into
+        // rows the sheet grew ahead; a dot in its row that trims them away;
+        // a large ring whose growth takes them back.
+        const QList<Map> elements = {ring(70, 1), ring(70, 40), dot, ring(100, 1),
+                                     ring(40, 1), ring(110, 40), dot, ring(100, 1)};
+        auto drawAll = [&](sprite::Sheet &sheet, const std::function<void(const Map &)> &drawn) {
+            sprite::Pictures pictures;
+            for (Map e : elements) {
+                sprite::rendererFor(e.value("type"))(e, sheet, pictures);
+                drawn(e);
+                sheet.cursor.x += 10;
+            }
+        };
+        int rows = 0;
+        if (reserved) {
+            sprite::Sheet layout = sprite::Sheet::measuring(300, 10);
+            drawAll(layout, [](const Map &) {});
+            rows = layout.tallest();
+        }
+        // Ten rows below each wide ring: its paint there and the fewest rows
+        // the sheet had since.
+        struct Probe
+        {
+            QPoint at;
+            int alpha, fewest;
+        };
+        QList<Probe> probes;
+        sprite::Sheet sheet(300, 10, Qt::transparent, rows);
+        drawAll(sheet, [&](const Map &e) {
+            for (Probe &p : probes)
+                p.fewest = qMin(p.fewest, sheet.height());
+            if (e.value("borderwd") != "40")
+                return;
+            const int side = e.value("width").toInt();
+            for (const QString ring : {"up", "sel"}) {
+                const QPoint at(e.value(ring + "posx").toInt() + side / 2, e.value(ring + "posy").toInt() + side + 10);
+                probes.append({at, pixel(sheet.image(), at.x(), at.y()).alpha(), sheet.height()});
+            }
+        });
+        const QImage image = sheet.image();
+        int back = 0;
+        for (const Probe &p : probes) {
+            const QString where = QString("(%1, %2)").arg(p.at.x()).arg(p.at.y());
+            QVERIFY2(p.alpha > 0, qPrintable(where));
+            const int now = pixel(image, p.at.x(), p.at.y()).alpha();
+            if (p.fewest > p.at.y()) {
+                QVERIFY2(now == p.alpha, qPrintable(where));
+            } else {
+                ++back;
+                QVERIFY2(now == 0, qPrintable(where));
+            }
+        }
+        QCOMPARE(back, 3);
     }
 
     // A sheet whose layout is taller than any sheet may be is told as such,
