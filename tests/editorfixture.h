@@ -8,6 +8,7 @@
 #include "canvas/editorscene.h"
 
 #include <QFile>
+#include <QGraphicsView>
 #include <QMap>
 #include <QStringList>
 
@@ -53,6 +54,12 @@ inline void report(MainWindow &w, int i)
     BasicShapesItem *item = w.items.at(i);
     const QPointF at = item->scenePos() + item->rect.topLeft();
     w.showtext(QString::number(i), at.x(), at.y(), item->rect.width(), item->rect.height());
+}
+
+// The centre of an element's rectangle, in the pixels of `view`.
+inline QPoint centreOnView(const QGraphicsView &view, const BasicShapesItem *item)
+{
+    return view.mapFromScene(item->mapToScene(item->rect.center()));
 }
 
 // Selects exactly `which` and lets the last of them report, as a click does.

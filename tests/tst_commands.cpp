@@ -101,16 +101,8 @@ struct Shown
 
     QGraphicsView &view() { return *w.ui->graphicsView; }
     QPoint onView(const QPointF &scene) { return view().mapFromScene(scene); }
-    QPoint centreOf(int i)
-    {
-        BasicShapesItem *item = w.items.at(i);
-        return onView(item->mapToScene(item->rect.center()));
-    }
-    void click(int i)
-    {
-        viewMouse(view(), QEvent::MouseButtonPress, centreOf(i), Qt::LeftButton, Qt::LeftButton);
-        viewMouse(view(), QEvent::MouseButtonRelease, centreOf(i), Qt::LeftButton, Qt::NoButton);
-    }
+    QPoint centreOf(int i) { return centreOnView(view(), w.items.at(i)); }
+    void click(int i) { viewClick(view(), centreOf(i)); }
     // Types a number into a geometry field of the property panel and presses Enter.
     void type(QLineEdit *field, int value)
     {

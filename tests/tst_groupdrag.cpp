@@ -88,8 +88,7 @@ QPoint onView(MainWindow &w, const QPointF &scene)
 // The centre of element i's rectangle on the view.
 QPoint centreOf(MainWindow &w, int i)
 {
-    BasicShapesItem *item = w.items.at(i);
-    return onView(w, item->mapToScene(item->rect.center()));
+    return centreOnView(*w.ui->graphicsView, w.items.at(i));
 }
 
 // A rubber band from just past the bottom-right corner of `area` to just
@@ -268,8 +267,7 @@ private slots:
 
         // A click on the frame selects it alone; Group then ungroups it.
         const QPoint on = onView(*again, again->items.at(g)->pos() + QPointF(again->items.at(g)->rect.width() / 2, 4));
-        viewMouse(*again->ui->graphicsView, QEvent::MouseButtonPress, on, Qt::LeftButton, Qt::LeftButton);
-        viewMouse(*again->ui->graphicsView, QEvent::MouseButtonRelease, on, Qt::LeftButton, Qt::NoButton);
+        viewClick(*again->ui->graphicsView, on);
         QCOMPARE(again->get_selected_all_list(), QList<int>{g});
         again->ui->actionGroupItems->trigger();
         QCOMPARE(again->properties.at(g).value("delete"), QString("1"));
@@ -338,9 +336,7 @@ private slots:
             QCOMPARE(w.properties.at(m).value("complex"), QString());
             QCOMPARE(w.items.at(m)->pos(), placeOf(w, m));
             // A click on the element selects it.
-            const QPoint at = centreOf(w, m);
-            viewMouse(*w.ui->graphicsView, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-            viewMouse(*w.ui->graphicsView, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+            viewClick(*w.ui->graphicsView, centreOf(w, m));
             QCOMPARE(w.get_selected_all_list(), QList<int>{m});
         }
         // Saved, the members stay free and Open has nothing more to tell.

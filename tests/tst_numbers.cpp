@@ -38,9 +38,7 @@ struct Editor
     {
         BasicShapesItem *item = w.items.at(i);
         view().centerOn(item);
-        const QPoint at = view().mapFromScene(item->mapToScene(item->rect.center()));
-        viewMouse(view(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-        viewMouse(view(), QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        viewClick(view(), centreOnView(view(), item));
     }
 
     // Replaces a field's text with `keys` typed on the keyboard.

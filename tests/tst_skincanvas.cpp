@@ -91,16 +91,8 @@ struct Designer
         return i;
     }
 
-    QPoint centreOf(int i)
-    {
-        BasicShapesItem *item = w.items.at(i);
-        return onView(item->mapToScene(item->rect.center()));
-    }
-    void click(int i)
-    {
-        viewMouse(view(), QEvent::MouseButtonPress, centreOf(i), Qt::LeftButton, Qt::LeftButton);
-        viewMouse(view(), QEvent::MouseButtonRelease, centreOf(i), Qt::LeftButton, Qt::NoButton);
-    }
+    QPoint centreOf(int i) { return centreOnView(view(), w.items.at(i)); }
+    void click(int i) { viewClick(view(), centreOf(i)); }
     // A rubber band over the elements, from clear of their handles above
     // and left of them.
     void band(const QList<int> &elements)

@@ -481,10 +481,7 @@ private slots:
         QGraphicsScene *base = a->scene;
         if (how == "click") {
             QGraphicsView *view = a->ui->graphicsView;
-            BasicShapesItem *item = a->items.at(three.at(2));
-            const QPoint at = view->mapFromScene(item->mapToScene(item->rect.center()));
-            viewMouse(*view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-            viewMouse(*view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+            viewClick(*view, centreOnView(*view, a->items.at(three.at(2))));
         } else if (how == "rubber band") {
             rubberBand(*a);
         } else if (how == "clear") {
@@ -534,8 +531,7 @@ private slots:
             QCOMPARE(w->zoom->targetviewportpos, QPointF(at));
         }
         QCOMPARE(mice.count, 2);
-        viewMouse(*view, QEvent::MouseButtonPress, to, Qt::LeftButton, Qt::LeftButton);
-        viewMouse(*view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        viewClick(*view, to);
         QCOMPARE(mice.count, 4);
         QVERIFY(!w->heldreports().held());
     }

@@ -13,6 +13,13 @@ inline void viewMouse(QGraphicsView &view, QEvent::Type type, const QPoint &at, 
     QApplication::sendEvent(view.viewport(), &event);
 }
 
+// A left-button click at `at`: a press and a release there.
+inline void viewClick(QGraphicsView &view, const QPoint &at)
+{
+    viewMouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    viewMouse(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
 inline void viewDrag(QGraphicsView &view, const QPoint &from, const QPoint &to, int steps)
 {
     viewMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
