@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -268,8 +269,16 @@ public slots:
 
     // elements/background.cpp
     void addbackground(QMap<QString, QString> DBack);
-    // The skin's size (backwidth, backheight) changes, and the canvas with it.
-    void setskinsize(int width, int height);
+    // The one place the skin's size is set, from the texts of its sides as
+    // typed or stored: backwidth and backheight, the canvas, the
+    // background's map and item and the skin panel's fields take it
+    // together, and when the size changes every deck-2 child is placed again
+    // by it at once. A side that is not a usable skin side (skinsize::side)
+    // changes nothing and gives false.
+    bool setskinsize(const QString &width, const QString &height);
+    bool setskinsize(int width, int height);
+    // The skin as the canvas, the placements and the export take it.
+    QRectF skinrect() const { return QRectF(0, 0, backwidth, backheight); }
     QMap<QString, QString> defaultbackground();
     QMap<QString, QString> defaultcomplex();
 

@@ -7,25 +7,72 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "elements/construction.h"
+#include "elements/skinsize.h"
 #include "elements/templates.h"
 
 #include <QPalette>
+#include <QStatusBar>
 
 QMap<QString, QString> MainWindow::defaultbackground()
 {
     templates::Problems problems;
-    const QMap<QString, QString> map = templates::background(
+    QMap<QString, QString> map = templates::background(
         elementspath, skinwidth, skinheight, settings.value("skincolor"), settings.value("gridcolor"), &problems);
     if (!problems.isEmpty())
         dialogs::warning(this, "Lumaform", templates::describe(problems));
+    // A template without a size a skin can have would leave no canvas to
+    // work on: such a side takes the default skin size's.
+    const QVector<skinsize::Repair> repairs = skinsize::repair(&map, QSize(skinwidth, skinheight));
+    if (!repairs.isEmpty())
+        statusBar()->showMessage(skinsize::describe(repairs), 0);
     return map;
 }
 
-void MainWindow::setskinsize(int width, int height)
+bool MainWindow::setskinsize(const QString &width, const QString &height)
 {
-    backwidth = width;
-    backheight = height;
-    scene->setskin(width, height);
+    const std::optional<double> wide = skinsize::side(width);
+    const std::optional<double> high = skinsize::side(height);
+    BasicShapesItem *back = shapeitem(0);
+    if (!wide || !high || !back || properties.isEmpty())
+        return false;
+    const QSize before(backwidth, backheight);
+    backwidth = skinsize::pixels(*wide);
+    backheight = skinsize::pixels(*high);
+    scene->setskin(backwidth, backheight);
+
+    // The item keeps the size as given (a width of 640.7 draws 640.7 wide),
+    // the map and the panel the text.
+    if (back->rect.size() != QSizeF(*wide, *high)) {
+        back->resizerect(*wide, *high);
+        back->updatelook();
+        back->updatehandles();
+    }
+    QMap<QString, QString> &map = properties[0];
+    for (const auto &side : {std::make_pair(QStringLiteral("width"), width),
+                             std::make_pair(QStringLiteral("height"), height)}) {
+        // Written only when it differs: an unchanged map is saved as it was.
+        if (map.value(side.first) != side.second)
+            map.insert(side.first, side.second);
+    }
+    if (ui->skinwidth_edit->text() != width)
+        ui->skinwidth_edit->setText(width);
+    if (ui->skinheight_edit->text() != height)
+        ui->skinheight_edit->setText(height);
+
+    // Each twin stands where its rule puts it on this skin, right away: a
+    // later click or selection then finds it in place and changes nothing.
+    if (before != QSize(backwidth, backheight)) {
+        const HeldReports held(*this);
+        for (int group = 0; group < GroupCount; ++group)
+            updategroup(group);
+    }
+    scene->update();
+    return true;
+}
+
+bool MainWindow::setskinsize(int width, int height)
+{
+    return setskinsize(QString::number(width), QString::number(height));
 }
 
 QMap<QString, QString> MainWindow::defaultcomplex()
@@ -69,6 +116,9 @@ void MainWindow::addbackground(QMap<QString, QString> DBack)
     if (!properties.isEmpty())
         return;
 
+    // Callers give a size a skin can have (see defaultbackground and Open,
+    // which tell what they repair); this keeps the canvas whatever they give.
+    skinsize::repair(&DBack, QSize(skinwidth, skinheight));
     const double width = construction::real(DBack.value("width"));
     const double height = construction::real(DBack.value("height"));
     auto *item = new BasicShapesItem(QRectF(0, 0, width, height), 0, 0, true, backgroundValues(DBack));
@@ -90,8 +140,6 @@ void MainWindow::addbackground(QMap<QString, QString> DBack)
     connect(item, SIGNAL(sendpos(QString,float,float,float,float)), this,
             SLOT(showtext(QString,float,float,float,float)));
 
-    ui->skinwidth_edit->setText(DBack.value("width"));
-    ui->skinheight_edit->setText(DBack.value("height"));
-    setskinsize(int(width), int(height));
+    setskinsize(DBack.value("width"), DBack.value("height"));
     addtreeroot("Background ", QString(), QIcon(QString()), QString());
 }

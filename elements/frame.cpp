@@ -75,7 +75,7 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     if (p.mode != Mode::File && p.parent > 0) {
         w.updatepos(index);
     } else if (p.mode != Mode::File) {
-        const QPointF at = placement::held(visibleTopLeft(w), w.scene->sceneRect());
+        const QPointF at = placement::held(visibleTopLeft(w), w.skinrect());
         w.updateparent(index, float(at.x()), float(at.y()), float(rect.width()), float(rect.height()));
     }
 

@@ -122,6 +122,13 @@ QList<int> MainWindow::exportlist()
 
 bool MainWindow::createpng(QString *error, QStringList *unusable)
 {
+    // Turnix lays the skin out at this size: a side below a pixel is no skin.
+    if (backwidth < 1 || backheight < 1) {
+        if (error)
+            *error = backwidth < 1 ? QString("the skin is %1 pixels wide").arg(backwidth)
+                                   : QString("the skin is %1 pixels high").arg(backheight);
+        return false;
+    }
     // Video and karaoke skins need no background picture, only a 1-pixel band.
     const int band = skintype <= 0 ? backheight : 1;
     sprite::Pictures pictures;

@@ -8,6 +8,7 @@
 #include "canvas/editorscene.h"
 #include "elements/frame.h"
 #include "elements/registry.h"
+#include "elements/skinsize.h"
 #include "model/grouping.h"
 #include "files/savefile.h"
 #include "files/projectfile.h"
@@ -213,7 +214,12 @@ bool MainWindow::loadproject()
     // kept for the next Save, which then writes only what Open or later
     // edits changed.
     projectwriter.seed(project.elements, project.text, project.written);
-    addbackground(project.elements.first());
+    // A skin without a size it can have (a hand-edited file, another tool's)
+    // takes the default size for that side, told below; repaired after the
+    // seed, so that Save writes the repaired block.
+    Map background = project.elements.first();
+    const QVector<skinsize::Repair> resized = skinsize::repair(&background, QSize(skinwidth, skinheight));
+    addbackground(background);
     QList<int> groups;
     // Whether each element's item is shown, told while its map is at hand.
     static const QString deleted = QStringLiteral("delete"), removed = QStringLiteral("remove");
@@ -283,19 +289,24 @@ bool MainWindow::loadproject()
     // What was opened in part is saved nowhere yet: closing asks.
     if (!partial)
         markunchanged();
+    // What Open repaired, told in one message.
+    QStringList repaired;
+    if (!resized.isEmpty())
+        repaired << tr("The skin of the project \"%1\" had no usable size. %2")
+                        .arg(shown(path), skinsize::describe(resized));
     if (project.unframedGroups == 1)
-        dialogs::information(this, "Lumaform",
-                             tr("A group element of the project \"%1\" was saved without a place or size and "
-                                "could not be rebuilt: its elements were ungrouped where they stand, so that they "
-                                "can be selected and moved again.")
-                                 .arg(shown(path)));
+        repaired << tr("A group element of the project \"%1\" was saved without a place or size and "
+                       "could not be rebuilt: its elements were ungrouped where they stand, so that they "
+                       "can be selected and moved again.")
+                        .arg(shown(path));
     else if (project.unframedGroups > 1)
-        dialogs::information(this, "Lumaform",
-                             tr("%1 group elements of the project \"%2\" were saved without a place or size and "
-                                "could not be rebuilt: their elements were ungrouped where they stand, so that "
-                                "they can be selected and moved again.")
-                                 .arg(project.unframedGroups)
-                                 .arg(shown(path)));
+        repaired << tr("%1 group elements of the project \"%2\" were saved without a place or size and "
+                       "could not be rebuilt: their elements were ungrouped where they stand, so that "
+                       "they can be selected and moved again.")
+                        .arg(project.unframedGroups)
+                        .arg(shown(path));
+    if (!repaired.isEmpty())
+        dialogs::information(this, "Lumaform", repaired.join("\n\n"));
     return true;
 }
 

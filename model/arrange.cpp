@@ -41,7 +41,7 @@ static void align(MainWindow *w, alignment::Align how)
             list.append(i);
     }
     const bool vertical = alignment::vertical(how);
-    const QRectF canvas = w->scene->sceneRect();
+    const QRectF canvas = w->skinrect();
     for (const alignment::Move &move : alignment::moves(w->properties, list, how, w->backwidth, w->backheight)) {
         const int k = move.first;
         // Lined up with a taller or wider element, one may be asked past an

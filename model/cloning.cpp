@@ -29,7 +29,7 @@ int MainWindow::clone_element()
     // each would otherwise cost a pass over the selection.
     const HeldReports held(*this);
     std::optional<HeldRows> rows(std::in_place, *this);
-    const QRectF canvas = scene->sceneRect();
+    const QRectF canvas = skinrect();
     int last = 0;
     for (int e : list) {
         if (e < 1 || e >= properties.size() || isplaceholder(e) || !mapvalues::isLive(properties.at(e)))

@@ -178,7 +178,7 @@ void MainWindow::updatepos(int i)
     const double x =
         placement::firstX(backwidth, truncated(parent, "posx"), truncated(parent, "width"), groupmodes.at(0) != 0);
     // Held on the skin as every place is: the canvas shows what the map says.
-    const QPointF at = placement::held(QPointF(x, placement::pixel(real(parent, "posy"))), scene->sceneRect());
+    const QPointF at = placement::held(QPointF(x, placement::pixel(real(parent, "posy"))), skinrect());
     item->placeat(at);
 
     QMap<QString, QString> &map = properties[i];
@@ -241,7 +241,7 @@ ChildPlace childPlace(MainWindow *w, int parent, float x, float y, float wd, flo
     const QMap<QString, QString> &pmap = w->properties.at(parent);
     // The child's corner is held on the skin as every place is, on the canvas
     // and in its map alike; its map takes its deck-1 element's y.
-    const QRectF canvas = w->scene->sceneRect();
+    const QRectF canvas = w->skinrect();
     const QPointF at = placement::held(QPointF(placement::pixel(nx), placement::pixel(y)), canvas);
     const QPointF recorded =
         placement::held(QPointF(placement::pixel(nx), placement::pixel(real(pmap, "posy"))), canvas);

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/skinsize.h"
 #include "model/mapvalues.h"
 #include "properties/actioneditor.h"
 #include "properties/editrecords.h"
@@ -14,13 +15,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <cmath>
 
 namespace {
 
 // Skin size ----------------------------------------------------------------
 
-void skinsize(MainWindow &w, bool width)
+void sizeskin(MainWindow &w, bool width)
 {
     const QList<int> target = edit::targets(w, {edit::Guard::Background, false});
     if (target.isEmpty())
@@ -30,19 +32,18 @@ void skinsize(MainWindow &w, bool width)
     double size = 0;
     if (!edit::typedNumber(w, widget, 0, key, &size))
         return;
-    const QString text = (width ? w.ui->skinwidth_edit : w.ui->skinheight_edit)->text();
-    BasicShapesItem *back = w.items.at(0);
-    const int whole = int(std::trunc(size));
-    if (width) {
-        w.setskinsize(whole, w.backheight);
-        edit::resize(back, size, back->rect.height());
-    } else {
-        w.setskinsize(w.backwidth, whole);
-        edit::resize(back, back->rect.width(), size);
+    QLineEdit *field = width ? w.ui->skinwidth_edit : w.ui->skinheight_edit;
+    const QString text = field->text();
+    const QMap<QString, QString> &back = w.properties.at(0);
+    if (!skinsize::side(text)) {
+        w.statusBar()->showMessage(QStringLiteral("\"%1\" is not a skin %2 from 1 to %3 pixels: the value stays as it was")
+                                       .arg(text, key)
+                                       .arg(skinsize::largest),
+                                   0);
+        field->setText(back.value(key));
+        return;
     }
-    back->updatehandles();
-    w.properties[0].insert(key, text);
-    w.scene->update();
+    w.setskinsize(width ? text : back.value("width"), width ? back.value("height") : text);
 }
 
 // Pictures -----------------------------------------------------------------
@@ -136,8 +137,8 @@ void editaction(MainWindow &w, QLineEdit *line, const QString &key)
 
 } // namespace
 
-void MainWindow::on_skinwidth_edit_editingFinished() { skinsize(*this, true); }
-void MainWindow::on_skinheight_edit_editingFinished() { skinsize(*this, false); }
+void MainWindow::on_skinwidth_edit_editingFinished() { sizeskin(*this, true); }
+void MainWindow::on_skinheight_edit_editingFinished() { sizeskin(*this, false); }
 
 void MainWindow::on_skinimage_button_clicked()
 {

@@ -174,6 +174,19 @@ public:
         return started ? Intermediate : Invalid;
     }
 
+    // A skin field left empty or half-typed (Enter, or the focus gone)
+    // shows the skin's value again: the skin keeps a size, so its field
+    // never stands empty beside it. Element fields keep what was typed.
+    void fixup(QString &input) const override
+    {
+        const Record *record = recordOf(widget);
+        if (!record || record->rule.guard != Guard::Background || window.properties.isEmpty())
+            return;
+        const TypeRow *row = rowFor(record->rows, QStringLiteral("back"));
+        if (row && !row->key.isEmpty())
+            input = window.properties.at(0).value(row->key);
+    }
+
 private:
     MainWindow &window;
     QString widget;

@@ -38,7 +38,6 @@ struct Window
     {
         w.setskinsize(800, 600);
         w.gridsnap = false;
-        w.scene->setSceneRect(0, 0, 10000, 10000);
     }
 
     void place(int i, double x, double y, double wd, double ht)

@@ -993,7 +993,7 @@ private slots:
     void placedAtTheVisibleTopLeft()
     {
         MainWindow w;
-        w.scene->setSceneRect(0, 0, 10000, 10000);
+        w.setskinsize(10000, 10000);
         QScrollBar *h = w.ui->graphicsView->horizontalScrollBar();
         QScrollBar *v = w.ui->graphicsView->verticalScrollBar();
         h->setRange(0, 5000);
@@ -1163,25 +1163,35 @@ private slots:
     void backgroundSkinSize_data()
     {
         QTest::addColumn<QString>("width");
-        QTest::addColumn<double>("itemWidth");
-        QTest::addColumn<int>("backwidth");
+        QTest::addColumn<double>("itemWidth"); // 0: the default skin width
+        QTest::addColumn<int>("backwidth");    // 0: the default skin width
         QTest::newRow("fraction") << "99.5" << 99.5 << 99;
-        // Drawn normalised, as every rectangle is.
-        QTest::newRow("negative fraction") << "-2.5" << 2.5 << -2;
+        // A side no skin can have takes the default size's, whoever calls.
+        QTest::newRow("negative fraction") << "-2.5" << 0.0 << 0;
+        QTest::newRow("below a pixel") << "0.5" << 0.0 << 0;
         QTest::newRow("not a number") << "wide" << 0.0 << 0;
         QTest::newRow("absurd") << "1e20" << 0.0 << 0;
+        QTest::newRow("missing") << QString() << 0.0 << 0;
     }
 
     void backgroundSkinSize()
     {
         QFETCH(QString, width);
+        QFETCH(double, itemWidth);
+        QFETCH(int, backwidth);
         MainWindow w;
         w.clearproject(); // so the background constructor can run again
         w.gridshow = false;
-        w.addbackground({{"width", width}, {"height", "600"}, {"hasimage", " 1"}, {"fill", "nocolour"}});
-        QTEST(w.items.at(0)->rect.width(), "itemWidth");
-        QTEST(w.backwidth, "backwidth");
-        QCOMPARE(w.ui->skinwidth_edit->text(), width);
+        Map back{{"height", "600"}, {"hasimage", " 1"}, {"fill", "nocolour"}};
+        if (!width.isNull())
+            back.insert("width", width);
+        w.addbackground(back);
+        const QString shown = backwidth ? width : QString::number(w.skinwidth);
+        QCOMPARE(w.items.at(0)->rect.width(), itemWidth ? itemWidth : double(w.skinwidth));
+        QCOMPARE(w.backwidth, backwidth ? backwidth : w.skinwidth);
+        QCOMPARE(w.properties.at(0).value("width"), shown);
+        QCOMPARE(w.ui->skinwidth_edit->text(), shown);
+        QCOMPARE(w.scene->sceneRect(), QRectF(0, 0, w.backwidth, 600));
         QVERIFY(!w.items.at(0)->hasimage);
         QVERIFY(!w.items.at(0)->gridvisible);
         QVERIFY(!w.items.at(0)->fill.isValid());

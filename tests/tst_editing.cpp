@@ -484,13 +484,17 @@ private slots:
         QCOMPARE(w->backwidth, 640);
         QCOMPARE(w->items.at(0)->rect.width(), double(640.7f));
         QCOMPARE(w->properties.at(0).value("width"), QString("640.7"));
-        QCOMPARE(elementsChanged(before, w->properties), QList<int>{0});
+        // The deck-2 twin follows the new width at once, mirrored on it.
+        QCOMPARE(elementsChanged(before, w->properties), (QList<int>{0, 2}));
+        const double twin = 640 - 100 - w->properties.at(1).value("width").toDouble();
+        QCOMPARE(w->properties.at(2).value("posx").toDouble(), twin);
+        QCOMPARE(w->items.at(2)->x(), twin);
 
         // Text that is no number, or a size no skin can have, is refused and
         // the field shows the size again.
         const int height = w->backheight;
         const QString stored = w->properties.at(0).value("height");
-        for (const char *typed : {"abc", "1e30"}) {
+        for (const char *typed : {"abc", "1e30", "0", "-5", "0.5", "1000001", "5000000", ""}) {
             w->ui->skinheight_edit->setText(typed);
             w->on_skinheight_edit_editingFinished();
             QCOMPARE(w->backheight, height);

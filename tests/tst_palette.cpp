@@ -377,8 +377,7 @@ private slots:
         QFETCH(int, shape);
         QFETCH(QSizeF, size);
         MainWindow w;
-        w.setskinsize(1000, w.backheight);
-        w.scene->setSceneRect(0, 0, 2000, 2000);
+        w.setskinsize(1000, 2000);
         QSignalSpy selection(w.scene, SIGNAL(selectionChanged()));
 
         buttonWithTip(w.ui->mainToolBar, tip)->click();
@@ -438,8 +437,7 @@ private slots:
     void clonePlacement()
     {
         MainWindow w;
-        w.setskinsize(1000, w.backheight);
-        w.scene->setSceneRect(0, 0, 2000, 2000);
+        w.setskinsize(1000, 2000);
         w.groupmodes[0] = 1;
         w.onnewbuttonaction_triggered();
         QCOMPARE(w.items.at(2)->pos(), QPointF(500, 0));
@@ -525,8 +523,7 @@ private slots:
         QFETCH(QString, prefix);
         QFETCH(bool, pair);
         MainWindow w;
-        w.setskinsize(1000, w.backheight);
-        w.scene->setSceneRect(0, 0, 2000, 2000);
+        w.setskinsize(1000, 2000);
         w.onnewbuttonaction_triggered();
         w.items.at(2)->setZValue(4);
         w.items.at(1)->setSelected(true);
@@ -626,8 +623,7 @@ private slots:
         QFETCH(Map, left);
         QFETCH(Map, right);
         MainWindow w;
-        w.setskinsize(1000, w.backheight);
-        w.scene->setSceneRect(0, 0, 2000, 2000);
+        w.setskinsize(1000, 2000);
         QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(command)));
         QCOMPARE(w.properties.size(), right.isEmpty() ? 2 : 3);
 

@@ -436,21 +436,24 @@ private slots:
         drawnAsRecorded(again);
     }
 
-    // Made smaller, the skin leaves an element beyond its new edges where it
-    // stands, on the canvas and in its map, until the user moves it; a
-    // typed place then holds it on the new skin.
+    // Made smaller, the skin leaves a deck-1 element beyond its new edges
+    // where it stands, on the canvas and in its map, until the user moves
+    // it; its twin follows the new size at once, held on it. A typed place
+    // then holds the element on the new skin.
     void smallerSkinMovesNothing()
     {
         Designer d;
         const int knob = d.knobAt(1300, 700);
         const int twin = d.w.get_child(knob);
-        const QHash<int, QPointF> before = d.places();
-        const QList<Map> maps = d.w.properties.mid(1);
+        QHash<int, QPointF> before = d.places();
+        const Map map = d.w.properties.at(knob);
         d.skin(1024, 600);
         QCOMPARE(d.w.scene->sceneRect(), QRectF(0, 0, 1024, 600));
-        QCOMPARE(d.places(), before);
-        QCOMPARE(d.w.properties.mid(1), maps);
-        QCOMPARE(d.placeOf(twin), before.value(twin));
+        QCOMPARE(d.w.properties.at(knob), map);
+        QCOMPARE(d.w.items.at(knob)->pos(), before.value(knob));
+        QCOMPARE(d.placeOf(twin), QPointF(0, 600));
+        QCOMPARE(d.w.items.at(twin)->pos(), QPointF(0, 600));
+        before = d.places();
 
         d.showWholeSkin();
         d.click(knob);

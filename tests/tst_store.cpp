@@ -25,9 +25,8 @@ struct Store
 
     explicit Store(int skinWidth = 1920)
     {
-        w.setskinsize(skinWidth, w.backheight);
-        // Large enough that no test position is clamped to the canvas.
-        w.scene->setSceneRect(0, 0, 10000, 10000);
+        // Tall enough that no test position is held at the skin's bottom.
+        w.setskinsize(skinWidth, 10000);
     }
 
     int add(const Map &map, bool row = true)
@@ -460,9 +459,8 @@ private slots:
         s.w.updateparent(e, value, 7.5f, 0, 0);
         QCOMPARE(s.value(e, "posx"), text);
         QCOMPARE(s.value(e, "posy"), QString("8"));
-        // The item takes the whole pixels the map records, inside the canvas
-        // (0, 0, 10000, 10000).
-        QCOMPARE(s.item(e)->pos(), QPointF(qBound(0.0, std::ceil(double(value)), 10000.0), 8));
+        // The item takes the whole pixels the map records, on the skin.
+        QCOMPARE(s.item(e)->pos(), QPointF(qBound(0.0, std::ceil(double(value)), double(s.w.backwidth)), 8));
         const auto before = s.w.properties;
         s.w.updatedata(-1, 1, 1, 1, 1);
         s.w.updatedata(99, 1, 1, 1, 1);

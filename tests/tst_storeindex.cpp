@@ -402,8 +402,7 @@ private slots:
     {
         QFETCH(QString, change);
         MainWindow w;
-        w.setskinsize(1000, w.backheight);
-        w.scene->setSceneRect(0, 0, 4000, 4000);
+        w.setskinsize(1000, 4000);
         const int a = addPair(w, 100, 40), b = addPair(w, 300, 40);
         const int child = a + 1;
         w.items.at(a)->setSelected(true);

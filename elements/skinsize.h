@@ -1,0 +1,41 @@
+#pragma once
+// The skin's size as the background element holds it: which sides a skin
+// may have, and the repair of a background whose side it cannot have. No
+// widgets: the window sets the size it gets here (MainWindow::setskinsize).
+#include <QMap>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+
+namespace skinsize {
+
+// The largest side a skin may have: the largest number a project file keeps.
+extern const int largest;
+
+// A side as typed or stored: its value when the text is a number whose whole
+// part lies from 1 to `largest` ("640.7" is 640.7, its skin 640 pixels
+// wide); nothing for an empty text, a word, 0, a negative or a larger number.
+std::optional<double> side(const QString &text);
+
+// The whole pixels of a side's value, as the canvas and the export take it.
+int pixels(double side);
+
+// A side of the background that could not be used, and what it became.
+struct Repair
+{
+    QString key;   // "width" or "height"
+    QString was;   // the text it held; empty when missing
+    bool missing = false;
+    int now = 0;
+};
+
+// Gives every side of `background` that is not a usable side the default
+// skin size's side instead; what it changed, width first.
+QVector<Repair> repair(QMap<QString, QString> *background, const QSize &defaults);
+
+// The repairs told in a sentence each, for the user.
+QString describe(const QVector<Repair> &repairs);
+
+} // namespace skinsize
