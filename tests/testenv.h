@@ -2,6 +2,8 @@
 // Test start-up shared by every test executable: the editor must never touch
 // the real Documents folder or the real per-user settings, so HOME and the
 // XDG folders point into a temporary directory before Qt starts.
+#include "desktoptheme.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,16 +41,34 @@ inline void plainDesktopFont()
         QApplication::setFont(QFont("Sans Serif", 9));
 }
 
+// Runs the test object's tests in an isolated application. `beforeApp`, when
+// given, runs in that environment before the application starts.
+template <typename TestObject>
+int run(int argc, char *argv[], void (*beforeApp)() = nullptr)
+{
+    isolate();
+    if (beforeApp)
+        beforeApp();
+    QApplication app(argc, argv);
+    app.setOrganizationName("TURNIX");
+    app.setApplicationName("Lumaform");
+    plainDesktopFont();
+    TestObject tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
 } // namespace testenv
 
 #define LUMAFORM_TEST_MAIN(TestObject)                                   \
     int main(int argc, char *argv[])                                     \
     {                                                                    \
-        testenv::isolate();                                              \
-        QApplication app(argc, argv);                                    \
-        app.setOrganizationName("TURNIX");                               \
-        app.setApplicationName("Lumaform");                              \
-        testenv::plainDesktopFont();                                     \
-        TestObject tc;                                                   \
-        return QTest::qExec(&tc, argc, argv);                            \
+        return testenv::run<TestObject>(argc, argv);                     \
+    }
+
+// For tests run on an X server under a desktop theme (on_x_server.sh): the
+// theme's own settings are written before the application reads them.
+#define LUMAFORM_X_TEST_MAIN(TestObject)                                 \
+    int main(int argc, char *argv[])                                     \
+    {                                                                    \
+        return testenv::run<TestObject>(argc, argv, desktoptheme::writeQt5ctSettings); \
     }

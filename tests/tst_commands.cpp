@@ -86,39 +86,16 @@ struct Window
 
 // The user's window on a skin of 1366 x 768 (the settings seeded), shown
 // and zoomed out with "-" until the skin and a margin below it show.
-struct Shown
+struct Shown : ShownEditor
 {
-    MainWindow w;
+    Shown() { showWholeSkin(QSizeF(8, 100)); }
 
-    Shown()
-    {
-        w.resize(1000, 700);
-        w.show();
-        QCoreApplication::processEvents();
-        zoomOutUntilShown(*w.ui->graphicsView, *w.ui->zoomout, QPointF(w.skinwidth + 8, w.skinheight + 100));
-    }
-
-    QGraphicsView &view() { return *w.ui->graphicsView; }
-    QPoint onView(const QPointF &scene) { return view().mapFromScene(scene); }
-    QPoint centreOf(int i) { return centreOnView(view(), w.items.at(i)); }
-    void click(int i) { viewClick(view(), centreOf(i)); }
-    // Types a number into a geometry field of the property panel and presses Enter.
-    void type(QLineEdit *field, int value)
-    {
-        field->setText(QString::number(value));
-        QTest::keyClick(field, Qt::Key_Return);
-    }
     // Presses the tool bar's Clone button.
     void clone()
     {
         auto *button = qobject_cast<QToolButton *>(w.ui->toolBar->widgetForAction(w.ui->action_cloneitem));
         QVERIFY(button);
         button->click();
-    }
-    QPointF placeOf(int i) const
-    {
-        const Map &m = w.properties.at(i);
-        return QPointF(m.value("posx").toDouble(), m.value("posy").toDouble());
     }
     // Element i stands where its map says, and its twin mirrors it (group 0's
     // Mirror): the same y, across the skin's centre line, held on the skin
@@ -786,8 +763,8 @@ private slots:
         const int knob = 1;
         s.click(knob);
         QCOMPARE(w.get_selected_all_list(), QList<int>{knob});
-        s.type(w.ui->item_xpos, typed.x());
-        s.type(w.ui->item_ypos, typed.y());
+        enterNumber(w.ui->item_xpos, typed.x());
+        enterNumber(w.ui->item_ypos, typed.y());
         s.standsWithTwin(knob, typed);
 
         s.clone();
@@ -890,12 +867,12 @@ private slots:
         MainWindow &w = s.w;
         QVERIFY(pressPalette(w, registry::Type::Fader));
         s.click(1);
-        s.type(w.ui->item_xpos, fader.x());
-        s.type(w.ui->item_ypos, fader.y());
+        enterNumber(w.ui->item_xpos, fader.x());
+        enterNumber(w.ui->item_ypos, fader.y());
         QVERIFY(pressPalette(w, registry::Type::Knob));
         s.click(3);
-        s.type(w.ui->item_xpos, knob.x());
-        s.type(w.ui->item_ypos, knob.y());
+        enterNumber(w.ui->item_xpos, knob.x());
+        enterNumber(w.ui->item_ypos, knob.y());
         QCOMPARE(w.items.at(1)->rect.size(), QSizeF(30, 100));
         QCOMPARE(w.items.at(3)->rect.size(), QSizeF(50, 50));
         s.w.unselectall();

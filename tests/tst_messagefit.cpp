@@ -192,16 +192,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    testenv::isolate();
-    desktoptheme::writeQt5ctSettings();
-    QApplication app(argc, argv);
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
-    testenv::plainDesktopFont();
-    TstMessageFit tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+LUMAFORM_X_TEST_MAIN(TstMessageFit)
 
 #include "tst_messagefit.moc"

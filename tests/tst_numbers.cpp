@@ -19,48 +19,17 @@ Q_DECLARE_METATYPE(Map)
 namespace {
 
 // A window as the user has it: shown, large enough for the canvas, no snap.
-struct Editor
+struct Editor : ShownEditor
 {
     ScriptedDialogs dialogs;
-    MainWindow w;
 
-    Editor()
-    {
-        w.resize(1400, 900);
-        w.show();
-        w.gridsnap = false;
-    }
-
-    QGraphicsView &view() { return *w.ui->graphicsView; }
-
-    // A press and release on the middle of element i, through the view.
-    void click(int i)
-    {
-        BasicShapesItem *item = w.items.at(i);
-        view().centerOn(item);
-        viewClick(view(), centreOnView(view(), item));
-    }
-
-    // Replaces a field's text with `keys` typed on the keyboard.
-    void typeKeys(QLineEdit *field, const QString &keys)
-    {
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, keys);
-    }
-
-    // The same, then Enter.
-    void type(QLineEdit *field, const QString &keys)
-    {
-        typeKeys(field, keys);
-        QTest::keyClick(field, Qt::Key_Return);
-    }
+    Editor() : ShownEditor(QSize(1400, 900)) { w.gridsnap = false; }
 
     // Clicks element i and types into one of its geometry fields.
     void typeGeometry(int i, QLineEdit *field, const QString &keys)
     {
-        click(i);
-        type(field, keys);
+        scrollAndClick(i);
+        typeAndEnter(field, keys);
     }
 
     // The element's rectangle as its map records it.
@@ -190,12 +159,12 @@ private slots:
         if (!command.isEmpty()) {
             QVERIFY(QMetaObject::invokeMethod(&e.w, qPrintable(command)));
             i = 1;
-            e.click(i);
+            e.scrollAndClick(i);
         }
         auto *line = e.w.findChild<QLineEdit *>(field);
         QVERIFY(line && line->isEnabledTo(&e.w));
         e.w.statusBar()->clearMessage();
-        e.typeKeys(line, keys);
+        typeKeys(line, keys);
         QCOMPARE(e.w.statusBar()->currentMessage().contains("number"), refused);
         QTest::keyClick(line, Qt::Key_Return);
 
@@ -236,7 +205,7 @@ private slots:
         QFETCH(QString, pasted);
         Editor e;
         e.w.onnewbuttonaction_triggered();
-        e.click(1);
+        e.scrollAndClick(1);
         const QList<Map> before = e.w.properties;
         const QRectF rect = e.itemRect(1);
         auto *line = e.w.findChild<QLineEdit *>(field);
@@ -297,7 +266,7 @@ private slots:
         QList<QRectF> rects;
         for (int i : {1, twin})
             rects << (i > 0 ? e.itemRect(i) : QRectF());
-        e.click(1);
+        e.scrollAndClick(1);
         for (int n = 0; n < 2; ++n) {
             const int i = QList<int>{1, twin}.at(n);
             if (i < 1)
@@ -331,9 +300,9 @@ private slots:
             const QRectF r = places.at(n);
             e.w.onnewbuttonaction_triggered();
             e.typeGeometry(members.at(n), e.w.ui->item_width, QString::number(r.width()));
-            e.type(e.w.ui->item_height, QString::number(r.height()));
-            e.type(e.w.ui->item_xpos, QString::number(r.x()));
-            e.type(e.w.ui->item_ypos, QString::number(r.y()));
+            typeAndEnter(e.w.ui->item_height, QString::number(r.height()));
+            typeAndEnter(e.w.ui->item_xpos, QString::number(r.x()));
+            typeAndEnter(e.w.ui->item_ypos, QString::number(r.y()));
         }
         const auto unchanged = [&](MainWindow &w, const QString &when) {
             for (int n = 0; n < 2; ++n) {
@@ -356,7 +325,7 @@ private slots:
         const int g = e.w.properties.size() - 1;
         QCOMPARE(e.w.get_complex_items(g), members);
         unchanged(e.w, "grouped");
-        e.click(g);
+        e.scrollAndClick(g);
         unchanged(e.w, "after a click on the group");
         agree(e, members, "grouped");
 
@@ -366,7 +335,7 @@ private slots:
         opened.dialogs.files << folder.filePath("group.lfp");
         opened.w.on_actionOpen_triggered();
         QCOMPARE(opened.w.complexlist, e.w.complexlist);
-        opened.click(g);
+        opened.scrollAndClick(g);
         unchanged(opened.w, "after Open and a click on the group");
 
         e.w.ui->actionGroupItems->trigger();
@@ -392,10 +361,10 @@ private slots:
         Editor e;
         e.w.onnewbuttonaction_triggered();
         e.typeGeometry(1, e.w.ui->item_xpos, "104");
-        e.type(e.w.ui->item_ypos, "104");
+        typeAndEnter(e.w.ui->item_ypos, "104");
         e.w.gridsnap = true;
         e.w.ui->gridsizebox->setValue(grid);
-        e.click(1);
+        e.scrollAndClick(1);
 
         BasicShapesItem *item = e.w.items.at(1);
         QGraphicsView &view = e.view();

@@ -174,16 +174,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    testenv::isolate();
-    desktoptheme::writeQt5ctSettings();
-    QApplication app(argc, argv);
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
-    testenv::plainDesktopFont();
-    TstScreenFit tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+LUMAFORM_X_TEST_MAIN(TstScreenFit)
 
 #include "tst_screenfit.moc"

@@ -18,7 +18,6 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
-#include "canvas/graphics_view_zoom.h"
 #include "canvas/itemgeometry.h"
 #include "canvas/resizehandle.h"
 #include "model/placement.h"
@@ -28,7 +27,6 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSet>
 
 #include <cmath>
@@ -43,41 +41,11 @@ constexpr int StartHeight = 768;
 
 ScriptedDialogs *script = nullptr;
 
-// The user's window, shown, on whatever skin it holds.
-struct Designer
+// The user's window, shown, on whatever skin it holds, with the placements
+// these tests make.
+struct Designer : ShownEditor
 {
-    MainWindow w;
-
-    Designer()
-    {
-        w.resize(1000, 700);
-        w.show();
-        QCoreApplication::processEvents();
-    }
-
-    QGraphicsView &view() { return *w.ui->graphicsView; }
-    QPoint onView(const QPointF &scene) { return view().mapFromScene(scene); }
-
-    // Zoomed out with "-" from 1:1 until the whole skin shows.
-    void showWholeSkin()
-    {
-        w.zoom->zoomreset();
-        zoomOutUntilShown(view(), *w.ui->zoomout, QPointF(w.backwidth + 8, w.backheight + 8));
-    }
-
-    // Types a number into a field and presses Enter.
-    static void type(QLineEdit *field, int value)
-    {
-        field->setText(QString::number(value));
-        QTest::keyClick(field, Qt::Key_Return);
-    }
-
-    // The skin panel's W and H.
-    void skin(int width, int height)
-    {
-        type(w.ui->skinwidth_edit, width);
-        type(w.ui->skinheight_edit, height);
-    }
+    using ShownEditor::ShownEditor;
 
     // A knob from the palette, typed to (x, y); its index.
     int knobAt(int x, int y)
@@ -86,13 +54,11 @@ struct Designer
         if (!pressPalette(w, registry::Type::Knob))
             return -1;
         click(i);
-        type(w.ui->item_xpos, x);
-        type(w.ui->item_ypos, y);
+        enterNumber(w.ui->item_xpos, x);
+        enterNumber(w.ui->item_ypos, y);
         return i;
     }
 
-    QPoint centreOf(int i) { return centreOnView(view(), w.items.at(i)); }
-    void click(int i) { viewClick(view(), centreOf(i)); }
     // A rubber band over the elements, from clear of their handles above
     // and left of them.
     void band(const QList<int> &elements)
@@ -116,11 +82,6 @@ struct Designer
         viewDrag(view(), from, from + by, 4);
     }
 
-    QPointF placeOf(int i) const
-    {
-        const Map &m = w.properties.at(i);
-        return QPointF(m.value("posx").toDouble(), m.value("posy").toDouble());
-    }
     QList<int> onCanvas() const
     {
         QList<int> list;
@@ -184,7 +145,7 @@ QList<QPointF> exportedKnobs(MainWindow &w, const QString &name)
 QString savedProject(const QString &name, int width, int height, const QPoint &at)
 {
     Designer d;
-    d.skin(width, height);
+    d.setSkinSize(width, height);
     d.knobAt(at.x(), at.y());
     const QString path = home() + "/" + name;
     script->files << path;
@@ -201,7 +162,7 @@ void takeSkin(Designer &d, bool open, int width, int height)
                                       QPoint(width - 400, height - 160));
         d.w.on_actionOpen_triggered();
     } else {
-        d.skin(width, height);
+        d.setSkinSize(width, height);
     }
     QCOMPARE(d.w.backwidth, width);
     QCOMPARE(d.w.backheight, height);
@@ -247,24 +208,22 @@ private slots:
         if (how != "template")
             QCOMPARE(d.w.scene->sceneRect(), QRectF(0, 0, StartWidth, StartHeight));
         if (how == "panel") {
-            d.skin(skin.width(), skin.height());
+            d.setSkinSize(skin.width(), skin.height());
         } else if (how == "open") {
             takeSkin(d, true, skin.width(), skin.height());
         } else {
             // New builds the skin afresh: from the template file where there
             // is one, else at the start-up size.
-            d.skin(3000, 2000);
+            d.setSkinSize(3000, 2000);
             d.w.on_actionNew_triggered();
         }
         QFile::remove(templatePath);
         QCOMPARE(QSize(d.w.backwidth, d.w.backheight), skin);
         QCOMPARE(d.w.scene->sceneRect(), QRectF(QPointF(0, 0), skin));
 
-        d.w.zoom->zoomreset();
-        QCoreApplication::processEvents();
-        d.view().horizontalScrollBar()->setValue(d.view().horizontalScrollBar()->maximum());
-        d.view().verticalScrollBar()->setValue(d.view().verticalScrollBar()->maximum());
-        const QRectF shown = d.view().mapToScene(d.view().viewport()->rect()).boundingRect();
+        d.zoomOneToOne();
+        d.scrollToFarCorner();
+        const QRectF shown = d.shownArea();
         if (shown.width() < skin.width()) {
             QVERIFY2(qAbs(shown.right() - skin.width()) <= 1,
                      qPrintable(QStringLiteral("the view reaches x %1 of %2").arg(shown.right()).arg(skin.width())));
@@ -447,7 +406,7 @@ private slots:
         const int twin = d.w.get_child(knob);
         QHash<int, QPointF> before = d.places();
         const Map map = d.w.properties.at(knob);
-        d.skin(1024, 600);
+        d.setSkinSize(1024, 600);
         QCOMPARE(d.w.scene->sceneRect(), QRectF(0, 0, 1024, 600));
         QCOMPARE(d.w.properties.at(knob), map);
         QCOMPARE(d.w.items.at(knob)->pos(), before.value(knob));
@@ -460,7 +419,7 @@ private slots:
         QCOMPARE(d.w.items.at(knob)->pos(), before.value(knob));
         QCOMPARE(d.placeOf(knob), before.value(knob));
 
-        Designer::type(d.w.ui->item_xpos, 1100);
+        enterNumber(d.w.ui->item_xpos, 1100);
         QCOMPARE(d.w.items.at(knob)->pos(), QPointF(1024, 600));
         QCOMPARE(d.placeOf(knob), QPointF(1024, 600));
         drawnAsRecorded(d);

@@ -222,16 +222,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    testenv::isolate();
-    desktoptheme::writeQt5ctSettings();
-    QApplication app(argc, argv);
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
-    testenv::plainDesktopFont();
-    TstTabTitles tc;
-    return QTest::qExec(&tc, argc, argv);
-}
+LUMAFORM_X_TEST_MAIN(TstTabTitles)
 
 #include "tst_tabtitles.moc"
