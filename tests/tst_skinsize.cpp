@@ -1,0 +1,470 @@
+// The skin's size is one fact, and always one a skin can have. A project
+// file or a background template without a usable size gives the skin the
+// default size for that side and says so; the skin panel refuses a side no
+// skin can have; the export refuses a skin below a pixel. When the size
+// changes, every deck-2 twin follows it at once, so that a later click or
+// rubber band moves nothing and Save writes the same either way. The editor
+// starts on a skin of 1366 x 768, the default size of these tests.
+#include "testenv.h"
+
+#include "editorfixture.h"
+#include "palettecommands.h"
+#include "scripteddialogs.h"
+#include "testfiles.h"
+#include "viewmouse.h"
+#include "zipentries.h"
+
+#include "app/mainwindow.h"
+#include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QDomDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+using Map = QMap<QString, QString>;
+
+constexpr int DefaultWidth = 1366;
+constexpr int DefaultHeight = 768;
+
+ScriptedDialogs *script = nullptr;
+
+QString templatePath()
+{
+    return home() + "/Documents/Lumaform/Custom Elements/tbackgrounddefault.lfd";
+}
+
+// A knob from the palette, typed to (x, y); its index.
+int knobAt(ShownEditor &e, int x, int y)
+{
+    const int i = e.w.properties.size();
+    if (!pressPalette(e.w, registry::Type::Knob))
+        return -1;
+    e.scrollAndClick(i);
+    enterNumber(e.w.ui->item_xpos, x);
+    enterNumber(e.w.ui->item_ypos, y);
+    return i;
+}
+
+// A rubber band over the elements, from clear of their handles above and
+// left of them.
+void band(ShownEditor &e, const QList<int> &elements)
+{
+    QRectF area;
+    for (int i : elements)
+        area |= QRectF(e.w.items.at(i)->pos(), e.w.items.at(i)->rect.size());
+    viewDrag(e.view(), e.onView(area.topLeft() - QPointF(16, 16)), e.onView(area.bottomRight() + QPointF(4, 4)), 4);
+}
+
+// The deck-2 twins on the canvas.
+QList<int> twins(const MainWindow &w)
+{
+    QList<int> list;
+    for (int i = 1; i < w.properties.size(); ++i)
+        if (w.properties.at(i).value("deck") == "2" && w.items.at(i)->scene())
+            list << i;
+    return list;
+}
+
+// Every element on the canvas stands where its map says.
+void drawnAsRecorded(const ShownEditor &e)
+{
+    for (int i = 1; i < e.w.items.size(); ++i) {
+        if (!e.w.items.at(i)->scene())
+            continue;
+        QVERIFY2(e.w.items.at(i)->pos() == e.placeOf(i),
+                 qPrintable(QStringLiteral("element %1 is drawn at %2,%3, its map says %4,%5")
+                                .arg(i)
+                                .arg(e.w.items.at(i)->x())
+                                .arg(e.w.items.at(i)->y())
+                                .arg(e.placeOf(i).x())
+                                .arg(e.placeOf(i).y())));
+    }
+}
+
+// The background block of a project file's text (its lines up to "item=0").
+QByteArray backgroundBlock(const QByteArray &project)
+{
+    return project.left(project.indexOf("item=0\r\n"));
+}
+
+// A project of a skin of 1366 x 768 with a knob at (500, 300), saved; its
+// background block's size lines then replaced by `size` (CR LF lines, or
+// nothing), as a hand or another tool edits it.
+QString projectWithSize(const QString &name, const QByteArray &size)
+{
+    const QString path = home() + "/" + name + ".lfp";
+    {
+        ShownEditor e;
+        knobAt(e, 500, 300);
+        script->files << path;
+        if (!e.w.on_actionSave_As_triggered())
+            qFatal("cannot save %s", qPrintable(path));
+    }
+    QByteArray text = readAll(path);
+    const int end = text.indexOf("item=0\r\n");
+    QByteArray back = text.left(end);
+    back.replace("width=" + QByteArray::number(DefaultWidth) + "\r\n", "");
+    back.replace("height=" + QByteArray::number(DefaultHeight) + "\r\n", "");
+    writeAll(path, back + size + text.mid(end));
+    return path;
+}
+
+// A drag of element i 10 view pixels right at 1:1 moves it those pixels.
+void dragMovesTenPixels(ShownEditor &e, int i)
+{
+    e.zoomOneToOne();
+    e.scrollTo(i);
+    const QPointF before = e.w.items.at(i)->pos();
+    viewDrag(e.view(), e.centreOf(i), e.centreOf(i) + QPoint(10, 0), 5);
+    const double step = e.w.items.at(i)->x() - before.x();
+    QVERIFY2(step > 0 && step <= 10 + e.w.gridsize,
+             qPrintable(QStringLiteral("a 10 px drag moved it %1 px").arg(step)));
+    QCOMPARE(e.w.items.at(i)->y(), before.y());
+    drawnAsRecorded(e);
+}
+
+// Exports through the export dialog under `name`; the messages shown.
+QStringList exportAs(MainWindow &w, const QString &name)
+{
+    script->execs << [name](QDialog *d) {
+        d->findChild<QLineEdit *>("skinname")->setText(name);
+        d->findChild<QPushButton *>("pushButton")->click();
+        return d->result();
+    };
+    script->asked.clear();
+    w.on_actionExport_triggered();
+    return script->asked;
+}
+
+QString packagePath(const QString &name)
+{
+    return home() + "/Documents/Turnix/skins/" + name + ".zip";
+}
+
+// The <skin> element's width and height in a package's skin.xml.
+QSize exportedSize(const QString &name)
+{
+    QDomDocument xml;
+    xml.setContent(unzip(packagePath(name)).value("skin.xml"));
+    const QDomElement skin = xml.documentElement();
+    return QSize(skin.attribute("width").toInt(), skin.attribute("height").toInt());
+}
+
+} // namespace
+
+class TstSkinSize : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        seedSkinSize(DefaultWidth, DefaultHeight);
+        script = new ScriptedDialogs;
+    }
+    void cleanupTestCase() { delete script; }
+    void cleanup() { QFile::remove(templatePath()); }
+
+    // Opened, a project whose skin has no usable width or height takes the
+    // default for that side, says so, and the canvas is the skin: its knob
+    // drags as on any skin, and Save writes the size it now has.
+    void openWithoutUsableSize_data()
+    {
+        QTest::addColumn<QByteArray>("size");
+        QTest::addColumn<QSize>("skin");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("no size") << QByteArray() << QSize(DefaultWidth, DefaultHeight)
+                                 << QStringList{"had no width", "had no height"};
+        QTest::newRow("a word") << QByteArray("width=wide\r\nheight=900\r\n") << QSize(DefaultWidth, 900)
+                                << QStringList{"width \"wide\""};
+        QTest::newRow("negative") << QByteArray("width=-100\r\nheight=900\r\n") << QSize(DefaultWidth, 900)
+                                  << QStringList{"width \"-100\""};
+        QTest::newRow("height 0") << QByteArray("width=2000\r\nheight=0\r\n") << QSize(2000, DefaultHeight)
+                                  << QStringList{"height \"0\""};
+        QTest::newRow("below a pixel") << QByteArray("width=2000\r\nheight=0.5\r\n") << QSize(2000, DefaultHeight)
+                                       << QStringList{"height \"0.5\""};
+        // The reader resets a number beyond what a project keeps to 0.
+        QTest::newRow("too large") << QByteArray("width=5000000\r\nheight=900\r\n") << QSize(DefaultWidth, 900)
+                                   << QStringList{"width \"0\""};
+    }
+    void openWithoutUsableSize()
+    {
+        QFETCH(QByteArray, size);
+        QFETCH(QSize, skin);
+        QFETCH(QStringList, told);
+        const QString path = projectWithSize(QTest::currentDataTag(), size);
+        ShownEditor e;
+        script->asked.clear();
+        script->files << path;
+        e.w.on_actionOpen_triggered();
+        QCOMPARE(script->asked.size(), 2); // the file dialog, then the message
+        for (const QString &said : told)
+            QVERIFY2(script->asked.last().contains(said), qPrintable(script->asked.last()));
+        QCOMPARE(QSize(e.w.backwidth, e.w.backheight), skin);
+        QCOMPARE(e.w.scene->sceneRect(), QRectF(QPointF(0, 0), skin));
+        QCOMPARE(e.w.items.at(0)->rect, QRectF(QPointF(0, 0), skin));
+        QCOMPARE(e.w.ui->skinwidth_edit->text(), QString::number(skin.width()));
+        QCOMPARE(e.w.ui->skinheight_edit->text(), QString::number(skin.height()));
+
+        const int knob = 1;
+        QCOMPARE(e.w.items.at(knob)->pos(), QPointF(500, 300));
+        dragMovesTenPixels(e, knob);
+
+        QVERIFY(e.w.saveproject(path));
+        const QByteArray back = backgroundBlock(readAll(path));
+        QVERIFY(back.contains("width=" + QByteArray::number(skin.width()) + "\r\n"));
+        QVERIFY(back.contains("height=" + QByteArray::number(skin.height()) + "\r\n"));
+    }
+
+    // A background template without a usable size gives New, and the start,
+    // the default size for that side, told in the status bar.
+    void templateWithoutUsableSize_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<QByteArray>("size");
+        QTest::addColumn<QSize>("skin");
+        for (bool atStart : {false, true}) {
+            const char *when = atStart ? "start" : "New";
+            QTest::addRow("%s, no size", when) << atStart << QByteArray() << QSize(DefaultWidth, DefaultHeight);
+            QTest::addRow("%s, a word", when) << atStart << QByteArray("width=wide\r\nheight=1000\r\n")
+                                              << QSize(DefaultWidth, 1000);
+            QTest::addRow("%s, negative", when) << atStart << QByteArray("width=2400\r\nheight=-100\r\n")
+                                                << QSize(2400, DefaultHeight);
+        }
+    }
+    void templateWithoutUsableSize()
+    {
+        QFETCH(bool, atStart);
+        QFETCH(QByteArray, size);
+        QFETCH(QSize, skin);
+        writeAll(templatePath(), "type=back\r\nposx=0\r\nposy=0\r\n" + size + "fill=#ff202020\r\n");
+        ShownEditor e;
+        if (!atStart) {
+            e.setSkinSize(3000, 2000);
+            e.w.statusBar()->clearMessage();
+            e.w.on_actionNew_triggered();
+        }
+        QVERIFY2(e.w.statusBar()->currentMessage().contains("it takes the default"),
+                 qPrintable(e.w.statusBar()->currentMessage()));
+        QCOMPARE(QSize(e.w.backwidth, e.w.backheight), skin);
+        QCOMPARE(e.w.scene->sceneRect(), QRectF(QPointF(0, 0), skin));
+        QCOMPARE(e.w.properties.at(0).value("width"), QString::number(skin.width()));
+        QCOMPARE(e.w.properties.at(0).value("height"), QString::number(skin.height()));
+        dragMovesTenPixels(e, knobAt(e, 500, 300));
+    }
+
+    // The skin panel takes a side from 1 to 1,000,000 pixels. Anything else
+    // typed is refused with a word in the status bar, as letters are, and
+    // the field shows the skin's side again; an emptied field too, once left.
+    void panelRefusesSidesNoSkinHas_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("said");
+        for (const char *field : {"skinwidth_edit", "skinheight_edit"}) {
+            for (const char *typed : {"0", "-5", "-500", "0.5", "1000001", "5000000", "999999999"})
+                QTest::addRow("%s %s", field, typed) << field << typed << true;
+            QTest::addRow("%s emptied", field) << field << "" << false;
+        }
+    }
+    void panelRefusesSidesNoSkinHas()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, said);
+        ShownEditor e;
+        const int knob = knobAt(e, 500, 300);
+        const QList<Map> maps = e.w.properties;
+        auto *edit = e.w.findChild<QLineEdit *>(field);
+        const QString shown = edit->text();
+        e.w.statusBar()->clearMessage();
+        typeAndEnter(edit, typed);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(QSize(e.w.backwidth, e.w.backheight), QSize(DefaultWidth, DefaultHeight));
+        QCOMPARE(e.w.scene->sceneRect(), QRectF(0, 0, DefaultWidth, DefaultHeight));
+        QCOMPARE(e.w.properties, maps);
+        const QString status = e.w.statusBar()->currentMessage();
+        QVERIFY2(status.contains("is not a skin") == said, qPrintable(status));
+        QVERIFY2(status.contains("the value stays as it was") == said, qPrintable(status));
+        dragMovesTenPixels(e, knob);
+    }
+
+    // A side a skin can have is taken, with a fraction as typed; the canvas
+    // follows.
+    void panelTakesASkinSide()
+    {
+        ShownEditor e;
+        typeAndEnter(e.w.ui->skinwidth_edit, "1000000");
+        typeAndEnter(e.w.ui->skinheight_edit, "640.7");
+        QCOMPARE(QSize(e.w.backwidth, e.w.backheight), QSize(1000000, 640));
+        QCOMPARE(e.w.properties.at(0).value("height"), QString("640.7"));
+        QCOMPARE(e.w.scene->sceneRect(), QRectF(0, 0, 1000000, 640));
+        typeAndEnter(e.w.ui->skinwidth_edit, "1");
+        QCOMPARE(e.w.backwidth, 1);
+    }
+
+    // A skin below a pixel wide or high never ships: typed, it is refused
+    // and the export takes the skin as it was; should the editor ever hold
+    // one, the export says so and writes no package.
+    void exportRefusesASkinBelowAPixel()
+    {
+        ShownEditor e;
+        knobAt(e, 100, 100);
+        typeAndEnter(e.w.ui->skinheight_edit, "0");
+        QVERIFY(exportAs(e.w, "typed").contains("Lumaform|Skin is created"));
+        QCOMPARE(exportedSize("typed"), QSize(DefaultWidth, DefaultHeight));
+
+        for (const QSize &size : {QSize(DefaultWidth, 0), QSize(DefaultWidth, -5), QSize(0, DefaultHeight)}) {
+            e.w.backwidth = size.width();
+            e.w.backheight = size.height();
+            const QString name = QStringLiteral("held-%1x%2").arg(size.width()).arg(size.height());
+            const QStringList asked = exportAs(e.w, name);
+            const QString why = size.height() < 1 ? QStringLiteral("the skin is %1 pixels high").arg(size.height())
+                                                  : QStringLiteral("the skin is %1 pixels wide").arg(size.width());
+            QVERIFY2(asked.last().startsWith("Lumaform|The skin was not created") && asked.last().contains(why),
+                     qPrintable(asked.join("; ")));
+            QVERIFY(!QFile::exists(packagePath(name)));
+        }
+    }
+
+    // A skin made narrower or wider places every twin again at once, by its
+    // group's rule, held on the skin: the canvas, the maps, Save and Export
+    // agree right away, and a later click or band moves nothing and leaves
+    // the project unchanged. Deck-1 elements stay where they are.
+    void twinsFollowANewSize_data()
+    {
+        QTest::addColumn<QSize>("skin");
+        QTest::addColumn<int>("mode");       // group 0: Mirror 0, Clone 1
+        QTest::addColumn<bool>("grouped");   // two pairs in group 1
+        QTest::addColumn<QPointF>("first");  // the first twin's place on the new skin, -1: by its width
+        QTest::newRow("narrowed, mirror") << QSize(1024, 600) << 0 << false << QPointF(0, 600);
+        QTest::newRow("narrowed, clone") << QSize(1024, 600) << 1 << false << QPointF(1024, 600);
+        QTest::newRow("narrowed, a group") << QSize(1024, 600) << 0 << true << QPointF(0, 600);
+        QTest::newRow("widened, mirror") << QSize(6000, 1536) << 0 << false << QPointF(-1, 1300);
+        QTest::newRow("widened, clone") << QSize(6000, 1536) << 1 << false << QPointF(6000, 1300);
+        QTest::newRow("widened, a group") << QSize(6000, 1536) << 0 << true << QPointF(-1, 1300);
+        QTest::newRow("taller only") << QSize(4096, 2000) << 0 << true << QPointF(-1, 1300);
+    }
+    void twinsFollowANewSize()
+    {
+        QFETCH(QSize, skin);
+        QFETCH(int, mode);
+        QFETCH(bool, grouped);
+        QFETCH(QPointF, first);
+        const QString path = home() + "/five-" + QTest::currentDataTag() + ".lfp";
+        QList<int> knobs;
+        {
+            ShownEditor e(4096, 1536);
+            e.w.ui->comboBox->setCurrentIndex(mode);
+            for (const QPoint &at : {QPoint(3000, 1300), QPoint(200, 100), QPoint(2000, 700), QPoint(3900, 1400),
+                                     QPoint(1000, 1000)})
+                knobs << knobAt(e, at.x(), at.y());
+            if (grouped) {
+                for (int i : {knobs.at(1), knobs.at(4)}) {
+                    e.scrollAndClick(i);
+                    e.w.ui->group_combo->setCurrentIndex(1);
+                }
+            }
+            script->files << path;
+            QVERIFY(e.w.on_actionSave_As_triggered());
+        }
+
+        // The group modes belong to the window, not to the project.
+        ShownEditor e;
+        e.w.ui->comboBox->setCurrentIndex(mode);
+        script->files << path;
+        e.w.on_actionOpen_triggered();
+        QCOMPARE(e.w.backwidth, 4096);
+        const QList<Map> opened = e.w.properties;
+        e.setSkinSize(skin.width(), skin.height());
+        QCOMPARE(QSize(e.w.backwidth, e.w.backheight), skin);
+
+        // Right away: every twin drawn where its map says, on the skin, the
+        // first where its rule puts it; no deck-1 element moved.
+        drawnAsRecorded(e);
+        const QRectF onSkin(QPointF(0, 0), skin);
+        for (int t : twins(e.w))
+            QVERIFY2(onSkin.contains(e.placeOf(t)), qPrintable(QStringLiteral("twin %1 is off the skin").arg(t)));
+        const int firstTwin = e.w.get_child(knobs.first());
+        const double knobWidth = e.w.properties.at(knobs.first()).value("width").toDouble();
+        QCOMPARE(e.placeOf(firstTwin),
+                 QPointF(first.x() < 0 ? skin.width() - 3000 - knobWidth : first.x(), first.y()));
+        for (int k : knobs)
+            QCOMPARE(e.w.properties.at(k), opened.at(k));
+
+        QVERIFY(e.w.saveproject(path));
+        const QByteArray saved = readAll(path);
+        QVERIFY(!e.w.projectchanged());
+
+        // A click that only selects, then a band over two elements: nothing
+        // moves, and the project is still as saved.
+        const QList<Map> placed = e.w.properties;
+        e.showWholeSkin();
+        e.click(knobs.at(2));
+        band(e, {knobs.at(1), knobs.at(2)});
+        QCOMPARE(e.w.get_selected_list().size(), 2);
+        QCOMPARE(e.w.properties, placed);
+        QVERIFY(!e.w.projectchanged());
+        QVERIFY(e.w.saveproject(path));
+        QCOMPARE(readAll(path), saved);
+
+        // The export writes every knob where the canvas has it.
+        const QString name = QStringLiteral("five-%1").arg(QTest::currentDataTag()).replace(' ', '-').remove(',');
+        QVERIFY(exportAs(e.w, name).contains("Lumaform|Skin is created"));
+        QDomDocument xml;
+        xml.setContent(unzip(packagePath(name)).value("skin.xml"));
+        QList<QPointF> exported, drawn;
+        const QDomNodeList sliders = xml.elementsByTagName("slider");
+        for (int k = 0; k < sliders.size(); ++k) {
+            const QDomElement pos = sliders.at(k).firstChildElement("pos");
+            exported << QPointF(pos.attribute("x").toDouble(), pos.attribute("y").toDouble());
+        }
+        for (int i = 1; i < e.w.items.size(); ++i)
+            if (e.w.properties.at(i).value("type") == "knob")
+                drawn << e.w.items.at(i)->pos();
+        auto order = [](const QPointF &p, const QPointF &q) { return qMakePair(p.x(), p.y()) < qMakePair(q.x(), q.y()); };
+        std::sort(exported.begin(), exported.end(), order);
+        std::sort(drawn.begin(), drawn.end(), order);
+        QCOMPARE(exported, drawn);
+    }
+
+    // Open keeps every place the file gives, a twin's too, even where its
+    // rule would put it elsewhere on that skin: the project saves again byte
+    // for byte.
+    void openKeepsThePlacesOfTheFile()
+    {
+        const QString path = home() + "/moved-twin.lfp";
+        {
+            ShownEditor e(2000, 1000);
+            knobAt(e, 300, 200);
+            script->files << path;
+            QVERIFY(e.w.on_actionSave_As_triggered());
+        }
+        // The twin, element 2, is the block after "item=1".
+        QByteArray text = readAll(path);
+        const int block = text.indexOf("item=1\r\n");
+        const int posx = text.indexOf("\r\nposx=", block) + 2;
+        QVERIFY(block > 0 && posx > block && posx < text.indexOf("item=2\r\n"));
+        text.replace(posx, text.indexOf("\r\n", posx) - posx, "posx=1234");
+        writeAll(path, text);
+
+        ShownEditor e;
+        script->files << path;
+        e.w.on_actionOpen_triggered();
+        QCOMPARE(e.w.backwidth, 2000);
+        const int child = e.w.get_child(1);
+        QCOMPARE(e.placeOf(child).x(), 1234.0);
+        QCOMPARE(e.w.items.at(child)->x(), 1234.0);
+        QVERIFY(e.w.saveproject(path));
+        QCOMPARE(readAll(path), text);
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstSkinSize)
+#include "tst_skinsize.moc"
