@@ -267,10 +267,13 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("said");
+        QTest::addColumn<bool>("left"); // left with Tab, not Enter
         for (const char *field : {"skinwidth_edit", "skinheight_edit"}) {
             for (const char *typed : {"0", "-5", "-500", "0.5", "1000001", "5000000", "999999999"})
-                QTest::addRow("%s %s", field, typed) << field << typed << true;
-            QTest::addRow("%s emptied", field) << field << "" << false;
+                QTest::addRow("%s %s", field, typed) << field << typed << true << false;
+            QTest::addRow("%s emptied", field) << field << "" << false << false;
+            QTest::addRow("%s emptied and left", field) << field << "" << false << true;
+            QTest::addRow("%s 0 and left", field) << field << "0" << true << true;
         }
     }
     void panelRefusesSidesNoSkinHas()
@@ -278,13 +281,23 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(bool, said);
+        QFETCH(bool, left);
         ShownEditor e;
         const int knob = knobAt(e, 500, 300);
         const QList<Map> maps = e.w.properties;
         auto *edit = e.w.findChild<QLineEdit *>(field);
         const QString shown = edit->text();
         e.w.statusBar()->clearMessage();
-        typeAndEnter(edit, typed);
+        if (left) {
+            QApplication::setActiveWindow(&e.w);
+            edit->setFocus();
+            QVERIFY(edit->hasFocus());
+            typeKeys(edit, typed);
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QVERIFY(!edit->hasFocus());
+        } else {
+            typeAndEnter(edit, typed);
+        }
         QCOMPARE(edit->text(), shown);
         QCOMPARE(QSize(e.w.backwidth, e.w.backheight), QSize(DefaultWidth, DefaultHeight));
         QCOMPARE(e.w.scene->sceneRect(), QRectF(0, 0, DefaultWidth, DefaultHeight));
