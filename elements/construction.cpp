@@ -163,6 +163,11 @@ bool reads(const KeyFields &keys, const QString &key)
     return keys.order.contains(key) || std::any_of(keys.typed.cbegin(), keys.typed.cend(), named);
 }
 
+bool reads(const Kind &kind, const QString &key)
+{
+    return reads(kind.keys, key) || kind.valuesKeys.contains(key);
+}
+
 void readKeys(ItemValues &v, const Map &map, const KeyFields &keys)
 {
     static const QString missing;

@@ -112,12 +112,18 @@ struct Kind
     QString borderkey = QStringLiteral("borderwd"); // empty: always 0
     // Last step of the type, after placement; none for most types.
     void (*post)(BasicShapesItem &item, const Map &map) = nullptr;
-    // The type's own reading, after every key; none for most types.
+    // The type's own reading, after every key, and the keys it reads; none
+    // for most types.
     void (*values)(ItemValues &values, const Map &map) = nullptr;
+    QStringList valuesKeys;
     TextLook text = TextLook::Own;
     FixedText fixedtext;
     StateColours states = StateColours::Own;
 };
+
+// Whether the kind reads `key` into the item beyond the common keys, by its
+// keys or by its own reading.
+bool reads(const Kind &kind, const QString &key);
 
 // Builds an element of the type `kind` describes: appends it to the window's
 // store, builds its canvas item, stacks, links, lists and places it, and

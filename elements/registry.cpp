@@ -114,6 +114,7 @@ QVector<Record> makeRecords()
         r.kind.keys = keyFields({"borderring", "borderfader", "angle", "faderwidth", "faderheight", "knobsize",
                                  "ringsize", "frommiddle"});
         r.kind.radiuskey.clear();
+        r.ignoresRadius = true;
         r.kind.borderkey = "borderknob";
         r.kind.text = TextLook::Fixed;
         r.kind.fixedtext = {QColor(Qt::white), 12, 0, false};
@@ -324,6 +325,7 @@ QVector<Record> makeRecords()
     {
         Record &r = add(Type::Video, "video", Shape::Video, "Video ");
         r.kind.radiuskey.clear();
+        r.ignoresRadius = true;
         r.kind.post = videoRatio;
         r.templates = {&templates::family::video, {"videodefault.lfd"}};
         r.construct = made<&MainWindow::add_video>;
@@ -345,6 +347,7 @@ QVector<Record> makeRecords()
             v.jogplatter = jogPlatter(map);
             v.texttext = jogLogo(map);
         };
+        r.kind.valuesKeys = QStringList{"customjoglogo", "textaction", "customlogo", "texttext"};
         r.kind.radiuskey.clear();
         r.kind.borderkey = "borderknob";
         r.kind.text = TextLook::Fixed;

@@ -108,6 +108,9 @@ struct Record
     // Re-placed as a member of a resized group, the element keeps its height
     // equal to its width.
     bool equalSides = false;
+    // The corner radius field writes nothing into the type's map; other
+    // types whose items draw no corners still keep the "radius" typed.
+    bool ignoresRadius = false;
     skinxml::ElementWriter writer = nullptr;
     sprite::Renderer renderer = nullptr;
     QStringList spriteKeys; // every sprite key the renderer may write

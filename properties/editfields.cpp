@@ -8,6 +8,7 @@
 #include "properties/editrecords.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -25,11 +26,6 @@ TypeRow only(const QStringList &types, const QString &key)
     return TypeRow{types, false, key, copyOf(key)};
 }
 
-TypeRow allBut(const QStringList &types, const QString &key)
-{
-    return TypeRow{types, true, key, copyOf(key)};
-}
-
 TypeRow any(const QString &key)
 {
     return TypeRow{{}, true, key, copyOf(key)};
@@ -40,22 +36,39 @@ TypeRow nothing(const QStringList &types)
     return TypeRow{types, false, QString()};
 }
 
-// The types whose record reads `key` into their item: a type added to the
-// registry that reads it is among them with no line here.
-QStringList reading(const QString &key)
+// The types whose record passes `test`, taken from the registry: a type
+// added there is among them with no line here.
+template <class Test>
+QStringList typesWhere(Test test)
 {
     QStringList types;
     for (const registry::Record &r : registry::all())
-        if (construction::reads(r.kind.keys, key))
+        if (test(r))
             types << r.name;
     return types;
+}
+
+// The types whose record reads every one of `keys` into their item.
+QStringList reading(const QStringList &keys)
+{
+    return typesWhere([&keys](const registry::Record &r) {
+        return std::all_of(keys.cbegin(), keys.cend(),
+                           [&r](const QString &key) { return construction::reads(r.kind, key); });
+    });
+}
+
+// The row that writes `key` for every type that reads it.
+TypeRow readers(const QString &key)
+{
+    return only(reading({key}), key);
 }
 
 // A jog picture choice: the key takes the choice, the item copy the picture
 // the choice shows, as the constructor reads it.
 TypeRow jogPicture(const QString &key, const Copy &c, QString (*picture)(const QMap<QString, QString> &))
 {
-    TypeRow row{{"jog"}, false, key, c};
+    TypeRow row = readers(key);
+    row.copy = c;
     row.copyFrom = picture;
     return row;
 }
@@ -70,59 +83,54 @@ const Rule openOwn{Guard::None, false};
 const QHash<QString, edit::Record> &edit::records()
 {
     using I = ItemValues;
-    const QStringList fader{"fader"};
-    const QStringList eqs{"eq", "eqround"};
+    // Which key a field writes for a type follows from what the type's
+    // record reads. A fader keeps its tabs' borders under keys of its own.
+    static const QStringList faderBorders = reading({"faderborderwd"});
+    // Equalizers read bars; the round one's stand off its centre by
+    // "margin", and it has no fader height, no mirror and its own bass
+    // places.
+    static const QStringList bars = reading({"barsnumber"});
+    static const QStringList roundBars = reading({"barsnumber", "margin"});
+    // A meter's border row holds its cells' radius; its border width takes
+    // the knob's border field.
+    static const QStringList cells = reading({"cellradius"});
     static const QHash<QString, Record> table = {
         // Fader dimensions; the knob, jog and round equalizer borrow a few.
-        {"fader_lines", {open, Read::Value, {only(fader, "lines")}}},
-        {"fader_lines_radius", {open, Read::Value, {only(fader, "faderlinradius")}}},
-        {"fader_line_width", {open, Read::Value, {only(fader, "faderlinewidth")}}},
-        {"fader_line_height", {open, Read::Value, {only(fader, "faderlineheight")}}},
-        {"fader_inner_radius", {open, Read::Value, {only(fader, "faderinradius")}}},
-        {"fader_inner_width", {open, Read::Value, {only(fader, "faderinwidth")}}},
-        {"fader_inner_height", {open, Read::Value, {only(fader, "faderinheight")}}},
-        {"fader_fader_width", {open, Read::Value, {only(fader, "faderfdwidth")}}},
-        {"fader_fader_height", {open, Read::Value, {only(fader, "faderfdheight")}}},
-        {"fader_fader_radius", {open, Read::Value, {only(fader, "faderfdradius")}}},
-        {"item_inner_brderwidth", {open, Read::Value, {only(fader, "innerborderwd")}}},
+        {"fader_lines", {open, Read::Value, {readers("lines")}}},
+        {"fader_lines_radius", {open, Read::Value, {readers("faderlinradius")}}},
+        {"fader_line_width", {open, Read::Value, {readers("faderlinewidth")}}},
+        {"fader_line_height", {open, Read::Value, {readers("faderlineheight")}}},
+        {"fader_inner_radius", {open, Read::Value, {readers("faderinradius")}}},
+        {"fader_inner_width", {open, Read::Value, {readers("faderinwidth")}}},
+        {"fader_inner_height", {open, Read::Value, {readers("faderinheight")}}},
+        {"fader_fader_width", {open, Read::Value, {readers("faderfdwidth")}}},
+        {"fader_fader_height", {open, Read::Value, {readers("faderfdheight")}}},
+        {"fader_fader_radius", {open, Read::Value, {readers("faderfdradius")}}},
+        {"item_inner_brderwidth", {open, Read::Value, {readers("innerborderwd")}}},
         {"item_fd_faderborder_width",
-         {openOwn, Read::Value,
-          {only(fader, "faderborderwd"), only({"jog"}, "joglogoborderwd")}}},
-        {"item_faderborder_width", {open, Read::Value, {allBut(fader, "borderfader")}}},
-        {"fader_height", {open, Read::Value, {allBut({"eqround"}, "faderheight")}}},
-        {"fader_width",
-         {open, Read::Value,
-          {nothing({"eq"}), only({"eqround"}, "margin"),
-           any("faderwidth")}}},
+         {openOwn, Read::Value, {readers("faderborderwd"), readers("joglogoborderwd")}}},
+        {"item_faderborder_width", {open, Read::Value, {nothing(faderBorders), any("borderfader")}}},
+        {"fader_height", {open, Read::Value, {nothing(roundBars), any("faderheight")}}},
+        {"fader_width", {open, Read::Value, {only(roundBars, "margin"), nothing(bars), any("faderwidth")}}},
 
         // Knob, ring and border fields.
         {"item_border_radius",
-         {open, Read::Typed, {nothing({"knob", "video"}), any("radius")}}},
-        {"item_border_width",
          {open, Read::Typed,
-          {only({"meter"}, "cellradius"), any("borderwd")}}},
-        {"knob_border_width",
-         {open, Read::Value,
-          {only({"meter"}, "borderwd"), any("borderknob")}}},
+          {nothing(typesWhere([](const registry::Record &r) { return r.ignoresRadius; })), any("radius")}}},
+        {"item_border_width", {open, Read::Typed, {readers("cellradius"), any("borderwd")}}},
+        {"knob_border_width", {open, Read::Value, {only(cells, "borderwd"), any("borderknob")}}},
         {"item_ringborder_width",
-         {open, Read::Value,
-          {nothing(fader), only({"meter"}, "cellborderwd"),
-           any("borderring")}}},
-        {"knob_size",
-         {open, Read::Value,
-          {only(reading("knobsize"), "knobsize"),
-           only(eqs, "barsnumber")}}},
-        {"ring_size",
-         {open, Read::Value,
-          {only(reading("ringsize"), "ringsize"), only(eqs, "barswidth")}}},
-        {"knob_angle", {open, Read::Value, {only(reading("angle"), "angle")}}},
+         {open, Read::Value, {nothing(faderBorders), readers("cellborderwd"), any("borderring")}}},
+        {"knob_size", {open, Read::Value, {readers("knobsize"), readers("barsnumber")}}},
+        {"ring_size", {open, Read::Value, {readers("ringsize"), readers("barswidth")}}},
+        {"knob_angle", {open, Read::Value, {readers("angle")}}},
 
         // Meter cells, cue marker and icon size.
-        {"meter_cell_nb", {open, Read::Value, {only({"meter"}, "cellsnb")}}},
-        {"meter_height", {open, Read::Value, {only({"meter"}, "cellheight")}}},
-        {"meter_width", {open, Read::Value, {only({"meter"}, "margin")}}},
-        {"cuemarker_size", {open, Read::Typed, {only({"songpos"}, "cuemarkersize")}}},
-        {"cuemarker_line", {open, Read::Typed, {only({"songpos"}, "cuemarkerline")}}},
+        {"meter_cell_nb", {open, Read::Value, {readers("cellsnb")}}},
+        {"meter_height", {open, Read::Value, {readers("cellheight")}}},
+        {"meter_width", {open, Read::Value, {only(reading({"cellsnb", "margin"}), "margin")}}},
+        {"cuemarker_size", {open, Read::Typed, {readers("cuemarkersize")}}},
+        {"cuemarker_line", {open, Read::Typed, {readers("cuemarkerline")}}},
         {"iconsize_spin", {guarded, Read::Value, {any("iconsize")}}},
 
         // Texts and actions; actions live in the map only.
@@ -168,13 +176,13 @@ const QHash<QString, edit::Record> &edit::records()
            {"icon_spinlabel", Enable::Follow}, {"iconsize_spin", Enable::Follow}, {"icon_name", Enable::Follow}}}},
 
         // Equalizer choices; "eqbass" means a different band place per type.
-        {"eqbass_left_radio", {guarded, Read::Fixed, {only({"eq"}, "eqbass")}, "0"}},
-        {"eqbass_outside_radio", {guarded, Read::Fixed, {only({"eq"}, "eqbass")}, "1"}},
-        {"eqbass_middle_radio", {guarded, Read::Fixed, {only({"eq"}, "eqbass")}, "2"}},
-        {"eq_bass_top_radio", {guarded, Read::Fixed, {only({"eqround"}, "eqbass")}, "0"}},
-        {"eq_bass_bottom_radio", {guarded, Read::Fixed, {only({"eqround"}, "eqbass")}, "1"}},
-        {"eqmirror_no_radio", {guarded, Read::Fixed, {only({"eq"}, "eqmirror")}, "0"}},
-        {"eqmirror_yes_radio", {guarded, Read::Fixed, {only({"eq"}, "eqmirror")}, "1"}},
+        {"eqbass_left_radio", {guarded, Read::Fixed, {nothing(roundBars), readers("eqbass")}, "0"}},
+        {"eqbass_outside_radio", {guarded, Read::Fixed, {nothing(roundBars), readers("eqbass")}, "1"}},
+        {"eqbass_middle_radio", {guarded, Read::Fixed, {nothing(roundBars), readers("eqbass")}, "2"}},
+        {"eq_bass_top_radio", {guarded, Read::Fixed, {only(reading({"eqbass", "margin"}), "eqbass")}, "0"}},
+        {"eq_bass_bottom_radio", {guarded, Read::Fixed, {only(reading({"eqbass", "margin"}), "eqbass")}, "1"}},
+        {"eqmirror_no_radio", {guarded, Read::Fixed, {nothing(roundBars), readers("eqmirror")}, "0"}},
+        {"eqmirror_yes_radio", {guarded, Read::Fixed, {nothing(roundBars), readers("eqmirror")}, "1"}},
 
         // Jog platter and logo: the map keeps the user's pictures whatever
         // the choice, the item draws the chosen one.
