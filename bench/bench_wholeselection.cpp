@@ -5,8 +5,9 @@
 // everything selected, Clone of everything selected and the repaint after
 // it, the whole skin selected by code (the scene's setSelectionArea), and a
 // wheel notch that zooms and one that steps the scroll bar while everything
-// selected is dragged; then a session of two Clones after "Select Group".
-// Each beside its
+// selected is dragged, and a new skin width typed into the skin panel's W
+// field with Enter (every deck-2 twin placed again by its rule); then a
+// session of two Clones after "Select Group". Each beside its
 // floor: a bare QGraphicsScene in a view of the same size, with a plain
 // selectable rectangle where each element's item is, doing the item changes the command makes (selecting as many items
 // with the same mouse events, hiding them, moving them, ...). Then the
@@ -21,6 +22,7 @@
 
 #include <QGraphicsRectItem>
 #include <QGraphicsView>
+#include <QTest>
 #include <QToolButton>
 
 #include <optional>
@@ -380,6 +382,50 @@ void bareClone(Bare &bare, const QList<QGraphicsItem *> &list)
         last->setSelected(true);
 }
 
+// A skin size change as the user makes it: a width typed into the skin
+// panel's W field, untimed, then Enter, timed. The widths alternate between
+// the project's and 200 px less, so that every repetition changes the size
+// and moves every twin. The floor moves each twin's rectangle to the place
+// the editor gave its twin at that width.
+QVector<bench::Figure> skinWidthChange(MainWindow &w, Bare &bare)
+{
+    const int widths[2] = {bench::skinWidth - 200, bench::skinWidth};
+    QList<int> twins;
+    for (int i = 1; i < w.properties.size(); ++i)
+        if (w.properties.at(i).value("parent").toInt() > 0 && bare.of.contains(i))
+            twins.append(i);
+    QLineEdit *field = w.ui->skinwidth_edit;
+    const auto enter = [&](int k) {
+        field->setText(QString::number(widths[k % 2]));
+        const double t = settled(editorStep([&] { QTest::keyClick(field, Qt::Key_Return); }));
+        if (w.backwidth != widths[k % 2]) {
+            std::fprintf(stderr, "the typed width did not size the skin\n");
+            std::exit(1);
+        }
+        return t;
+    };
+    // Where each twin stands at either width, as the editor places it.
+    QVector<QPointF> at[2];
+    for (int k = 0; k < 2; ++k) {
+        enter(k);
+        for (int i : qAsConst(twins))
+            at[k].append(w.items.at(i)->pos());
+    }
+    if (twins.isEmpty() || at[0] == at[1]) {
+        std::fprintf(stderr, "no twin moves with the skin's width\n");
+        std::exit(1);
+    }
+    int k = 0, j = 0;
+    return repeatWithin([&] { return enter(k++); },
+                        [&] {
+                            const QVector<QPointF> &to = at[j++ % 2];
+                            return settled(floorStep([&] {
+                                for (int t = 0; t < twins.size(); ++t)
+                                    bare.of.value(twins.at(t))->setPos(to.at(t));
+                            }));
+                        });
+}
+
 struct Command
 {
     const char *name;
@@ -605,6 +651,8 @@ const QVector<Command> &commands()
         {"a wheel notch over the scroll bar during a drag, everything selected",
          "the same notch during the same drag",
          [](MainWindow &w, Bare &bare, bench::Dialogs &, const QString &) { return wheelDuringDrag(w, bare, true); }},
+        {"skin width typed into the skin panel (every twin placed again)", "every twin's rectangle moved",
+         [](MainWindow &w, Bare &bare, bench::Dialogs &, const QString &) { return skinWidthChange(w, bare); }},
     };
     return list;
 }
