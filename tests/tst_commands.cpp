@@ -3,6 +3,7 @@
 #include "testenv.h"
 
 #include "editorfixture.h"
+#include "knobskins.h"
 #include "skincheck.h"
 
 #include "app/mainwindow.h"
@@ -811,25 +812,12 @@ private slots:
         // The exported skin places each knob where its map has it, each on
         // the skin.
         const QString name = QTest::currentDataTag();
-        script.execs << [name](QDialog *d) {
-            d->findChild<QLineEdit *>("skinname")->setText(name);
-            d->findChild<QPushButton *>("pushButton")->click();
-            return d->result();
-        };
-        w.on_actionExport_triggered();
-        QVERIFY2(script.asked.contains("Lumaform|Skin is created"), qPrintable(script.asked.join("; ")));
-        const QMap<QString, QByteArray> entries =
-            unzip(testenv::home().path() + "/Documents/Turnix/skins/" + name + ".zip");
-        QDomDocument xml;
-        QVERIFY(xml.setContent(entries.value("skin.xml")));
+        const QStringList asked = exportAs(script, w, name);
+        QVERIFY2(asked.contains("Lumaform|Skin is created"), qPrintable(asked.join("; ")));
         QSet<QPair<int, int>> places;
-        const QDomNodeList sliders = xml.elementsByTagName("slider");
-        for (int k = 0; k < sliders.size(); ++k) {
-            const QDomElement pos = sliders.at(k).firstChildElement("pos");
-            double x = 0, y = 0;
-            QVERIFY(skincheck::value(pos.attribute("x"), &x) && skincheck::value(pos.attribute("y"), &y));
-            places.insert({int(x), int(y)});
-        }
+        const QList<QPointF> sliders = sliderPlaces(packagePath(name));
+        for (const QPointF &at : sliders)
+            places.insert({int(at.x()), int(at.y())});
         QCOMPARE(sliders.size(), 2 * knobs.size() * 2);
         for (int i = 1; i < w.properties.size(); ++i) {
             const QPointF at = s.placeOf(i);

@@ -8,6 +8,7 @@
 #include "testenv.h"
 
 #include "editorfixture.h"
+#include "knobskins.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
 #include "skincheck.h"
@@ -46,28 +47,6 @@ ScriptedDialogs *script = nullptr;
 struct Designer : ShownEditor
 {
     using ShownEditor::ShownEditor;
-
-    // A knob from the palette, typed to (x, y); its index.
-    int knobAt(int x, int y)
-    {
-        const int i = w.properties.size();
-        if (!pressPalette(w, registry::Type::Knob))
-            return -1;
-        click(i);
-        enterNumber(w.ui->item_xpos, x);
-        enterNumber(w.ui->item_ypos, y);
-        return i;
-    }
-
-    // A rubber band over the elements, from clear of their handles above
-    // and left of them.
-    void band(const QList<int> &elements)
-    {
-        QRectF area;
-        for (int i : elements)
-            area |= QRectF(w.items.at(i)->pos(), w.items.at(i)->rect.size());
-        viewDrag(view(), onView(area.topLeft() - QPointF(16, 16)), onView(area.bottomRight() + QPointF(4, 4)), 4);
-    }
 
     // Drags the bottom-right handle of element i (selected) by `by` view pixels.
     void dragCornerHandle(int i, const QPoint &by)
@@ -114,30 +93,14 @@ void drawnAsRecorded(Designer &d)
     }
 }
 
-// The places skin.xml gives the knobs (each a slider with a <pos>) after an
-// export through the export dialog.
+// The places skin.xml gives the knobs after an export through the export
+// dialog.
 QList<QPointF> exportedKnobs(MainWindow &w, const QString &name)
 {
-    script->execs << [name](QDialog *d) {
-        d->findChild<QLineEdit *>("skinname")->setText(name);
-        d->findChild<QPushButton *>("pushButton")->click();
-        return d->result();
-    };
-    script->asked.clear();
-    w.on_actionExport_triggered();
-    if (!script->asked.contains("Lumaform|Skin is created"))
-        qWarning("%s", qPrintable(script->asked.join("; ")));
-    QDomDocument xml;
-    xml.setContent(unzip(home() + "/Documents/Turnix/skins/" + name + ".zip").value("skin.xml"));
-    QList<QPointF> places;
-    const QDomNodeList sliders = xml.elementsByTagName("slider");
-    for (int k = 0; k < sliders.size(); ++k) {
-        const QDomElement pos = sliders.at(k).firstChildElement("pos");
-        double x = 0, y = 0;
-        if (skincheck::value(pos.attribute("x"), &x) && skincheck::value(pos.attribute("y"), &y))
-            places << QPointF(x, y);
-    }
-    return places;
+    const QStringList asked = exportAs(*script, w, name);
+    if (!asked.contains("Lumaform|Skin is created"))
+        qWarning("%s", qPrintable(asked.join("; ")));
+    return sliderPlaces(packagePath(name));
 }
 
 // A project on a skin of `width` x `height` with a knob at `at` (and its
@@ -146,7 +109,7 @@ QString savedProject(const QString &name, int width, int height, const QPoint &a
 {
     Designer d;
     d.setSkinSize(width, height);
-    d.knobAt(at.x(), at.y());
+    knobAt(d, at.x(), at.y());
     const QString path = home() + "/" + name;
     script->files << path;
     if (!d.w.on_actionSave_As_triggered())
@@ -287,7 +250,7 @@ private slots:
         }
 
         // Typed.
-        const int a = d.knobAt(typed.x(), typed.y());
+        const int a = knobAt(d, typed.x(), typed.y());
         QCOMPARE(w.items.at(a)->pos(), QPointF(held));
         QCOMPARE(d.placeOf(a), QPointF(held));
         drawnAsRecorded(d);
@@ -302,8 +265,8 @@ private slots:
 
         // Two more, well inside the skin, then a drag of one sideways.
         const QPoint inside(skin.width() * 3 / 4, skin.height() * 2 / 3);
-        const int b = d.knobAt(inside.x(), inside.y());
-        const int c = d.knobAt(inside.x() - 120, inside.y() + 60);
+        const int b = knobAt(d, inside.x(), inside.y());
+        const int c = knobAt(d, inside.x() - 120, inside.y() + 60);
         QCOMPARE(w.items.at(b)->pos(), QPointF(inside));
         QHash<int, QPointF> before = d.places();
         viewDrag(d.view(), d.centreOf(b), d.centreOf(b) + QPoint(-10, 0), 5);
@@ -314,7 +277,7 @@ private slots:
         drawnAsRecorded(d);
 
         // Many: a band over b and c, dragged sideways by one of them.
-        d.band({b, c});
+        band(d, {b, c});
         QCOMPARE(w.get_selected_list(), (QList<int>{b, c}));
         before = d.places();
         viewDrag(d.view(), d.centreOf(c), d.centreOf(c) + QPoint(10, 0), 5);
@@ -350,7 +313,7 @@ private slots:
 
         // Align right of the knobs a band takes (c and the clone, and b
         // where it lies between): each ends at the rightmost's right edge.
-        d.band({c, clone});
+        band(d, {c, clone});
         const QList<int> lined = w.get_selected_list();
         QVERIFY(lined.contains(c) && lined.contains(clone));
         double right = 0;
@@ -402,7 +365,7 @@ private slots:
     void smallerSkinMovesNothing()
     {
         Designer d;
-        const int knob = d.knobAt(1300, 700);
+        const int knob = knobAt(d, 1300, 700);
         const int twin = d.w.get_child(knob);
         QHash<int, QPointF> before = d.places();
         const Map map = d.w.properties.at(knob);

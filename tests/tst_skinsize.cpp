@@ -8,6 +8,7 @@
 #include "testenv.h"
 
 #include "editorfixture.h"
+#include "knobskins.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
@@ -37,28 +38,6 @@ ScriptedDialogs *script = nullptr;
 QString templatePath()
 {
     return home() + "/Documents/Lumaform/Custom Elements/tbackgrounddefault.lfd";
-}
-
-// A knob from the palette, typed to (x, y); its index.
-int knobAt(ShownEditor &e, int x, int y)
-{
-    const int i = e.w.properties.size();
-    if (!pressPalette(e.w, registry::Type::Knob))
-        return -1;
-    e.scrollAndClick(i);
-    enterNumber(e.w.ui->item_xpos, x);
-    enterNumber(e.w.ui->item_ypos, y);
-    return i;
-}
-
-// A rubber band over the elements, from clear of their handles above and
-// left of them.
-void band(ShownEditor &e, const QList<int> &elements)
-{
-    QRectF area;
-    for (int i : elements)
-        area |= QRectF(e.w.items.at(i)->pos(), e.w.items.at(i)->rect.size());
-    viewDrag(e.view(), e.onView(area.topLeft() - QPointF(16, 16)), e.onView(area.bottomRight() + QPointF(4, 4)), 4);
 }
 
 // The deck-2 twins on the canvas.
@@ -129,22 +108,9 @@ void dragMovesTenPixels(ShownEditor &e, int i)
     drawnAsRecorded(e);
 }
 
-// Exports through the export dialog under `name`; the messages shown.
 QStringList exportAs(MainWindow &w, const QString &name)
 {
-    script->execs << [name](QDialog *d) {
-        d->findChild<QLineEdit *>("skinname")->setText(name);
-        d->findChild<QPushButton *>("pushButton")->click();
-        return d->result();
-    };
-    script->asked.clear();
-    w.on_actionExport_triggered();
-    return script->asked;
-}
-
-QString packagePath(const QString &name)
-{
-    return home() + "/Documents/Turnix/skins/" + name + ".zip";
+    return exportAs(*script, w, name);
 }
 
 // The <skin> element's width and height in a package's skin.xml.
@@ -430,14 +396,7 @@ private slots:
         // The export writes every knob where the canvas has it.
         const QString name = QStringLiteral("five-%1").arg(QTest::currentDataTag()).replace(' ', '-').remove(',');
         QVERIFY(exportAs(e.w, name).contains("Lumaform|Skin is created"));
-        QDomDocument xml;
-        xml.setContent(unzip(packagePath(name)).value("skin.xml"));
-        QList<QPointF> exported, drawn;
-        const QDomNodeList sliders = xml.elementsByTagName("slider");
-        for (int k = 0; k < sliders.size(); ++k) {
-            const QDomElement pos = sliders.at(k).firstChildElement("pos");
-            exported << QPointF(pos.attribute("x").toDouble(), pos.attribute("y").toDouble());
-        }
+        QList<QPointF> exported = sliderPlaces(packagePath(name)), drawn;
         for (int i = 1; i < e.w.items.size(); ++i)
             if (e.w.properties.at(i).value("type") == "knob")
                 drawn << e.w.items.at(i)->pos();
