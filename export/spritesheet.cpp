@@ -218,7 +218,7 @@ QImage Sheet::image() const
     return m_image.copy(0, 0, m_width, m_height);
 }
 
-bool Sheet::save(const QString &path, QString *error) const
+bool Sheet::save(const QString &path, QString *error, savefile::Written *written) const
 {
     auto fail = [error](const QString &why) {
         if (error)
@@ -247,7 +247,7 @@ bool Sheet::save(const QString &path, QString *error) const
         // cannot have its buffers (a failing file is told by the file).
         *why = writer.error() == QImageWriter::UnknownError ? savefile::outOfMemory() : writer.errorString();
         return false;
-    }, error);
+    }, error, savefile::Fallback::None, written);
 }
 
 Pictures::Pictures()
