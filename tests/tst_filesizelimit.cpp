@@ -5,6 +5,7 @@
 // tells which file failed and why, keeps the old file byte for byte and
 // leaves nothing beside it.
 #include "testenv.h"
+#include "childprocess.h"
 #include "testfiles.h"
 
 #include "export/savew.h"
@@ -16,11 +17,8 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
-#include <QProcess>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <sys/resource.h>
 
 namespace {
 
@@ -35,18 +33,12 @@ QString staging() { return docs() + "/Lumaform/toexport"; }
 QString preview() { return userHome() + "/Pictures/noise.png"; }
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
-// The child, in the test's home: under a file size limit of `limit` bytes
-// (none when negative), set before the editor starts as a shell's `ulimit -f`
-// is, it opens the project, adds an element of every palette type, then
+// The child, in the test's home, under the file size limit it was started
+// with: it opens the project, adds an element of every palette type, then
 // saves ("save"), exports ("export") or does both. Prints each message it is
 // shown.
-int child(qint64 limit, const QString &command, int argc, char **argv)
+int child(const QString &command, int argc, char **argv)
 {
-    if (limit >= 0) {
-        const rlimit l = {rlim_t(limit), rlim_t(limit)};
-        if (::setrlimit(RLIMIT_FSIZE, &l) != 0)
-            return 2;
-    }
     // As the editor's main does first.
     savefile::failWritesPastSizeLimit();
     QApplication app(argc, argv);
@@ -90,22 +82,18 @@ class TstFileSizeLimit : public QObject
         QString log;
     };
 
+    // The child under a file size limit of `limit` bytes (none when
+    // negative), set before it starts as a shell's `ulimit -f` is.
     static Run under(qint64 limit, const QString &command)
     {
-        QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {"--child", QString::number(limit), command});
+        childprocess::Options options;
+        options.fileSizeLimit = limit;
+        const childprocess::Ended ended =
+            childprocess::run(QCoreApplication::applicationFilePath(), {"--child", command}, options);
         Run run;
-        if (!p.waitForFinished(120000)) {
-            p.kill();
-            p.waitForFinished();
-            run.log = "timed out";
-            return run;
-        }
-        run.ended = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
-        run.log = (p.exitStatus() == QProcess::CrashExit ? QString("ended by signal %1: ") : QString("exit code %1: "))
-                      .arg(p.exitCode())
-                  + QString::fromLocal8Bit(p.readAllStandardError()).right(2000);
-        for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        run.ended = !ended.clean();
+        run.log = ended.log;
+        for (const QString &line : ended.out)
             if (line.startsWith("message: "))
                 run.messages << line.mid(9);
         return run;
@@ -196,8 +184,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
-        return child(atoll(argv[2]), QString::fromLatin1(argv[3]), 1, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
+        return child(QString::fromLatin1(argv[2]), 1, argv);
     testenv::isolate();
     QApplication app(argc, argv);
     app.setOrganizationName("TURNIX");
