@@ -3,7 +3,8 @@
 // the file a command writes, opens a project, adds to it and saves or
 // exports it. The editor goes on (the system does not end it by SIGXFSZ),
 // tells which file failed and why, keeps the old file byte for byte and
-// leaves nothing beside it.
+// leaves nothing beside it. And the editor's own executable, started under
+// a limit below what its first start writes, comes up.
 #include "testenv.h"
 #include "childprocess.h"
 #include "testfiles.h"
@@ -17,7 +18,9 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -179,6 +182,40 @@ private slots:
         QCOMPARE(readAll(package()), oldPackage);
         QCOMPARE(QDir(QFileInfo(kept).path()).entryList(QDir::Files | QDir::Hidden), beside);
         QCOMPARE(QDir(staging()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The editor itself, started as a user starts it on a first start, in a
+    // home of its own, under a limit that its settings.xml and per-user
+    // settings fit but the sample projects it seeds do not: it comes up and
+    // runs until asked to end, rather than being ended by SIGXFSZ at the
+    // first write past the limit.
+    void editorStartsUnderTheLimit()
+    {
+        QTemporaryDir fresh(QDir::tempPath() + "/lumaform-editor-XXXXXX");
+        QVERIFY(fresh.isValid());
+        const QString home = fresh.path();
+        const qint64 limit = QFileInfo(":/Resources/settings.xml").size();
+        QVERIFY(QFileInfo(":/Resources/project_karaoke.lfp").size() > limit);
+        childprocess::Options options;
+        options.timeout = 60000;
+        options.fileSizeLimit = limit;
+        for (const auto &variable : testenv::homeAt(QFile::encodeName(home)))
+            options.environment.insert(variable.first, QFile::decodeName(variable.second));
+        options.environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // Written last of the start, once the editor is running.
+        const QString userSettings = home + "/.config/TURNIX/Lumaform.conf";
+        options.stopWhen = [&] { return QFileInfo::exists(userSettings); };
+
+        const childprocess::Ended ended = childprocess::run(LUMAFORM_EDITOR, {}, options);
+
+        QVERIFY2(!ended.bySignal || ended.code != SIGXFSZ, qPrintable(ended.log));
+        QVERIFY2(ended.stopped && !ended.timedOut && (!ended.bySignal || ended.code == SIGTERM),
+                 qPrintable(ended.log));
+        // It wrote its settings, and met the limit with a sample project.
+        const QString work = home + "/Documents/Lumaform";
+        QCOMPARE(QFileInfo(work + "/settings.xml").size(), limit);
+        QVERIFY(QDir(work + "/projects").entryList(QDir::Files).size()
+                < QDir(":/Resources").entryList({"project_*"}).size());
     }
 };
 
