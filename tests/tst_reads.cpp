@@ -778,83 +778,55 @@ private slots:
         }
     }
 
-    // The package takes skin.png, skin.xml and the preview picture as they
-    // read back from the staging folder. A read-back that finds the end
-    // early without an error (a network home that lost the rest of a file
-    // it still reports whole) fails the export, naming the file: the old
-    // package stays byte for byte, nothing is left beside it, and no success
-    // is told.
-    void shortStagedReadBackFailsTheExport_data()
+    // The package takes skin.png, skin.xml and the preview picture only as
+    // the export wrote them to the staging folder. A read-back that finds
+    // the end early without an error (a network home that lost the rest of a
+    // file it still reports whole), or a file that another program cut or
+    // changed after the export wrote it, before the package takes it, fails
+    // the export, naming the file: the old package stays byte for byte,
+    // nothing is left beside it, and no success is told.
+    void stagedFileNotAsWrittenFailsTheExport_data()
     {
-        QTest::addColumn<QString>("file"); // in the staging folder
-        QTest::addColumn<double>("part");  // of it read back before the end is found
-        QTest::newRow("skin.png, half of it") << "skin.png" << 0.5;
-        QTest::newRow("skin.png, none of it") << "skin.png" << 0.0;
-        QTest::newRow("skin.xml, half of it") << "skin.xml" << 0.5;
-        QTest::newRow("the preview picture, all but its last byte") << "preview.png" << -1.0;
+        QTest::addColumn<QString>("file");  // in the staging folder
+        QTest::addColumn<QString>("fault"); // "short read", "cut" or "changed"
+        QTest::addColumn<double>("part");   // of it read back before the end is found, kept, or where a byte changes
+        QTest::newRow("skin.png, half of it read") << "skin.png" << "short read" << 0.5;
+        QTest::newRow("skin.png, none of it read") << "skin.png" << "short read" << 0.0;
+        QTest::newRow("skin.xml, half of it read") << "skin.xml" << "short read" << 0.5;
+        QTest::newRow("the preview picture, all but its last byte read") << "preview.png" << "short read" << -1.0;
+        QTest::newRow("skin.png cut to half") << "skin.png" << "cut" << 0.5;
+        QTest::newRow("skin.xml cut to half") << "skin.xml" << "cut" << 0.5;
+        QTest::newRow("the preview picture cut to half") << "preview.png" << "cut" << 0.5;
+        QTest::newRow("skin.png, same size, other bytes") << "skin.png" << "changed" << 0.5;
+        QTest::newRow("skin.xml, same size, other bytes") << "skin.xml" << "changed" << 0.5;
+        QTest::newRow("the preview picture, same size, other bytes") << "preview.png" << "changed" << 0.5;
     }
 
-    void shortStagedReadBackFailsTheExport()
+    void stagedFileNotAsWrittenFailsTheExport()
     {
         SKIP_UNLESS_FAULTS();
         QFETCH(QString, file);
+        QFETCH(QString, fault);
         QFETCH(double, part);
         NetworkExport e;
         const QString staged = work() + "/toexport/" + file;
         const qint64 size = e.sizeOverOld(file);
         QVERIFY2(size > 1, qPrintable(e.told));
 
-        const qint64 readable = part < 0 ? size - 1 : qint64(size * part);
-        QString told;
-        {
-            faults::ShortReads cut(staged, readable);
-            told = e.run();
-        }
-
-        QVERIFY2(told.contains("The skin was not created") && told.contains(native(staged))
-                     && told.contains(keyvalue::shortRead(readable, size)) && !told.contains("Skin is created"),
-                 qPrintable(told));
-        QCOMPARE(readAll(e.package), e.oldPackage());
-        QCOMPARE(QDir(QFileInfo(e.package).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Network.zip"});
-        QCOMPARE(QDir(work() + "/toexport").entryList(QDir::Files | QDir::Hidden), QStringList());
-    }
-
-    // A staged file that another program cuts or changes after the export
-    // wrote it, before the package takes it, fails the export: the package
-    // takes a file only as it was written.
-    void stagedFileChangedBeforePackingFailsTheExport_data()
-    {
-        QTest::addColumn<QString>("file"); // in the staging folder
-        QTest::addColumn<bool>("cut");     // to half its size; else its middle byte inverted, the size kept
-        QTest::newRow("skin.png cut to half") << "skin.png" << true;
-        QTest::newRow("skin.xml cut to half") << "skin.xml" << true;
-        QTest::newRow("the preview picture cut to half") << "preview.png" << true;
-        QTest::newRow("skin.png, same size, other bytes") << "skin.png" << false;
-        QTest::newRow("skin.xml, same size, other bytes") << "skin.xml" << false;
-        QTest::newRow("the preview picture, same size, other bytes") << "preview.png" << false;
-    }
-
-    void stagedFileChangedBeforePackingFailsTheExport()
-    {
-        SKIP_UNLESS_FAULTS();
-        QFETCH(QString, file);
-        QFETCH(bool, cut);
-        NetworkExport e;
-        const QString staged = work() + "/toexport/" + file;
-        const qint64 size = e.sizeOverOld(file);
-        QVERIFY2(size > 1, qPrintable(e.told));
-
-        {
-            faults::ChangedBeforeRead change(staged, cut ? size / 2 : -1, size / 2);
+        const qint64 at = part < 0 ? size - 1 : qint64(size * part);
+        if (fault == "short read") {
+            faults::ShortReads shortReads(staged, at);
+            e.run();
+        } else {
+            faults::ChangedBeforeRead change(staged, fault == "cut" ? at : -1, at);
             e.run();
         }
 
-        const QString why = cut ? keyvalue::shortRead(size / 2, size) : QString("their checksum differs");
+        const QString why = fault == "changed" ? QString("their checksum differs") : keyvalue::shortRead(at, size);
         QVERIFY2(e.told.contains("Lumaform|The skin was not created: writing the archive " + native(e.package))
                      && e.told.contains(native(staged) + ": ") && e.told.contains(why)
-                     && e.told.contains("it changed after it was written"),
+                     && e.told.contains("it changed after it was written") && !e.told.contains("Skin is created"),
                  qPrintable(e.told));
-        QVERIFY2(!e.told.contains("Skin is created"), qPrintable(e.told));
         QCOMPARE(readAll(e.package), e.oldPackage());
         QCOMPARE(QDir(QFileInfo(e.package).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Network.zip"});
         QCOMPARE(QDir(work() + "/toexport").entryList(QDir::Files | QDir::Hidden), QStringList());
