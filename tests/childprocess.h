@@ -71,7 +71,7 @@ inline Ended run(const QString &program, const QStringList &arguments, const Opt
     }
     QElapsedTimer clock;
     clock.start();
-    while (!p.waitForFinished(50)) {
+    while (p.state() != QProcess::NotRunning && !p.waitForFinished(50)) {
         if (options.stopWhen && options.stopWhen()) {
             ended.stopped = true;
             p.terminate();
