@@ -31,6 +31,10 @@ class QSettings;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace savefile {
+struct Written;
+}
+
 namespace Ui {
 class MainWindow;
 }
@@ -641,9 +645,10 @@ public slots:
 
     // export/exportcommand.cpp
     void on_actionExport_triggered();
-    // `unusable`: the pictures the sheet lacks, each as "file (element)".
-    bool createpng(QString *error = nullptr, QStringList *unusable = nullptr);
-    bool createxml(QString *error = nullptr);
+    // `unusable`: the pictures the sheet lacks, each as "file (element)";
+    // `written`: what the file holds once written.
+    bool createpng(QString *error = nullptr, QStringList *unusable = nullptr, savefile::Written *written = nullptr);
+    bool createxml(QString *error = nullptr, savefile::Written *written = nullptr);
     QList<int> exportlist();
 
 public:

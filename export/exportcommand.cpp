@@ -88,18 +88,24 @@ constexpr qint64 progressMillis = 100;
 constexpr qint64 maxPreviewSize = 256 * 1024 * 1024;
 
 // Copies the preview picture into the staging folder through the checked
-// write. Whatever stood at `copy` goes first, so a link there is never
-// written through; the copy is the user's file, whatever the source's
-// permissions (a resource comes read-only).
-bool copyPreview(const QString &source, const QString &copy, QString *error)
+// write, and tells what the copy holds. Whatever stood at `copy` goes first,
+// so a link there is never written through; the copy is the user's file,
+// whatever the source's permissions (a resource comes read-only). A picture
+// that lies there already under its own name is not copied onto itself: it
+// is staged as it reads now.
+bool copyPreview(const QString &source, const QString &copy, QString *error, savefile::Written *written)
 {
     QByteArray bytes;
     if (!keyvalue::readBytes(source, &bytes, error, maxPreviewSize)) {
         *error = QDir::toNativeSeparators(source) + ": " + *error;
         return false;
     }
+    if (QFileInfo(copy).absoluteFilePath() == QFileInfo(source).absoluteFilePath()) {
+        *written = {bytes.size(), savefile::crc32(0, bytes.constData(), bytes.size())};
+        return true;
+    }
     QFile::remove(copy);
-    if (!savefile::write(copy, bytes, error))
+    if (!savefile::write(copy, bytes, error, savefile::Fallback::None, written))
         return false;
     QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                     | QFileDevice::ReadOther);
@@ -120,7 +126,7 @@ QList<int> MainWindow::exportlist()
     return list;
 }
 
-bool MainWindow::createpng(QString *error, QStringList *unusable)
+bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Written *written)
 {
     // Turnix lays the skin out at this size: a side below a pixel is no skin.
     if (backwidth < 1 || backheight < 1) {
@@ -186,10 +192,10 @@ bool MainWindow::createpng(QString *error, QStringList *unusable)
         drawAll(sheet, true, nullptr);
     if (unusable)
         *unusable = pictures.unusable();
-    return sheet.save(workpath + "/toexport/skin.png", error);
+    return sheet.save(workpath + "/toexport/skin.png", error, written);
 }
 
-bool MainWindow::createxml(QString *error)
+bool MainWindow::createxml(QString *error, savefile::Written *written)
 {
     skinxml::Skin skin;
     skin.info = skininfo;
@@ -211,7 +217,7 @@ bool MainWindow::createxml(QString *error)
         const BasicShapesItem *item = shapeitem(index);
         return item ? item->textsize : -1;
     });
-    return savefile::write(workpath + "/toexport/skin.xml", bytes, error);
+    return savefile::write(workpath + "/toexport/skin.xml", bytes, error, savefile::Fallback::None, written);
 }
 
 void MainWindow::on_actionExport_triggered()
@@ -282,9 +288,10 @@ void MainWindow::on_actionExport_triggered()
     QStringList unreadable;
     QString failed;
     QString error;
-    const QString png = staging + "/skin.png";
-    const QString xml = staging + "/skin.xml";
-    QStringList files = {png, xml};
+    // Each staged file with what was written there: the package takes it
+    // only as written.
+    package::Staged png{staging + "/skin.png", {}};
+    package::Staged xml{staging + "/skin.xml", {}};
     // The folder may have been swapped for a link while the dialog was open.
     error = workfolders::folderProblem(staging);
     // Whatever runs short of memory ends the export, told as such; every
@@ -292,19 +299,19 @@ void MainWindow::on_actionExport_triggered()
     try {
         if (!error.isEmpty()) {
             failed = "preparing the staging folder";
-        } else if (!createpng(&error, &unreadable)) {
-            failed = "saving " + QDir::toNativeSeparators(png);
+        } else if (!createpng(&error, &unreadable, &png.written)) {
+            failed = "saving " + QDir::toNativeSeparators(png.path);
         } else {
             progress(statusBar(), "Done with png");
-            if (!createxml(&error)) {
-                failed = "writing " + QDir::toNativeSeparators(xml);
+            if (!createxml(&error, &xml.written)) {
+                failed = "writing " + QDir::toNativeSeparators(xml.path);
             } else {
                 progress(statusBar(), overwrite ? "Done with XML" : "Done with xml");
+                QList<package::Staged> files = {png, xml};
                 if (QFileInfo(previewpath).isFile()) {
-                    const QString copy = staging + "/" + skininfo.value("skinpreviewname");
-                    if (QFileInfo(copy).absoluteFilePath() != QFileInfo(previewpath).absoluteFilePath()
-                        && !copyPreview(previewpath, copy, &error))
-                        failed = "copying the preview picture to " + QDir::toNativeSeparators(copy);
+                    package::Staged copy{staging + "/" + skininfo.value("skinpreviewname"), {}};
+                    if (!copyPreview(previewpath, copy.path, &error, &copy.written))
+                        failed = "copying the preview picture to " + QDir::toNativeSeparators(copy.path);
                     files << copy;
                 }
                 if (failed.isEmpty() && !package::writeArchive(zip, files, &error))

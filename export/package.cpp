@@ -122,11 +122,31 @@ static QString zipError(int code)
     return code == Z_MEM_ERROR ? savefile::outOfMemory() : QString("zip error %1").arg(code);
 }
 
-static bool addEntry(QuaZip &zip, const QString &path, QString *error)
+// Why `copied` bytes summing to `crc` are not the ones `written`; empty when
+// they are.
+static QString notAsWritten(qint64 copied, quint32 crc, const savefile::Written &written)
 {
+    static const QString changed = QStringLiteral("; it changed after it was written");
+    if (copied < written.size)
+        return keyvalue::shortRead(copied, written.size) + changed;
+    if (copied > written.size)
+        return QString("It holds %1 bytes where %2 were written").arg(copied).arg(written.size) + changed;
+    if (written.crc != crc)
+        return "Its bytes are not the ones written (their checksum differs)" + changed;
+    return QString();
+}
+
+// Packs the staged file, checked as it is copied against what the export
+// wrote there: another program may have cut or changed it since, or a
+// network home lost its end and reports the shorter size, so the size it has
+// when opened proves nothing.
+static bool addEntry(QuaZip &zip, const Staged &staged, QString *error)
+{
+    const QString &path = staged.path;
+    const QString shown = QDir::toNativeSeparators(path);
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
-        *error = path + ": " + in.errorString();
+        *error = shown + ": " + in.errorString();
         return false;
     }
     const QString name = QFileInfo(path).fileName();
@@ -135,24 +155,25 @@ static bool addEntry(QuaZip &zip, const QString &path, QString *error)
         *error = name + ": " + zipError(out.getZipError());
         return false;
     }
-    // The file's size as opened: a read that finds the end before it without
-    // an error (a network file system that lost the rest of the file) would
-    // otherwise pack a cut file as if whole.
-    const qint64 size = in.size();
     qint64 copied = 0;
+    quint32 crc = 0;
     bool written = true;
     QByteArray chunk;
     while (written && !(chunk = in.read(1 << 20)).isEmpty()) {
         copied += chunk.size();
+        crc = savefile::crc32(crc, chunk.constData(), chunk.size());
         written = out.write(chunk) == chunk.size();
     }
     if (written && in.error() != QFile::NoError) {
-        *error = path + ": " + in.errorString();
+        *error = shown + ": " + in.errorString();
         return false;
     }
-    if (written && copied < size) {
-        *error = path + ": " + keyvalue::shortRead(copied, size);
-        return false;
+    if (written) {
+        const QString why = notAsWritten(copied, crc, staged.written);
+        if (!why.isEmpty()) {
+            *error = shown + ": " + why;
+            return false;
+        }
     }
     out.close();
     if (!written || out.getZipError() != 0) {
@@ -162,7 +183,7 @@ static bool addEntry(QuaZip &zip, const QString &path, QString *error)
     return true;
 }
 
-bool writeArchive(const QString &zipPath, const QStringList &files, QString *error)
+bool writeArchive(const QString &zipPath, const QList<Staged> &files, QString *error)
 {
     QString why;
     const QString folder = QFileInfo(zipPath).absolutePath();
@@ -181,10 +202,10 @@ bool writeArchive(const QString &zipPath, const QStringList &files, QString *err
                 bool ok = zip.open(QuaZip::mdCreate);
                 if (!ok)
                     *told = zipError(zip.getZipError());
-                for (const QString &path : files) {
+                for (const Staged &staged : files) {
                     if (!ok)
                         break;
-                    ok = addEntry(zip, path, told);
+                    ok = addEntry(zip, staged, told);
                 }
                 zip.close();
                 if (ok && zip.getZipError() != 0) {

@@ -1,6 +1,9 @@
 #pragma once
 // The skin package: where it goes, what its name may be, and the archive
 // itself, written beside the old one and put in place only when complete.
+#include "files/savefile.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -32,11 +35,19 @@ bool liesIn(const QString &file, const QString &folder);
 // under that name is never written over; the text names it.
 QString targetProblem(const QString &zip);
 
+// A file the export staged for the package, and what the export wrote there.
+struct Staged
+{
+    QString path;
+    savefile::Written written;
+};
+
 // Writes a zip archive at `zip` holding exactly `files`, each under its own file
 // name, through the checked write routine: it replaces `zip` only once complete
-// on disk, and only where targetProblem finds nothing. A file that reads
-// back shorter than its size, error or not, fails it, naming the file. The
-// folder is created when missing.
-bool writeArchive(const QString &zip, const QStringList &files, QString *error);
+// on disk, and only where targetProblem finds nothing. A file that does not
+// read back as exactly the bytes written there (shorter, longer or other
+// bytes, through a read error, another program or a file system that lost
+// part of it) fails it, naming the file. The folder is created when missing.
+bool writeArchive(const QString &zip, const QList<Staged> &files, QString *error);
 
 } // namespace package

@@ -13,8 +13,11 @@
 #include <cstring>
 #include <new>
 
+// Only for the advice to map the sheet in large pages (madvise), which is Linux's.
+#ifdef __linux__
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 namespace sprite {
 
@@ -52,7 +55,7 @@ QImage zeroedRows(int width, int rows)
     void *data = std::calloc(size_t(rows), line);
     if (!data)
         return QImage();
-#ifdef MADV_HUGEPAGE
+#ifdef __linux__
     // The sheet is drawn into and read nearly whole, and the system maps
     // each page at its first touch, a fault each: in large pages that is
     // one fault where small ones take 512, faults that on some systems
@@ -218,7 +221,7 @@ QImage Sheet::image() const
     return m_image.copy(0, 0, m_width, m_height);
 }
 
-bool Sheet::save(const QString &path, QString *error) const
+bool Sheet::save(const QString &path, QString *error, savefile::Written *written) const
 {
     auto fail = [error](const QString &why) {
         if (error)
@@ -247,7 +250,7 @@ bool Sheet::save(const QString &path, QString *error) const
         // cannot have its buffers (a failing file is told by the file).
         *why = writer.error() == QImageWriter::UnknownError ? savefile::outOfMemory() : writer.errorString();
         return false;
-    }, error);
+    }, error, savefile::Fallback::None, written);
 }
 
 Pictures::Pictures()

@@ -16,6 +16,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace savefile {
+struct Written;
+}
+
 namespace sprite {
 
 // Pictures are cut into cells with a 5-pixel inset on every side.
@@ -87,8 +91,9 @@ public:
     QImage image() const;
     // Encodes the sheet as PNG (quality 100) straight into its file through
     // the checked write routine. False with a reason when the sheet is empty,
-    // too large, had not the memory it needed or cannot be written.
-    bool save(const QString &path, QString *error) const;
+    // too large, had not the memory it needed or cannot be written; on
+    // success *written, when asked for, tells what the file holds.
+    bool save(const QString &path, QString *error, savefile::Written *written = nullptr) const;
 
 private:
     void setHeight(int height);

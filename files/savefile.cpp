@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace savefile {
 
@@ -153,7 +154,8 @@ namespace {
 
 // What a filler writes to: the temporary file, which it can neither close
 // nor commit (QuaZip commits a QSaveFile it is handed when it closes the
-// archive, past the checks below). Remembers how far the file reaches.
+// archive, past the checks below). Remembers how far the file reaches, and
+// sums the bytes while they go straight on.
 class Sink : public QIODevice
 {
 public:
@@ -161,6 +163,9 @@ public:
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_end; }
     qint64 end() const { return m_end; }
+    // The CRC-32 of the file's bytes; none once a write went elsewhere
+    // than on at the end.
+    std::optional<quint32> crc() const { return m_crc; }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
@@ -175,8 +180,13 @@ protected:
         qint64 written = -1;
         if (m_file.pos() == pos() || m_file.seek(pos()))
             written = m_file.write(data, length);
-        if (written > 0)
+        if (m_crc && pos() != m_end)
+            m_crc.reset();
+        if (written > 0) {
+            if (m_crc)
+                m_crc = savefile::crc32(*m_crc, data, written);
             m_end = qMax(m_end, pos() + written);
+        }
         if (written != length)
             m_failure = reason(m_file, errno, QStringLiteral("the file could not be written"));
         return length;
@@ -189,10 +199,24 @@ public:
 private:
     QFileDevice &m_file;
     qint64 m_end = 0;
+    std::optional<quint32> m_crc = 0;
     QString m_failure;
 };
 
+// A write that succeeded: what it put in the file, when asked.
+bool succeeded(const Sink &sink, Written *written)
+{
+    if (written)
+        *written = {sink.end(), sink.crc()};
+    return true;
+}
+
 } // namespace
+
+quint32 crc32(quint32 crc, const char *data, qint64 size)
+{
+    return quint32(::crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(size)));
+}
 
 QString outOfMemory()
 {
@@ -204,17 +228,17 @@ void failWritesPastSizeLimit()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-bool write(const QString &path, const QByteArray &bytes, QString *error, Fallback fallback)
+bool write(const QString &path, const QByteArray &bytes, QString *error, Fallback fallback, Written *written)
 {
     return write(path, [&bytes](QIODevice &device, QString *why) {
         if (device.write(bytes) == bytes.size())
             return true;
         *why = QStringLiteral("the file could not be written");
         return false;
-    }, error, fallback);
+    }, error, fallback, written);
 }
 
-bool write(const QString &path, const Fill &fill, QString *error, Fallback fallback)
+bool write(const QString &path, const Fill &fill, QString *error, Fallback fallback, Written *written)
 {
     // Written through a link only to a regular file.
     const QString refused = linkProblem(path);
@@ -276,9 +300,9 @@ bool write(const QString &path, const Fill &fill, QString *error, Fallback fallb
                 // The file synced above goes in place as commit() would put it,
                 // without commit()'s second sync.
                 if (*placed)
-                    return true;
+                    return succeeded(sink, written);
             } else if (errno = 0, file.commit()) {
-                return true;
+                return succeeded(sink, written);
             } else {
                 why = reason(file, errno, QStringLiteral("the file could not be put in place"));
             }

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QIODevice;
 
@@ -39,10 +40,25 @@ QString linkProblem(const QString &path);
 // folder", "a pipe", "a device", "a socket", else "not a regular file".
 const char *nodeKind(unsigned mode);
 
+// What a write put in its file, taken as the bytes went to it: their count
+// and their CRC-32 (the sum a zip keeps of each entry). Whoever reads the
+// file later can tell by these that it still holds exactly those bytes.
+// No sum where the bytes did not go straight on (a filler that went back
+// over what it had written, as an archive does for its headers).
+struct Written
+{
+    qint64 size = 0;
+    std::optional<quint32> crc;
+};
+// `crc` (0 to begin with) carried on over the next `size` bytes at `data`.
+quint32 crc32(quint32 crc, const char *data, qint64 size);
+
 // Writes `bytes` to `path`. On failure returns false and sets *error to the
 // reason as the system gives it (such as "No space left on device"), or to
-// linkProblem's text, nothing written.
-bool write(const QString &path, const QByteArray &bytes, QString *error, Fallback fallback = Fallback::None);
+// linkProblem's text, nothing written. On success *written, when asked for,
+// tells what the file holds.
+bool write(const QString &path, const QByteArray &bytes, QString *error, Fallback fallback = Fallback::None,
+           Written *written = nullptr);
 
 // Writes what `fill` writes into `device` to `path`, so that a large file
 // (an encoded picture, an archive) goes to the disk as it is made rather
@@ -54,7 +70,8 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, Fallbac
 // told rather than the one `fill` gives. An allocation that fails within
 // (std::bad_alloc) ends the write with outOfMemory()'s text.
 using Fill = std::function<bool(QIODevice &device, QString *why)>;
-bool write(const QString &path, const Fill &fill, QString *error, Fallback fallback = Fallback::None);
+bool write(const QString &path, const Fill &fill, QString *error, Fallback fallback = Fallback::None,
+           Written *written = nullptr);
 
 // The reason given when memory ran short, as a user reads it.
 QString outOfMemory();

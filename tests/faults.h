@@ -1,10 +1,10 @@
 #pragma once
 // Disk faults for a test, through the preloaded fault library (faultshim.cpp,
 // preloaded by CTest for the tests that use it): reads of one file that fail
-// or end part-way, and syncs that fail; and counts of opens and syncs. Where
-// the library is not loaded (a test run by hand without it) the test skips
-// and says why. Each fault ends when its
-// object goes, whatever the test's outcome.
+// or end part-way, a file changed just before it is read, and syncs that
+// fail; and counts of opens and syncs. Where the library is not loaded (a
+// test run by hand without it) the test skips and says why. Each fault ends
+// when its object goes, whatever the test's outcome.
 #include <QByteArray>
 #include <QString>
 #include <QtTest>
@@ -71,6 +71,30 @@ public:
 
 private:
     FailingReads failing;
+};
+
+// The next time `path` is opened for reading, it is changed just before, as
+// another program could change it between its writing and that read: cut to
+// `cut` bytes or, where `cut` is negative, its byte at `flip` inverted, its
+// size kept. Once only, and not after the object goes.
+class ChangedBeforeRead
+{
+public:
+    ChangedBeforeRead(const QString &path, qint64 cut, qint64 flip = -1)
+    {
+        change(QFile::encodeName(path).constData(), cut, flip);
+    }
+    ~ChangedBeforeRead() { change(nullptr, -1, -1); }
+    ChangedBeforeRead(const ChangedBeforeRead &) = delete;
+    ChangedBeforeRead &operator=(const ChangedBeforeRead &) = delete;
+
+private:
+    static void change(const char *path, qint64 cut, qint64 flip)
+    {
+        using Setter = void (*)(const char *, long long, long long);
+        if (const auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "lumaform_change_before_read")))
+            set(path, cut, flip);
+    }
 };
 
 // Counts the opens of `path` while it lives.

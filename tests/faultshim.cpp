@@ -21,6 +21,12 @@
 // lumaform_fail_reads(N) lets only the next N reads that fail do so (a
 // network home that fails a read once); -1, the default, lets every one.
 //
+// lumaform_change_before_read(path, cut, flip) changes the file at `path` the
+// next time it is opened for reading, just before that open, as another
+// program could between its writing and its reading: it is cut to `cut`
+// bytes or, where `cut` is negative, its byte at `flip` is inverted, its
+// size kept. Once only; a null path takes it back.
+//
 // Under AddressSanitizer (whose runtime sits in the test executable) the
 // sanitizer's own read comes first and hands on to this one.
 #include <dlfcn.h>
@@ -102,6 +108,44 @@ ssize_t __read_chk(int fd, void *buf, size_t count, size_t size)
     return read(fd, buf, count);
 }
 
+static char changedPath[4096];
+static long long changedCut = -1, changedFlip = -1;
+
+void lumaform_change_before_read(const char *path, long long cut, long long flip)
+{
+    changedPath[0] = '\0';
+    if (path)
+        snprintf(changedPath, sizeof changedPath, "%s", path);
+    changedCut = cut;
+    changedFlip = flip;
+}
+
+// A change the test asked for that cannot be made ends the test loudly.
+static void cannotChange(const char *path)
+{
+    fprintf(stderr, "faultshim: %s cannot be changed: %s\n", path, strerror(errno));
+    abort();
+}
+
+static void changeBeforeRead(const char *path, int flags)
+{
+    if (!changedPath[0] || !path || (flags & O_ACCMODE) != O_RDONLY || strcmp(path, changedPath) != 0)
+        return;
+    changedPath[0] = '\0';
+    if (changedCut >= 0) {
+        if (truncate(path, (off_t)changedCut) != 0)
+            cannotChange(path);
+        return;
+    }
+    unsigned char byte = 0;
+    const int fd = open(path, O_RDWR);
+    if (fd < 0 || pread(fd, &byte, 1, (off_t)changedFlip) != 1)
+        cannotChange(path);
+    byte = (unsigned char)~byte;
+    if (pwrite(fd, &byte, 1, (off_t)changedFlip) != 1 || close(fd) != 0)
+        cannotChange(path);
+}
+
 static int opens = 0;
 
 // How many opens of LUMAFORM_COUNT_OPEN there were.
@@ -133,6 +177,7 @@ int open(const char *path, int flags, ...)
     const mode_t mode = modeOf(flags, args);
     va_end(args);
     countOpen(path);
+    changeBeforeRead(path, flags);
     return real(path, flags, mode);
 }
 
@@ -146,6 +191,7 @@ int open64(const char *path, int flags, ...)
     const mode_t mode = modeOf(flags, args);
     va_end(args);
     countOpen(path);
+    changeBeforeRead(path, flags);
     return real(path, flags, mode);
 }
 

@@ -17,15 +17,21 @@ inline QTemporaryDir &home()
     return dir;
 }
 
+// The variables that put the user's home, and the folders in it, at `h`.
+inline QList<QPair<QByteArray, QByteArray>> homeAt(const QByteArray &h)
+{
+    return {{"HOME", h},
+            {"XDG_CONFIG_HOME", h + "/.config"},
+            {"XDG_DATA_HOME", h + "/.local/share"},
+            {"XDG_CACHE_HOME", h + "/.cache"},
+            {"XDG_DOCUMENTS_DIR", h + "/Documents"},
+            {"XDG_PICTURES_DIR", h + "/Pictures"}};
+}
+
 inline void isolate()
 {
-    const QByteArray h = home().path().toUtf8();
-    qputenv("HOME", h);
-    qputenv("XDG_CONFIG_HOME", h + "/.config");
-    qputenv("XDG_DATA_HOME", h + "/.local/share");
-    qputenv("XDG_CACHE_HOME", h + "/.cache");
-    qputenv("XDG_DOCUMENTS_DIR", h + "/Documents");
-    qputenv("XDG_PICTURES_DIR", h + "/Pictures");
+    for (const auto &variable : homeAt(home().path().toUtf8()))
+        qputenv(variable.first.constData(), variable.second);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(false);

@@ -5,6 +5,7 @@
 // never aborts, and never leaves a part of a package.
 #include "testenv.h"
 
+#include "childprocess.h"
 #include "exportfixture.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
@@ -16,7 +17,6 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <cstdio>
 #include <cstring>
@@ -148,21 +148,17 @@ class TstExportMemory : public QObject
 
     Run exportUnder(qint64 extra, bool tall = false)
     {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::SeparateChannels);
-        p.start(QCoreApplication::applicationFilePath(),
-                QStringList{"--child", QString::number(width), QString::number(elements), QString::number(extra)}
-                    + (tall ? QStringList{"tall"} : QStringList()));
+        childprocess::Options options;
+        options.timeout = 240000;
+        const childprocess::Ended ended = childprocess::run(
+            QCoreApplication::applicationFilePath(),
+            QStringList{"--child", QString::number(width), QString::number(elements), QString::number(extra)}
+                + (tall ? QStringList{"tall"} : QStringList()),
+            options);
         Run run;
-        if (!p.waitForFinished(240000)) {
-            p.kill();
-            p.waitForFinished();
-            run.log = "timed out";
-            return run;
-        }
-        run.log = QString::fromLocal8Bit(p.readAllStandardError()).right(2000);
-        run.aborted = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
-        for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        run.log = ended.log;
+        run.aborted = !ended.clean();
+        for (const QString &line : ended.out) {
             if (line.startsWith("message: "))
                 run.message = line.mid(9);
             else if (line.startsWith("peak: "))

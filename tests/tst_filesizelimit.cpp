@@ -3,8 +3,10 @@
 // the file a command writes, opens a project, adds to it and saves or
 // exports it. The editor goes on (the system does not end it by SIGXFSZ),
 // tells which file failed and why, keeps the old file byte for byte and
-// leaves nothing beside it.
+// leaves nothing beside it. And the editor's own executable, started under
+// a limit below what its first start writes, comes up.
 #include "testenv.h"
+#include "childprocess.h"
 #include "testfiles.h"
 
 #include "export/savew.h"
@@ -16,11 +18,10 @@
 #include "ui_mainwindow.h"
 
 #include <QDir>
-#include <QProcess>
+#include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <sys/resource.h>
 
 namespace {
 
@@ -35,18 +36,12 @@ QString staging() { return docs() + "/Lumaform/toexport"; }
 QString preview() { return userHome() + "/Pictures/noise.png"; }
 QString native(const QString &path) { return QDir::toNativeSeparators(path); }
 
-// The child, in the test's home: under a file size limit of `limit` bytes
-// (none when negative), set before the editor starts as a shell's `ulimit -f`
-// is, it opens the project, adds an element of every palette type, then
+// The child, in the test's home, under the file size limit it was started
+// with: it opens the project, adds an element of every palette type, then
 // saves ("save"), exports ("export") or does both. Prints each message it is
 // shown.
-int child(qint64 limit, const QString &command, int argc, char **argv)
+int child(const QString &command, int argc, char **argv)
 {
-    if (limit >= 0) {
-        const rlimit l = {rlim_t(limit), rlim_t(limit)};
-        if (::setrlimit(RLIMIT_FSIZE, &l) != 0)
-            return 2;
-    }
     // As the editor's main does first.
     savefile::failWritesPastSizeLimit();
     QApplication app(argc, argv);
@@ -90,22 +85,18 @@ class TstFileSizeLimit : public QObject
         QString log;
     };
 
+    // The child under a file size limit of `limit` bytes (none when
+    // negative), set before it starts as a shell's `ulimit -f` is.
     static Run under(qint64 limit, const QString &command)
     {
-        QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {"--child", QString::number(limit), command});
+        childprocess::Options options;
+        options.fileSizeLimit = limit;
+        const childprocess::Ended ended =
+            childprocess::run(QCoreApplication::applicationFilePath(), {"--child", command}, options);
         Run run;
-        if (!p.waitForFinished(120000)) {
-            p.kill();
-            p.waitForFinished();
-            run.log = "timed out";
-            return run;
-        }
-        run.ended = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
-        run.log = (p.exitStatus() == QProcess::CrashExit ? QString("ended by signal %1: ") : QString("exit code %1: "))
-                      .arg(p.exitCode())
-                  + QString::fromLocal8Bit(p.readAllStandardError()).right(2000);
-        for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        run.ended = !ended.clean();
+        run.log = ended.log;
+        for (const QString &line : ended.out)
             if (line.startsWith("message: "))
                 run.messages << line.mid(9);
         return run;
@@ -192,12 +183,46 @@ private slots:
         QCOMPARE(QDir(QFileInfo(kept).path()).entryList(QDir::Files | QDir::Hidden), beside);
         QCOMPARE(QDir(staging()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
+
+    // The editor itself, started as a user starts it on a first start, in a
+    // home of its own, under a limit that its settings.xml and per-user
+    // settings fit but the sample projects it seeds do not: it comes up and
+    // runs until asked to end, rather than being ended by SIGXFSZ at the
+    // first write past the limit.
+    void editorStartsUnderTheLimit()
+    {
+        QTemporaryDir fresh(QDir::tempPath() + "/lumaform-editor-XXXXXX");
+        QVERIFY(fresh.isValid());
+        const QString home = fresh.path();
+        const qint64 limit = QFileInfo(":/Resources/settings.xml").size();
+        QVERIFY(QFileInfo(":/Resources/project_karaoke.lfp").size() > limit);
+        childprocess::Options options;
+        options.timeout = 60000;
+        options.fileSizeLimit = limit;
+        for (const auto &variable : testenv::homeAt(QFile::encodeName(home)))
+            options.environment.insert(variable.first, QFile::decodeName(variable.second));
+        options.environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // Written last of the start, once the editor is running.
+        const QString userSettings = home + "/.config/TURNIX/Lumaform.conf";
+        options.stopWhen = [&] { return QFileInfo::exists(userSettings); };
+
+        const childprocess::Ended ended = childprocess::run(LUMAFORM_EDITOR, {}, options);
+
+        QVERIFY2(!ended.bySignal || ended.code != SIGXFSZ, qPrintable(ended.log));
+        QVERIFY2(ended.stopped && !ended.timedOut && (!ended.bySignal || ended.code == SIGTERM),
+                 qPrintable(ended.log));
+        // It wrote its settings, and met the limit with a sample project.
+        const QString work = home + "/Documents/Lumaform";
+        QCOMPARE(QFileInfo(work + "/settings.xml").size(), limit);
+        QVERIFY(QDir(work + "/projects").entryList(QDir::Files).size()
+                < QDir(":/Resources").entryList({"project_*"}).size());
+    }
 };
 
 int main(int argc, char *argv[])
 {
-    if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
-        return child(atoll(argv[2]), QString::fromLatin1(argv[3]), 1, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--child") == 0)
+        return child(QString::fromLatin1(argv[2]), 1, argv);
     testenv::isolate();
     QApplication app(argc, argv);
     app.setOrganizationName("TURNIX");

@@ -94,6 +94,53 @@ void closeWindow(MainWindow &w)
     QCoreApplication::sendEvent(&w, &e);
 }
 
+// A skin with a preview picture, exported as "Network" as the user does:
+// first over no package, which tells the size a staged file takes, then
+// over the package of that export.
+struct NetworkExport
+{
+    const QString preview = home() + "/pictures/preview.png";
+    const QString package = docs() + "/Turnix/skins/Network.zip";
+    ScriptedDialogs d;
+    MainWindow w;
+    QString told; // the messages the last export showed
+
+    NetworkExport()
+    {
+        QDir().mkpath(QFileInfo(preview).path());
+        noisyIcon(32).save(preview);
+        w.onnewbuttonaction_triggered();
+    }
+
+    QString run()
+    {
+        d.execs << [this](QDialog *dialog) {
+            static_cast<savew *>(dialog)->setvalues(0, "Network", "", "", "preview.png", preview);
+            return int(QDialog::Accepted);
+        };
+        if (QFileInfo::exists(package))
+            d.answers << QMessageBox::Yes; // over the old package
+        d.asked.clear();
+        w.on_actionExport_triggered();
+        return told = d.asked.filter("Lumaform|").join('\n');
+    }
+
+    // The size the staged `file` takes where the disk reads whole, with the
+    // package put back as the old one; 0 when that export did not make the
+    // whole package.
+    qint64 sizeOverOld(const QString &file)
+    {
+        const QMap<QString, QByteArray> entries = run() == "Lumaform|Skin is created" ? unzip(package)
+                                                                                          : QMap<QString, QByteArray>();
+        if (entries.keys() != QStringList{"preview.png", "skin.png", "skin.xml"})
+            return 0;
+        writeAll(package, oldPackage());
+        return entries.value(file).size();
+    }
+
+    static QByteArray oldPackage() { return "old package"; }
+};
+
 } // namespace
 
 class TstReads : public QObject
@@ -731,65 +778,57 @@ private slots:
         }
     }
 
-    // The package takes skin.png, skin.xml and the preview picture as they
-    // read back from the staging folder. A read-back that finds the end
-    // early without an error (a network home that lost the rest of a file
-    // it still reports whole) fails the export, naming the file: the old
-    // package stays byte for byte, nothing is left beside it, and no success
-    // is told.
-    void shortStagedReadBackFailsTheExport_data()
+    // The package takes skin.png, skin.xml and the preview picture only as
+    // the export wrote them to the staging folder. A read-back that finds
+    // the end early without an error (a network home that lost the rest of a
+    // file it still reports whole), or a file that another program cut or
+    // changed after the export wrote it, before the package takes it, fails
+    // the export, naming the file: the old package stays byte for byte,
+    // nothing is left beside it, and no success is told.
+    void stagedFileNotAsWrittenFailsTheExport_data()
     {
-        QTest::addColumn<QString>("file"); // in the staging folder
-        QTest::addColumn<double>("part");  // of it read back before the end is found
-        QTest::newRow("skin.png, half of it") << "skin.png" << 0.5;
-        QTest::newRow("skin.png, none of it") << "skin.png" << 0.0;
-        QTest::newRow("skin.xml, half of it") << "skin.xml" << 0.5;
-        QTest::newRow("the preview picture, all but its last byte") << "preview.png" << -1.0;
+        QTest::addColumn<QString>("file");  // in the staging folder
+        QTest::addColumn<QString>("fault"); // "short read", "cut" or "changed"
+        QTest::addColumn<double>("part");   // of it read back before the end is found, kept, or where a byte changes
+        QTest::newRow("skin.png, half of it read") << "skin.png" << "short read" << 0.5;
+        QTest::newRow("skin.png, none of it read") << "skin.png" << "short read" << 0.0;
+        QTest::newRow("skin.xml, half of it read") << "skin.xml" << "short read" << 0.5;
+        QTest::newRow("the preview picture, all but its last byte read") << "preview.png" << "short read" << -1.0;
+        QTest::newRow("skin.png cut to half") << "skin.png" << "cut" << 0.5;
+        QTest::newRow("skin.xml cut to half") << "skin.xml" << "cut" << 0.5;
+        QTest::newRow("the preview picture cut to half") << "preview.png" << "cut" << 0.5;
+        QTest::newRow("skin.png, same size, other bytes") << "skin.png" << "changed" << 0.5;
+        QTest::newRow("skin.xml, same size, other bytes") << "skin.xml" << "changed" << 0.5;
+        QTest::newRow("the preview picture, same size, other bytes") << "preview.png" << "changed" << 0.5;
     }
 
-    void shortStagedReadBackFailsTheExport()
+    void stagedFileNotAsWrittenFailsTheExport()
     {
         SKIP_UNLESS_FAULTS();
         QFETCH(QString, file);
+        QFETCH(QString, fault);
         QFETCH(double, part);
-        QDir().mkpath(home() + "/pictures");
-        const QString preview = home() + "/pictures/preview.png";
-        QVERIFY(noisyIcon(32).save(preview));
-        const QString package = docs() + "/Turnix/skins/Network.zip";
+        NetworkExport e;
         const QString staged = work() + "/toexport/" + file;
-        ScriptedDialogs d;
-        MainWindow w;
-        w.onnewbuttonaction_triggered();
-        auto exportSkin = [&] {
-            d.execs << [preview](QDialog *dialog) {
-                static_cast<savew *>(dialog)->setvalues(0, "Network", "", "", "preview.png", preview);
-                return int(QDialog::Accepted);
-            };
-            if (QFileInfo::exists(package))
-                d.answers << QMessageBox::Yes; // over the old package
-            d.asked.clear();
-            w.on_actionExport_triggered();
-            return d.asked.filter("Lumaform|").join('\n');
-        };
-        // Where the disk reads whole: the size the file takes.
-        QCOMPARE(exportSkin(), QString("Lumaform|Skin is created"));
-        const qint64 size = unzip(package).value(file).size();
-        QVERIFY(size > 1);
-        const QByteArray old("old package");
-        writeAll(package, old);
+        const qint64 size = e.sizeOverOld(file);
+        QVERIFY2(size > 1, qPrintable(e.told));
 
-        const qint64 readable = part < 0 ? size - 1 : qint64(size * part);
-        QString told;
-        {
-            faults::ShortReads cut(staged, readable);
-            told = exportSkin();
+        const qint64 at = part < 0 ? size - 1 : qint64(size * part);
+        if (fault == "short read") {
+            faults::ShortReads shortReads(staged, at);
+            e.run();
+        } else {
+            faults::ChangedBeforeRead change(staged, fault == "cut" ? at : -1, at);
+            e.run();
         }
 
-        QVERIFY2(told.contains("The skin was not created") && told.contains(native(staged))
-                     && told.contains(keyvalue::shortRead(readable, size)) && !told.contains("Skin is created"),
-                 qPrintable(told));
-        QCOMPARE(readAll(package), old);
-        QCOMPARE(QDir(QFileInfo(package).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Network.zip"});
+        const QString why = fault == "changed" ? QString("their checksum differs") : keyvalue::shortRead(at, size);
+        QVERIFY2(e.told.contains("Lumaform|The skin was not created: writing the archive " + native(e.package))
+                     && e.told.contains(native(staged) + ": ") && e.told.contains(why)
+                     && e.told.contains("it changed after it was written") && !e.told.contains("Skin is created"),
+                 qPrintable(e.told));
+        QCOMPARE(readAll(e.package), e.oldPackage());
+        QCOMPARE(QDir(QFileInfo(e.package).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Network.zip"});
         QCOMPARE(QDir(work() + "/toexport").entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 

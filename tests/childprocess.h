@@ -1,0 +1,97 @@
+#pragma once
+// A program run as a child process, the test executable again in a part of
+// its own or the editor itself, and how it ended. A file size limit is set
+// in the child before the program starts, as a shell's `ulimit -f` sets it.
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace childprocess {
+
+struct Options
+{
+    int timeout = 120000; // milliseconds; then the child is killed
+    qint64 fileSizeLimit = -1; // bytes; none when negative
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Asked while the child runs: once true, the child is asked to end
+    // (SIGTERM), as a user's session ends it.
+    std::function<bool()> stopWhen;
+};
+
+struct Ended
+{
+    bool timedOut = false;
+    bool stopped = false; // asked to end once stopWhen held
+    bool bySignal = false;
+    int code = -1; // the exit code, or the signal that ended it
+    QString log; // how it ended, and the end of what it wrote to stderr
+    QStringList out; // what it wrote to stdout, line by line
+
+    // Ended by itself with exit code 0.
+    bool clean() const { return !timedOut && !stopped && !bySignal && code == 0; }
+};
+
+namespace detail {
+
+class Limited : public QProcess
+{
+public:
+    qint64 fileSizeLimit = -1;
+
+protected:
+    // In the child, between fork and exec.
+    void setupChildProcess() override
+    {
+        if (fileSizeLimit < 0)
+            return;
+        const rlimit limit = {rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            ::_exit(127);
+    }
+};
+
+} // namespace detail
+
+inline Ended run(const QString &program, const QStringList &arguments, const Options &options = {})
+{
+    detail::Limited p;
+    p.fileSizeLimit = options.fileSizeLimit;
+    p.setProcessEnvironment(options.environment);
+    p.start(program, arguments);
+    Ended ended;
+    if (!p.waitForStarted()) {
+        ended.log = "not started: " + p.errorString();
+        return ended;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (p.state() != QProcess::NotRunning && !p.waitForFinished(50)) {
+        if (options.stopWhen && options.stopWhen()) {
+            ended.stopped = true;
+            p.terminate();
+            if (p.waitForFinished(10000))
+                break;
+        }
+        if (ended.stopped || clock.elapsed() > options.timeout) {
+            ended.timedOut = true;
+            p.kill();
+            p.waitForFinished();
+            break;
+        }
+    }
+    ended.bySignal = p.exitStatus() == QProcess::CrashExit;
+    ended.code = p.exitCode();
+    ended.log = ended.timedOut ? QString("timed out: ")
+                               : QString(ended.bySignal ? "ended by signal %1: " : "exit code %1: ").arg(ended.code);
+    ended.log += QString::fromLocal8Bit(p.readAllStandardError()).right(2000);
+    ended.out = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    return ended;
+}
+
+} // namespace childprocess
