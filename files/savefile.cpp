@@ -154,12 +154,17 @@ namespace {
 
 // What a filler writes to: the temporary file, which it can neither close
 // nor commit (QuaZip commits a QSaveFile it is handed when it closes the
-// archive, past the checks below). Remembers how far the file reaches, and
-// sums the bytes while they go straight on.
+// archive, past the checks below). Remembers how far the file reaches, and,
+// when asked to (`summed`), sums the bytes while they go straight on.
 class Sink : public QIODevice
 {
 public:
-    explicit Sink(QFileDevice &file) : m_file(file) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    Sink(QFileDevice &file, bool summed) : m_file(file)
+    {
+        if (!summed)
+            m_crc.reset();
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_end; }
     qint64 end() const { return m_end; }
@@ -273,7 +278,7 @@ bool write(const QString &path, const Fill &fill, QString *error, Fallback fallb
             const int code = errno;
             why = code != 0 ? qt_error_string(code) : reason(file, 0, QStringLiteral("the file cannot be opened"));
         } else {
-            Sink sink(file);
+            Sink sink(file, written != nullptr);
             QString told;
             bool filled = false;
             try {
