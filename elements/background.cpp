@@ -10,6 +10,7 @@
 #include "elements/skinsize.h"
 #include "elements/templates.h"
 
+#include <QDir>
 #include <QPalette>
 #include <QStatusBar>
 
@@ -24,7 +25,10 @@ QMap<QString, QString> MainWindow::defaultbackground()
     // work on: such a side takes the default skin size's.
     const QVector<skinsize::Repair> repairs = skinsize::repair(&map, QSize(skinwidth, skinheight));
     if (!repairs.isEmpty())
-        statusBar()->showMessage(skinsize::describe(repairs), 0);
+        statusBar()->showMessage(tr("The background template %1 gives the skin no usable size. %2")
+                                     .arg(QDir::toNativeSeparators(elementspath + "/tbackgrounddefault.lfd"),
+                                          skinsize::describe(repairs)),
+                                 0);
     return map;
 }
 

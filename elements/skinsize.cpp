@@ -16,8 +16,12 @@ std::optional<double> side(const QString &text)
     // Read as the background's constructor reads its size.
     if (!typednumbers::parse(text, typednumbers::rule(QStringLiteral("back"), QStringLiteral("width")), &value))
         return std::nullopt;
-    const double whole = std::trunc(value);
-    if (whole < 1 || whole > largest)
+    // The range is checked on the number as written, not as the item keeps
+    // it: "1000000.5" would read back from a project as too large, and
+    // "0.99999999" is below a pixel, whatever single precision makes of them.
+    bool ok = false;
+    const double written = text.trimmed().toDouble(&ok);
+    if (!ok || !(written >= 1 && written <= largest) || std::trunc(value) < 1)
         return std::nullopt;
     return value;
 }
@@ -50,11 +54,11 @@ QString describe(const QVector<Repair> &repairs)
 {
     QStringList said;
     for (const Repair &r : repairs) {
+        // One arg() call each: a value from a file may hold "%1".
         const QString what = r.missing ? QStringLiteral("The skin had no %1").arg(r.key)
                                        : QStringLiteral("The skin's %1 \"%2\" is not a size from 1 to %3")
-                                             .arg(r.key, r.was)
-                                             .arg(largest);
-        said << QStringLiteral("%1: it takes the default %2 of %3 pixels.").arg(what, r.key).arg(r.now);
+                                             .arg(r.key, r.was, QString::number(largest));
+        said << QStringLiteral("%1: it takes the default %2 of %3 pixels.").arg(what, r.key, QString::number(r.now));
     }
     return said.join(QLatin1Char(' '));
 }

@@ -123,16 +123,18 @@ static QString zipError(int code)
 }
 
 // Why `copied` bytes summing to `crc` are not the ones `written`; empty when
-// they are.
+// they are. Without a sum of what was written, the size alone is compared.
 static QString notAsWritten(qint64 copied, quint32 crc, const savefile::Written &written)
 {
-    static const QString changed = QStringLiteral("; it changed after it was written");
+    // A read that ends early and a file changed by another program look the
+    // same from here: the message says what was found, not why.
+    static const QString found = QStringLiteral("; it does not read back as the export wrote it");
     if (copied < written.size)
-        return keyvalue::shortRead(copied, written.size) + changed;
+        return keyvalue::shortRead(copied, written.size) + found;
     if (copied > written.size)
-        return QString("It holds %1 bytes where %2 were written").arg(copied).arg(written.size) + changed;
-    if (written.crc != crc)
-        return "Its bytes are not the ones written (their checksum differs)" + changed;
+        return QString("It holds %1 bytes where %2 were written").arg(copied).arg(written.size) + found;
+    if (written.crc && *written.crc != crc)
+        return "Its bytes are not the ones written (their checksum differs)" + found;
     return QString();
 }
 

@@ -10,6 +10,7 @@
 #include "elements/registry.h"
 #include "elements/skinsize.h"
 #include "model/grouping.h"
+#include "files/keyvalue.h"
 #include "files/savefile.h"
 #include "files/projectfile.h"
 
@@ -184,6 +185,22 @@ bool MainWindow::isplaceholder(int index) const
     return item && item->data(placeholderKey).toBool();
 }
 
+// The value of `key` as the first block of a project's text writes it: the
+// reader holds 0 for a number beyond what a project keeps, and a message
+// quotes what the file says.
+static QString backgroundLine(const QString &text, const QString &key)
+{
+    int end = text.startsWith(QLatin1String("item=")) ? 0 : text.indexOf(QLatin1String("\nitem="));
+    if (end < 0)
+        end = text.size();
+    QString value;
+    keyvalue::scan(text.left(end), [&](const QStringRef &k, const QStringRef &v) {
+        if (k == key)
+            value = v.toString();
+    });
+    return value;
+}
+
 bool MainWindow::loadproject()
 {
     const QString path =
@@ -218,7 +235,11 @@ bool MainWindow::loadproject()
     // takes the default size for that side, told below; repaired after the
     // seed, so that Save writes the repaired block.
     Map background = project.elements.first();
-    const QVector<skinsize::Repair> resized = skinsize::repair(&background, QSize(skinwidth, skinheight));
+    QVector<skinsize::Repair> resized = skinsize::repair(&background, QSize(skinwidth, skinheight));
+    for (skinsize::Repair &r : resized) {
+        if (!r.missing)
+            r.was = backgroundLine(project.text, r.key);
+    }
     addbackground(background);
     QList<int> groups;
     // Whether each element's item is shown, told while its map is at hand.

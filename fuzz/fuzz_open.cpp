@@ -12,6 +12,7 @@
 
 #include "canvas/editorscene.h"
 #include "elements/construction.h"
+#include "elements/skinsize.h"
 #include "files/projectfile.h"
 
 #include <QImage>
@@ -50,19 +51,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(unchanged, "a refused file leaves the open project as it was");
         return 0;
     }
-    // Group elements the file holds without a place or size are let go of,
-    // and told in one box after the project is opened.
-    const int groupsTold = read.unframedGroups > 0 && (!partial || openPart) ? 1 : 0;
-    if (groupsTold)
+    // A skin side no skin can have takes the default skin size's, and group
+    // elements the file holds without a place or size are let go of: both
+    // told in one box after the project is opened.
+    Map background = read.elements.first();
+    const bool resized = !skinsize::repair(&background, QSize(w.skinwidth, w.skinheight)).isEmpty();
+    const bool opened = !partial || openPart;
+    const int repairsTold = (read.unframedGroups > 0 || resized) && opened ? 1 : 0;
+    if (repairsTold && read.unframedGroups > 0)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
                         && told.last().text.contains(QStringLiteral("without a place or size")),
                     "groups that cannot be rebuilt are told");
+    if (repairsTold && resized)
+        fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
+                        && told.last().text.contains(QStringLiteral("had no usable size")),
+                    "a skin without a usable size is told");
+    if (opened)
+        fuzz::check(w.backwidth >= 1 && w.backheight >= 1 && w.scene->sceneRect() == w.skinrect(),
+                    "the skin opens with a size a skin can have");
     if (!partial) {
-        fuzz::check(told.size() == groupsTold, "a whole file the reader takes opens without a word");
+        fuzz::check(told.size() == repairsTold, "a whole file the reader takes opens without a word");
         fuzz::check(w.projectfile == path && w.windowTitle() == w.appname + " - " + path,
                     "the project is the file opened");
     } else {
-        fuzz::check(told.size() == 1 + groupsTold && told.first().icon == QMessageBox::Question
+        fuzz::check(told.size() == 1 + repairsTold && told.first().icon == QMessageBox::Question
                         && told.first().text.contains(read.cut),
                     "a file cut short is told, with why it seems so");
         if (!openPart) {
@@ -83,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int i = 0; i < read.elements.size(); ++i) {
         const Map &built = w.properties.at(i);
         const construction::Kind *kind = construction::kindOf(built.value(QStringLiteral("type")));
-        for (auto it = read.elements.at(i).constBegin(); it != read.elements.at(i).constEnd(); ++it) {
+        const Map &expected = i == 0 ? background : read.elements.at(i);
+        for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
             const bool name = it.key() == QLatin1String("itemname");
             const bool named = name && it->isEmpty() && kind
                                && built.value(it.key()) == construction::treeNameFrom(QString(), *kind, i);

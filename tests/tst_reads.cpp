@@ -825,7 +825,7 @@ private slots:
         const QString why = fault == "changed" ? QString("their checksum differs") : keyvalue::shortRead(at, size);
         QVERIFY2(e.told.contains("Lumaform|The skin was not created: writing the archive " + native(e.package))
                      && e.told.contains(native(staged) + ": ") && e.told.contains(why)
-                     && e.told.contains("it changed after it was written") && !e.told.contains("Skin is created"),
+                     && e.told.contains("it does not read back as the export wrote it") && !e.told.contains("Skin is created"),
                  qPrintable(e.told));
         QCOMPARE(readAll(e.package), e.oldPackage());
         QCOMPARE(QDir(QFileInfo(e.package).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Network.zip"});

@@ -155,9 +155,13 @@ private slots:
                                   << QStringList{"height \"0\""};
         QTest::newRow("below a pixel") << QByteArray("width=2000\r\nheight=0.5\r\n") << QSize(2000, DefaultHeight)
                                        << QStringList{"height \"0.5\""};
-        // The reader resets a number beyond what a project keeps to 0.
+        // Told as the file has it, though the reader holds 0 for it.
         QTest::newRow("too large") << QByteArray("width=5000000\r\nheight=900\r\n") << QSize(DefaultWidth, 900)
-                                   << QStringList{"width \"0\""};
+                                   << QStringList{"width \"5000000\""};
+        QTest::newRow("a fraction too large") << QByteArray("width=1000000.5\r\nheight=900\r\n")
+                                              << QSize(DefaultWidth, 900) << QStringList{"width \"1000000.5\""};
+        QTest::newRow("a percent sign") << QByteArray("width=%2%1\r\nheight=900\r\n") << QSize(DefaultWidth, 900)
+                                        << QStringList{"width \"%2%1\" is not a size from 1 to 1000000"};
     }
     void openWithoutUsableSize()
     {
@@ -216,7 +220,8 @@ private slots:
             e.w.statusBar()->clearMessage();
             e.w.on_actionNew_triggered();
         }
-        QVERIFY2(e.w.statusBar()->currentMessage().contains("it takes the default"),
+        QVERIFY2(e.w.statusBar()->currentMessage().contains("tbackgrounddefault.lfd gives the skin no usable size")
+                     && e.w.statusBar()->currentMessage().contains("it takes the default"),
                  qPrintable(e.w.statusBar()->currentMessage()));
         QCOMPARE(QSize(e.w.backwidth, e.w.backheight), skin);
         QCOMPARE(e.w.scene->sceneRect(), QRectF(QPointF(0, 0), skin));
@@ -235,7 +240,8 @@ private slots:
         QTest::addColumn<bool>("said");
         QTest::addColumn<bool>("left"); // left with Tab, not Enter
         for (const char *field : {"skinwidth_edit", "skinheight_edit"}) {
-            for (const char *typed : {"0", "-5", "-500", "0.5", "1000001", "5000000", "999999999"})
+            for (const char *typed : {"0", "-5", "-500", "0.5", "0.99999999", "1000000.5", "1000001", "5000000",
+                                      "999999999"})
                 QTest::addRow("%s %s", field, typed) << field << typed << true << false;
             QTest::addRow("%s emptied", field) << field << "" << false << false;
             QTest::addRow("%s emptied and left", field) << field << "" << false << true;
