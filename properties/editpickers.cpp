@@ -4,7 +4,6 @@
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
-#include "canvas/editorscene.h"
 #include "elements/skinsize.h"
 #include "model/mapvalues.h"
 #include "properties/actioneditor.h"
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
-#include <cmath>
 
 namespace {
 
@@ -37,8 +35,7 @@ void sizeskin(MainWindow &w, bool width)
     const QMap<QString, QString> &back = w.properties.at(0);
     if (!skinsize::side(text)) {
         w.statusBar()->showMessage(QStringLiteral("\"%1\" is not a skin %2 from 1 to %3 pixels: the value stays as it was")
-                                       .arg(text, key)
-                                       .arg(skinsize::largest),
+                                       .arg(text, key, QString::number(skinsize::largest)),
                                    0);
         field->setText(back.value(key));
         return;
