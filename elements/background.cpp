@@ -10,7 +10,6 @@
 #include "elements/skinsize.h"
 #include "elements/templates.h"
 
-#include <QDir>
 #include <QPalette>
 #include <QStatusBar>
 
@@ -25,10 +24,7 @@ QMap<QString, QString> MainWindow::defaultbackground()
     // work on: such a side takes the default skin size's.
     const QVector<skinsize::Repair> repairs = skinsize::repair(&map, QSize(skinwidth, skinheight));
     if (!repairs.isEmpty())
-        statusBar()->showMessage(tr("The background template %1 gives the skin no usable size. %2")
-                                     .arg(QDir::toNativeSeparators(elementspath + "/tbackgrounddefault.lfd"),
-                                          skinsize::describe(repairs)),
-                                 0);
+        statusBar()->showMessage(skinsize::brief(repairs, "The template tbackgrounddefault.lfd"), 0);
     return map;
 }
 

@@ -63,4 +63,15 @@ QString describe(const QVector<Repair> &repairs)
     return said.join(QLatin1Char(' '));
 }
 
+QString brief(const QVector<Repair> &repairs, const QString &source)
+{
+    QStringList given, taken;
+    for (const Repair &r : repairs) {
+        given << (r.missing ? QStringLiteral("no %1").arg(r.key) : QStringLiteral("%1 \"%2\"").arg(r.key, r.was));
+        taken << QStringLiteral("%1 %2").arg(r.key, QString::number(r.now));
+    }
+    return QStringLiteral("%1 gives the skin %2: it takes the default %3 pixels.")
+        .arg(source, given.join(QStringLiteral(" and ")), taken.join(QStringLiteral(" and ")));
+}
+
 } // namespace skinsize

@@ -38,4 +38,8 @@ QVector<Repair> repair(QMap<QString, QString> *background, const QSize &defaults
 // The repairs told in a sentence each, for the user.
 QString describe(const QVector<Repair> &repairs);
 
+// The repairs in one short sentence that a status bar shows whole, naming
+// `source`, where the sides came from.
+QString brief(const QVector<Repair> &repairs, const QString &source);
+
 } // namespace skinsize

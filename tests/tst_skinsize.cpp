@@ -220,9 +220,13 @@ private slots:
             e.w.statusBar()->clearMessage();
             e.w.on_actionNew_triggered();
         }
-        QVERIFY2(e.w.statusBar()->currentMessage().contains("tbackgrounddefault.lfd gives the skin no usable size")
-                     && e.w.statusBar()->currentMessage().contains("it takes the default"),
-                 qPrintable(e.w.statusBar()->currentMessage()));
+        const QString note = e.w.statusBar()->currentMessage();
+        QVERIFY2(note.contains("tbackgrounddefault.lfd gives the skin") && note.contains("it takes the default"),
+                 qPrintable(note));
+        // Read whole in the status bar of the window as it first shows.
+        const int wide = e.w.statusBar()->fontMetrics().horizontalAdvance(note);
+        QVERIFY2(wide < e.w.statusBar()->width() - 20,
+                 qPrintable(QStringLiteral("%1 pixels of text in %2").arg(wide).arg(e.w.statusBar()->width())));
         QCOMPARE(QSize(e.w.backwidth, e.w.backheight), skin);
         QCOMPARE(e.w.scene->sceneRect(), QRectF(QPointF(0, 0), skin));
         QCOMPARE(e.w.properties.at(0).value("width"), QString::number(skin.width()));
