@@ -260,31 +260,39 @@ bool replaceUnusable(const QString &file, const QByteArray &bytes, QString *kept
     return true;
 }
 
-// Gives the element the text `value`, as its reader takes it back: the first
-// text in it (plain or CDATA) takes the value and any other text (more text,
-// elements inside it) goes; comments and processing instructions stay where
-// they are. An element without text gets a text node for a value.
+// Gives the element the text `value`, as its reader takes it back: the value
+// is the only text in it (other text, elements and entity references inside
+// it go; comments and processing instructions stay) and its first node. The
+// indented save starts a line before a first node that is not text and after
+// each processing instruction, and the reader would take a line break written
+// right before the value as part of it; around the value's end every node the
+// save writes is a comment or an instruction, so any breaks it adds stand
+// alone and the reader drops them.
 static void setText(QDomDocument &doc, QDomElement element, const QString &value)
 {
-    QDomNode text;
+    bool cdata = false; // the value as the user wrote it was a CDATA section
+    bool seenText = false;
     for (QDomNode n = element.firstChild(); !n.isNull();) {
         const QDomNode next = n.nextSibling();
-        if (n.isText() && text.isNull())
-            text = n;
-        else if (!n.isComment() && !n.isProcessingInstruction())
+        if (n.isText() && !seenText) {
+            seenText = true;
+            cdata = n.isCDATASection();
+        }
+        if (!n.isComment() && !n.isProcessingInstruction())
             element.removeChild(n);
         n = next;
     }
+    if (value.isEmpty())
+        return;
+    // The reader drops text of white space alone, but keeps a CDATA section.
     // CDATA cannot hold "]]>": written there it would end the section early
     // and leave a file no reader takes.
-    if (text.isCDATASection() && value.contains(QLatin1String("]]>"))) {
-        const QDomNode plain = doc.createTextNode(value);
-        element.replaceChild(plain, text);
-    } else if (!text.isNull()) {
-        text.setNodeValue(value);
-    } else if (!value.isEmpty()) {
-        element.appendChild(doc.createTextNode(value));
-    }
+    if (value.trimmed().isEmpty())
+        cdata = true;
+    if (value.contains(QLatin1String("]]>")))
+        cdata = false;
+    const QDomNode text = cdata ? QDomNode(doc.createCDATASection(value)) : QDomNode(doc.createTextNode(value));
+    element.insertBefore(text, element.firstChild());
 }
 
 // `doc` holding `settings` as written; false with the reason in *error when

@@ -73,9 +73,9 @@ QByteArray factorySettings();
 bool replaceUnusable(const QString &file, const QByteArray &bytes, QString *kept, QString *error);
 
 // Writes `settings` into the existing file, element by element, keeping every
-// other node: each element's text becomes its value (comments in it stay);
-// an element that was empty gets a text node for its value. A
-// file that is Unusable is replaced by the factory file holding `settings`
+// other node: each element's text becomes its value, written so that it reads
+// back as set whatever the element held (comments and processing
+// instructions in it stay). A file that is Unusable is replaced by the factory file holding `settings`
 // (see replaceUnusable). False when the file is Missing (nothing is written,
 // no error), or cannot be read or written, or would grow beyond
 // maxSettingsSize (the reason in *error; the file is then left as it was).

@@ -49,7 +49,7 @@ bool written(const QString &path, const Settings &settings)
 // What the dialog may set: one line of text, as a line edit gives it.
 const QString values[] = {QString(), QStringLiteral("x"), QStringLiteral("1920"), QStringLiteral("#ff102030"),
                           QStringLiteral("a & b <c> \"d\" 'e' ]]>"), QStringLiteral("caf\u00e9 \u20ac \U0001F600"),
-                          QStringLiteral(" padded ")};
+                          QStringLiteral(" padded "), QStringLiteral(" \u00a0 ")};
 constexpr int valueCount = int(sizeof values / sizeof *values);
 
 // Gives every plain setting a new value, writes and reads back.

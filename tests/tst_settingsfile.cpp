@@ -418,6 +418,66 @@ private slots:
         QCOMPARE(w.settings.value("skinname"), typed);
     }
 
+    // Whatever a hand-edited setting holds beside its text (instructions,
+    // comments, CDATA, elements, entity references), each value the settings
+    // dialog saves, an empty one among them, is what the next start reads,
+    // never with a line break the indented file put beside an instruction;
+    // the comments and instructions stay.
+    void hostileValueContentsReadBackAsSaved_data()
+    {
+        QTest::addColumn<QString>("doctype"); // before <settings>, declaring entities
+        QTest::addColumn<QString>("element"); // skincomment as the user wrote it
+        QTest::addColumn<QString>("read");    // what the editor reads from it
+        const QString entities = "<!DOCTYPE settings [<!ENTITY bold \"<b>comment</b>\"> "
+                                 "<!ENTITY outside SYSTEM \"outside.txt\">]>";
+        QTest::newRow("instruction after the text")
+            << "" << "<skincomment>My comment<?note keep?></skincomment>" << "My comment";
+        QTest::newRow("instruction before the text")
+            << "" << "<skincomment><?note keep?>My comment</skincomment>" << "My comment";
+        QTest::newRow("instruction alone") << "" << "<skincomment><?note keep?></skincomment>" << "";
+        QTest::newRow("instructions and comments between pieces of text")
+            << "" << "<skincomment><!-- c --><?note keep?>My <?note keep?>comment<!-- c --></skincomment>"
+            << "My comment";
+        QTest::newRow("CDATA after an instruction")
+            << "" << "<skincomment><?note keep?><![CDATA[My <comment>]]></skincomment>" << "My <comment>";
+        QTest::newRow("element after an instruction")
+            << "" << "<skincomment><?note keep?>My <b>comment</b></skincomment>" << "My comment";
+        QTest::newRow("entity of an element after an instruction")
+            << entities << "<skincomment><?note keep?>My &bold;</skincomment>" << "My comment";
+        QTest::newRow("entity left unread before the text")
+            << entities << "<skincomment>&outside;<?note keep?>My comment</skincomment>" << "My comment";
+    }
+
+    void hostileValueContentsReadBackAsSaved()
+    {
+        QFETCH(QString, doctype);
+        QFETCH(QString, element);
+        QFETCH(QString, read);
+        QString xml = QString::fromUtf8(factory());
+        xml.replace(QRegularExpression("<skincomment>[^<]*</skincomment>"), element);
+        xml.replace("<settings>", doctype + "<settings>");
+        writeAll(settingsFile(), xml.toUtf8());
+        // White space alone among them, which the reader drops from plain text.
+        const QStringList saved = {"", "x", "   ", "\u00a0", " padded ", "a ]]> <b> & c"};
+        ScriptedDialogs d;
+        QString expected = read;
+        for (const QString &value : saved) {
+            {
+                MainWindow w;
+                QCOMPARE(w.settings.value("skincomment"), expected);
+                saveSettingsDialog(w, d, [&value](Settings &s) { s.ui->skincomment->setText(value); });
+                closeWindow(w);
+            }
+            expected = value;
+        }
+        MainWindow w;
+        QCOMPARE(w.settings.value("skincomment"), expected);
+        QVERIFY2(d.asked.filter("Lumaform|").isEmpty(), qPrintable(d.asked.join('\n')));
+        const QByteArray written = readAll(settingsFile());
+        QCOMPARE(written.count("<?note keep?>"), element.count("<?note keep?>"));
+        QCOMPARE(written.count("<!-- c -->"), element.count("<!-- c -->"));
+    }
+
     // A value no field of the editor can hold is used as its factory value,
     // and every field shows what is used.
     void valuesTheEditorCannotUseFallBack_data()
