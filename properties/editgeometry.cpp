@@ -8,7 +8,10 @@
 #include "model/mapvalues.h"
 #include "model/placement.h"
 #include "properties/editrecords.h"
+#include "properties/panellayouts.h"
 #include "ui_mainwindow.h"
+
+#include <QSpinBox>
 
 using mapvalues::real;
 
@@ -20,6 +23,19 @@ bool squareType(const QString &type)
 {
     const registry::Record *r = registry::find(type);
     return r && r->square;
+}
+
+// The spin box of the type's panel that shows and writes `key`; nullptr
+// when the panel has none.
+QSpinBox *spinBoxOf(MainWindow &w, const registry::Record &record, const QString &key)
+{
+    for (const QString &name : panel::boundFields(record.layout)) {
+        const edit::Record *r = edit::recordOf(name);
+        const edit::TypeRow *row = r ? edit::rowFor(r->rows, record.name) : nullptr;
+        if (row && row->key == key)
+            return qobject_cast<QSpinBox *>(edit::control(w, name));
+    }
+    return nullptr;
 }
 
 edit::Rule ruleOf(const QString &widget)
@@ -196,35 +212,32 @@ void MainWindow::on_orientation_clicked()
         items.at(child)->updatehandles();
     }
 
-    if (type != "fader")
+    // Parts that turn with the element trade their sides (a fader's cap and
+    // inner track).
+    const registry::Record *record = registry::find(type);
+    if (!record || record->turnSwaps.isEmpty())
         return;
-    // The cap and the inner track turn with the fader.
     const QMap<QString, QString> map = properties.at(i);
-    const int FW = mapvalues::whole(map.value("faderfdwidth"));
-    const int FH = mapvalues::whole(map.value("faderfdheight"));
-    const int IW = mapvalues::whole(map.value("faderinwidth"));
-    const int IH = mapvalues::whole(map.value("faderinheight"));
-    BasicShapesItem *item = items.at(i);
-    item->faderfdwidth = FH;
-    item->faderfdheight = FW;
-    item->faderinwidth = IH;
-    item->faderinheight = IW;
-    item->updatelook();
+    QVector<QPair<QString, int>> turned;
+    for (const auto &pair : record->turnSwaps) {
+        turned.append({pair.first, mapvalues::whole(map.value(pair.second))});
+        turned.append({pair.second, mapvalues::whole(map.value(pair.first))});
+    }
+    const auto turnItem = [&](int t) {
+        for (const auto &key : turned)
+            edit::setCopy(items.at(t), edit::copyOf(key.first), {QString::number(key.second), double(key.second)});
+    };
+    turnItem(i);
     // The spin boxes' own handlers store and mirror the element's keys.
-    ui->fader_fader_width->setValue(FH);
-    ui->fader_fader_height->setValue(FW);
-    ui->fader_inner_height->setValue(IW);
-    ui->fader_inner_width->setValue(IH);
+    for (const auto &key : turned) {
+        if (QSpinBox *box = spinBoxOf(*this, *record, key.first))
+            box->setValue(key.second);
+        else
+            properties[i].insert(key.first, QString::number(key.second));
+    }
     if (child > 0) {
-        BasicShapesItem *c = items.at(child);
-        c->faderfdwidth = FH;
-        c->faderfdheight = FW;
-        c->faderinwidth = IH;
-        c->faderinheight = IW;
-        c->updatelook();
-        properties[child].insert("faderfdwidth", QString::number(FH));
-        properties[child].insert("faderfdheight", QString::number(FW));
-        properties[child].insert("faderinwidth", QString::number(IH));
-        properties[child].insert("faderinheight", QString::number(IW));
+        turnItem(child);
+        for (const auto &key : turned)
+            properties[child].insert(key.first, QString::number(key.second));
     }
 }
