@@ -152,6 +152,7 @@ QVector<Record> makeRecords()
         r.perStateGradients = true;
         r.jointGradients = QStringList{"overfillgrad", "overselfillgrad"};
         r.twinKeys = QStringList{"borderwd", "radius"};
+        // A fader's border width is a whole number.
         r.typedRules = {{"borderwd", typednumbers::Rule::Integer}};
         r.turnSwaps = {{"faderfdwidth", "faderfdheight"}, {"faderinwidth", "faderinheight"}};
         r.writer = skinxml::xmlexportslider;
@@ -449,6 +450,8 @@ QVector<Record> makeRecords()
     {
         Record &r = add(Type::Back, "back", Shape::Background, "");
         r.build = Build::Background;
+        // The skin's size keeps what is typed: the background is drawn that
+        // size and the sheet cut to whole pixels.
         for (const char *key : {"posx", "posy", "width", "height"})
             r.typedRules.append({key, typednumbers::Rule::Single});
     }

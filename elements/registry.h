@@ -98,7 +98,9 @@ struct Record
     Constructor construct = nullptr; // none: built apart (the group element, the background)
     Templates templates;
     // The property panel: the layout record and the window's filler (none:
-    // the shared filling of the layout alone); no layout for the background.
+    // the shared filling of the layout alone, which shows every field, check
+    // box and choice whose edit record writes a key for the type; a filler
+    // adds readings of the type's own); no layout for the background.
     bool hasLayout = false;
     panel::Layout layout;
     Filler filler = nullptr;

@@ -114,13 +114,13 @@ static bool shown(MainWindow &w, const QWidget *control)
     return true;
 }
 
-// Shows every check box and choice the panel shows the key its edit record
-// writes for the map's type, and enables the controls the record says it
-// enables: a box is checked when the key holds "1", a choice when the key
-// holds its value (any other value leaves the choice checked before). So no
-// box a type shows keeps what the previous element left, with or without a
-// filler of the type's own; the steps after this and the fillers add the
-// readings of their own.
+// Sets every check box and choice the panel shows from the key its edit
+// record writes for the map's type, and enables the controls the record
+// says it enables: a box is checked when the key holds "1", a choice when
+// the key holds its value (any other value leaves the choice checked
+// before). So no box a type shows keeps what the previous element left,
+// with or without a filler of the type's own; the steps after this and the
+// fillers add the readings of their own.
 static void showChoices(MainWindow &w, const QMap<QString, QString> &map)
 {
     const QString type = map.value(QStringLiteral("type"));
