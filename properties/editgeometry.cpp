@@ -25,6 +25,13 @@ bool squareType(const QString &type)
     return r && r->square;
 }
 
+// Types whose members are placed after the element (the group element).
+bool membersFollow(const QString &type)
+{
+    const registry::Record *r = registry::find(type);
+    return r && r->membersFollow;
+}
+
 // The spin box of the type's panel that shows and writes `key`; nullptr
 // when the panel has none.
 QSpinBox *spinBoxOf(MainWindow &w, const registry::Record &record, const QString &key)
@@ -89,7 +96,7 @@ static void place(MainWindow &w, QLineEdit *field, const QString &widget, bool h
     if (target.size() > 1)
         placeChild(w, i, target.at(1));
     const QMap<QString, QString> map = w.properties.at(i);
-    if (map.value("type") == "complex")
+    if (membersFollow(map.value("type")))
         w.placecomplexitems(i, horizontal ? taken : real(map, "posx"), horizontal ? real(map, "posy") : taken,
                             real(map, "width"), real(map, "height"));
 }
@@ -145,7 +152,7 @@ void MainWindow::on_item_width_editingFinished()
         placeChild(*this, i, target.at(1));
 
     const QMap<QString, QString> map = properties.at(i);
-    if (type == "complex")
+    if (membersFollow(type))
         placecomplexitems(i, real(map, "posx"), real(map, "posy"), w, real(map, "height"));
 }
 
@@ -171,7 +178,7 @@ void MainWindow::on_item_height_editingFinished()
     ui->item_height->setText(text);
 
     const QMap<QString, QString> map = properties.at(i);
-    if (type == "complex")
+    if (membersFollow(type))
         placecomplexitems(i, real(map, "posx"), real(map, "posy"), real(map, "width"), h);
 }
 

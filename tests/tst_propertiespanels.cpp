@@ -560,7 +560,7 @@ private slots:
     }
 
     // A panel shows the same whatever panel was shown before it, on every
-    // colour tab: after a deck-2 button whose states are all off, a text, a
+    // tab of its colour and action boxes: after a deck-2 button whose states are all off, a text, a
     // knob, a fader, and an element of each type on which the user has set
     // every check box, choice and combo box against what it showed (one of
     // the element's own type among them, so each box the element shows has
