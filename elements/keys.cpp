@@ -1,5 +1,6 @@
 #include "keys.h"
 
+#include "elements/registry.h"
 #include "model/mapvalues.h"
 
 #include <QHash>
@@ -49,14 +50,12 @@ Key number(const char *name)
     return k;
 }
 
-// A place or size: typed up to the whole pixel the canvas shows; the skin's
-// own size keeps what is typed, as the background is drawn that size and the
-// sheet cut to whole pixels.
+// A place or size: typed up to the whole pixel the canvas shows (the skin's
+// own size keeps what is typed: its record says so).
 Key geometry(const char *name)
 {
     Key k = number(name);
     k.typed = Rule::Pixel;
-    k.typedFor = {{"back", Rule::Single}};
     return k;
 }
 
@@ -118,11 +117,9 @@ QVector<Key> makeKeys()
             return k;
         }(),
         [] {
-            // A fader's border width is a whole number.
             Key k = number("borderwd");
             k.frame = Frame::Border;
             k.typed = Rule::Truncated;
-            k.typedFor = {{"fader", Rule::Integer}};
             return k;
         }(),
         [] {
@@ -324,9 +321,10 @@ typednumbers::Rule typedRule(const QString &type, const QString &key)
     const Key *k = find(key);
     if (!k)
         return Rule::Integer;
-    for (const auto &exception : k->typedFor)
-        if (exception.first == type)
-            return exception.second;
+    if (const registry::Record *r = registry::find(type))
+        for (const auto &own : r->typedRules)
+            if (own.first == key)
+                return own.second;
     return k->typed;
 }
 

@@ -10,7 +10,6 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QPair>
 #include <QVector>
 #include <variant>
 
@@ -49,10 +48,10 @@ struct Key
     // A number: a file's value that is not finite or absurdly large reads "0".
     bool numeric = false;
     // The rule of a number typed into the panel for the key (keys no panel
-    // field takes as text read as Integer, the way spin boxes write them),
-    // and the types that read it by another.
+    // field takes as text read as Integer, the way spin boxes write them).
+    // A type that reads it by another says so in its record
+    // (registry::Record::typedRules).
     typednumbers::Rule typed = typednumbers::Rule::Integer;
-    QVector<QPair<QString, typednumbers::Rule>> typedFor;
 };
 
 // Every key, in name order.
@@ -60,7 +59,8 @@ const QVector<Key> &all();
 // The record of `name`; nullptr for a key that no element has.
 const Key *find(const QString &name);
 
-// The rule of a number typed for `key` on an element of `type`.
+// The rule of a number typed for `key` on an element of `type`: the type's
+// own where its record names one, else the key's.
 typednumbers::Rule typedRule(const QString &type, const QString &key);
 
 // The number `key` holds in `map`, read by the key's rule as the constructor

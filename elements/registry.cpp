@@ -115,6 +115,7 @@ QVector<Record> makeRecords()
                                  "ringsize", "frommiddle"});
         r.kind.radiuskey.clear();
         r.ignoresRadius = true;
+        r.twinKeys.clear();
         r.kind.borderkey = "borderknob";
         r.kind.text = TextLook::Fixed;
         r.kind.fixedtext = {QColor(Qt::white), 12, 0, false};
@@ -149,6 +150,11 @@ QVector<Record> makeRecords()
                               given<&MainWindow::defaultmasterfader>};
         layout(r, panel::fader(), &MainWindow::initfader);
         r.perStateGradients = true;
+        r.jointGradients = QStringList{"overfillgrad", "overselfillgrad"};
+        r.twinKeys = QStringList{"borderwd", "radius"};
+        // A fader's border width is a whole number.
+        r.typedRules = {{"borderwd", typednumbers::Rule::Integer}};
+        r.turnSwaps = {{"faderfdwidth", "faderfdheight"}, {"faderinwidth", "faderinheight"}};
         r.writer = skinxml::xmlexportslider;
         r.renderer = sprite::drawslider;
         r.spriteKeys = QStringList{"slideroffposx", "slideroffposy", "slideronposx", "slideronposy", "sliderfaderposx",
@@ -202,6 +208,7 @@ QVector<Record> makeRecords()
                               given<&MainWindow::defaultmastervumeter>};
         layout(r, panel::meter(), &MainWindow::initmeter);
         r.perStateGradients = true;
+        r.twinKeys = QStringList{"cellradius", "radius"};
         r.writer = skinxml::xmlexportmeter;
         r.renderer = sprite::drawmeter;
         r.spriteKeys = QStringList{"meterposx", "meterposy", "meterwidth", "meterheight", "meteroffposx", "meteroffposy",
@@ -443,6 +450,10 @@ QVector<Record> makeRecords()
     {
         Record &r = add(Type::Back, "back", Shape::Background, "");
         r.build = Build::Background;
+        // The skin's size keeps what is typed: the background is drawn that
+        // size and the sheet cut to whole pixels.
+        for (const char *key : {"posx", "posy", "width", "height"})
+            r.typedRules.append({key, typednumbers::Rule::Single});
     }
     return records;
 }

@@ -10,8 +10,10 @@
 #include "elements/templates.h"
 #include "export/skinxml.h"
 #include "export/spritesheet.h"
+#include "model/typednumbers.h"
 #include "properties/panellayouts.h"
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -96,7 +98,9 @@ struct Record
     Constructor construct = nullptr; // none: built apart (the group element, the background)
     Templates templates;
     // The property panel: the layout record and the window's filler (none:
-    // the shared filling of the layout alone); no layout for the background.
+    // the shared filling of the layout alone, which shows every field, check
+    // box and choice whose edit record writes a key for the type; a filler
+    // adds readings of the type's own); no layout for the background.
     bool hasLayout = false;
     panel::Layout layout;
     Filler filler = nullptr;
@@ -111,6 +115,20 @@ struct Record
     // The corner radius field writes nothing into the type's map; other
     // types whose items draw no corners still keep the "radius" typed.
     bool ignoresRadius = false;
+    // The keys a new deck-2 twin takes from its deck-1 element when it is
+    // first placed, where that element has them: the corner radius for most
+    // types, none for the knob.
+    QStringList twinKeys = {QStringLiteral("radius")};
+    // Keys whose typed numbers the type reads by a rule other than the key's
+    // own (elements/keys.h): the skin keeps its size as typed, a fader's
+    // border width is whole.
+    QVector<QPair<QString, typednumbers::Rule>> typedRules;
+    // Pairs of keys that trade values when the "Horizontal" box turns the
+    // element (a fader's cap and inner track turn with it).
+    QVector<QPair<QString, QString>> turnSwaps;
+    // Gradient keys that one choice sets together, whichever of their combo
+    // boxes makes it (a fader's inner track, unlit and lit).
+    QStringList jointGradients;
     skinxml::ElementWriter writer = nullptr;
     sprite::Renderer renderer = nullptr;
     QStringList spriteKeys; // every sprite key the renderer may write

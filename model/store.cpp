@@ -5,6 +5,8 @@
 
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/keys.h"
+#include "elements/registry.h"
 #include "model/groups.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
@@ -168,6 +170,25 @@ void MainWindow::updatedata(int index, float x, float y, float w, float h)
                                 placement::geometryText(h)});
 }
 
+// Gives the item's copy of `key` the number `value`, where the key's record
+// names one: the corner radius and border width of its frame, or a value.
+static void setNumber(BasicShapesItem &item, const QString &key, double value)
+{
+    const keys::Key *k = keys::find(key);
+    if (!k)
+        return;
+    switch (k->frame) {
+    case keys::Frame::Radius: item.radius = int(value); return;
+    case keys::Frame::Border: item.borderwd = int(value); return;
+    case keys::Frame::None: break;
+    }
+    ItemValues &values = item;
+    if (const auto m = std::get_if<int ItemValues::*>(&k->field))
+        values.**m = int(value);
+    else if (const auto d = std::get_if<double ItemValues::*>(&k->field))
+        values.**d = value;
+}
+
 void MainWindow::updatepos(int i)
 {
     BasicShapesItem *item = shapeitem(i);
@@ -182,21 +203,14 @@ void MainWindow::updatepos(int i)
     item->placeat(at);
 
     QMap<QString, QString> &map = properties[i];
-    const QString type = map.value("type");
-    // Shared values are copied only where the deck-1 element has them, so a
-    // child never gains a key its type does not use.
-    if (type == "fader" && parent.contains("borderwd")) {
-        map.insert("borderwd", parent.value("borderwd"));
-        item->borderwd = int(typednumbers::read(parent, "borderwd"));
-    }
-    if (type == "meter" && parent.contains("cellradius")) {
-        map.insert("cellradius", parent.value("cellradius"));
-        item->cellradius = typednumbers::read(parent, "cellradius");
-    }
-    if (type != "knob" && parent.contains("radius")) {
-        map.insert("radius", parent.value("radius"));
-        item->radius = int(typednumbers::read(parent, "radius"));
-    }
+    // The keys the type's twins share are copied only where the deck-1
+    // element has them, so a child never gains a key its type does not use.
+    if (const registry::Record *record = registry::find(map.value("type")))
+        for (const QString &key : record->twinKeys)
+            if (parent.contains(key)) {
+                map.insert(key, parent.value(key));
+                setNumber(*item, key, typednumbers::read(parent, key));
+            }
     item->updatelook();
     item->updatehandles();
     map.insert("posx", placement::numberText(at.x()));

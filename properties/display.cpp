@@ -14,6 +14,7 @@
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStatusBar>
 
 using registry::Type;
@@ -100,6 +102,44 @@ static void setEnabled(MainWindow &w, const QString &name, bool enabled)
 {
     if (QWidget *target = widget(w, name))
         target->setEnabled(enabled);
+}
+
+// Whether the panel shows `control` as laid out now; a page of a tab that
+// is not open counts as shown.
+static bool shown(MainWindow &w, const QWidget *control)
+{
+    for (const QWidget *at = control; at && at != w.ui->groupBox; at = at->parentWidget())
+        if (at->isHidden() && !qobject_cast<const QStackedWidget *>(at->parentWidget()))
+            return false;
+    return true;
+}
+
+// Sets every check box and choice the panel shows from the key its edit
+// record writes for the map's type, and enables the controls the record
+// says it enables: a box is checked when the key holds "1", a choice when
+// the key holds its value (any other value leaves the choice checked
+// before). So no box a type shows keeps what the previous element left,
+// with or without a filler of the type's own; the steps after this and the
+// fillers add the readings of their own.
+static void showChoices(MainWindow &w, const QMap<QString, QString> &map)
+{
+    const QString type = map.value(QStringLiteral("type"));
+    for (QAbstractButton *control : w.ui->groupBox->findChildren<QAbstractButton *>()) {
+        const edit::Record *record = control->isCheckable() ? edit::recordOf(control->objectName()) : nullptr;
+        if (!record || (record->read != edit::Read::Checked && record->read != edit::Read::Fixed)
+            || !shown(w, control))
+            continue;
+        const edit::TypeRow *row = edit::rowFor(record->rows, type);
+        if (!row || row->key.isEmpty())
+            continue;
+        const QString value = map.value(row->key);
+        const bool on = record->read == edit::Read::Checked ? value == QLatin1String("1") : value == record->fixed;
+        if (record->read == edit::Read::Fixed && !on)
+            continue;
+        control->setChecked(on);
+        for (const edit::Enable &e : record->enables)
+            setEnabled(w, e.widget, e.state == edit::Enable::Follow ? on : e.state == edit::Enable::On);
+    }
 }
 
 void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float by, float bw, float bh)
@@ -253,6 +293,10 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
     }
     ui->showlogo->hide();
     ui->groupBox_12->setEnabled(true);
+
+    // Every other check box and choice shown, before the steps below that
+    // read some of them their own way.
+    showChoices(w, map);
 
     // The type's own disabled parts, after the rows and fields above enabled theirs.
     for (const QString &name : layout.disabled)
@@ -446,15 +490,6 @@ static Type variant(const MainWindow &w, int ind, Type plain, Type other)
 
 namespace {
 
-// Checks the radio whose value the key holds; any other value leaves the
-// radio checked before.
-void checkChoice(const QString &value, std::initializer_list<std::pair<const char *, QRadioButton *>> choices)
-{
-    for (const auto &choice : choices)
-        if (value == choice.first)
-            choice.second->setChecked(true);
-}
-
 void showOrientation(Ui::MainWindow *ui, const QMap<QString, QString> &map, bool checkedByOne)
 {
     // "Horizontal": "0" clears it for faders and meters; the scratch waveform
@@ -527,11 +562,7 @@ void MainWindow::inittextgroup(int ind, float bx, float by, float bw, float bh)
     const panelfill::Quiet quiet(*this);
     if (!fill(*this, Type::TextGroup, ind, bx, by, bw, bh))
         return;
-    const QMap<QString, QString> &map = properties.at(ind);
-    checkChoice(map.value("textalign"), {{"0", ui->textgroup_aligncenter_radio},
-                                         {"1", ui->textgroup_alignleft_radio},
-                                         {"2", ui->textgroup_alignright_radio}});
-    ui->textgroup_fontname->setText(panelvalues::fontCaption(map));
+    ui->textgroup_fontname->setText(panelvalues::fontCaption(properties.at(ind)));
 }
 
 void MainWindow::initjog(int ind, float bx, float by, float bw, float bh)
@@ -541,9 +572,9 @@ void MainWindow::initjog(int ind, float bx, float by, float bw, float bh)
         return;
     const QMap<QString, QString> &map = properties.at(ind);
 
-    // Logo: fill colour, the built-in logo, or a picture of the user's.
+    // Logo: fill colour, the built-in logo, or a picture of the user's; the
+    // shared filling checks the choices.
     const QString logo = map.value("customlogo");
-    checkChoice(logo, {{"0", ui->logonone_radio}, {"1", ui->logodefault_radio}, {"2", ui->logocustom_radio}});
     const bool customLogo = logo == "2";
     ui->logoload_button->setEnabled(customLogo);
     ui->logoName_label->setEnabled(customLogo);
@@ -551,7 +582,6 @@ void MainWindow::initjog(int ind, float bx, float by, float bw, float bh)
 
     // Face: fill colour, album art, or a picture of the user's.
     const QString face = map.value("customjoglogo");
-    checkChoice(face, {{"0", ui->jogfill_none_radio}, {"1", ui->jogfill_cover_radio}, {"2", ui->jogfill_image_radio}});
     const bool customFace = face == "2";
     ui->jogfill_image_load->setEnabled(customFace);
     ui->jogfill_image_label->setEnabled(customFace);
@@ -560,34 +590,23 @@ void MainWindow::initjog(int ind, float bx, float by, float bw, float bh)
     ui->jogrotate_check->setChecked(map.value("rotatelogo") == "1");
 }
 
+// The equalizers' choices and the cue marker's boxes are the shared filling's.
 void MainWindow::initeq(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, Type::Eq, ind, bx, by, bw, bh))
-        return;
-    const QMap<QString, QString> &map = properties.at(ind);
-    checkChoice(map.value("eqbass"),
-                {{"0", ui->eqbass_left_radio}, {"1", ui->eqbass_outside_radio}, {"2", ui->eqbass_middle_radio}});
-    checkChoice(map.value("eqmirror"), {{"0", ui->eqmirror_no_radio}, {"1", ui->eqmirror_yes_radio}});
+    fill(*this, Type::Eq, ind, bx, by, bw, bh);
 }
 
 void MainWindow::initeqround(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, Type::EqRound, ind, bx, by, bw, bh))
-        return;
-    checkChoice(properties.at(ind).value("eqbass"), {{"0", ui->eq_bass_top_radio}, {"1", ui->eq_bass_bottom_radio}});
+    fill(*this, Type::EqRound, ind, bx, by, bw, bh);
 }
 
 void MainWindow::initsongpos(int ind, float bx, float by, float bw, float bh)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, Type::Songpos, ind, bx, by, bw, bh))
-        return;
-    const QMap<QString, QString> &map = properties.at(ind);
-    ui->cuemarker_hascue->setChecked(map.value("cuehascue") == "1");
-    ui->cuemarker_hascuedown->setChecked(map.value("cuehascuedown") == "1");
-    ui->cuemarker_hasline->setChecked(map.value("cuehasline") == "1");
+    fill(*this, Type::Songpos, ind, bx, by, bw, bh);
 }
 
 void MainWindow::initimage(int ind, float bx, float by, float bw, float bh)
@@ -616,7 +635,6 @@ void MainWindow::initvideo(int ind, float bx, float by, float bw, float bh)
         return;
     // A fixed aspect ratio makes the height follow the width.
     const QString aspect = properties.at(ind).value("aspect");
-    checkChoice(aspect, {{"0", ui->aspectother_radio}, {"1", ui->aspect169_radio}, {"2", ui->aspect43_radio}});
     if (aspect == "0")
         ui->item_height->setEnabled(true);
     else if (aspect == "1" || aspect == "2")

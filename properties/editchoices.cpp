@@ -1,10 +1,11 @@
 // Choices with steps of their own: the deck type, which shows or hides the
-// deck-2 child; the aspect ratio of videos and images; the gradient combos,
-// which keep the state combos of a one-gradient type in step.
+// deck-2 child; the aspect ratio of the types whose panel offers one; the
+// gradient combos, which keep the state combos of a one-gradient type in step.
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "canvas/pictures.h"
+#include "elements/registry.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
 #include "properties/editrecords.h"
@@ -90,18 +91,21 @@ void freeratio(MainWindow &w, const QList<int> &target)
     }
 }
 
-// The edited element when it is of `type`; empty otherwise.
-QList<int> targetsOfType(MainWindow &w, const QString &type)
+// The elements choice `control` edits, when its record writes a key for
+// the edited element's type; empty otherwise.
+QList<int> targetsOf(MainWindow &w, const QString &control)
 {
-    const QList<int> target = edit::targets(w, guarded);
-    if (target.isEmpty() || w.properties.at(target.first()).value("type") != type)
+    const edit::Record *record = edit::recordOf(control);
+    const QList<int> target = record ? edit::targets(w, record->rule) : QList<int>();
+    if (target.isEmpty())
         return {};
-    return target;
+    const edit::TypeRow *row = edit::rowFor(record->rows, w.properties.at(target.first()).value("type"));
+    return row && !row->key.isEmpty() ? target : QList<int>();
 }
 
-void videoaspect(MainWindow &w, int choice)
+void videoaspect(MainWindow &w, const QString &control, int choice)
 {
-    const QList<int> target = targetsOfType(w, "video");
+    const QList<int> target = targetsOf(w, control);
     if (target.isEmpty())
         return;
     if (choice == 0)
@@ -115,15 +119,23 @@ void videoaspect(MainWindow &w, int choice)
 
 // Gradients ----------------------------------------------------------------
 
-enum class GradientRule { PerState, Fader, Shared };
+enum class GradientRule { PerState, Joint, Shared };
+
+// The keys that take one choice together with the row's own, by the type's
+// record; empty when the row's key stands alone.
+QStringList jointKeys(const panel::GradientRow &row, const QString &type)
+{
+    const registry::Record *r = registry::find(type);
+    return r && r->jointGradients.contains(row.key) ? r->jointGradients : QStringList();
+}
 
 GradientRule gradientRule(const panel::GradientRow &row, const QString &type)
 {
     if (row.key == row.sharedKey)   // the fader pair, and the state-0 combos
         return row.key.startsWith("fader") || panel::perStateGradients(type) ? GradientRule::PerState
                                                                               : GradientRule::Shared;
-    if (type == "fader" && (row.key == "overfillgrad" || row.key == "overselfillgrad"))
-        return GradientRule::Fader;
+    if (!jointKeys(row, type).isEmpty())
+        return GradientRule::Joint;
     return panel::perStateGradients(type) ? GradientRule::PerState : GradientRule::Shared;
 }
 
@@ -151,13 +163,16 @@ void choosegradient(MainWindow &w, const QString &combo, int index)
         edit::store(w, target, row->key, edit::Copy(panelvalues::gradientCopy(row->key)), value);
         setEnabled(w, row->endButton, on);
         break;
-    case GradientRule::Fader:
-        // A fader's two inner fill states share one gradient.
-        for (const char *key : {"overfillgrad", "overselfillgrad"})
+    case GradientRule::Joint: {
+        // One gradient for several parts (a fader's inner track, unlit and lit).
+        const QStringList joint = jointKeys(*row, type);
+        for (const QString &key : joint)
             edit::store(w, target, key, edit::Copy(panelvalues::gradientCopy(key)), value);
-        setEnabled(w, "over_fillcolorend_button", on);
-        setEnabled(w, "oversel_fillcolorend_button", on);
+        for (const panel::GradientRow &r : rows)
+            if (joint.contains(r.key))
+                setEnabled(w, r.endButton, on);
         break;
+    }
     case GradientRule::Shared: {
         const QString shared = row->sharedKey;
         edit::store(w, {target.first()}, shared, edit::Copy(panelvalues::gradientCopy(shared)), value);
@@ -182,13 +197,13 @@ void MainWindow::on_typedeck_radio_clicked() { choosedeck(*this, {"1", "Deck 1",
 void MainWindow::on_globaltype_radio_clicked() { choosedeck(*this, {"0", "Master", false}); }
 void MainWindow::on_nodecktype_radio_clicked() { choosedeck(*this, {"-1", "Default", false}); }
 
-void MainWindow::on_aspect169_radio_clicked() { videoaspect(*this, 1); }
-void MainWindow::on_aspect43_radio_clicked() { videoaspect(*this, 2); }
-void MainWindow::on_aspectother_radio_clicked() { videoaspect(*this, 0); }
+void MainWindow::on_aspect169_radio_clicked() { videoaspect(*this, "aspect169_radio", 1); }
+void MainWindow::on_aspect43_radio_clicked() { videoaspect(*this, "aspect43_radio", 2); }
+void MainWindow::on_aspectother_radio_clicked() { videoaspect(*this, "aspectother_radio", 0); }
 
 void MainWindow::on_image_aspect_yes_clicked()
 {
-    const QList<int> target = targetsOfType(*this, "image");
+    const QList<int> target = targetsOf(*this, "image_aspect_yes");
     if (target.isEmpty())
         return;
     // A picture that can't be read gives no ratio: the height stays free.
@@ -203,7 +218,7 @@ void MainWindow::on_image_aspect_yes_clicked()
 
 void MainWindow::on_image_aspectno_clicked()
 {
-    const QList<int> target = targetsOfType(*this, "image");
+    const QList<int> target = targetsOf(*this, "image_aspectno");
     if (!target.isEmpty())
         freeratio(*this, target);
 }

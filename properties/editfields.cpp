@@ -48,6 +48,13 @@ QStringList typesWhere(Test test)
     return types;
 }
 
+// The types whose panel shows `box`, which holds the controls that write
+// the key.
+QStringList showing(const QString &box)
+{
+    return typesWhere([&box](const registry::Record &r) { return r.hasLayout && r.layout.shown.contains(box); });
+}
+
 // The types whose record reads every one of `keys` into their item.
 QStringList reading(const QStringList &keys)
 {
@@ -204,6 +211,14 @@ const QHash<QString, edit::Record> &edit::records()
         {"logocustom_radio",
          {guarded, Read::Fixed, {jogPicture("customlogo", copy(&I::texttext), construction::jogLogo)}, "2",
           {{"logoload_button", Enable::On}, {"logoName_label", Enable::On}}}},
+
+        // Aspect ratio choices: their handlers (editchoices.cpp) fix or free
+        // the height; the types whose panel shows them take them.
+        {"aspectother_radio", {guarded, Read::Fixed, {only(showing("groupbox_video"), "aspect")}, "0"}},
+        {"aspect169_radio", {guarded, Read::Fixed, {only(showing("groupbox_video"), "aspect")}, "1"}},
+        {"aspect43_radio", {guarded, Read::Fixed, {only(showing("groupbox_video"), "aspect")}, "2"}},
+        {"image_aspectno", {guarded, Read::Fixed, {only(showing("groupBox_image"), "aspect")}, "0"}},
+        {"image_aspect_yes", {guarded, Read::Fixed, {only(showing("groupBox_image"), "aspect")}, "1"}},
 
         // Skin panel check boxes: always the background.
         {"skinimage_check", {{Guard::Background, false}, Read::Checked, {any("hasimage")}}},

@@ -8,7 +8,10 @@
 #include "model/mapvalues.h"
 #include "model/placement.h"
 #include "properties/editrecords.h"
+#include "properties/panellayouts.h"
 #include "ui_mainwindow.h"
+
+#include <QSpinBox>
 
 using mapvalues::real;
 
@@ -20,6 +23,26 @@ bool squareType(const QString &type)
 {
     const registry::Record *r = registry::find(type);
     return r && r->square;
+}
+
+// Types whose members are placed after the element (the group element).
+bool membersFollow(const QString &type)
+{
+    const registry::Record *r = registry::find(type);
+    return r && r->membersFollow;
+}
+
+// The spin box of the type's panel that shows and writes `key`; nullptr
+// when the panel has none.
+QSpinBox *spinBoxOf(MainWindow &w, const registry::Record &record, const QString &key)
+{
+    for (const QString &name : panel::boundFields(record.layout)) {
+        const edit::Record *r = edit::recordOf(name);
+        const edit::TypeRow *row = r ? edit::rowFor(r->rows, record.name) : nullptr;
+        if (row && row->key == key)
+            return qobject_cast<QSpinBox *>(edit::control(w, name));
+    }
+    return nullptr;
 }
 
 edit::Rule ruleOf(const QString &widget)
@@ -73,7 +96,7 @@ static void place(MainWindow &w, QLineEdit *field, const QString &widget, bool h
     if (target.size() > 1)
         placeChild(w, i, target.at(1));
     const QMap<QString, QString> map = w.properties.at(i);
-    if (map.value("type") == "complex")
+    if (membersFollow(map.value("type")))
         w.placecomplexitems(i, horizontal ? taken : real(map, "posx"), horizontal ? real(map, "posy") : taken,
                             real(map, "width"), real(map, "height"));
 }
@@ -129,7 +152,7 @@ void MainWindow::on_item_width_editingFinished()
         placeChild(*this, i, target.at(1));
 
     const QMap<QString, QString> map = properties.at(i);
-    if (type == "complex")
+    if (membersFollow(type))
         placecomplexitems(i, real(map, "posx"), real(map, "posy"), w, real(map, "height"));
 }
 
@@ -155,7 +178,7 @@ void MainWindow::on_item_height_editingFinished()
     ui->item_height->setText(text);
 
     const QMap<QString, QString> map = properties.at(i);
-    if (type == "complex")
+    if (membersFollow(type))
         placecomplexitems(i, real(map, "posx"), real(map, "posy"), real(map, "width"), h);
 }
 
@@ -196,35 +219,32 @@ void MainWindow::on_orientation_clicked()
         items.at(child)->updatehandles();
     }
 
-    if (type != "fader")
+    // Parts that turn with the element trade their sides (a fader's cap and
+    // inner track).
+    const registry::Record *record = registry::find(type);
+    if (!record || record->turnSwaps.isEmpty())
         return;
-    // The cap and the inner track turn with the fader.
     const QMap<QString, QString> map = properties.at(i);
-    const int FW = mapvalues::whole(map.value("faderfdwidth"));
-    const int FH = mapvalues::whole(map.value("faderfdheight"));
-    const int IW = mapvalues::whole(map.value("faderinwidth"));
-    const int IH = mapvalues::whole(map.value("faderinheight"));
-    BasicShapesItem *item = items.at(i);
-    item->faderfdwidth = FH;
-    item->faderfdheight = FW;
-    item->faderinwidth = IH;
-    item->faderinheight = IW;
-    item->updatelook();
+    QVector<QPair<QString, int>> turned;
+    for (const auto &pair : record->turnSwaps) {
+        turned.append({pair.first, mapvalues::whole(map.value(pair.second))});
+        turned.append({pair.second, mapvalues::whole(map.value(pair.first))});
+    }
+    const auto turnItem = [&](int t) {
+        for (const auto &key : turned)
+            edit::setCopy(items.at(t), edit::copyOf(key.first), {QString::number(key.second), double(key.second)});
+    };
+    turnItem(i);
     // The spin boxes' own handlers store and mirror the element's keys.
-    ui->fader_fader_width->setValue(FH);
-    ui->fader_fader_height->setValue(FW);
-    ui->fader_inner_height->setValue(IW);
-    ui->fader_inner_width->setValue(IH);
+    for (const auto &key : turned) {
+        if (QSpinBox *box = spinBoxOf(*this, *record, key.first))
+            box->setValue(key.second);
+        else
+            properties[i].insert(key.first, QString::number(key.second));
+    }
     if (child > 0) {
-        BasicShapesItem *c = items.at(child);
-        c->faderfdwidth = FH;
-        c->faderfdheight = FW;
-        c->faderinwidth = IH;
-        c->faderinheight = IW;
-        c->updatelook();
-        properties[child].insert("faderfdwidth", QString::number(FH));
-        properties[child].insert("faderfdheight", QString::number(FW));
-        properties[child].insert("faderinwidth", QString::number(IH));
-        properties[child].insert("faderinheight", QString::number(IW));
+        turnItem(child);
+        for (const auto &key : turned)
+            properties[child].insert(key.first, QString::number(key.second));
     }
 }

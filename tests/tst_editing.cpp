@@ -4,16 +4,21 @@
 // pickers, fonts, action editor buttons and gradients.
 #include "testenv.h"
 #include "editorfixture.h"
+#include "elementpanels.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "elements/registry.h"
 #include "properties/actioneditor.h"
+#include "properties/panellayouts.h"
+#include "properties/panelvalues.h"
 #include "scripteddialogs.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
+#include <QStackedWidget>
+#include <QStyleOptionGraphicsItem>
 #include <QTreeWidget>
 
 namespace {
@@ -100,6 +105,53 @@ struct FolderDialogs : ScriptedDialogs
         return ScriptedDialogs::getOpenFileName(parent, caption, dir, filter);
     }
 };
+
+// The item's pictures in each preview state, unselected.
+QVector<QImage> pictures(BasicShapesItem *item)
+{
+    QVector<QImage> out;
+    const int state = item->previewstate;
+    const QRect bounds = item->boundingRect().toAlignedRect();
+    for (int preview = 0; preview <= 4; ++preview) {
+        item->previewstate = preview;
+        item->updatelook();
+        QImage image(bounds.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(-bounds.topLeft());
+        QStyleOptionGraphicsItem option;
+        item->paint(&painter, &option, nullptr);
+        out << image;
+    }
+    item->previewstate = state;
+    item->updatelook();
+    return out;
+}
+
+// Whether the item draws some part by gradient key `key`: a picture changes
+// when the key's copy turns from none to vertical.
+bool drawnBy(BasicShapesItem *item, const QString &key)
+{
+    int ItemValues::*copy = panelvalues::gradientCopy(key);
+    const int kept = item->*copy;
+    item->*copy = 0;
+    const QVector<QImage> plain = pictures(item);
+    item->*copy = 1;
+    const QVector<QImage> graded = pictures(item);
+    item->*copy = kept;
+    item->updatelook();
+    return plain != graded;
+}
+
+// The colour tab that holds `control`.
+int colourTabOf(MainWindow &w, QWidget *control)
+{
+    for (QWidget *page = control; page; page = page->parentWidget())
+        if (page->parentWidget() && qobject_cast<QStackedWidget *>(page->parentWidget())
+            && page->parentWidget()->parentWidget() == w.ui->tabWidget)
+            return w.ui->tabWidget->indexOf(page);
+    return -1;
+}
 
 } // namespace
 
@@ -850,6 +902,50 @@ private slots:
         w->findChild<QComboBox *>(combo)->setCurrentIndex(0);
         QCOMPARE(w->properties.at(1).value(keys.first()), QString("9"));
         Q_UNUSED(settled);
+    }
+
+    // On every colour tab of every type, a gradient chosen for a part that
+    // the element draws by the tab's own gradient key goes into that key.
+    // A type whose item draws its states' or parts' own gradients must say
+    // so in its record, or the choice would land in the first tab's key.
+    void gradientGoesToItsTabsKey_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        for (const registry::Type type : elementpanels::types())
+            if (registry::record(type).layout.colours && !registry::record(type).layout.colourTabs.isEmpty())
+                QTest::newRow(registry::record(type).name.toLatin1()) << type;
+    }
+    void gradientGoesToItsTabsKey()
+    {
+        QFETCH(registry::Type, type);
+        const registry::Record &record = registry::record(type);
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList placed;
+        elementpanels::open(w, type, placed);
+        const int element = w.get_selected(1);
+        BasicShapesItem *item = w.items.at(element);
+        // Every gradient runs between two colours that differ.
+        for (const QString &key : panelvalues::colourKeys())
+            item->*panelvalues::colourCopy(key) = key.endsWith("end") ? QColor(Qt::blue) : QColor(Qt::red);
+        for (const panel::GradientRow &row : panel::gradientRows()) {
+            auto *combo = w.findChild<QComboBox *>(row.combo);
+            const int tab = colourTabOf(w, combo);
+            QVERIFY2(tab >= 0, qPrintable(row.combo));
+            if (!record.layout.colourTabs.value(tab) || !drawnBy(item, row.key))
+                continue;
+            w.ui->tabWidget->setCurrentIndex(tab);
+            const int choice = combo->currentIndex() == 1 ? 2 : 1;
+            const Map before = w.properties.at(element);
+            combo->setCurrentIndex(choice);
+            const QStringList went = keysChanged(before, w.properties.at(element));
+            QVERIFY2(w.properties.at(element).value(row.key) == QString::number(choice),
+                     qPrintable(QString("a gradient chosen on the \"%1\" tab of %2 went to \"%3\", not to \"%4\" "
+                                        "by which its item draws that tab's part: set perStateGradients in the "
+                                        "record of \"%2\" (elements/registry.cpp)")
+                                    .arg(w.ui->tabWidget->tabText(tab), record.name, went.join("\", \""), row.key)));
+        }
     }
 
     // The form's own signals reach the handlers by name.

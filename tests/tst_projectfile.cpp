@@ -650,10 +650,15 @@ private slots:
         QStringList missing = (expected - offered).values(), unknown = (offered - expected).values();
         missing.sort();
         unknown.sort();
-        QVERIFY2(missing.isEmpty(), qPrintable("not offered: " + missing.join(' ')));
-        QVERIFY2(unknown.isEmpty(), qPrintable("no such key: " + unknown.join(' ')));
+        // Each message names the file to mend and the line it needs.
+        QVERIFY2(missing.isEmpty(), qPrintable("fuzz/keys.dict has no line '\"key=\"' for these keys: "
+                                               + missing.join(' ')));
+        QVERIFY2(unknown.isEmpty(), qPrintable("fuzz/keys.dict offers keys that no element has: "
+                                               + unknown.join(' ')));
         for (const registry::Record &r : registry::all())
-            QVERIFY2(entries.contains(r.name), qPrintable(r.name));
+            QVERIFY2(entries.contains(r.name),
+                     qPrintable(QString("the type \"%1\" is not in fuzz/keys.dict: add the line '\"%1\"' there")
+                                    .arg(r.name)));
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QSet>
 #include <QPainter>
 
 namespace {
@@ -146,10 +147,96 @@ QMap<QString, QString> snapshot(MainWindow &w)
 QStringList differences(const QMap<QString, QString> &a, const QMap<QString, QString> &b)
 {
     QStringList out;
+    QSet<QString> keys;
     for (const QString &key : a.keys() + b.keys())
-        if (a.value(key, "(none)") != b.value(key, "(none)") && !out.contains(key))
+        if (a.value(key, "(none)") != b.value(key, "(none)") && !keys.contains(key)) {
+            keys.insert(key);
             out << key + ": " + a.value(key, "(none)") + " / " + b.value(key, "(none)");
+        }
     return out;
+}
+
+// The panel as seen on each tab the element enables, of the colour box and
+// of the action box, opened in turn: which tab is open is the user's, not
+// the element's. Each tab widget is left on its first enabled tab.
+QVector<QMap<QString, QString>> snapshotsByTab(MainWindow &w)
+{
+    QVector<QMap<QString, QString>> seen;
+    const auto first = [](QTabWidget *tabs) {
+        for (int t = 0; t < tabs->count(); ++t)
+            if (tabs->isTabEnabled(t)) {
+                tabs->setCurrentIndex(t);
+                return;
+            }
+    };
+    first(w.ui->tabWidget);
+    first(w.ui->tabWidget_2);
+    for (QTabWidget *tabs : {w.ui->tabWidget, w.ui->tabWidget_2}) {
+        if (!onScreen(tabs, w.ui->groupBox))
+            continue;
+        for (int t = 0; t < tabs->count(); ++t) {
+            if (!tabs->isTabEnabled(t))
+                continue;
+            tabs->setCurrentIndex(t);
+            seen << snapshot(w);
+        }
+        first(tabs);
+    }
+    if (seen.isEmpty())
+        seen << snapshot(w);
+    return seen;
+}
+
+// Sets every check box, choice and combo box the panel shows enabled for
+// the element on screen against what it shows, as the user does: each box
+// clicked once, another choice of each group clicked, another entry of each
+// combo chosen; on each colour tab the element enables. A control that a
+// click shows or enables is set too.
+void setOtherwise(MainWindow &w)
+{
+    QTabWidget *tabs = w.ui->tabWidget;
+    QSet<QObject *> done;
+    const auto setShown = [&] {
+        bool more = true;
+        while (more) {
+            more = false;
+            for (QWidget *control : w.ui->groupBox->findChildren<QWidget *>()) {
+                const QString name = control->objectName();
+                if (done.contains(control) || name.isEmpty() || name.startsWith("qt_")
+                    || !onScreen(control, w.ui->groupBox) || !control->isEnabled())
+                    continue;
+                if (auto *combo = qobject_cast<QComboBox *>(control)) {
+                    combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
+                } else if (auto *box = qobject_cast<QAbstractButton *>(control); box && box->isCheckable()) {
+                    if (!box->autoExclusive()) {
+                        box->click();
+                    } else if (box->isChecked()) {
+                        continue;   // another choice of its group is clicked
+                    } else {
+                        for (auto *other : box->parentWidget()->findChildren<QAbstractButton *>(
+                                 QString(), Qt::FindDirectChildrenOnly))
+                            if (other->autoExclusive())
+                                done.insert(other);
+                        box->click();
+                    }
+                } else {
+                    continue;
+                }
+                done.insert(control);
+                more = true;
+            }
+        }
+    };
+    if (!onScreen(tabs, w.ui->groupBox)) {
+        setShown();
+        return;
+    }
+    for (int t = tabs->count() - 1; t >= 0; --t)
+        if (tabs->isTabEnabled(t)) {
+            tabs->setCurrentIndex(t);
+            setShown();
+        }
+    tabs->setCurrentIndex(0);
 }
 
 Map withoutGeometry(Map m)
@@ -472,8 +559,12 @@ private slots:
         QCOMPARE(ui->item_width->text(), QString("120"));
     }
 
-    // A panel shows the same whatever panel was shown before it: after a
-    // deck-2 button whose states are all off, a text, a knob or a fader.
+    // A panel shows the same whatever panel was shown before it, on every
+    // tab of its colour and action boxes: after a deck-2 button whose states are all off, a text, a
+    // knob, a fader, and an element of each type on which the user has set
+    // every check box, choice and combo box against what it showed (one of
+    // the element's own type among them, so each box the element shows has
+    // been left the other way).
     void panelIgnoresThePreviousOne_data()
     {
         QTest::addColumn<QString>("type");
@@ -484,6 +575,16 @@ private slots:
     {
         QFETCH(QString, type);
         const Map off{{"hasup", "0"}, {"hassel", "0"}, {"hasover", "0"}, {"hasoversel", "0"}, {"hasicon", "0"}};
+        // Values that pick one entry of each choice the panels show.
+        const Map choices{{"click", "c"}, {"visibility", "v"}, {"textalign", "0"}, {"aspect", "0"},
+                          {"eqbass", "0"}, {"eqmirror", "1"}, {"customlogo", "0"}, {"customjoglogo", "0"}};
+        const auto ofType = [&](const QString &t) {
+            Map m = element(t, choices);
+            if (t == "complex")
+                m.remove("deck");
+            return m;
+        };
+        QVector<int> before{2, 3, 4, 5};
         const auto build = [&](MainWindow &w) {
             const int button = add(w, element("button", off));
             Map child = element("button", off);
@@ -492,29 +593,46 @@ private slots:
             add(w, element("text", {{"textalign", "1"}}));
             add(w, element("knob", {{"knobsize", "70"}}));
             add(w, element("fader", {{"orientation", "0"}, {"inverted", "1"}}));
-            Map m = element(type, {{"click", "c"}, {"visibility", "v"}, {"textalign", "0"}, {"aspect", "0"},
-                                   {"eqbass", "0"}, {"eqmirror", "1"}, {"customlogo", "0"}, {"customjoglogo", "0"}});
-            if (type == "complex")
-                m.remove("deck");
-            return add(w, m);
+            for (const QString &other : panel::types()) {
+                const int p = add(w, ofType(other));
+                if (!before.contains(p))
+                    before << p;
+            }
+            return add(w, ofType(type));
         };
         MainWindow fresh;
         fresh.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fresh));
         const int i = build(fresh);
         show(fresh, i);
-        const QMap<QString, QString> expected = snapshot(fresh);
+        const QVector<QMap<QString, QString>> expected = snapshotsByTab(fresh);
 
-        for (int before : {2, 3, 4, 5}) {
-            MainWindow w;
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
-            build(w);
-            show(w, before);
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        build(w);
+        for (int b : qAsConst(before)) {
+            show(w, b);
+            const bool setByUser = b > 5;
+            if (setByUser)
+                setOtherwise(w);
             show(w, i);
-            const QStringList diff = differences(expected, snapshot(w));
-            QVERIFY2(diff.isEmpty(), qPrintable(w.properties.at(before).value("type") + " before: "
-                                                 + diff.join("; ")));
+            const QVector<QMap<QString, QString>> seen = snapshotsByTab(w);
+            QCOMPARE(seen.size(), expected.size());
+            for (int t = 0; t < seen.size(); ++t) {
+                const QStringList diff = differences(expected.at(t), seen.at(t));
+                QVERIFY2(diff.isEmpty(),
+                         qPrintable(QString("%1 shown after %2 %3%4 (view %5) keeps what that one left: %6. "
+                                            "Each control named must be set for \"%1\": the shared filling sets "
+                                            "those whose edit record (properties/editfields.cpp) writes a key for "
+                                            "the type; else the type's filler, which its record in "
+                                            "elements/registry.cpp names, must set it")
+                                        .arg(type, w.properties.at(b).value("type"))
+                                        .arg(b)
+                                        .arg(setByUser ? " set otherwise" : "")
+                                        .arg(t)
+                                        .arg(diff.join("; "))));
+            }
         }
     }
 

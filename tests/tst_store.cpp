@@ -245,6 +245,8 @@ private slots:
         QTest::newRow("meter") << "meter" << false << true << true;
         QTest::newRow("knob") << "knob" << false << false << false;
         QTest::newRow("button") << "button" << false << false << true;
+        // Its panel writes no radius, yet its twin shares the one it holds.
+        QTest::newRow("video") << "video" << false << false << true;
     }
     void firstPlacementCopiesSharedValues()
     {
