@@ -68,6 +68,23 @@ void seedSkin(int width)
         f.write(xml);
 }
 
+// The scripted answers, but each message box the user would read is also
+// built and shown as the editor shows it: telling, too, must find the memory
+// it needs under the limit.
+class ShownMessages : public ScriptedDialogs
+{
+public:
+    QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton def, const QString &detailed) override
+    {
+        const std::unique_ptr<QMessageBox> box = dialogs::messageBox(icon, parent, title, text, buttons, def, detailed);
+        box->show();
+        QCoreApplication::processEvents();
+        return ScriptedDialogs::message(icon, parent, title, text, buttons, def, detailed);
+    }
+};
+
 // The child: `elements` elements of every palette type in turn on a skin
 // `width` wide, exported under a limit of what the process maps when the
 // export is confirmed plus `extra` megabytes (none when negative). Prints the export's last
@@ -81,7 +98,7 @@ int child(int width, int elements, qint64 extra, bool tall, int argc, char **arg
     app.setOrganizationName("TURNIX");
     app.setApplicationName("Lumaform");
     seedSkin(width);
-    ScriptedDialogs script;
+    ShownMessages script;
     MainWindow w;
     const QVector<registry::Type> types = paletteTypes();
     for (int k = 0; w.properties.size() - 1 < elements; ++k)
