@@ -27,6 +27,4 @@ void giveBack()
         reserve = nullptr;
 }
 
-bool held() { return reserve != nullptr; }
-
 } // namespace memoryreserve

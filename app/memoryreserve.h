@@ -20,7 +20,6 @@ constexpr std::size_t size = std::size_t(4) << 20;
 bool keep();
 // Gives it back, so that its addresses can be mapped anew.
 void giveBack();
-bool held();
 
 // Gives the reserve back for as long as it lives, and takes it again once
 // the command has let go of its own memory.

@@ -253,10 +253,10 @@ void MainWindow::on_actionExport_triggered()
     if (dialogs::exec(&dialog) != QDialog::Accepted)
         return;
     // Confirmed: from here on the export may take all the memory there is.
-    // The reserve goes first, before anything is allocated, so that holding
-    // the window and telling the outcome (outside the try below) find what
-    // they need at any limit; it is taken again once the export's own memory
-    // is let go.
+    // The reserve goes first, before the command allocates anything, so that
+    // holding the window and telling the outcome (outside the try below)
+    // find what they need at any limit; it is taken again once the export's
+    // own memory is let go.
     const memoryreserve::Spent reserve;
     const QStringList values = dialog.getvalues();
     if (values.size() < 6)
