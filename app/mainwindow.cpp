@@ -7,6 +7,7 @@
 #include "compacttabs.h"
 #include "formfit.h"
 #include "formscale.h"
+#include "memoryreserve.h"
 #include "platform.h"
 #include "properties/editrecords.h"
 #include "properties/panellayouts.h"
@@ -69,6 +70,8 @@ MainWindow::MainWindow(QWidget *parent)
     elementspath = paths.elements;
     iconspath = paths.icons;
 
+    // Held from the start, while memory is plentiful.
+    memoryreserve::keep();
     ui = new Ui::MainWindow;
     ui->setupUi(this);
     compacttabs::apply(ui->groupBox);

@@ -6,6 +6,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/dialogs.h"
+#include "app/memoryreserve.h"
 #include "app/workfolders.h"
 #include "canvas/basicshapesitem.h"
 #include "elements/construction.h"
@@ -33,7 +34,9 @@ namespace {
 
 // While the export runs the event loop keeps the window painted and the
 // progress shown, but no menu, tool bar, palette or canvas input may start
-// another command. Restores exactly what it disabled.
+// another command. Restores exactly what it disabled. Disabling a widget
+// allocates inside the toolkit, where a failure ends the editor: the lock is
+// taken only once the memory reserve has been given back.
 class CommandLock
 {
 public:
@@ -240,6 +243,8 @@ void MainWindow::on_actionExport_triggered()
         return;
     }
 
+    // Taken again if an earlier export ran memory too short to keep it.
+    memoryreserve::keep();
     savew dialog;
     dialog.setvalues(skintype, skininfo.value("skinname"), skininfo.value("skincomment"),
                      skininfo.value("skinauthor"), skininfo.value("skinpreviewname"),
@@ -247,6 +252,12 @@ void MainWindow::on_actionExport_triggered()
     dialog.setModal(true);
     if (dialogs::exec(&dialog) != QDialog::Accepted)
         return;
+    // Confirmed: from here on the export may take all the memory there is.
+    // The reserve goes first, before the command allocates anything, so that
+    // holding the window and telling the outcome (outside the try below)
+    // find what they need at any limit; it is taken again once the export's
+    // own memory is let go.
+    const memoryreserve::Spent reserve;
     const QStringList values = dialog.getvalues();
     if (values.size() < 6)
         return;

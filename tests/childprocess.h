@@ -7,8 +7,13 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
+#include <vector>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -19,8 +24,8 @@ struct Options
     int timeout = 120000; // milliseconds; then the child is killed
     qint64 fileSizeLimit = -1; // bytes; none when negative
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Asked while the child runs: once true, the child is asked to end
-    // (SIGTERM), as a user's session ends it.
+    // Asked while the child runs (by the thread that waits for it): once
+    // true, the child is asked to end (SIGTERM), as a user's session ends it.
     std::function<bool()> stopWhen;
 };
 
@@ -91,6 +96,25 @@ inline Ended run(const QString &program, const QStringList &arguments, const Opt
                                : QString(ended.bySignal ? "ended by signal %1: " : "exit code %1: ").arg(ended.code);
     ended.log += QString::fromLocal8Bit(p.readAllStandardError()).right(2000);
     ended.out = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    return ended;
+}
+
+// The program run once for each list of `arguments`, up to `atOnce` runs at
+// a time, each waited for on a thread of its own; how each ended, in the
+// order given.
+inline std::vector<Ended> runAll(const QString &program, const QList<QStringList> &arguments,
+                                 const Options &options = {}, int atOnce = QThread::idealThreadCount())
+{
+    std::vector<Ended> ended(size_t(arguments.size()));
+    std::atomic<int> next{0};
+    std::vector<std::thread> waiters;
+    for (int k = std::clamp(atOnce, 1, std::max(1, int(arguments.size()))); k > 0; --k)
+        waiters.emplace_back([&] {
+            for (int i = next++; i < arguments.size(); i = next++)
+                ended[size_t(i)] = run(program, arguments.at(i), options);
+        });
+    for (std::thread &t : waiters)
+        t.join();
     return ended;
 }
 

@@ -1,8 +1,9 @@
 // The Export command when memory runs short, as under `ulimit -v`: an editor
 // in a child process, its project open, is held to an address-space limit
 // and exports. At every limit from what it holds already up to what the
-// export needs, it either makes the skin or says that memory ran short: it
-// never aborts, and never leaves a part of a package.
+// export needs, whatever the number of elements, it either makes the skin or
+// says that memory ran short: it never aborts, and never leaves a part of a
+// package.
 #include "testenv.h"
 
 #include "childprocess.h"
@@ -67,6 +68,23 @@ void seedSkin(int width)
         f.write(xml);
 }
 
+// The scripted answers, but each message box the user would read is also
+// built and shown as the editor shows it: telling, too, must find the memory
+// it needs under the limit.
+class ShownMessages : public ScriptedDialogs
+{
+public:
+    QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton def, const QString &detailed) override
+    {
+        const std::unique_ptr<QMessageBox> box = dialogs::messageBox(icon, parent, title, text, buttons, def, detailed);
+        box->show();
+        QCoreApplication::processEvents();
+        return ScriptedDialogs::message(icon, parent, title, text, buttons, def, detailed);
+    }
+};
+
 // The child: `elements` elements of every palette type in turn on a skin
 // `width` wide, exported under a limit of what the process maps when the
 // export is confirmed plus `extra` megabytes (none when negative). Prints the export's last
@@ -80,7 +98,7 @@ int child(int width, int elements, qint64 extra, bool tall, int argc, char **arg
     app.setOrganizationName("TURNIX");
     app.setApplicationName("Lumaform");
     seedSkin(width);
-    ScriptedDialogs script;
+    ShownMessages script;
     MainWindow w;
     const QVector<registry::Type> types = paletteTypes();
     for (int k = 0; w.properties.size() - 1 < elements; ++k)
@@ -146,15 +164,16 @@ class TstExportMemory : public QObject
         QString log;
     };
 
-    Run exportUnder(qint64 extra, bool tall = false)
+    // The child's arguments for `count` elements under `extra` megabytes
+    // more than the editor holds (no limit when negative).
+    static QStringList childArguments(int count, qint64 extra, bool tall = false)
     {
-        childprocess::Options options;
-        options.timeout = 240000;
-        const childprocess::Ended ended = childprocess::run(
-            QCoreApplication::applicationFilePath(),
-            QStringList{"--child", QString::number(width), QString::number(elements), QString::number(extra)}
-                + (tall ? QStringList{"tall"} : QStringList()),
-            options);
+        return QStringList{"--child", QString::number(width), QString::number(count), QString::number(extra)}
+            + (tall ? QStringList{"tall"} : QStringList());
+    }
+
+    static Run parsed(const childprocess::Ended &ended)
+    {
         Run run;
         run.log = ended.log;
         run.aborted = !ended.clean();
@@ -169,11 +188,40 @@ class TstExportMemory : public QObject
         return run;
     }
 
+    static childprocess::Options childOptions()
+    {
+        childprocess::Options options;
+        options.timeout = 240000;
+        return options;
+    }
+
+    Run exportUnder(qint64 extra, bool tall = false)
+    {
+        return parsed(childprocess::run(QCoreApplication::applicationFilePath(), childArguments(elements, extra, tall),
+                                        childOptions()));
+    }
+
+    // What a run under a limit may end in: the skin whole, or told that
+    // memory ran short with nothing written. Empty when it ended so.
+    static QString unlessToldOrMade(const Run &run, const QString &at)
+    {
+        if (run.aborted)
+            return at + "the editor aborted: " + run.log;
+        if (run.message == "Skin is created")
+            return run.files == made ? QString() : at + run.files.join("; ");
+        if (!run.message.contains("not enough memory") || run.message.contains("larger than"))
+            return at + run.message;
+        // Nothing written: no package, no temporary file beside it.
+        return run.files.isEmpty() ? QString() : at + run.files.join("; ");
+    }
+
     // A skin 4,096 pixels wide of every type in turn: a sheet of about
     // 60 MB, enough that its rows, its encoding and its archive each meet
     // a limit somewhere in the range.
-    const int width = 4096;
-    const int elements = 400;
+    static constexpr int width = 4096;
+    static constexpr int elements = 400;
+    // The package a whole export makes.
+    static inline const QStringList made = {"Short.zip cover_image.png,skin.png,skin.xml"};
 
 private slots:
     void shortMemoryIsToldNeverAborts()
@@ -184,31 +232,58 @@ private slots:
         const Run free = exportUnder(-1);
         QVERIFY2(!free.aborted, qPrintable(free.log));
         QCOMPARE(free.message, QString("Skin is created"));
-        QCOMPARE(free.files, QStringList{"Short.zip cover_image.png,skin.png,skin.xml"});
+        QCOMPARE(free.files, made);
 
         // From nothing more than the editor holds when the export is
         // confirmed, in steps fine enough to run short in each part of it
         // (the sheet, its encoding, the archive), up to where it succeeds
         // three times over.
-        int told = 0, made = 0;
-        for (qint64 extra = 0; made < 3 && extra <= 512; extra += made > 0 ? 64 : 2) {
+        int told = 0, whole = 0;
+        for (qint64 extra = 0; whole < 3 && extra <= 512; extra += whole > 0 ? 64 : 2) {
             const Run run = exportUnder(extra);
-            const QString at = QString("%1 MB more than the editor holds: ").arg(extra);
-            QVERIFY2(!run.aborted, qPrintable(at + "the editor aborted: " + run.log));
-            if (run.message == "Skin is created") {
-                ++made;
-                QVERIFY2(run.files == free.files, qPrintable(at + run.files.join("; ")));
-            } else {
+            const QString problem = unlessToldOrMade(run, QString("%1 MB more than the editor holds: ").arg(extra));
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            if (run.message == "Skin is created")
+                ++whole;
+            else
                 ++told;
-                QVERIFY2(run.message.contains("not enough memory"), qPrintable(at + run.message));
-                QVERIFY2(!run.message.contains("larger than"), qPrintable(at + run.message));
-                // Nothing written: no package, no temporary file beside it.
-                QVERIFY2(run.files.isEmpty(), qPrintable(at + run.files.join("; ")));
-            }
         }
         // The range reaches both ends.
         QVERIFY(told > 0);
-        QCOMPARE(made, 3);
+        QCOMPARE(whole, 3);
+    }
+
+    // At the very edge, the export's first steps (holding the window, the
+    // toolkit's work for each widget) meet the heap as the project left it,
+    // and one element more or less moves every block in it. Whatever the
+    // count, the editor tells. The children run side by side: each holds
+    // its own limit.
+    void shortMemoryAtAnyElementCount()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        QList<QPair<int, qint64>> cases;
+        for (int count = 380; count <= 420; count += 2)
+            cases.append({count, 0});
+        for (const qint64 extra : {1, 2})
+            for (const int count : {381, 395, 409, 419})
+                cases.append({count, extra});
+        QList<QStringList> arguments;
+        for (const auto &c : qAsConst(cases))
+            arguments << childArguments(c.first, c.second);
+        const std::vector<childprocess::Ended> ended =
+            childprocess::runAll(QCoreApplication::applicationFilePath(), arguments, childOptions());
+        QStringList problems;
+        for (int k = 0; k < cases.size(); ++k) {
+            const QString at = QString("%1 elements, %2 MB more than the editor holds: ")
+                                   .arg(cases.at(k).first)
+                                   .arg(cases.at(k).second);
+            const QString problem = unlessToldOrMade(parsed(ended.at(size_t(k))), at);
+            if (!problem.isEmpty())
+                problems << problem;
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
     // A sheet that no memory would make possible is told as too large, at
