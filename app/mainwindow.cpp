@@ -5,6 +5,7 @@
 #include "canvas/editorscene.h"
 #include "canvas/graphics_view_zoom.h"
 #include "compacttabs.h"
+#include "elements/skinsize.h"
 #include "formfit.h"
 #include "formscale.h"
 #include "platform.h"
@@ -16,6 +17,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QSettings>
+#include <QStatusBar>
+
+#include <tuple>
 
 namespace {
 
@@ -41,7 +45,11 @@ void fitpanels(Ui::MainWindow &ui, qreal &scale)
     const QFont font = formfit::panelFont(QApplication::font());
     ui.groupBox->setFont(font);
     ui.groupBox_5->setFont(font);
-    scale = qMax(formfit::factor(ui.groupBox, typeCaptions()), formfit::factor(ui.groupBox_5));
+    // The skin's W and H and an element's X and Y were drawn to show the
+    // largest value each takes whole (the widest skin, a place on it), so
+    // they grow as that value's digits do.
+    const QString widest = QString::number(skinsize::largest);
+    scale = qMax(formfit::factor(ui.groupBox, typeCaptions() << widest), formfit::factor(ui.groupBox_5, {widest}));
     formfit::scale(ui.scrollArea, scale);
     formfit::scale(ui.groupBox_5, scale);
     // The skin panel's boxes wrap where the room beside the dock is narrower
@@ -90,13 +98,24 @@ MainWindow::MainWindow(QWidget *parent)
     gridsize = settings.value("gridsize").toInt();
     ui->gridsizebox->setSingleStep(gridstep);
     skintype = settings.value("skintype").toInt();
-    bool replaced = false;
-    skinwidth = workfolders::skinDimension(settings.value("skinwidth"), screenwidth, 1920, &replaced);
-    if (replaced)
-        settings.insert("skinwidth", QString::number(skinwidth));
-    skinheight = workfolders::skinDimension(settings.value("skinheight"), screenheight, 1080, &replaced);
-    if (replaced)
-        settings.insert("skinheight", QString::number(skinheight));
+    // The default skin size, by the rule of every skin side; one settings.xml
+    // gives that no skin can have is told once the window stands.
+    QStringList unusable;
+    for (const auto &side : {std::make_tuple("skinwidth", "width", &skinwidth, screenwidth, 1920),
+                             std::make_tuple("skinheight", "height", &skinheight, screenheight, 1080)}) {
+        const QString key = std::get<0>(side);
+        const QString given = settings.value(key);
+        bool replaced = false, told = false;
+        int &size = *std::get<2>(side);
+        size = workfolders::skinDimension(given, std::get<3>(side), std::get<4>(side), &replaced, &told);
+        if (replaced)
+            settings.insert(key, QString::number(size));
+        if (told)
+            unusable << QStringLiteral("The default skin %1 \"%2\" in settings.xml is not a size from 1 to %3: "
+                                       "it takes %4 pixels.")
+                            .arg(std::get<1>(side), skinsize::quoted(given), QString::number(skinsize::largest),
+                                 QString::number(size));
+    }
 
     for (const char *key : {"skinname", "skinauthor", "skincomment", "skinpreviewname", "skinpreviewpath"})
         skininfo.insert(key, settings.value(key));
@@ -128,7 +147,14 @@ MainWindow::MainWindow(QWidget *parent)
     ui->graphicsView->setCursor(Qt::ArrowCursor);
     ui->actionSave->setEnabled(false);
 
+    const QString before = statusBar()->currentMessage();
     addbackground(defaultbackground());
+    if (!unusable.isEmpty()) {
+        // Beside the template's repair, if it made one.
+        if (statusBar()->currentMessage() != before)
+            unusable << statusBar()->currentMessage();
+        statusBar()->showMessage(unusable.join(QLatin1Char(' ')), 0);
+    }
 
     const QList<QWidget *> hidden = {
         ui->frommiddle_check_2, ui->groupbox_bassround, ui->groupbox_cuemarker, ui->groupBox_type,

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
@@ -358,6 +359,42 @@ struct Walk
         QVERIFY2(cuts.isEmpty(), qPrintable(QString::number(cuts.size()) + " texts are cut"));
     }
 };
+
+// The option a line edit paints its frame with; QLineEdit keeps the function
+// that fills it protected.
+struct LineEditOption : QLineEdit
+{
+    using QLineEdit::initStyleOption;
+};
+void (QLineEdit::*const fillLineEditOption)(QStyleOptionFrame *) const = &LineEditOption::initStyleOption;
+
+// What cuts `text` in `field`, empty when nothing does: shown from its start
+// (as a field that was left shows it), the text is whole where the line the
+// edit draws it on (the style's contents rectangle less the text margins and
+// the edit's own two pixels a side) holds its width and the cursor's pixel
+// after it, and no parent, sibling or child of `root` covers or clips that
+// line.
+inline QString numberCut(QLineEdit *field, const QString &text, const QWidget *root)
+{
+    constexpr int editMargin = 2; // QLineEdit's own, beside the style's
+    QStyleOptionFrame option;
+    (field->*fillLineEditOption)(&option);
+    const QMargins margins = field->textMargins();
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    const QRect line = contents.adjusted(margins.left() + editMargin, margins.top(), -margins.right() - editMargin,
+                                         -margins.bottom());
+    const int need = qRound(QFontMetricsF(field->font()).horizontalAdvance(text)) + 1;
+    const QString what = nameOf(field) + " \"" + text + "\"";
+    if (need > line.width())
+        return QStringLiteral("%1 needs %2 px, its line has %3 of a %4 px field")
+            .arg(what)
+            .arg(need)
+            .arg(line.width())
+            .arg(field->width());
+    if (shownPart(field, line, root) != QRegion(QRect(field->mapTo(root, line.topLeft()), line.size())))
+        return what + " is partly covered or clipped";
+    return QString();
+}
 
 // Checks every control of a panel whose boxes scroll sideways under a scroll
 // bar of its own, each once scrolled to: whole inside the panel's frame,
