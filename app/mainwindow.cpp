@@ -19,8 +19,6 @@
 #include <QSettings>
 #include <QStatusBar>
 
-#include <tuple>
-
 namespace {
 
 // The texts the property panel shows for some element type only: its
@@ -100,21 +98,26 @@ MainWindow::MainWindow(QWidget *parent)
     skintype = settings.value("skintype").toInt();
     // The default skin size, by the rule of every skin side; one settings.xml
     // gives that no skin can have is told once the window stands.
+    struct DefaultSide
+    {
+        const char *key, *name;
+        int *size;
+        int screen, fallback;
+    };
+    const DefaultSide sides[] = {{"skinwidth", "width", &skinwidth, screenwidth, 1920},
+                                 {"skinheight", "height", &skinheight, screenheight, 1080}};
     QStringList unusable;
-    for (const auto &side : {std::make_tuple("skinwidth", "width", &skinwidth, screenwidth, 1920),
-                             std::make_tuple("skinheight", "height", &skinheight, screenheight, 1080)}) {
-        const QString key = std::get<0>(side);
-        const QString given = settings.value(key);
+    for (const DefaultSide &side : sides) {
+        const QString given = settings.value(side.key);
         bool replaced = false, told = false;
-        int &size = *std::get<2>(side);
-        size = workfolders::skinDimension(given, std::get<3>(side), std::get<4>(side), &replaced, &told);
+        *side.size = workfolders::skinDimension(given, side.screen, side.fallback, &replaced, &told);
         if (replaced)
-            settings.insert(key, QString::number(size));
+            settings.insert(side.key, QString::number(*side.size));
         if (told)
             unusable << QStringLiteral("The default skin %1 \"%2\" in settings.xml is not a size from 1 to %3: "
                                        "it takes %4 pixels.")
-                            .arg(std::get<1>(side), skinsize::quoted(given), QString::number(skinsize::largest),
-                                 QString::number(size));
+                            .arg(side.name, skinsize::quoted(given), QString::number(skinsize::largest),
+                                 QString::number(*side.size));
     }
 
     for (const char *key : {"skinname", "skinauthor", "skincomment", "skinpreviewname", "skinpreviewpath"})

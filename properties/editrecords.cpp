@@ -256,12 +256,6 @@ void attachNumberFields(MainWindow &w)
             continue;
         const QString widget = record.key();
         field->setValidator(new NumberValidator(w, widget, field));
-        // Left, a field shows its value from the start: a longer text typed
-        // earlier would otherwise leave it scrolled, a shorter value cut.
-        QObject::connect(field, &QLineEdit::editingFinished, field, [field] {
-            if (!field->hasFocus())
-                field->home(false);
-        });
         QObject::connect(field, &QLineEdit::inputRejected, &w, [&w, widget] {
             const typednumbers::Rule rule = numberRule(w, widget).value_or(typednumbers::Rule::Single);
             refuse(w, QStringLiteral("This field takes %1 only").arg(numbersOnly(rule)));

@@ -152,6 +152,8 @@ class PaintedTexts : public QPaintDevice
 public:
     explicit PaintedTexts(const QWidget *like) : like(like) {}
     QStringList texts() const { return engine.texts; }
+    // Where each text was painted, from its left end to its right.
+    QVector<QPair<qreal, qreal>> spans() const { return engine.spans; }
     QPaintEngine *paintEngine() const override { return &engine; }
 
 protected:
@@ -181,6 +183,7 @@ private:
     struct Engine : QPaintEngine
     {
         QStringList texts;
+        QVector<QPair<qreal, qreal>> spans;
         Engine() : QPaintEngine(AllFeatures) {}
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
@@ -189,7 +192,12 @@ private:
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
         // QPaintEngine's own two polygon calls call each other.
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text().trimmed(); }
+        void drawTextItem(const QPointF &at, const QTextItem &item) override
+        {
+            texts << item.text().trimmed();
+            const qreal x = painter()->transform().map(at).x();
+            spans.append({x, x + item.width()});
+        }
         Type type() const override { return User; }
     };
     const QWidget *like;
@@ -368,21 +376,26 @@ struct LineEditOption : QLineEdit
 };
 void (QLineEdit::*const fillLineEditOption)(QStyleOptionFrame *) const = &LineEditOption::initStyleOption;
 
-// What cuts `text` in `field`, empty when nothing does: shown from its start
-// (as a field that was left shows it), the text is whole where the line the
-// edit draws it on (the style's contents rectangle less the text margins and
-// the edit's own two pixels a side) holds its width and the cursor's pixel
-// after it, and no parent, sibling or child of `root` covers or clips that
-// line.
-inline QString numberCut(QLineEdit *field, const QString &text, const QWidget *root)
+// The line a line edit draws its text on: the style's contents rectangle
+// less the text margins and the edit's own two pixels a side.
+inline QRect textLine(QLineEdit *field)
 {
     constexpr int editMargin = 2; // QLineEdit's own, beside the style's
     QStyleOptionFrame option;
     (field->*fillLineEditOption)(&option);
     const QMargins margins = field->textMargins();
     const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-    const QRect line = contents.adjusted(margins.left() + editMargin, margins.top(), -margins.right() - editMargin,
-                                         -margins.bottom());
+    return contents.adjusted(margins.left() + editMargin, margins.top(), -margins.right() - editMargin,
+                             -margins.bottom());
+}
+
+// What cuts `text` in `field`, empty when nothing does: the text shows whole,
+// unscrolled, where the field's line holds its width and the cursor's pixel
+// after it, and no parent, sibling or child of `root` covers or clips that
+// line.
+inline QString numberCut(QLineEdit *field, const QString &text, const QWidget *root)
+{
+    const QRect line = textLine(field);
     const int need = qRound(QFontMetricsF(field->font()).horizontalAdvance(text)) + 1;
     const QString what = nameOf(field) + " \"" + text + "\"";
     if (need > line.width())

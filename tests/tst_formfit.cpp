@@ -202,6 +202,38 @@ private slots:
         QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join("; ")));
     }
 
+    // The skin's widest side typed after a longer text, as a user mends a
+    // typing slip: the field, left, paints it whole on its line.
+    void widestSidePaintsWhole()
+    {
+        ScriptedDialogs dialogs;
+        Shown s;
+        QLineEdit *field = s.w.ui->skinwidth_edit;
+        QApplication::setActiveWindow(&s.w);
+        field->setFocus();
+        QVERIFY(field->hasFocus());
+        const QString widest = QString::number(skinsize::largest);
+        typeKeys(field, widest + "0");
+        field->repaint(); // as the user sees it, scrolled to its end
+        QTest::keyClick(field, Qt::Key_Backspace);
+        field->repaint();
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(s.w.backwidth, skinsize::largest);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(!field->hasFocus());
+        PaintedTexts painted(field);
+        field->render(&painted);
+        QCOMPARE(painted.texts(), QStringList{widest});
+        const QRect line = textLine(field);
+        const QPair<qreal, qreal> span = painted.spans().first();
+        QVERIFY2(span.first >= line.left() && span.second <= line.right() + 1,
+                 qPrintable(QStringLiteral("painted from %1 to %2 on a line from %3 to %4")
+                                .arg(span.first)
+                                .arg(span.second)
+                                .arg(line.left())
+                                .arg(line.right() + 1)));
+    }
+
     void settingsDialog_data() { sizesTable(); }
 
     void settingsDialog()
