@@ -12,14 +12,14 @@ const int largest = int(projectfile::numberLimit);
 
 std::optional<double> side(const QString &text)
 {
-    // A number the background's constructor reads at all.
-    double kept = 0;
-    if (!typednumbers::parse(text, typednumbers::rule(QStringLiteral("back"), QStringLiteral("width")), &kept))
+    // A number the skin panel's rule reads at all.
+    double read = 0;
+    if (!typednumbers::parse(text, typednumbers::rule(QStringLiteral("back"), QStringLiteral("width")), &read))
         return std::nullopt;
-    // The range and the pixels are both taken from the number as written,
-    // not as the item keeps it: "1000000.5" would read back from a project
-    // as too large, "0.99999999" is below a pixel and "999999.99" has
-    // 999,999 whole pixels, whatever single precision makes of them.
+    // The range, the pixels and the drawn size are all taken from the number
+    // as written, not from its single precision reading: "1000000.5" would
+    // read back from a project as too large, "0.99999999" is below a pixel
+    // and "999999.99" has 999,999 whole pixels.
     bool ok = false;
     const double written = text.trimmed().toDouble(&ok);
     if (!ok || !(written >= 1 && written <= largest))
