@@ -5,6 +5,7 @@
 #include "canvas/editorscene.h"
 #include "canvas/graphics_view_zoom.h"
 #include "compacttabs.h"
+#include "elements/skinsize.h"
 #include "formfit.h"
 #include "formscale.h"
 #include "memoryreserve.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QSettings>
+#include <QStatusBar>
 
 namespace {
 
@@ -42,7 +44,11 @@ void fitpanels(Ui::MainWindow &ui, qreal &scale)
     const QFont font = formfit::panelFont(QApplication::font());
     ui.groupBox->setFont(font);
     ui.groupBox_5->setFont(font);
-    scale = qMax(formfit::factor(ui.groupBox, typeCaptions()), formfit::factor(ui.groupBox_5));
+    // The skin's W and H and an element's X and Y were drawn to show the
+    // largest value each takes whole (the widest skin, a place on it), so
+    // they grow as that value's digits do.
+    const QString widest = QString::number(skinsize::largest);
+    scale = qMax(formfit::factor(ui.groupBox, typeCaptions() << widest), formfit::factor(ui.groupBox_5, {widest}));
     formfit::scale(ui.scrollArea, scale);
     formfit::scale(ui.groupBox_5, scale);
     // The skin panel's boxes wrap where the room beside the dock is narrower
@@ -93,13 +99,29 @@ MainWindow::MainWindow(QWidget *parent)
     gridsize = settings.value("gridsize").toInt();
     ui->gridsizebox->setSingleStep(gridstep);
     skintype = settings.value("skintype").toInt();
-    bool replaced = false;
-    skinwidth = workfolders::skinDimension(settings.value("skinwidth"), screenwidth, 1920, &replaced);
-    if (replaced)
-        settings.insert("skinwidth", QString::number(skinwidth));
-    skinheight = workfolders::skinDimension(settings.value("skinheight"), screenheight, 1080, &replaced);
-    if (replaced)
-        settings.insert("skinheight", QString::number(skinheight));
+    // The default skin size, by the rule of every skin side; one settings.xml
+    // gives that no skin can have is told once the window stands.
+    struct DefaultSide
+    {
+        const char *key, *name;
+        int *size;
+        int screen, fallback;
+    };
+    const DefaultSide sides[] = {{"skinwidth", "width", &skinwidth, screenwidth, 1920},
+                                 {"skinheight", "height", &skinheight, screenheight, 1080}};
+    QStringList unusable;
+    for (const DefaultSide &side : sides) {
+        const QString given = settings.value(side.key);
+        bool replaced = false, told = false;
+        *side.size = workfolders::skinDimension(given, side.screen, side.fallback, &replaced, &told);
+        if (replaced)
+            settings.insert(side.key, QString::number(*side.size));
+        if (told)
+            unusable << QStringLiteral("The default skin %1 \"%2\" in settings.xml is not a size from 1 to %3: "
+                                       "it takes %4 pixels.")
+                            .arg(side.name, skinsize::quoted(given), QString::number(skinsize::largest),
+                                 QString::number(*side.size));
+    }
 
     for (const char *key : {"skinname", "skinauthor", "skincomment", "skinpreviewname", "skinpreviewpath"})
         skininfo.insert(key, settings.value(key));
@@ -131,7 +153,14 @@ MainWindow::MainWindow(QWidget *parent)
     ui->graphicsView->setCursor(Qt::ArrowCursor);
     ui->actionSave->setEnabled(false);
 
+    const QString before = statusBar()->currentMessage();
     addbackground(defaultbackground());
+    if (!unusable.isEmpty()) {
+        // Beside the template's repair, if it made one.
+        if (statusBar()->currentMessage() != before)
+            unusable << statusBar()->currentMessage();
+        statusBar()->showMessage(unusable.join(QLatin1Char(' ')), 0);
+    }
 
     const QList<QWidget *> hidden = {
         ui->frommiddle_check_2, ui->groupbox_bassround, ui->groupbox_cuemarker, ui->groupBox_type,

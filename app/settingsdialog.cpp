@@ -7,12 +7,16 @@
 #include "platform.h"
 #include "wheelguard.h"
 #include "workfolders.h"
+#include "elements/skinsize.h"
 #include "files/savefile.h"
+#include "properties/editrecords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPalette>
+#include <QValidator>
 
 namespace {
 
@@ -30,6 +34,20 @@ QString colourtext(const QColor &colour)
 {
     return colour.isValid() ? colour.name(QColor::HexArgb) : QString();
 }
+
+// The rule by which the skin panel reads a side.
+typednumbers::Rule siderule()
+{
+    return typednumbers::rule(QStringLiteral("back"), QStringLiteral("width"));
+}
+
+// A default skin side is typed as the skin panel's W and H are.
+class SideValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override { return edit::numberState(siderule(), input); }
+};
 
 } // namespace
 
@@ -73,6 +91,8 @@ Settings::Settings(QWidget *parent)
     formfit::scale(this, formfit::factor(this));
     ui->skincolor->setEnabled(false);
     ui->gridcolor->setEnabled(false);
+    for (QLineEdit *side : {ui->skinwidth, ui->skinheight})
+        side->setValidator(new SideValidator(side));
     // Enter in a field saves; it must never restore the factory file, which
     // as the first button would otherwise be the dialog's default.
     ui->pushButton_3->setDefault(true);
@@ -88,8 +108,8 @@ Settings::~Settings()
 
 void Settings::setsettings(QMap<QString, QString> values)
 {
-    ui->skinwidth->setText(values.value("skinwidth"));
-    ui->skinheight->setText(values.value("skinheight"));
+    ui->skinwidth->setText(edit::fieldText(siderule(), values.value("skinwidth")));
+    ui->skinheight->setText(edit::fieldText(siderule(), values.value("skinheight")));
     ui->skinname->setText(values.value("skinname"));
     ui->skinauthor->setText(values.value("skinauthor"));
     ui->skincomment->setText(values.value("skincomment"));
@@ -170,6 +190,21 @@ void Settings::on_pushButton_2_clicked()
 
 void Settings::on_pushButton_3_clicked()
 {
+    // The default skin size is refused where the skin panel refuses a side;
+    // the dialog stays open to mend it.
+    const std::pair<QLineEdit *, QString> sides[] = {{ui->skinwidth, QStringLiteral("width")},
+                                                     {ui->skinheight, QStringLiteral("height")}};
+    for (const auto &side : sides) {
+        if (skinsize::side(side.first->text()))
+            continue;
+        dialogs::warning(this, "Lumaform",
+                         tr("\"%1\" is not a skin %2 from 1 to %3 pixels: the settings are not saved.")
+                             .arg(skinsize::quoted(side.first->text()), side.second,
+                                  QString::number(skinsize::largest)));
+        ui->tabWidget->setCurrentIndex(0);
+        side.first->setFocus();
+        return;
+    }
     saved = true;
     close();
 }

@@ -1,7 +1,7 @@
 #include "workfolders.h"
 
+#include "elements/skinsize.h"
 #include "files/keyvalue.h"
-#include "files/projectfile.h"
 #include "files/savefile.h"
 
 #include <QDir>
@@ -379,14 +379,14 @@ QStringList mendSettings(QMap<QString, QString> &settings, const QMap<QString, Q
     return replaced;
 }
 
-int skinDimension(const QString &setting, int screen, int fallback, bool *replaced)
+int skinDimension(const QString &setting, int screen, int fallback, bool *replaced, bool *unusable)
 {
-    const int value = setting.toInt();
-    *replaced = false;
-    // A skin larger than a project file keeps would have no size at all.
-    if (value > 0 && value <= projectfile::numberLimit)
-        return value;
-    *replaced = true;
+    const std::optional<double> side = skinsize::side(setting);
+    *replaced = !side;
+    if (unusable)
+        *unusable = !side && !setting.isEmpty() && setting != QLatin1String("0");
+    if (side)
+        return skinsize::pixels(*side);
     return screen > 0 ? screen : fallback;
 }
 

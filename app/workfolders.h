@@ -93,10 +93,12 @@ bool replaceSettings(const QString &file, const QMap<QString, QString> &settings
 // keys replaced.
 QStringList mendSettings(QMap<QString, QString> &settings, const QMap<QString, QString> &factory);
 
-// Default skin size rule: a positive setting no larger than any skin the
-// editor keeps wins, then a positive screen size, then `fallback`.
-// `replaced` tells whether the setting must be rewritten.
-int skinDimension(const QString &setting, int screen, int fallback, bool *replaced);
+// Default skin size rule: a setting that is a side a skin can have
+// (skinsize::side, as the skin panel takes it) gives its whole pixels, else a
+// positive screen size wins, else `fallback`. `replaced` tells whether the
+// setting must be rewritten; `unusable`, whether it held something the user
+// is told of: not nothing, nor the factory file's "0" for the screen's size.
+int skinDimension(const QString &setting, int screen, int fallback, bool *replaced, bool *unusable = nullptr);
 
 // Makes a file owner-writable and readable by all (0644), as the user's own
 // copies of resources are; only a regular file, never through a link.

@@ -9,6 +9,8 @@
 #include "elements/construction.h"
 #include "elements/skinsize.h"
 #include "elements/templates.h"
+#include "model/typednumbers.h"
+#include "properties/editrecords.h"
 
 #include <QPalette>
 #include <QStatusBar>
@@ -54,10 +56,13 @@ bool MainWindow::setskinsize(const QString &width, const QString &height)
         if (map.value(side.first) != side.second)
             map.insert(side.first, side.second);
     }
-    if (ui->skinwidth_edit->text() != width)
-        ui->skinwidth_edit->setText(width);
-    if (ui->skinheight_edit->text() != height)
-        ui->skinheight_edit->setText(height);
+    // A side the fields would not take as typed shows as its number.
+    const typednumbers::Rule rule = typednumbers::rule(QStringLiteral("back"), QStringLiteral("width"));
+    for (const auto &side : {std::make_pair(ui->skinwidth_edit, width), std::make_pair(ui->skinheight_edit, height)}) {
+        const QString shown = edit::fieldText(rule, side.second);
+        if (side.first->text() != shown)
+            side.first->setText(shown);
+    }
 
     // Each twin stands where its rule puts it on this skin, right away: a
     // later click or selection then finds it in place and changes nothing.
@@ -119,8 +124,9 @@ void MainWindow::addbackground(QMap<QString, QString> DBack)
     // Callers give a size a skin can have (see defaultbackground and Open,
     // which tell what they repair); this keeps the canvas whatever they give.
     skinsize::repair(&DBack, QSize(skinwidth, skinheight));
-    const double width = construction::real(DBack.value("width"));
-    const double height = construction::real(DBack.value("height"));
+    // Read by the rule of every skin side, as setskinsize reads it.
+    const double width = skinsize::side(DBack.value("width")).value_or(skinwidth);
+    const double height = skinsize::side(DBack.value("height")).value_or(skinheight);
     auto *item = new BasicShapesItem(QRectF(0, 0, width, height), 0, 0, true, backgroundValues(DBack));
     item->setZValue(-9999);
     appendelement(DBack, item);

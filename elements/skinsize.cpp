@@ -12,23 +12,36 @@ const int largest = int(projectfile::numberLimit);
 
 std::optional<double> side(const QString &text)
 {
-    double value = 0;
-    // Read as the background's constructor reads its size.
-    if (!typednumbers::parse(text, typednumbers::rule(QStringLiteral("back"), QStringLiteral("width")), &value))
+    // A number the skin panel's rule reads at all.
+    double read = 0;
+    if (!typednumbers::parse(text, typednumbers::rule(QStringLiteral("back"), QStringLiteral("width")), &read))
         return std::nullopt;
-    // The range is checked on the number as written, not as the item keeps
-    // it: "1000000.5" would read back from a project as too large, and
-    // "0.99999999" is below a pixel, whatever single precision makes of them.
+    // The range, the pixels and the drawn size are all taken from the number
+    // as written, not from its single precision reading: "1000000.5" would
+    // read back from a project as too large, "0.99999999" is below a pixel
+    // and "999999.99" has 999,999 whole pixels.
     bool ok = false;
     const double written = text.trimmed().toDouble(&ok);
-    if (!ok || !(written >= 1 && written <= largest) || std::trunc(value) < 1)
+    if (!ok || !(written >= 1 && written <= largest))
         return std::nullopt;
-    return value;
+    return written;
 }
 
 int pixels(double side)
 {
     return int(std::trunc(side));
+}
+
+QString quoted(const QString &text)
+{
+    constexpr int shown = 24;
+    if (text.size() <= shown + 1)
+        return text;
+    // Cut between whole characters: a surrogate pair stays whole.
+    int end = shown;
+    if (text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end) + QChar(0x2026);
 }
 
 QVector<Repair> repair(QMap<QString, QString> *background, const QSize &defaults)
@@ -57,7 +70,7 @@ QString describe(const QVector<Repair> &repairs)
         // One arg() call each: a value from a file may hold "%1".
         const QString what = r.missing ? QStringLiteral("The skin had no %1").arg(r.key)
                                        : QStringLiteral("The skin's %1 \"%2\" is not a size from 1 to %3")
-                                             .arg(r.key, r.was, QString::number(largest));
+                                             .arg(r.key, quoted(r.was), QString::number(largest));
         said << QStringLiteral("%1: it takes the default %2 of %3 pixels.").arg(what, r.key, QString::number(r.now));
     }
     return said.join(QLatin1Char(' '));
@@ -67,7 +80,8 @@ QString brief(const QVector<Repair> &repairs, const QString &source)
 {
     QStringList given, taken;
     for (const Repair &r : repairs) {
-        given << (r.missing ? QStringLiteral("no %1").arg(r.key) : QStringLiteral("%1 \"%2\"").arg(r.key, r.was));
+        given << (r.missing ? QStringLiteral("no %1").arg(r.key)
+                            : QStringLiteral("%1 \"%2\"").arg(r.key, quoted(r.was)));
         taken << QStringLiteral("%1 %2").arg(r.key, QString::number(r.now));
     }
     return QStringLiteral("%1 gives the skin %2: it takes the default %3 pixels.")

@@ -14,13 +14,21 @@ namespace skinsize {
 // The largest side a skin may have: the largest number a project file keeps.
 extern const int largest;
 
-// A side as typed or stored: its value when the text is a number whose whole
-// part lies from 1 to `largest` ("640.7" is 640.7, its skin 640 pixels
-// wide); nothing for an empty text, a word, 0, a negative or a larger number.
+// A side as typed or stored, wherever it is given (the skin panel, a project,
+// a template, the default size in settings.xml): its value as written when
+// the text is a number the background reads whose value lies from 1 to
+// `largest` ("640.7" is 640.7, its skin 640 pixels wide); nothing for an
+// empty text, a word, a value below 1 or above `largest`.
 std::optional<double> side(const QString &text);
 
-// The whole pixels of a side's value, as the canvas and the export take it.
+// The whole pixels of a side's value, as the canvas and the export take it:
+// "999999.99" is 999,999, as its range was checked on the same value.
 int pixels(double side);
+
+// The beginning of a text that a message quotes: the text itself when short,
+// else its first characters and an ellipsis, so that a value of millions of
+// characters costs the message nothing.
+QString quoted(const QString &text);
 
 // A side of the background that could not be used, and what it became.
 struct Repair

@@ -38,7 +38,7 @@ Map build(const Family &family, Side side)
     return map;
 }
 
-bool readFile(const QString &path, Map *map, QString *error)
+bool readFile(const QString &path, Map *map, QString *error, const QStringList &asWritten)
 {
     map->clear();
     // Only regular files, read whole: a folder or a pipe under a template's
@@ -49,7 +49,9 @@ bool readFile(const QString &path, Map *map, QString *error)
         return false;
     // Numbers no skin can hold read "0", as in a project file.
     for (const keyvalue::Line &line : keyvalue::parse(keyvalue::decode(bytes)))
-        map->insert(line.first, projectfile::absurdValue(line.first, line.second) ? QStringLiteral("0") : line.second);
+        map->insert(line.first, projectfile::absurdValue(line.first, line.second) && !asWritten.contains(line.first)
+                                    ? QStringLiteral("0")
+                                    : line.second);
     // A block copied from a project file ends with its "item" line; a custom
     // element's "useritem" would switch the constructor to loading a custom
     // element; group and panel indices point into some other project.
@@ -79,14 +81,15 @@ QString describe(const Problems &problems)
     return told.join("\n\n") + QStringLiteral("\n\nThe built-in template was used instead.");
 }
 
-Map lookup(const QString &folder, const QString &name, const Map &builtin, Problems *problems)
+Map lookup(const QString &folder, const QString &name, const Map &builtin, Problems *problems,
+           const QStringList &asWritten)
 {
     const QString path = folder + "/" + name;
     if (!QFileInfo::exists(path))
         return builtin;
     Map map;
     QString error;
-    if (!readFile(path, &map, &error)) {
+    if (!readFile(path, &map, &error, asWritten)) {
         // Not the user's template, and not silently: they put it there.
         if (problems)
             problems->append({path, error});
@@ -235,7 +238,8 @@ Map background(const QString &folder, int skinwidth, int skinheight, const QStri
         {"imagename", QString()},
         {"imagezoom", "0"},
     };
-    return lookup(folder, "tbackgrounddefault.lfd", builtin, problems);
+    return lookup(folder, "tbackgrounddefault.lfd", builtin, problems,
+                  {QStringLiteral("width"), QStringLiteral("height")});
 }
 
 Map complex()

@@ -8,6 +8,7 @@
 // the type records.
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 namespace templates {
@@ -41,10 +42,11 @@ constexpr qint64 maxFileSize = 1024 * 1024;
 // everything after the first "=", and keys that only make sense inside a
 // project or custom element file ("item", "useritem", "complex", "panel") are
 // dropped; "remove" and "delete" read "0", so no new element starts deleted;
-// a number that is not finite or absurdly large reads "0", as in a project.
+// a number that is not finite or absurdly large reads "0", as in a project,
+// but for the keys in `asWritten`, which a caller checks by rules of its own.
 // False when the file is not a regular, readable file of at most maxFileSize
 // bytes, with the reason in *error.
-bool readFile(const QString &path, Map *map, QString *error = nullptr);
+bool readFile(const QString &path, Map *map, QString *error = nullptr, const QStringList &asWritten = {});
 
 // A template file that is there but could not be read, and why.
 struct Problem
@@ -61,7 +63,8 @@ QString describe(const Problems &problems);
 // Template lookup: the file `name` in `folder` when it exists and can be read,
 // otherwise the built-in map. A file that is there but cannot be read is
 // added to *problems.
-Map lookup(const QString &folder, const QString &name, const Map &builtin, Problems *problems = nullptr);
+Map lookup(const QString &folder, const QString &name, const Map &builtin, Problems *problems = nullptr,
+           const QStringList &asWritten = {});
 
 // Button templates (deck 1, deck 2, master); `round` makes a round button.
 const Family &buttonFamily();
@@ -78,7 +81,9 @@ extern const Family knob, vumeter, fader, text, textgroup, jog, roundmeter, imag
     browser, songpos, square, colorround, colorrect, eq, eqround, dropzone;
 } // namespace family
 
-// The background (the skin itself) and the group element.
+// The background (the skin itself) and the group element. The background's
+// size is given as the template writes it: whoever uses it repairs a side
+// no skin can have (skinsize::repair) and tells the template's own text.
 Map background(const QString &folder, int skinwidth, int skinheight, const QString &skincolor,
                const QString &gridcolor, Problems *problems = nullptr);
 Map complex();

@@ -14,17 +14,21 @@ bool vertical(Align align)
 namespace {
 
 // Walks the listed elements that exist, keeping a value only when it beats
-// the one so far (strictly).
+// the one so far (strictly). A minimum starts from the first element's value
+// (`start` only when there is none), so that elements anywhere on the widest
+// skin line up on their own edge; a maximum starts from `start`.
 template <class Value, class Better>
-float search(const Maps &maps, const QList<int> &list, float start, Value value, Better better)
+float search(const Maps &maps, const QList<int> &list, float start, bool fromFirst, Value value, Better better)
 {
     float result = start;
+    bool first = fromFirst;
     for (int i : list) {
         if (i < 0 || i >= maps.size())
             continue;
         const float v = value(maps.at(i));
-        if (better(v, result))
+        if (first || better(v, result))
             result = v;
+        first = false;
     }
     return result;
 }
@@ -36,23 +40,23 @@ bool larger(float a, float b) { return a > b; }
 
 float minimumX(const Maps &maps, const QList<int> &list)
 {
-    return search(maps, list, 9999.0f, [](const QMap<QString, QString> &m) { return real(m, "posx"); }, smaller);
+    return search(maps, list, 9999.0f, true, [](const QMap<QString, QString> &m) { return real(m, "posx"); }, smaller);
 }
 
 float maximumX(const Maps &maps, const QList<int> &list)
 {
-    return search(maps, list, 0.0f,
+    return search(maps, list, 0.0f, false,
                   [](const QMap<QString, QString> &m) { return real(m, "posx") + real(m, "width"); }, larger);
 }
 
 float minimumY(const Maps &maps, const QList<int> &list)
 {
-    return search(maps, list, 9999.0f, [](const QMap<QString, QString> &m) { return real(m, "posy"); }, smaller);
+    return search(maps, list, 9999.0f, true, [](const QMap<QString, QString> &m) { return real(m, "posy"); }, smaller);
 }
 
 float maximumY(const Maps &maps, const QList<int> &list)
 {
-    return search(maps, list, 0.0f,
+    return search(maps, list, 0.0f, false,
                   [](const QMap<QString, QString> &m) { return real(m, "posy") + real(m, "height"); }, larger);
 }
 

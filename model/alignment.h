@@ -15,9 +15,9 @@ enum class Align { Top, CenterHorizontal, Bottom, Left, CenterVertical, Right };
 // Top, centre-horizontal and bottom move elements up and down ("posy").
 bool vertical(Align align);
 
-// Bounds of the listed elements. The searches start from fixed values (9999
-// for a minimum, 0 for a maximum), which are also the result for an empty
-// list; indices outside the store are passed over.
+// Bounds of the listed elements. A minimum is the least value of them; a
+// maximum starts from 0. An empty list gives 9999 for a minimum, 0 for a
+// maximum; indices outside the store are passed over.
 float minimumX(const Maps &maps, const QList<int> &list);
 float maximumX(const Maps &maps, const QList<int> &list); // largest "posx" + "width"
 float minimumY(const Maps &maps, const QList<int> &list);

@@ -20,20 +20,22 @@ bool equalSides(const QString &type)
 
 QList<int> selectionBox(const Maps &maps, const QList<int> &list)
 {
-    int minx = 9999, miny = 9999, maxx = 0, maxy = 0, count = 0;
+    // The least edges start from the first element's, wherever on the
+    // skin it lies; the greatest from 0.
+    int minx = 0, miny = 0, maxx = 0, maxy = 0, count = 0;
     for (int i : list) {
         if (i < 1 || i >= maps.size())
             continue;
         const QMap<QString, QString> &map = maps.at(i);
         if (map.value("type") == "complex")
             continue;
-        ++count;
         const int x = truncated(map, "posx");
         const int y = truncated(map, "posy");
         const int w = truncated(map, "width");
         const int h = truncated(map, "height");
-        minx = qMin(minx, x);
-        miny = qMin(miny, y);
+        minx = count == 0 ? x : qMin(minx, x);
+        miny = count == 0 ? y : qMin(miny, y);
+        ++count;
         maxx = qMax(maxx, x + w);
         maxy = qMax(maxy, y + h);
     }

@@ -55,7 +55,9 @@ Box groupBox(const Maps &maps, int group)
 Box groupBox(const Maps &maps, int group, const QList<int> &candidates)
 {
     Box box;
-    int left = 9999, top = 9999, right = 0, bottom = 0;
+    // The least edges start from the first member's, so that a group
+    // anywhere on the widest skin gets its own box; the greatest from 0.
+    int left = 0, top = 0, right = 0, bottom = 0;
     for (int i : candidates) {
         if (i < 1 || i >= maps.size())
             continue;
@@ -67,9 +69,9 @@ Box groupBox(const Maps &maps, int group, const QList<int> &candidates)
         const int y = mapvalues::truncated(map, "posy");
         const int w = mapvalues::truncated(map, "width");
         const int h = mapvalues::truncated(map, "height");
+        left = box.empty ? x : qMin(left, x);
+        top = box.empty ? y : qMin(top, y);
         box.empty = false;
-        left = qMin(left, x);
-        top = qMin(top, y);
         right = qMax(right, x + w);
         bottom = qMax(bottom, y + h);
     }

@@ -31,13 +31,15 @@ void sizeskin(MainWindow &w, bool width)
     if (!edit::typedNumber(w, widget, 0, key, &size))
         return;
     QLineEdit *field = width ? w.ui->skinwidth_edit : w.ui->skinheight_edit;
-    const QString text = field->text();
+    const typednumbers::Rule rule = typednumbers::rule(QStringLiteral("back"), key);
     const QMap<QString, QString> &back = w.properties.at(0);
+    // The field shows a side it would not take as typed ("1.536e3") as its
+    // number: left as shown, the side keeps the text it has.
+    const QString text = field->text() == edit::fieldText(rule, back.value(key)) ? back.value(key) : field->text();
     if (!skinsize::side(text)) {
-        w.statusBar()->showMessage(QStringLiteral("\"%1\" is not a skin %2 from 1 to %3 pixels: the value stays as it was")
-                                       .arg(text, key, QString::number(skinsize::largest)),
-                                   0);
-        field->setText(back.value(key));
+        edit::refuse(w, QStringLiteral("\"%1\" is not a skin %2 from 1 to %3 pixels: the value stays as it was")
+                            .arg(skinsize::quoted(text), key, QString::number(skinsize::largest)));
+        field->setText(edit::fieldText(rule, back.value(key)));
         return;
     }
     w.setskinsize(width ? text : back.value("width"), width ? back.value("height") : text);

@@ -138,12 +138,75 @@ bool typedNumber(MainWindow &w, const QString &widget, int element, const QStrin
     const QMap<QString, QString> &map = w.properties.at(element);
     const typednumbers::Rule rule = typednumbers::rule(map.value(QStringLiteral("type")), key);
     const QString text = field->text();
-    if (typednumbers::parse(text, rule, value))
+    if (typednumbers::parse(text, rule, value)) {
+        // The field left as it was (Enter or Tab again) takes nothing new.
+        if (text != fieldText(rule, map.value(key)))
+            taken(w);
         return true;
-    w.statusBar()->showMessage(
-        QStringLiteral("\"%1\" is not %2: the value stays as it was").arg(text, numbersOnly(rule)), 0);
-    field->setText(map.value(key));
+    }
+    refuse(w, QStringLiteral("\"%1\" is not %2: the value stays as it was").arg(text, numbersOnly(rule)));
+    field->setText(fieldText(rule, map.value(key)));
     return false;
+}
+
+// What a field of `rule` may hold on the way to a number: nothing yet, a
+// sign, a point.
+static bool started(const QString &input)
+{
+    return input.isEmpty() || input == QLatin1String("-") || input == QLatin1String(".")
+           || input == QLatin1String("-.");
+}
+
+// The characters a field of `rule` takes at all.
+static bool typable(typednumbers::Rule rule, const QString &input)
+{
+    static const QRegularExpression whole(QStringLiteral("^-?[0-9]*$"));
+    static const QRegularExpression fraction(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
+    return (typednumbers::takesFractions(rule) ? fraction : whole).match(input).hasMatch();
+}
+
+bool takesAsTyped(typednumbers::Rule rule, const QString &text)
+{
+    double value = 0;
+    return typable(rule, text) && typednumbers::parse(text, rule, &value);
+}
+
+QString fieldText(typednumbers::Rule rule, const QString &text)
+{
+    double value = 0;
+    if (takesAsTyped(rule, text) || !typednumbers::parse(text, rule, &value))
+        return text;
+    // Single precision would show "640.700012207031" for "6.407e2".
+    if (rule == typednumbers::Rule::Single)
+        value = text.trimmed().toDouble();
+    return QString::number(value + 0.0, 'g', 15);
+}
+
+// The status bar keeps the refusal note it shows under this name.
+static const char *const refusalNote = "lumaformRefusalNote";
+
+void refuse(MainWindow &w, const QString &note)
+{
+    w.statusBar()->showMessage(note, 0);
+    w.statusBar()->setProperty(refusalNote, note);
+}
+
+void taken(MainWindow &w)
+{
+    QStatusBar *bar = w.statusBar();
+    const QString note = bar->property(refusalNote).toString();
+    if (!note.isEmpty() && bar->currentMessage() == note)
+        bar->clearMessage();
+    bar->setProperty(refusalNote, QVariant());
+}
+
+QValidator::State numberState(typednumbers::Rule rule, const QString &input)
+{
+    if (!typable(rule, input))
+        return QValidator::Invalid;
+    if (takesAsTyped(rule, input))
+        return QValidator::Acceptable;
+    return started(input) ? QValidator::Intermediate : QValidator::Invalid;
 }
 
 namespace {
@@ -161,17 +224,7 @@ public:
 
     State validate(QString &input, int &) const override
     {
-        const typednumbers::Rule rule = numberRule(window, widget).value_or(typednumbers::Rule::Single);
-        static const QRegularExpression whole(QStringLiteral("^-?[0-9]*$"));
-        static const QRegularExpression fraction(QStringLiteral("^-?[0-9]*\\.?[0-9]*$"));
-        if (!(typednumbers::takesFractions(rule) ? fraction : whole).match(input).hasMatch())
-            return Invalid;
-        double value = 0;
-        if (typednumbers::parse(input, rule, &value))
-            return Acceptable;
-        const bool started = input.isEmpty() || input == QLatin1String("-") || input == QLatin1String(".")
-                             || input == QLatin1String("-.");
-        return started ? Intermediate : Invalid;
+        return numberState(numberRule(window, widget).value_or(typednumbers::Rule::Single), input);
     }
 
     // A skin field left empty or half-typed (Enter, or the focus gone)
@@ -184,7 +237,8 @@ public:
             return;
         const TypeRow *row = rowFor(record->rows, QStringLiteral("back"));
         if (row && !row->key.isEmpty())
-            input = window.properties.at(0).value(row->key);
+            input = fieldText(numberRule(window, widget).value_or(typednumbers::Rule::Single),
+                              window.properties.at(0).value(row->key));
     }
 
 private:
@@ -204,7 +258,7 @@ void attachNumberFields(MainWindow &w)
         field->setValidator(new NumberValidator(w, widget, field));
         QObject::connect(field, &QLineEdit::inputRejected, &w, [&w, widget] {
             const typednumbers::Rule rule = numberRule(w, widget).value_or(typednumbers::Rule::Single);
-            w.statusBar()->showMessage(QStringLiteral("This field takes %1 only").arg(numbersOnly(rule)), 0);
+            refuse(w, QStringLiteral("This field takes %1 only").arg(numbersOnly(rule)));
         });
     }
 }

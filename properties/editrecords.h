@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QHash>
+#include <QValidator>
 #include <QVector>
 #include <optional>
 #include <variant>
@@ -107,8 +108,31 @@ std::optional<typednumbers::Rule> numberRule(MainWindow &window, const QString &
 
 // The number typed into field `widget` for `key` of element `element`, by the
 // key's rule. Text the rule cannot read is refused: false, a word in the
-// status bar, and the field shows the element's value again.
+// status bar, and the field shows the element's value again. A new value
+// taken clears a refusal note still shown.
 bool typedNumber(MainWindow &window, const QString &widget, int element, const QString &key, double *value);
+
+// How a number field of `rule` takes `input` as it is typed: Acceptable what
+// the rule reads, Intermediate what may still become it (nothing yet, a sign,
+// a point), Invalid anything else.
+QValidator::State numberState(typednumbers::Rule rule, const QString &input);
+
+// Whether a number field of `rule` takes `text` as typed: digits, a minus
+// and, where the rule keeps fractions, a point, reading as a number.
+bool takesAsTyped(typednumbers::Rule rule, const QString &text);
+
+// What a number field of `rule` shows for a stored text: the text itself
+// where the field takes it as typed, else the number the rule reads from it
+// written out ("1.536e3" shows 1536, " 12" and "+12" 12). A field never
+// holds what it would refuse from the keyboard: the user could not edit it,
+// and would be told of a refusal they did not cause.
+QString fieldText(typednumbers::Rule rule, const QString &text);
+
+// A refused entry told in the status bar, until a value is taken (see taken).
+void refuse(MainWindow &window, const QString &note);
+
+// A value was taken: a refusal note the status bar still shows goes.
+void taken(MainWindow &window);
 
 // Gives every line edit whose record reads a typed number a validator that
 // takes only what its key's rule reads, and a word in the status bar for a

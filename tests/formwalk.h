@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPaintEngine>
 #include <QPushButton>
 #include <QRadioButton>
@@ -151,6 +152,8 @@ class PaintedTexts : public QPaintDevice
 public:
     explicit PaintedTexts(const QWidget *like) : like(like) {}
     QStringList texts() const { return engine.texts; }
+    // Where each text was painted, from its left end to its right.
+    QVector<QPair<qreal, qreal>> spans() const { return engine.spans; }
     QPaintEngine *paintEngine() const override { return &engine; }
 
 protected:
@@ -180,6 +183,7 @@ private:
     struct Engine : QPaintEngine
     {
         QStringList texts;
+        QVector<QPair<qreal, qreal>> spans;
         Engine() : QPaintEngine(AllFeatures) {}
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
@@ -188,7 +192,12 @@ private:
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
         // QPaintEngine's own two polygon calls call each other.
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text().trimmed(); }
+        void drawTextItem(const QPointF &at, const QTextItem &item) override
+        {
+            texts << item.text().trimmed();
+            const qreal x = painter()->transform().map(at).x();
+            spans.append({x, x + item.width()});
+        }
         Type type() const override { return User; }
     };
     const QWidget *like;
@@ -358,6 +367,47 @@ struct Walk
         QVERIFY2(cuts.isEmpty(), qPrintable(QString::number(cuts.size()) + " texts are cut"));
     }
 };
+
+// The option a line edit paints its frame with; QLineEdit keeps the function
+// that fills it protected.
+struct LineEditOption : QLineEdit
+{
+    using QLineEdit::initStyleOption;
+};
+void (QLineEdit::*const fillLineEditOption)(QStyleOptionFrame *) const = &LineEditOption::initStyleOption;
+
+// The line a line edit draws its text on: the style's contents rectangle
+// less the text margins and the edit's own two pixels a side.
+inline QRect textLine(QLineEdit *field)
+{
+    constexpr int editMargin = 2; // QLineEdit's own, beside the style's
+    QStyleOptionFrame option;
+    (field->*fillLineEditOption)(&option);
+    const QMargins margins = field->textMargins();
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    return contents.adjusted(margins.left() + editMargin, margins.top(), -margins.right() - editMargin,
+                             -margins.bottom());
+}
+
+// What cuts `text` in `field`, empty when nothing does: the text shows whole,
+// unscrolled, where the field's line holds its width and the cursor's pixel
+// after it, and no parent, sibling or child of `root` covers or clips that
+// line.
+inline QString numberCut(QLineEdit *field, const QString &text, const QWidget *root)
+{
+    const QRect line = textLine(field);
+    const int need = qRound(QFontMetricsF(field->font()).horizontalAdvance(text)) + 1;
+    const QString what = nameOf(field) + " \"" + text + "\"";
+    if (need > line.width())
+        return QStringLiteral("%1 needs %2 px, its line has %3 of a %4 px field")
+            .arg(what)
+            .arg(need)
+            .arg(line.width())
+            .arg(field->width());
+    if (shownPart(field, line, root) != QRegion(QRect(field->mapTo(root, line.topLeft()), line.size())))
+        return what + " is partly covered or clipped";
+    return QString();
+}
 
 // Checks every control of a panel whose boxes scroll sideways under a scroll
 // bar of its own, each once scrolled to: whole inside the panel's frame,

@@ -44,8 +44,14 @@ private slots:
         const Maps two = store({box("100", "50", "100", "40"), box("300", "20", "50", "50")});
         QTest::newRow("two elements") << two << QList<int>{1, 2} << QList<float>{100, 350, 20, 90};
         QTest::newRow("empty list gives the start values") << two << QList<int>{} << QList<float>{9999, 0, 9999, 0};
-        QTest::newRow("far elements keep the minimum at 9999")
-            << store({box("12000", "10000", "5", "5")}) << QList<int>{1} << QList<float>{9999, 12005, 9999, 10005};
+        // The widest skin is 1,000,000 pixels: bounds anywhere on it.
+        QTest::newRow("beyond 9999") << store({box("12000", "10000", "5", "5")}) << QList<int>{1}
+                                     << QList<float>{12000, 12005, 10000, 10005};
+        QTest::newRow("two beyond 9999, the lower second")
+            << store({box("16000", "900000", "10", "10"), box("15000", "899990", "10", "10")})
+            << QList<int>{1, 2} << QList<float>{15000, 16010, 899990, 900010};
+        QTest::newRow("one below 9999") << store({box("16000", "20000", "10", "10"), box("5", "9998", "10", "10")})
+                                        << QList<int>{1, 2} << QList<float>{5, 16010, 9998, 20010};
         QTest::newRow("edges at or below 0 keep the maximum at 0")
             << store({box("-50", "-30", "20", "30")}) << QList<int>{1} << QList<float>{-50, 0, -30, 0};
         QTest::newRow("unreadable values read as 0")
@@ -90,6 +96,11 @@ private slots:
         QTest::newRow("one: centred down") << maps << QList<int>{3} << A::CenterHorizontal << Moves{{3, 289.5}};
         QTest::newRow("nothing") << maps << QList<int>{} << A::Top << Moves{};
         QTest::newRow("bad indices are dropped") << maps << QList<int>{9, -2, 2} << A::Top << Moves{{2, 0}};
+        const Maps far = store({box("16000", "990000", "100", "40"), box("15000", "995000", "50", "50")});
+        QTest::newRow("left, beyond 9999") << far << pair << A::Left << Moves{{1, 15000}, {2, 15000}};
+        QTest::newRow("top, beyond 9999") << far << pair << A::Top << Moves{{1, 990000}, {2, 990000}};
+        QTest::newRow("vertical centre line, beyond 9999")
+            << far << pair << A::CenterVertical << Moves{{1, 15500}, {2, 15525}};
     }
     void moves()
     {
@@ -123,6 +134,10 @@ private slots:
         QTest::newRow("only a group element") << maps << QList<int>{3} << QList<int>{-1, -1, -1, -1};
         QTest::newRow("the background and bad indices do not count")
             << maps << QList<int>{0, 1, 99} << QList<int>{100, 50, 100, 40};
+        const Maps far = store({box("40000", "30000", "100", "40"), box("0", "0", "2000", "2000", "complex"),
+                                box("20000", "990000", "50", "50")});
+        QTest::newRow("beyond 9999") << far << QList<int>{3, 2, 1} << QList<int>{20000, 30000, 20100, 960050};
+        QTest::newRow("one element beyond 9999") << far << QList<int>{3} << QList<int>{20000, 990000, 50, 50};
     }
     void selectionBox()
     {

@@ -534,7 +534,8 @@ private slots:
         w->ui->skinwidth_edit->setText("640.7");
         w->on_skinwidth_edit_editingFinished();
         QCOMPARE(w->backwidth, 640);
-        QCOMPARE(w->items.at(0)->rect.width(), double(640.7f));
+        // Drawn as written: the same value gives the skin's range and pixels.
+        QCOMPARE(w->items.at(0)->rect.width(), 640.7);
         QCOMPARE(w->properties.at(0).value("width"), QString("640.7"));
         // The deck-2 twin follows the new width at once, mirrored on it.
         QCOMPARE(elementsChanged(before, w->properties), (QList<int>{0, 2}));

@@ -7,16 +7,21 @@
 #include "editorfixture.h"
 #include "elementpanels.h"
 #include "formwalk.h"
+#include "palettecommands.h"
+#include "scripteddialogs.h"
 
 #include "app/formfit.h"
 #include "app/mainwindow.h"
 #include "app/settingsdialog.h"
+#include "elements/skinsize.h"
 #include "export/savew.h"
 #include "properties/panellayouts.h"
 #include "ui_mainwindow.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -37,11 +42,14 @@ struct Shown
 // The desktop font the test starts with, and the sizes a user may choose.
 // A screen scaled by QT_FONT_DPI already makes 9 points a larger font, as a
 // desktop set to 10 or 11 points by its scale does: there 9 points alone.
+// On an X server the desktop's theme gives the font (0: as it gives it).
 QFont desktopFont;
 const bool scaledScreen = qEnvironmentVariableIsSet("QT_FONT_DPI");
 
 QVector<int> sizes()
 {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return {0};
     return scaledScreen ? QVector<int>{9} : QVector<int>{9, 10, 11};
 }
 
@@ -49,13 +57,15 @@ void sizesTable()
 {
     QTest::addColumn<int>("points");
     for (int points : sizes())
-        QTest::newRow(qPrintable(QString::number(points) + " pt")) << points;
+        QTest::newRow(points ? qPrintable(QString::number(points) + " pt") : "desktop font") << points;
 }
 
 // The desktop's font at `points`, as a desktop setting gives it to every
 // window opened afterwards.
 void useFont(int points)
 {
+    if (points == 0)
+        return;
     QFont font = desktopFont;
     font.setPointSize(points);
     QApplication::setFont(font);
@@ -159,6 +169,71 @@ private slots:
         }
     }
 
+    void numberFieldsShowWholeValues_data() { sizesTable(); }
+
+    // The skin panel's W and H and an element's X and Y show the largest
+    // value each takes whole: the widest skin, and a place on it.
+    void numberFieldsShowWholeValues()
+    {
+        desktoptheme::verifyInUse();
+        QFETCH(int, points);
+        useFont(points);
+        ScriptedDialogs dialogs;
+        Shown s;
+        const int knob = s.w.properties.size();
+        QVERIFY(pressPalette(s.w, registry::Type::Knob));
+        select(s.w, {knob});
+        const QString widest = QString::number(skinsize::largest);
+        QWidget *panel = s.w.ui->groupBox_5;
+        QScrollBar *bar = panel->findChild<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly);
+        QStringList cuts;
+        for (QLineEdit *field : {s.w.ui->skinwidth_edit, s.w.ui->skinheight_edit, s.w.ui->item_xpos,
+                                 s.w.ui->item_ypos}) {
+            QVERIFY2(field->isVisible(), qPrintable(nameOf(field)));
+            // A panel that scrolls sideways shows the field once scrolled to it.
+            if (panel->isAncestorOf(field) && bar && bar->isVisible()) {
+                bar->setValue(bar->value() + field->mapTo(panel, field->rect().center()).x() - panel->width() / 2);
+                QCoreApplication::processEvents();
+            }
+            const QString cut = numberCut(field, widest, &s.w);
+            if (!cut.isEmpty())
+                cuts << cut;
+        }
+        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join("; ")));
+    }
+
+    // The skin's widest side typed after a longer text, as a user mends a
+    // typing slip: the field, left, paints it whole on its line.
+    void widestSidePaintsWhole()
+    {
+        ScriptedDialogs dialogs;
+        Shown s;
+        QLineEdit *field = s.w.ui->skinwidth_edit;
+        QApplication::setActiveWindow(&s.w);
+        field->setFocus();
+        QVERIFY(field->hasFocus());
+        const QString widest = QString::number(skinsize::largest);
+        typeKeys(field, widest + "0");
+        field->repaint(); // as the user sees it, scrolled to its end
+        QTest::keyClick(field, Qt::Key_Backspace);
+        field->repaint();
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(s.w.backwidth, skinsize::largest);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(!field->hasFocus());
+        PaintedTexts painted(field);
+        field->render(&painted);
+        QCOMPARE(painted.texts(), QStringList{widest});
+        const QRect line = textLine(field);
+        const QPair<qreal, qreal> span = painted.spans().first();
+        QVERIFY2(span.first >= line.left() && span.second <= line.right() + 1,
+                 qPrintable(QStringLiteral("painted from %1 to %2 on a line from %3 to %4")
+                                .arg(span.first)
+                                .arg(span.second)
+                                .arg(line.left())
+                                .arg(line.right() + 1)));
+    }
+
     void settingsDialog_data() { sizesTable(); }
 
     void settingsDialog()
@@ -196,6 +271,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     testenv::isolate();
+    desktoptheme::writeQt5ctSettings();
     QApplication app(argc, argv);
     app.setOrganizationName("TURNIX");
     app.setApplicationName("Lumaform");

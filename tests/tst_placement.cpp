@@ -243,6 +243,11 @@ private slots:
         QTest::newRow("fractions cut toward zero") << store({el("100.7", "20.2", "50.9", "40.5", "1")})
                                                    << QList<int>{100, 20, 150, 60};
         QTest::newRow("no member") << store({el("0", "0", "10", "10", "2")}) << QList<int>{};
+        // The widest skin is 1,000,000 pixels: a group anywhere on it.
+        QTest::newRow("beyond 9999") << store({el("20000", "995000", "280", "80", "1"), el("15000", "990000", "10", "10", "1")})
+                                     << QList<int>{15000, 990000, 20280, 995080};
+        QTest::newRow("one member beyond 9999") << store({el("989000", "12000", "280", "80", "1")})
+                                                << QList<int>{989000, 12000, 989280, 12080};
         QTest::newRow("group text out of range is group 0") << store({el("5", "5", "10", "10", "1"), el("0", "0", "10", "10", "9")})
                                                             << QList<int>{5, 5, 15, 15};
     }

@@ -355,6 +355,56 @@ private slots:
         QCOMPARE(written.value("gridsize"), save ? QString("10") : QString("30"));
     }
 
+    // The default skin size takes what the skin panel takes: letters do not
+    // type, and Save refuses a side no skin can have, told, the dialog left
+    // open with nothing saved.
+    void sidesAsTheSkinPanelTakesThem_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("saved");
+        for (const char *field : {"skinwidth", "skinheight"}) {
+            QTest::addRow("%s, letters", field) << field << "12ab" << "12" << true;
+            QTest::addRow("%s, an exponent", field) << field << "1e3" << "13" << true;
+            QTest::addRow("%s, a fraction", field) << field << "640.7" << "640.7" << true;
+            QTest::addRow("%s, the largest", field) << field << "1000000" << "1000000" << true;
+            for (const char *refused : {"0", "-5", "0.5", "0.99999999", "1000000.5", "1000001", ""})
+                QTest::addRow("%s, \"%s\"", field, refused) << field << refused << refused << false;
+        }
+    }
+    void sidesAsTheSkinPanelTakesThem()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, saved);
+        ScriptedDialogs dialogs;
+        Settings d;
+        Map in = factory();
+        in.insert("skinwidth", "800");
+        in.insert("skinheight", "600");
+        d.setsettings(in);
+        d.show();
+        auto *line = d.findChild<QLineEdit *>(field);
+        line->clear();
+        QTest::keyClicks(line, typed);
+        QCOMPARE(line->text(), shown);
+        d.ui->pushButton_3->click();
+        QCOMPARE(d.saved, saved);
+        QCOMPARE(d.isVisible(), !saved);
+        if (saved) {
+            QVERIFY(dialogs.asked.isEmpty());
+            QCOMPARE(d.getsettings().value(field), shown);
+        } else {
+            QCOMPARE(dialogs.asked.size(), 1);
+            const QString what = field == "skinwidth" ? "width" : "height";
+            QVERIFY2(dialogs.asked.first().contains(
+                         QStringLiteral("\"%1\" is not a skin %2 from 1 to 1000000 pixels").arg(typed, what)),
+                     qPrintable(dialogs.asked.first()));
+        }
+    }
+
     void failedRestoreIsReportedAndChangesNothing()
     {
         // A folder where settings.xml should be: the file cannot be written.

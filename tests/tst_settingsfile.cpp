@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 
 #include <cerrno>
 #include <memory>
@@ -547,6 +548,51 @@ private slots:
         Map written;
         QVERIFY(workfolders::readSettings(settingsFile(), written));
         QCOMPARE(written.value(key), used);
+    }
+
+    // The default skin size is a skin side by the rule of every side, as the
+    // skin panel takes it. One no skin can have takes the screen's size and
+    // is told at the start in the status bar, quoted by its beginning; the
+    // factory file's 0 and an empty setting ask for the screen's size.
+    void defaultSkinSizeBySideRule_data()
+    {
+        QTest::addColumn<QString>("value");  // the width in the file
+        QTest::addColumn<int>("pixels");     // 0: the screen's width
+        QTest::addColumn<QString>("quoted"); // told in the status bar; empty: nothing told
+        QTest::newRow("a fraction") << "640.7" << 640 << "";
+        QTest::newRow("a fraction below the largest") << "999999.5" << 999999 << "";
+        QTest::newRow("a hair below the largest") << "999999.99" << 999999 << "";
+        QTest::newRow("an exponent") << "1e3" << 1000 << "";
+        QTest::newRow("the factory's 0") << "0" << 0 << "";
+        QTest::newRow("empty") << "" << 0 << "";
+        QTest::newRow("a fraction too large") << "1000000.5" << 0 << "1000000.5";
+        QTest::newRow("too large") << "1000001" << 0 << "1000001";
+        QTest::newRow("below a pixel") << "0.5" << 0 << "0.5";
+        QTest::newRow("a word") << "wide" << 0 << "wide";
+        QTest::newRow("a million digits") << QString(1000000, '8') << 0 << QString(24, '8') + QChar(0x2026);
+    }
+    void defaultSkinSizeBySideRule()
+    {
+        QFETCH(QString, value);
+        QFETCH(int, pixels);
+        QFETCH(QString, quoted);
+        writeAll(settingsFile(), withSetting("skinwidth", value));
+        ScriptedDialogs d;
+        MainWindow w;
+        const int screen = platform::primaryScreenSize().width();
+        const int used = pixels ? pixels : screen;
+        QCOMPARE(w.skinwidth, used);
+        QCOMPARE(w.backwidth, used);
+        QCOMPARE(w.ui->skinwidth_edit->text(), QString::number(used));
+        const QString status = w.statusBar()->currentMessage();
+        if (quoted.isEmpty())
+            QCOMPARE(status, QString("Status :"));
+        else
+            QCOMPARE(status, QStringLiteral("The default skin width \"%1\" in settings.xml is not a size from 1 to "
+                                            "1000000: it takes %2 pixels.")
+                                 .arg(quoted)
+                                 .arg(screen));
+        QVERIFY(d.asked.isEmpty());
     }
 };
 

@@ -18,6 +18,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/skinsize.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -162,6 +163,10 @@ private slots:
                                               << QSize(DefaultWidth, 900) << QStringList{"width \"1000000.5\""};
         QTest::newRow("a percent sign") << QByteArray("width=%2%1\r\nheight=900\r\n") << QSize(DefaultWidth, 900)
                                         << QStringList{"width \"%2%1\" is not a size from 1 to 1000000"};
+        // Quoted by its beginning: whole, it took the message seconds to lay out.
+        QTest::newRow("five million digits") << "width=" + QByteArray(5000000, '9') + "\r\nheight=900\r\n"
+                                             << QSize(DefaultWidth, 900)
+                                             << QStringList{"width \"" + QString(24, '9') + QChar(0x2026) + "\""};
     }
     void openWithoutUsableSize()
     {
@@ -175,7 +180,8 @@ private slots:
         e.w.on_actionOpen_triggered();
         QCOMPARE(script->asked.size(), 2); // the file dialog, then the message
         for (const QString &said : told)
-            QVERIFY2(script->asked.last().contains(said), qPrintable(script->asked.last()));
+            QVERIFY2(script->asked.last().contains(said), qPrintable(script->asked.last().left(1000)));
+        QVERIFY2(script->asked.last().size() < 1000, qPrintable(script->asked.last().left(1000)));
         QCOMPARE(QSize(e.w.backwidth, e.w.backheight), skin);
         QCOMPARE(e.w.scene->sceneRect(), QRectF(QPointF(0, 0), skin));
         QCOMPARE(e.w.items.at(0)->rect, QRectF(QPointF(0, 0), skin));
@@ -199,13 +205,23 @@ private slots:
         QTest::addColumn<bool>("atStart");
         QTest::addColumn<QByteArray>("size");
         QTest::addColumn<QSize>("skin");
+        QTest::addColumn<QString>("told"); // the template's own text
         for (bool atStart : {false, true}) {
             const char *when = atStart ? "start" : "New";
-            QTest::addRow("%s, no size", when) << atStart << QByteArray() << QSize(DefaultWidth, DefaultHeight);
+            QTest::addRow("%s, no size", when) << atStart << QByteArray() << QSize(DefaultWidth, DefaultHeight)
+                                               << "no width and no height";
             QTest::addRow("%s, a word", when) << atStart << QByteArray("width=wide\r\nheight=1000\r\n")
-                                              << QSize(DefaultWidth, 1000);
+                                              << QSize(DefaultWidth, 1000) << "width \"wide\"";
             QTest::addRow("%s, negative", when) << atStart << QByteArray("width=2400\r\nheight=-100\r\n")
-                                                << QSize(2400, DefaultHeight);
+                                                << QSize(2400, DefaultHeight) << "height \"-100\"";
+            // Numbers no file keeps, which every reader of a template takes as 0.
+            for (const char *side : {"1000001", "1000000.5", "NaN", "inf"})
+                QTest::addRow("%s, %s", when, side)
+                    << atStart << QByteArray("width=2400\r\nheight=") + side + "\r\n" << QSize(2400, DefaultHeight)
+                    << QStringLiteral("height \"%1\"").arg(side);
+            QTest::addRow("%s, a million digits", when)
+                << atStart << "width=" + QByteArray(1000000, '7') + "\r\nheight=900\r\n" << QSize(DefaultWidth, 900)
+                << "width \"" + QString(24, '7') + QChar(0x2026) + "\"";
         }
     }
     void templateWithoutUsableSize()
@@ -213,6 +229,7 @@ private slots:
         QFETCH(bool, atStart);
         QFETCH(QByteArray, size);
         QFETCH(QSize, skin);
+        QFETCH(QString, told);
         writeAll(templatePath(), "type=back\r\nposx=0\r\nposy=0\r\n" + size + "fill=#ff202020\r\n");
         ShownEditor e;
         if (!atStart) {
@@ -221,7 +238,7 @@ private slots:
             e.w.on_actionNew_triggered();
         }
         const QString note = e.w.statusBar()->currentMessage();
-        QVERIFY2(note.contains("tbackgrounddefault.lfd gives the skin") && note.contains("it takes the default"),
+        QVERIFY2(note.contains("tbackgrounddefault.lfd gives the skin " + told + ": it takes the default"),
                  qPrintable(note));
         // Read whole in the status bar of the window as it first shows.
         const int wide = e.w.statusBar()->fontMetrics().horizontalAdvance(note);
@@ -296,6 +313,164 @@ private slots:
         QCOMPARE(e.w.scene->sceneRect(), QRectF(0, 0, 1000000, 640));
         typeAndEnter(e.w.ui->skinwidth_edit, "1");
         QCOMPARE(e.w.backwidth, 1);
+        // Its range and its pixels are read from the same value.
+        typeAndEnter(e.w.ui->skinwidth_edit, "999999.99");
+        QCOMPARE(e.w.backwidth, 999999);
+        QCOMPARE(e.w.scene->sceneRect(), QRectF(0, 0, 999999, 640));
+        QCOMPARE(e.w.properties.at(0).value("width"), QString("999999.99"));
+    }
+
+    // One rule for a side wherever it is given: the number as written, from
+    // 1 to 1,000,000, its whole part the skin's pixels.
+    void sideRule_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value"); // 0: no side
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("whole") << "1366" << 1366.0 << 1366;
+        QTest::newRow("a fraction") << "640.7" << 640.7 << 640;
+        QTest::newRow("just below the largest") << "999999.99" << 999999.99 << 999999;
+        QTest::newRow("the largest") << "1000000" << 1e6 << 1000000;
+        QTest::newRow("the least") << "1" << 1.0 << 1;
+        QTest::newRow("an exponent") << "1.536e3" << 1536.0 << 1536;
+        QTest::newRow("a space before") << " 12" << 12.0 << 12;
+        QTest::newRow("a plus") << "+12" << 12.0 << 12;
+        for (const char *none : {"0.99999999", "0", "-5", "1000000.5", "1000001", "NaN", "inf", "", "wide", "12O"})
+            QTest::newRow(none) << none << 0.0 << 0;
+    }
+    void sideRule()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(int, pixels);
+        const std::optional<double> side = skinsize::side(text);
+        QCOMPARE(bool(side), value > 0);
+        if (side) {
+            QCOMPARE(*side, value);
+            QCOMPARE(skinsize::pixels(*side), pixels);
+        }
+    }
+
+    // A side that the reader takes but the field would not take as typed
+    // (an exponent, a space, a plus) shows as the skin's number, without a
+    // word in the status bar, and the skin keeps the text it was given until
+    // the user changes that side.
+    void sideInAnotherForm_data()
+    {
+        QTest::addColumn<bool>("opened"); // from a project; else from the template at the start
+        QTest::addColumn<QByteArray>("size");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("told"); // the start's word in the status bar
+        QTest::newRow("template, height 1.536e3, width a word")
+            << false << QByteArray("width=wide\r\nheight=1.536e3\r\n") << "height" << "1.536e3" << "1536"
+            << "tbackgrounddefault.lfd gives the skin width \"wide\"";
+        QTest::newRow("template, width 1e3") << false << QByteArray("width=1e3\r\nheight=700\r\n") << "width"
+                                             << "1e3" << "1000" << "Status :";
+        QTest::newRow("template, width 6.407e2") << false << QByteArray("width=6.407e2\r\nheight=700\r\n")
+                                                 << "width" << "6.407e2" << "640.7" << "Status :";
+        QTest::newRow("project, height 1.536e3") << true << QByteArray("width=2000\r\nheight=1.536e3\r\n")
+                                                 << "height" << "1.536e3" << "1536" << QString();
+        QTest::newRow("project, width with a space") << true << QByteArray("width= 1200\r\nheight=900\r\n")
+                                                     << "width" << " 1200" << "1200" << QString();
+        QTest::newRow("project, width with a plus") << true << QByteArray("width=+1200\r\nheight=900\r\n")
+                                                    << "width" << "+1200" << "1200" << QString();
+    }
+    void sideInAnotherForm()
+    {
+        QFETCH(bool, opened);
+        QFETCH(QByteArray, size);
+        QFETCH(QString, key);
+        QFETCH(QString, written);
+        QFETCH(QString, shown);
+        QFETCH(QString, told);
+        QString path;
+        if (opened)
+            path = projectWithSize(QTest::currentDataTag(), size);
+        else
+            writeAll(templatePath(), "type=back\r\nposx=0\r\nposy=0\r\n" + size + "fill=#ff202020\r\n");
+        ShownEditor e;
+        if (opened) {
+            script->asked.clear();
+            script->files << path;
+            e.w.on_actionOpen_triggered();
+            QCOMPARE(script->asked.size(), 1); // the file dialog only
+        }
+        const QString status = e.w.statusBar()->currentMessage();
+        QVERIFY2(!status.contains("takes a number"), qPrintable(status));
+        if (!told.isNull())
+            QVERIFY2(status.contains(told), qPrintable(status));
+        const bool width = key == "width";
+        QLineEdit *field = width ? e.w.ui->skinwidth_edit : e.w.ui->skinheight_edit;
+        QLineEdit *other = width ? e.w.ui->skinheight_edit : e.w.ui->skinwidth_edit;
+        QCOMPARE(field->text(), shown);
+        QVERIFY(field->hasAcceptableInput());
+        QCOMPARE(e.w.properties.at(0).value(key), written);
+        const int pixels = int(shown.toDouble());
+        QCOMPARE(width ? e.w.backwidth : e.w.backheight, pixels);
+
+        // Enter in the field as it shows, and a new value for the other side:
+        // the side keeps its text.
+        QTest::keyClick(field, Qt::Key_Return);
+        typeAndEnter(other, "2222");
+        QCOMPARE(e.w.properties.at(0).value(key), written);
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(width ? e.w.backheight : e.w.backwidth, 2222);
+        if (opened) {
+            QVERIFY(e.w.saveproject(path));
+            QVERIFY(backgroundBlock(readAll(path)).contains("\r\n" + key.toLatin1() + "=" + written.toLatin1() + "\r\n"));
+        }
+        // Changed by the user, it takes the new text.
+        typeAndEnter(field, "1300");
+        QCOMPARE(e.w.properties.at(0).value(key), QString("1300"));
+        QCOMPARE(width ? e.w.backwidth : e.w.backheight, 1300);
+    }
+
+    // A refusal note stays only until a new value is taken, in that field or
+    // another.
+    void refusalNoteGoesOnceAValueIsTaken_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("refused"); // typed
+        QTest::addColumn<bool>("entered");    // and Enter pressed
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("next");    // the field given a value after; empty: Enter in the same
+        QTest::addColumn<QString>("value");
+        const QString letters = "This field takes a number only";
+        QTest::newRow("a letter in W, W 1 taken") << "skinwidth_edit" << "1x" << false << letters << "" << "";
+        QTest::newRow("too wide, then a width") << "skinwidth_edit" << "5000000" << true << "is not a skin width"
+                                                << "skinwidth_edit" << "1000000";
+        QTest::newRow("too high, then W") << "skinheight_edit" << "0" << true << "is not a skin height"
+                                          << "skinwidth_edit" << "2000";
+        QTest::newRow("a letter in X, X 12 taken") << "item_xpos" << "12x" << false << letters << "" << "";
+        QTest::newRow("a letter in H, then X") << "skinheight_edit" << "x" << false << letters << "item_xpos"
+                                               << "700";
+    }
+    void refusalNoteGoesOnceAValueIsTaken()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, refused);
+        QFETCH(bool, entered);
+        QFETCH(QString, note);
+        QFETCH(QString, next);
+        QFETCH(QString, value);
+        ShownEditor e;
+        const int knob = knobAt(e, 500, 300);
+        e.scrollAndClick(knob);
+        auto *line = e.w.findChild<QLineEdit *>(field);
+        typeKeys(line, refused);
+        if (entered)
+            QTest::keyClick(line, Qt::Key_Return);
+        QVERIFY2(e.w.statusBar()->currentMessage().contains(note), qPrintable(e.w.statusBar()->currentMessage()));
+        const QList<Map> before = e.w.properties;
+        if (next.isEmpty())
+            QTest::keyClick(line, Qt::Key_Return);
+        else
+            typeAndEnter(e.w.findChild<QLineEdit *>(next), value);
+        QVERIFY(e.w.properties != before);
+        const QString status = e.w.statusBar()->currentMessage();
+        QVERIFY2(!status.contains(note), qPrintable(status));
     }
 
     // A skin below a pixel wide or high never ships: typed, it is refused
@@ -414,6 +589,64 @@ private slots:
         std::sort(exported.begin(), exported.end(), order);
         std::sort(drawn.begin(), drawn.end(), order);
         QCOMPARE(exported, drawn);
+    }
+
+    // On a skin as wide as the panel takes, a numbered group far right keeps
+    // its twin on the mirror of its box, on a size change, at a click and in
+    // the export; Align lines far elements up on their own edge.
+    void placesFarRight_data()
+    {
+        QTest::addColumn<QSize>("skin");
+        QTest::addColumn<int>("top");       // the aligned knobs' least y
+        QTest::addColumn<bool>("exported"); // the sprite sheet, as wide as the skin, holds at most 32,767
+        QTest::newRow("30,000 x 900") << QSize(30000, 900) << 300 << true;
+        QTest::newRow("40,000 x 20,000") << QSize(40000, 20000) << 15000 << false;
+        QTest::newRow("1,000,000 x 1,000,000") << QSize(1000000, 1000000) << 990000 << false;
+    }
+    void placesFarRight()
+    {
+        QFETCH(QSize, skin);
+        QFETCH(int, top);
+        QFETCH(bool, exported);
+        ShownEditor e(skin.width(), skin.height());
+        const int x = skin.width() / 2;
+        const int knob = knobAt(e, x, 200);
+        e.scrollAndClick(knob);
+        e.w.ui->group_combo->setCurrentIndex(1);
+        QCOMPARE(e.w.properties.at(knob).value("group"), QString("1"));
+        const int twin = e.w.get_child(knob);
+        const double width = e.w.properties.at(knob).value("width").toDouble();
+        const QPointF mirrored(skin.width() - x - width, 200);
+
+        // Lower only: the size change places every twin again.
+        e.setSkinSize(skin.width(), skin.height() - 100);
+        QCOMPARE(e.placeOf(twin), mirrored);
+        QCOMPARE(e.w.items.at(twin)->pos(), mirrored);
+        e.scrollAndClick(knob);
+        QCOMPARE(e.placeOf(twin), mirrored);
+        QCOMPARE(e.w.items.at(twin)->pos(), mirrored);
+        if (exported) {
+            const QString name = QStringLiteral("far-%1").arg(skin.width());
+            const QStringList asked = exportAs(e.w, name);
+            QVERIFY2(asked.contains("Lumaform|Skin is created"), qPrintable(asked.join("; ")));
+            QVERIFY2(sliderPlaces(packagePath(name)).contains(mirrored), qPrintable(name));
+        }
+
+        // Two knobs beyond x 9,999, the upper left one added second.
+        const int from = skin.width() * 3 / 8;
+        const int right = knobAt(e, from + 1000, top + 100);
+        const int left = knobAt(e, from, top);
+        e.scrollAndClick(right);
+        e.scrollTo(left);
+        viewClick(e.view(), e.centreOf(left), Qt::ControlModifier);
+        QCOMPARE(e.w.get_selected_list().size(), 2);
+        e.w.ui->action_alignleft->trigger();
+        QCOMPARE(e.placeOf(right).x(), double(from));
+        QCOMPARE(e.placeOf(left).x(), double(from));
+        QCOMPARE(e.w.items.at(right)->x(), double(from));
+        e.w.ui->action_aligntop->trigger();
+        QCOMPARE(e.placeOf(right).y(), double(top));
+        QCOMPARE(e.placeOf(left).y(), double(top));
     }
 
     // Open keeps every place the file gives, a twin's too, even where its

@@ -286,12 +286,19 @@ private slots:
         QTest::addColumn<int>("screen");
         QTest::addColumn<int>("expected");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("setting wins") << "1280" << 1600 << 1280 << false;
-        QTest::newRow("zero takes screen") << "0" << 1600 << 1600 << true;
-        QTest::newRow("negative takes screen") << "-5" << 900 << 900 << true;
-        QTest::newRow("missing takes screen") << "" << 900 << 900 << true;
-        QTest::newRow("no screen") << "0" << 0 << 1920 << true;
-        QTest::newRow("not a number") << "abc" << 0 << 1920 << true;
+        QTest::addColumn<bool>("unusable");
+        QTest::newRow("setting wins") << "1280" << 1600 << 1280 << false << false;
+        QTest::newRow("zero takes screen") << "0" << 1600 << 1600 << true << false;
+        QTest::newRow("negative takes screen") << "-5" << 900 << 900 << true << true;
+        QTest::newRow("missing takes screen") << "" << 900 << 900 << true << false;
+        QTest::newRow("no screen") << "0" << 0 << 1920 << true << false;
+        QTest::newRow("not a number") << "abc" << 0 << 1920 << true << true;
+        // The rule of every skin side: its whole pixels.
+        QTest::newRow("a fraction") << "640.7" << 1600 << 640 << false << false;
+        QTest::newRow("a hair below the largest") << "999999.99" << 1600 << 999999 << false << false;
+        QTest::newRow("an exponent") << "1e3" << 1600 << 1000 << false << false;
+        QTest::newRow("a fraction too large") << "1000000.5" << 1600 << 1600 << true << true;
+        QTest::newRow("below a pixel") << "0.99999999" << 1600 << 1600 << true << true;
     }
     void skinDimension()
     {
@@ -299,9 +306,11 @@ private slots:
         QFETCH(int, screen);
         QFETCH(int, expected);
         QFETCH(bool, replaced);
-        bool r = false;
-        QCOMPARE(workfolders::skinDimension(setting, screen, 1920, &r), expected);
+        QFETCH(bool, unusable);
+        bool r = false, u = false;
+        QCOMPARE(workfolders::skinDimension(setting, screen, 1920, &r, &u), expected);
         QCOMPARE(r, replaced);
+        QCOMPARE(u, unusable);
     }
 
     void emptyDirRemovesOnlyDottedFiles()
