@@ -301,6 +301,21 @@ void MainWindow::updatechild(int child, int parent, float x, float y, float w, f
     heldlog.placed(child);
 }
 
+void MainWindow::placetwinsof(int index)
+{
+    if (index < 1 || index >= properties.size() || placement::parentOf(properties, index) != 0)
+        return;
+    const QMap<QString, QString> map = properties.at(index);
+    const int group = groupOf(map);
+    if (group != 0) {
+        updategroup(group);
+        return;
+    }
+    const int child = truncated(map, "deck") == 1 ? get_child(index) : -1;
+    if (child >= 1)
+        updatechild(child, index, real(map, "posx"), real(map, "posy"), real(map, "width"), real(map, "height"));
+}
+
 QList<int> MainWindow::get_group_dims(int group)
 {
     if (properties.isEmpty())
@@ -405,6 +420,7 @@ void MainWindow::on_group_combo_currentIndexChanged(int index)
     currentitem = get_selected(1);
     if (currentitem < 1)
         return;
+    const int before = groupOf(properties.at(currentitem));
     const int child = get_child(currentitem);
     for (int i : {currentitem, child}) {
         if (BasicShapesItem *item = i >= 1 ? shapeitem(i) : nullptr) {
@@ -412,6 +428,14 @@ void MainWindow::on_group_combo_currentIndexChanged(int index)
             setgroup(i, QString::number(index));
         }
     }
+    // The group it left and the one it joined have other blocks now, and
+    // their twins other places: placed at once, as one.
+    if (before == index)
+        return;
+    const HeldReports held(*this);
+    if (before != 0)
+        updategroup(before);
+    placetwinsof(currentitem);
 }
 
 void MainWindow::on_group_select_combo_currentIndexChanged(int index)
@@ -426,8 +450,19 @@ void MainWindow::on_comboBox_currentIndexChanged(int index)
 {
     if (index < 0 || index > 1 || selectedgroup < 0 || selectedgroup >= groupmodes.size())
         return;
+    // Choosing a group in the selector shows its mode, which changes nothing.
+    if (groupmodes.at(selectedgroup) == index)
+        return;
     groupmodes[selectedgroup] = index;
-    updategroup(selectedgroup);
+    // The twins whose place follows this mode move at once, as one: No
+    // Group's mode also places the block of every numbered group.
+    const HeldReports held(*this);
+    if (selectedgroup == 0) {
+        for (int group = 0; group < GroupCount; ++group)
+            updategroup(group);
+    } else {
+        updategroup(selectedgroup);
+    }
 }
 
 void MainWindow::on_selectgroup_button_clicked()

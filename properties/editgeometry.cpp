@@ -190,9 +190,8 @@ void MainWindow::on_orientation_clicked()
         edit::resize(items.at(child), H, W);
         properties[child].insert("width", QString::number(H));
         properties[child].insert("height", QString::number(W));
-        const QMap<QString, QString> map = properties.at(i);
-        updatechild(child, i, real(map, "posx"), real(map, "posy"), real(map, "width"),
-                    real(map, "height"));
+        // A numbered group's block is as wide as its elements: its twins move.
+        placeChild(*this, i, child);
         items.at(child)->updatehandles();
     }
 
