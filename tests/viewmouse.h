@@ -7,17 +7,18 @@
 #include <QMouseEvent>
 
 inline void viewMouse(QGraphicsView &view, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
-                      Qt::MouseButtons buttons)
+                      Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), button, buttons, modifiers);
     QApplication::sendEvent(view.viewport(), &event);
 }
 
-// A left-button click at `at`: a press and a release there.
-inline void viewClick(QGraphicsView &view, const QPoint &at)
+// A left-button click at `at`: a press and a release there, with the keys
+// `modifiers` held (Ctrl adds to the selection).
+inline void viewClick(QGraphicsView &view, const QPoint &at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    viewMouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    viewMouse(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    viewMouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, modifiers);
+    viewMouse(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, modifiers);
 }
 
 inline void viewDrag(QGraphicsView &view, const QPoint &from, const QPoint &to, int steps)
