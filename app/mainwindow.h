@@ -384,6 +384,10 @@ public slots:
     void onnewlogoaction_triggered();
 
     // properties/display.cpp
+    // A canvas item's report of its rectangle: the selection count, the
+    // panel of one selected element, the tree's selection. A rectangle other
+    // than the map's (a drag, a resize) is stored and the twins it concerns
+    // follow; a selection stores and places nothing.
     void showtext(QString itemid, float bx, float by, float bw, float bh);
     void initbutton(int ind, float bx, float by, float bw, float bh);
     void initknob(int ind, float bx, float by, float bw, float bh);

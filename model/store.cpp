@@ -47,8 +47,8 @@ void MainWindow::setgroup(int index, const QString &group)
 // Writes "posx", "posy", "width" and "height" of element i. Only what
 // differs is written: a map left as it was stays shared with the copies kept
 // of it (the Save writer's, the record of where a child was placed from),
-// which then know it unchanged, and the reports of a selection or a drag
-// write back the geometry each element already has. Before a write, the
+// which then know it unchanged, and placing a twin again or a drag step
+// writes back the geometry an element may already have. Before a write, the
 // records of where children were placed from that hold the map are
 // forgotten, so that it is not copied whole.
 static void writegeometry(MainWindow *w, int i, const std::array<QString, 4> &values)
@@ -269,8 +269,8 @@ std::optional<ChildPlace> placeChild(MainWindow *w, int child, int parent, float
         return std::nullopt;
     BasicShapesItem *item = w->shapeitem(child);
     const ChildPlace place = childPlace(w, parent, x, y, wd, h, boxes);
-    // A child already there keeps its handles and look: every report of a
-    // selection or a drag places the children of the elements it names.
+    // A child already there keeps its handles and look: every drag step
+    // places the children of the elements it moves, a group's all of them.
     const bool moves = item->pos() != place.pos || item->rect.size() != place.size;
     item->placeat(place.pos);
     item->resizerect(place.size.width(), place.size.height());
@@ -393,8 +393,8 @@ static void placeGroup(MainWindow *w, int group, const HeldReportsLog *later)
 void MainWindow::updategroup(int group)
 {
     // Every child of the group is placed again. Each report of a drag step
-    // or a selection with several elements asks this; held reports ask it
-    // once for the whole hold.
+    // in a numbered group asks this, as each cause that moves the group's
+    // block does; held reports ask it once for the whole hold.
     if (heldlog.held()) {
         heldlog.askGroup(group);
         return;

@@ -25,6 +25,7 @@
 #include <QStatusBar>
 
 #include <array>
+#include <optional>
 
 using registry::Type;
 
@@ -390,13 +391,19 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
 
     // A report that changes nothing of the element's rectangle (a click, a
     // band, a tree row, a group selected) stores nothing and places nothing:
-    // a selection leaves the project as it was.
-    const bool changed = r > 0 && changes(properties.at(r), {bx, by, bw, bh}, item->reportsmove());
+    // a selection leaves the project as it was. Asked only where it matters:
+    // a drag or a new size reports every twin it places.
+    std::optional<bool> differs;
+    auto changed = [&] {
+        if (!differs)
+            differs = changes(properties.at(r), {bx, by, bw, bh}, item->reportsmove());
+        return *differs;
+    };
     if (r > 0 && n + c == 1) {
         // One element selected: its panel, then its dependents follow.
         const registry::Record *row = registry::find(properties.at(r).value("type"));
         if (row && row->hasLayout && item->isSelected()) {
-            if (changed)
+            if (changed())
                 updatedata(r, bx, by, bw, bh);
             if (row->filler) {
                 (this->*row->filler)(r, bx, by, bw, bh);
@@ -404,28 +411,32 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
                 const panelfill::Quiet quiet(*this);
                 fill(*this, row->type, r);
             }
-            if (row->membersFollow && changed) {
+            if (row->membersFollow && changed()) {
                 placecomplexitems(r, bx, by, bw, bh);
             }
         }
-        if (changed)
+        if (placement::parentOf(properties, r) == 0 && changed())
             placetwins(*this, r, bx, by, bw, bh, false);
     } else {
         // None or several selected: no panel. With several, a drag still
-        // stores the reporter's geometry and moves its deck-2 child.
+        // stores the reporter's geometry and moves the twins it concerns.
         initgui();
-        if (changed && n + c > 1) {
+        if (n + c > 1 && r > 0) {
             const QString deck = properties.at(r).value("deck");
             if (deck.toInt() == 1) {
-                updatedata(r, bx, by, bw, bh);
-                placetwins(*this, r, bx, by, bw, bh, true);
+                if (changed()) {
+                    updatedata(r, bx, by, bw, bh);
+                    placetwins(*this, r, bx, by, bw, bh, true);
+                }
             } else if (deck == "0" || deck == "-1") {
-                updatedata(r, bx, by, bw, bh);
-                placetwins(*this, r, bx, by, bw, bh, false);
+                if (changed()) {
+                    updatedata(r, bx, by, bw, bh);
+                    placetwins(*this, r, bx, by, bw, bh, false);
+                }
             } else if (const registry::Record *row = deck != "2" && item->isSelected()
                                                          ? registry::find(properties.at(r).value("type"))
                                                          : nullptr;
-                       row && row->membersFollow) {
+                       row && row->membersFollow && changed()) {
                 // A group frame dragged along with others: it stores its
                 // place as when dragged alone, and its members follow it.
                 updatedata(r, bx, by, bw, bh);
