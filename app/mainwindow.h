@@ -109,6 +109,10 @@ public:
     int appendelement(QMap<QString, QString> map, BasicShapesItem *item);
     // Writes element `index`'s "group", keeping the bookkeeping in step.
     void setgroup(int index, const QString &group);
+    // Places the deck-2 twins whose place follows element `index` as its map
+    // holds it: in a numbered group every twin of the group, whose block the
+    // element's place shapes; in No Group the twin of a deck-1 element.
+    void placetwinsof(int index);
     // Places the deck-2 children that held reports asked for (see
     // HeldReports): each group asked for once, then the children asked for
     // after their group.
@@ -380,6 +384,10 @@ public slots:
     void onnewlogoaction_triggered();
 
     // properties/display.cpp
+    // A canvas item's report of its rectangle: the selection count, the
+    // panel of one selected element, the tree's selection. A rectangle other
+    // than the map's (a drag, a resize) is stored and the twins it concerns
+    // follow; a selection stores and places nothing.
     void showtext(QString itemid, float bx, float by, float bw, float bh);
     void initbutton(int ind, float bx, float by, float bw, float bh);
     void initknob(int ind, float bx, float by, float bw, float bh);

@@ -77,6 +77,14 @@ void BaseItem::report()
     emit sendpos(id, float(scenepos.x()), float(scenepos.y()), float(rect.width()), float(rect.height()));
 }
 
+void BaseItem::reportmove()
+{
+    const bool was = moving;
+    moving = true;
+    report();
+    moving = was;
+}
+
 void BaseItem::placeat(const QPointF &place)
 {
     placing = true;
@@ -174,7 +182,10 @@ QVariant BaseItem::itemChange(GraphicsItemChange change, const QVariant &value)
     if (!tracked || !s)
         return QGraphicsItem::itemChange(change, value);
     const QPointF p = snapAndClamp(value.toPointF(), snap && !placing, gridsize, s->sceneRect());
-    report();
+    if (change == ItemSelectedHasChanged)
+        report();
+    else
+        reportmove();
     return p;
 }
 
@@ -239,7 +250,7 @@ void BaseItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     scenepos = mapToScene(rect.x(), rect.y());
     if (movesItem(grabbed->code)) {
         QGraphicsItem::mouseMoveEvent(event);
-        report();
+        reportmove();
     } else if (resizesItem(grabbed->code)) {
         ResizeStep step;
         step.code = grabbed->code;
@@ -260,7 +271,7 @@ void BaseItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         }
     }
     updatehandles();
-    report();
+    reportmove();
 }
 
 void BaseItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)

@@ -91,6 +91,10 @@ public:
 
     // Sends the item's id and its rectangle in scene coordinates.
     void report();
+    // Whether the report under way tells of a move or a resize of the item;
+    // false for a report of a selection, a press or a release, which change
+    // nothing of its place.
+    bool reportsmove() const { return moving; }
 
     // Moves the item to a place the editor computed (a deck-2 child's mirror
     // place, a group member's share of its group) without snapping it to the
@@ -130,6 +134,9 @@ protected:
 
 private:
     bool placing = false; // placeat is moving the item
+    bool moving = false;  // see reportsmove
+    // A report of the item's move or resize.
+    void reportmove();
     StoreIndex *watcher = nullptr;
     int watchedindex = -1;
 };

@@ -78,6 +78,11 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
         const QPointF at = placement::held(visibleTopLeft(w), w.skinrect());
         w.updateparent(index, float(at.x()), float(at.y()), float(rect.width()), float(rect.height()));
     }
+    // A new element of a numbered group (from a custom element, a template
+    // or a clone) joins its block: the group's twins, its own among them,
+    // take their places in it.
+    if (const int joined = groupOf(stored()); p.mode != Mode::File && joined != 0)
+        w.updategroup(joined);
 
     if (kind.post)
         kind.post(*item, stored());

@@ -100,6 +100,9 @@ bool MainWindow::addcustomelements(const QString &path)
                != QMessageBox::Open)
         return false;
 
+    // The elements join the store as one: the twins of the numbered groups
+    // they join are placed once, at the end.
+    const HeldReports held(*this);
     QList<int> added;
     int first = 0;
     for (const customelementfile::Block &block : qAsConst(blocks)) {

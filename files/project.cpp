@@ -10,6 +10,7 @@
 #include "elements/registry.h"
 #include "elements/skinsize.h"
 #include "model/grouping.h"
+#include "model/groups.h"
 #include "files/keyvalue.h"
 #include "files/savefile.h"
 #include "files/projectfile.h"
@@ -279,6 +280,14 @@ bool MainWindow::loadproject()
                                                             : grouping::membersByGroup(properties);
     for (int g : qAsConst(groups))
         restoregroup(g, members.value(g));
+    // On a repaired skin the twins the file placed for its own size may lie
+    // beyond it: each takes its place on this skin, as on any change of the
+    // size. A usable size keeps every place the file gives.
+    if (!resized.isEmpty()) {
+        const HeldReports held(*this);
+        for (int group = 0; group < GroupCount; ++group)
+            updategroup(group);
+    }
     for (int p = 0; p < project.panels.size(); ++p) {
         const Map &panel = project.panels.at(p);
         QTreeWidgetItem *row = addpanel(panel.value("name"), panel.value("visibility"), panel.value("hidden"));
@@ -307,8 +316,9 @@ bool MainWindow::loadproject()
             scene->addItem(item);
         item->setVisible(!hidden.at(index));
     }
-    // What was opened in part is saved nowhere yet: closing asks.
-    if (!partial)
+    // What was opened in part is saved nowhere yet, and a repaired project
+    // is not what its file holds: closing asks.
+    if (!partial && resized.isEmpty())
         markunchanged();
     // What Open repaired, told in one message.
     QStringList repaired;

@@ -72,6 +72,9 @@ int MainWindow::clone_element()
         scene->addItem(child);
         if (mapvalues::truncated(childmap, "delete") != 0)
             child->setVisible(false);
+        // The twin takes the place its group's rule gives it (a numbered
+        // group's block was asked for when the clone joined it).
+        placetwinsof(q);
         clone->setSelected(true);
         clone->setSelected(false);
     }

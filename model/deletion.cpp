@@ -6,6 +6,9 @@
 
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "model/groups.h"
+#include "model/mapvalues.h"
+#include "model/placement.h"
 
 // An element a command may act on: in the store, not the background, and not
 // an inert block kept from a project file.
@@ -50,12 +53,15 @@ void MainWindow::on_actionLock_triggered()
 }
 
 // Cuts every link between the item and the window, takes it out of view,
-// marks the element deleted and takes it out of the tree and its panel.
+// marks the element deleted and takes it out of the tree and its panel. An
+// element of a numbered group's block leaves the block: the group's twins
+// are placed on the block left (at the end of the caller's hold).
 static void deleteElement(MainWindow *w, int index, bool offScene)
 {
     BasicShapesItem *item = actionable(w, index);
     if (!item)
         return;
+    const bool inblock = placement::parentOf(w->properties, index) == 0 && mapvalues::isLive(w->properties.at(index));
     item->setSelected(false);
     links::disconnect(*w, item);
     if (offScene) {
@@ -78,6 +84,8 @@ static void deleteElement(MainWindow *w, int index, bool offScene)
     }
     w->hidetreerow(index);
     w->deleteitemfrompanel(QString::number(index));
+    if (const int group = groupOf(w->properties.at(index)); inblock && group != 0)
+        w->updategroup(group);
 }
 
 void MainWindow::deleteitem(QString id)

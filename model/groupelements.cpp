@@ -101,6 +101,9 @@ void MainWindow::ungroupitems(int complid)
     if (QGraphicsScene *s = group->scene())
         s->removeItem(group);
     properties[complid].insert("delete", "1");
+    // A group element in a numbered group's block leaves it.
+    if (const int block = groupOf(properties.at(complid)); block != 0)
+        updategroup(block);
     for (int m : members) {
         // Every member lets go of the group, an element kept as read from a
         // file too: Open would drop a "complex" that names a dissolved group.

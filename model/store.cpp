@@ -49,8 +49,8 @@ void MainWindow::setgroup(int index, const QString &group)
 // Writes "posx", "posy", "width" and "height" of element i. Only what
 // differs is written: a map left as it was stays shared with the copies kept
 // of it (the Save writer's, the record of where a child was placed from),
-// which then know it unchanged, and the reports of a selection or a drag
-// write back the geometry each element already has. Before a write, the
+// which then know it unchanged, and placing a twin again or a drag step
+// writes back the geometry an element may already have. Before a write, the
 // records of where children were placed from that hold the map are
 // forgotten, so that it is not copied whole.
 static void writegeometry(MainWindow *w, int i, const std::array<QString, 4> &values)
@@ -283,8 +283,8 @@ std::optional<ChildPlace> placeChild(MainWindow *w, int child, int parent, float
         return std::nullopt;
     BasicShapesItem *item = w->shapeitem(child);
     const ChildPlace place = childPlace(w, parent, x, y, wd, h, boxes);
-    // A child already there keeps its handles and look: every report of a
-    // selection or a drag places the children of the elements it names.
+    // A child already there keeps its handles and look: every drag step
+    // places the children of the elements it moves, a group's all of them.
     const bool moves = item->pos() != place.pos || item->rect.size() != place.size;
     item->placeat(place.pos);
     item->resizerect(place.size.width(), place.size.height());
@@ -313,6 +313,21 @@ void MainWindow::updatechild(int child, int parent, float x, float y, float w, f
     }
     placeChild(this, child, parent, x, y, w, h, nullptr);
     heldlog.placed(child);
+}
+
+void MainWindow::placetwinsof(int index)
+{
+    if (index < 1 || index >= properties.size() || placement::parentOf(properties, index) != 0)
+        return;
+    const QMap<QString, QString> map = properties.at(index);
+    const int group = groupOf(map);
+    if (group != 0) {
+        updategroup(group);
+        return;
+    }
+    const int child = truncated(map, "deck") == 1 ? get_child(index) : -1;
+    if (child >= 1)
+        updatechild(child, index, real(map, "posx"), real(map, "posy"), real(map, "width"), real(map, "height"));
 }
 
 QList<int> MainWindow::get_group_dims(int group)
@@ -392,8 +407,8 @@ static void placeGroup(MainWindow *w, int group, const HeldReportsLog *later)
 void MainWindow::updategroup(int group)
 {
     // Every child of the group is placed again. Each report of a drag step
-    // or a selection with several elements asks this; held reports ask it
-    // once for the whole hold.
+    // in a numbered group asks this, as each cause that moves the group's
+    // block does; held reports ask it once for the whole hold.
     if (heldlog.held()) {
         heldlog.askGroup(group);
         return;
@@ -419,6 +434,7 @@ void MainWindow::on_group_combo_currentIndexChanged(int index)
     currentitem = get_selected(1);
     if (currentitem < 1)
         return;
+    const int before = groupOf(properties.at(currentitem));
     const int child = get_child(currentitem);
     for (int i : {currentitem, child}) {
         if (BasicShapesItem *item = i >= 1 ? shapeitem(i) : nullptr) {
@@ -426,6 +442,14 @@ void MainWindow::on_group_combo_currentIndexChanged(int index)
             setgroup(i, QString::number(index));
         }
     }
+    // The group it left and the one it joined have other blocks now, and
+    // their twins other places: placed at once, as one.
+    if (before == index)
+        return;
+    const HeldReports held(*this);
+    if (before != 0)
+        updategroup(before);
+    placetwinsof(currentitem);
 }
 
 void MainWindow::on_group_select_combo_currentIndexChanged(int index)
@@ -440,8 +464,19 @@ void MainWindow::on_comboBox_currentIndexChanged(int index)
 {
     if (index < 0 || index > 1 || selectedgroup < 0 || selectedgroup >= groupmodes.size())
         return;
+    // Choosing a group in the selector shows its mode, which changes nothing.
+    if (groupmodes.at(selectedgroup) == index)
+        return;
     groupmodes[selectedgroup] = index;
-    updategroup(selectedgroup);
+    // The twins whose place follows this mode move at once, as one: No
+    // Group's mode also places the block of every numbered group.
+    const HeldReports held(*this);
+    if (selectedgroup == 0) {
+        for (int group = 0; group < GroupCount; ++group)
+            updategroup(group);
+    } else {
+        updategroup(selectedgroup);
+    }
 }
 
 void MainWindow::on_selectgroup_button_clicked()

@@ -8,6 +8,7 @@
 #include "elements/construction.h"
 #include "elements/registry.h"
 #include "model/grouping.h"
+#include "model/groups.h"
 #include "model/placement.h"
 #include "model/mapvalues.h"
 #include "properties/editrecords.h"
@@ -24,6 +25,9 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
+
+#include <array>
+#include <optional>
 
 using registry::Type;
 
@@ -142,22 +146,16 @@ static void showChoices(MainWindow &w, const QMap<QString, QString> &map)
     }
 }
 
-void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float by, float bw, float bh)
+void frame(MainWindow &w, const panel::Layout &layout, int ind)
 {
     using namespace panelvalues;
     Ui::MainWindow *ui = w.ui;
-    QMap<QString, QString> &map = w.properties[ind];
+    const QMap<QString, QString> &map = w.properties.at(ind);
     const int openTab = ui->tabWidget->currentIndex();
 
     // Extras: shown only by the types that use them.
     for (const QString &name : panel::extras())
         setVisible(w, name, layout.extrasShown.contains(name));
-
-    // Geometry write-back.
-    map.insert("posx", roundedUp(bx));
-    map.insert("posy", roundedUp(by));
-    map.insert("width", roundedUp(bw));
-    map.insert("height", roundedUp(bh));
 
     // Facet boxes.
     ui->group_combo->show();
@@ -362,7 +360,54 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind, float bx, float 
 
 } // namespace panelfill
 
-static bool fill(MainWindow &w, Type type, int ind, float bx, float by, float bw, float bh);
+static bool fill(MainWindow &w, Type type, int ind);
+
+namespace {
+
+// Whether a report of `rect` (x, y, width, height) changes what the map
+// holds. A move or a resize compares the texts that storing it writes, as
+// every move stores the place the item took; any other report (a selection,
+// a press, a release) compares the places themselves, so a map that gives
+// the item its place in other words ("100.4" for pixel 101) keeps them.
+bool changes(const QMap<QString, QString> &map, const std::array<float, 4> &rect, bool moving)
+{
+    // In the map's order, so that one walk finds them all.
+    static const QString keys[] = {QStringLiteral("height"), QStringLiteral("posx"), QStringLiteral("posy"),
+                                   QStringLiteral("width")};
+    static const std::size_t reported[] = {3, 0, 1, 2};
+    const QString *values[4] = {nullptr, nullptr, nullptr, nullptr};
+    mapvalues::findAll(map, keys, values);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const float v = rect[reported[k]];
+        if (moving) {
+            if (!values[k] || *values[k] != placement::geometryText(v))
+                return true;
+        } else if (placement::pixel(v) != placement::pixel(mapvalues::real(values[k] ? *values[k] : QString()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The twins that a change of element r's rectangle concerns, placed: every
+// twin of its numbered group, whose block the element shapes, or in No Group
+// its own twin from the reported rectangle. `withchild`: a numbered group's
+// deck-1 element also asks its own twin to follow the reported rectangle,
+// as several elements dragged together do.
+void placetwins(MainWindow &w, int r, float bx, float by, float bw, float bh, bool withchild)
+{
+    if (placement::parentOf(w.properties, r) != 0)
+        return;
+    const QMap<QString, QString> &map = w.properties.at(r);
+    const int group = groupOf(map);
+    const int child = mapvalues::truncated(map, QStringLiteral("deck")) == 1 ? w.get_child(r) : -1;
+    if (group != 0)
+        w.updategroup(group);
+    if (child > 0 && (group == 0 || withchild))
+        w.updatechild(child, r, bx, by, bw, bh);
+}
+
+} // namespace
 
 void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh)
 {
@@ -388,52 +433,59 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
     else
         ui->statusBar->showMessage(selectionMessage(n), 0);
 
+    // A report that changes nothing of the element's rectangle (a click, a
+    // band, a tree row, a group selected) stores nothing and places nothing:
+    // a selection leaves the project as it was. Asked only where it matters:
+    // a drag or a new size reports every twin it places.
+    std::optional<bool> differs;
+    auto changed = [&] {
+        if (!differs)
+            differs = changes(properties.at(r), {bx, by, bw, bh}, item->reportsmove());
+        return *differs;
+    };
     if (r > 0 && n + c == 1) {
         // One element selected: its panel, then its dependents follow.
         const registry::Record *row = registry::find(properties.at(r).value("type"));
         if (row && row->hasLayout && item->isSelected()) {
+            if (changed())
+                updatedata(r, bx, by, bw, bh);
             if (row->filler) {
                 (this->*row->filler)(r, bx, by, bw, bh);
             } else {
                 const panelfill::Quiet quiet(*this);
-                fill(*this, row->type, r, bx, by, bw, bh);
+                fill(*this, row->type, r);
             }
-            if (row->membersFollow) {
+            if (row->membersFollow && changed()) {
                 placecomplexitems(r, bx, by, bw, bh);
             }
         }
-        if (properties.at(r).value("deck").toInt() == 1) {
-            const int child = get_child(r);
-            if (child > 0) {
-                const int group = properties.at(r).value("group").toInt();
-                if (group != 0)
-                    updategroup(group);
-                else
-                    updatechild(child, r, bx, by, bw, bh);
-            }
-        }
+        if (placement::parentOf(properties, r) == 0 && changed())
+            placetwins(*this, r, bx, by, bw, bh, false);
     } else {
         // None or several selected: no panel. With several, a drag still
-        // stores the reporter's geometry and moves its deck-2 child.
+        // stores the reporter's geometry and moves the twins it concerns.
         initgui();
         if (n + c > 1 && r > 0) {
             const QString deck = properties.at(r).value("deck");
             if (deck.toInt() == 1) {
-                updatedata(r, bx, by, bw, bh);
-                const int child = get_child(r);
-                updategroup(properties.at(r).value("group").toInt());
-                if (child > 0)
-                    updatechild(child, r, bx, by, bw, bh);
+                if (changed()) {
+                    updatedata(r, bx, by, bw, bh);
+                    placetwins(*this, r, bx, by, bw, bh, true);
+                }
             } else if (deck == "0" || deck == "-1") {
-                updatedata(r, bx, by, bw, bh);
+                if (changed()) {
+                    updatedata(r, bx, by, bw, bh);
+                    placetwins(*this, r, bx, by, bw, bh, false);
+                }
             } else if (const registry::Record *row = deck != "2" && item->isSelected()
                                                          ? registry::find(properties.at(r).value("type"))
                                                          : nullptr;
-                       row && row->membersFollow) {
+                       row && row->membersFollow && changed()) {
                 // A group frame dragged along with others: it stores its
                 // place as when dragged alone, and its members follow it.
                 updatedata(r, bx, by, bw, bh);
                 placecomplexitems(r, bx, by, bw, bh);
+                placetwins(*this, r, bx, by, bw, bh, false);
             }
         }
     }
@@ -469,13 +521,15 @@ void MainWindow::releasereports()
 
 // Fills the panel from the record of `type`; false when there is no such
 // element. The caller adds its type's special steps while the panel is
-// still quiet.
-static bool fill(MainWindow &w, Type type, int ind, float bx, float by, float bw, float bh)
+// still quiet. The panel shows the map: a report stores a changed rectangle
+// before its filler runs (showtext), so the fillers leave the rectangle
+// they are given aside.
+static bool fill(MainWindow &w, Type type, int ind)
 {
     const registry::Record &record = registry::record(type);
     if (!record.hasLayout || ind < 0 || ind >= w.properties.size())
         return false;
-    panelfill::frame(w, record.layout, ind, bx, by, bw, bh);
+    panelfill::frame(w, record.layout, ind);
     return true;
 }
 
@@ -500,24 +554,24 @@ void showOrientation(Ui::MainWindow *ui, const QMap<QString, QString> &map, bool
 
 } // namespace
 
-void MainWindow::initbutton(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initbutton(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, variant(*this, ind, Type::Button, Type::RoundButton), ind, bx, by, bw, bh);
+    fill(*this, variant(*this, ind, Type::Button, Type::RoundButton), ind);
 }
 
-void MainWindow::initknob(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initknob(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, Type::Knob, ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Knob, ind))
         return;
     ui->frommiddle_check_2->setChecked(properties.at(ind).value("frommiddle").toInt() == 1);
 }
 
-void MainWindow::initfader(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initfader(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, Type::Fader, ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Fader, ind))
         return;
     const QMap<QString, QString> &map = properties.at(ind);
     ui->frommiddle_check->setChecked(map.value("frommiddle").toInt() > 0);
@@ -525,50 +579,50 @@ void MainWindow::initfader(int ind, float bx, float by, float bw, float bh)
     showOrientation(ui, map, true);
 }
 
-void MainWindow::initmeter(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initmeter(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, Type::Meter, ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Meter, ind))
         return;
     showOrientation(ui, properties.at(ind), true);
 }
 
-void MainWindow::initroundmeter(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initroundmeter(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, Type::RoundMeter, ind, bx, by, bw, bh);
+    fill(*this, Type::RoundMeter, ind);
 }
 
-void MainWindow::initshape(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initshape(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, variant(*this, ind, Type::Square, Type::Circle), ind, bx, by, bw, bh);
+    fill(*this, variant(*this, ind, Type::Square, Type::Circle), ind);
 }
 
-void MainWindow::initcomplex(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initcomplex(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, Type::Complex, ind, bx, by, bw, bh);
+    fill(*this, Type::Complex, ind);
 }
 
-void MainWindow::inittextzone(int ind, float bx, float by, float bw, float bh)
+void MainWindow::inittextzone(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, Type::Text, ind, bx, by, bw, bh);
+    fill(*this, Type::Text, ind);
 }
 
-void MainWindow::inittextgroup(int ind, float bx, float by, float bw, float bh)
+void MainWindow::inittextgroup(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, Type::TextGroup, ind, bx, by, bw, bh))
+    if (!fill(*this, Type::TextGroup, ind))
         return;
     ui->textgroup_fontname->setText(panelvalues::fontCaption(properties.at(ind)));
 }
 
-void MainWindow::initjog(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initjog(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, Type::Jog, ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Jog, ind))
         return;
     const QMap<QString, QString> &map = properties.at(ind);
 
@@ -591,28 +645,28 @@ void MainWindow::initjog(int ind, float bx, float by, float bw, float bh)
 }
 
 // The equalizers' choices and the cue marker's boxes are the shared filling's.
-void MainWindow::initeq(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initeq(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, Type::Eq, ind, bx, by, bw, bh);
+    fill(*this, Type::Eq, ind);
 }
 
-void MainWindow::initeqround(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initeqround(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, Type::EqRound, ind, bx, by, bw, bh);
+    fill(*this, Type::EqRound, ind);
 }
 
-void MainWindow::initsongpos(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initsongpos(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, Type::Songpos, ind, bx, by, bw, bh);
+    fill(*this, Type::Songpos, ind);
 }
 
-void MainWindow::initimage(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initimage(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, Type::Image, ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Image, ind))
         return;
     const QMap<QString, QString> &map = properties.at(ind);
     ui->ImageName_label->setText(map.value("texttext").split('/').last());
@@ -622,16 +676,16 @@ void MainWindow::initimage(int ind, float bx, float by, float bw, float bh)
         ui->image_aspectno->setChecked(true);
 }
 
-void MainWindow::initcover(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initcover(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, Type::Cover, ind, bx, by, bw, bh);
+    fill(*this, Type::Cover, ind);
 }
 
-void MainWindow::initvideo(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initvideo(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, Type::Video, ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Video, ind))
         return;
     // A fixed aspect ratio makes the height follow the width.
     const QString aspect = properties.at(ind).value("aspect");
@@ -641,42 +695,42 @@ void MainWindow::initvideo(int ind, float bx, float by, float bw, float bh)
         ui->item_height->setEnabled(false);
 }
 
-void MainWindow::initlogo(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initlogo(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, Type::Logo, ind, bx, by, bw, bh);
+    fill(*this, Type::Logo, ind);
 }
 
-void MainWindow::initbrowser(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initbrowser(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, Type::Browser, ind, bx, by, bw, bh);
+    fill(*this, Type::Browser, ind);
 }
 
-void MainWindow::initscratch(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initscratch(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    if (!fill(*this, Type::Scratch, ind, bx, by, bw, bh))
+    if (!fill(*this, Type::Scratch, ind))
         return;
     showOrientation(ui, properties.at(ind), false);
 }
 
-void MainWindow::initcolorvisualrect(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initcolorvisualrect(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, Type::ColorRect, ind, bx, by, bw, bh);
+    fill(*this, Type::ColorRect, ind);
 }
 
-void MainWindow::initcolorvisualround(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initcolorvisualround(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, Type::ColorRound, ind, bx, by, bw, bh);
+    fill(*this, Type::ColorRound, ind);
 }
 
-void MainWindow::initdropzone(int ind, float bx, float by, float bw, float bh)
+void MainWindow::initdropzone(int ind, float, float, float, float)
 {
     const panelfill::Quiet quiet(*this);
-    fill(*this, Type::Dropzone, ind, bx, by, bw, bh);
+    fill(*this, Type::Dropzone, ind);
 }
 
 void MainWindow::showdeck1(int ind)

@@ -28,10 +28,10 @@ private:
 QWidget *widget(MainWindow &window, const QString &name);
 
 // Lays out and fills the panel for element `ind` from one layout record:
-// geometry written back, boxes shown and placed, fields filled, colours shown
-// and the preview state recorded. Every widget the frame touches is set for
+// boxes shown and placed, fields filled from its map, colours shown and the
+// preview state recorded. Every widget the frame touches is set for
 // every type, so a panel never shows what the previous one left. The caller
 // holds a Quiet and adds its type's special steps afterwards.
-void frame(MainWindow &window, const panel::Layout &layout, int ind, float bx, float by, float bw, float bh);
+void frame(MainWindow &window, const panel::Layout &layout, int ind);
 
 } // namespace panelfill

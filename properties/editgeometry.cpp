@@ -54,18 +54,6 @@ edit::Rule ruleOf(const QString &widget)
 } // namespace
 
 
-// The deck-2 child of element i takes its place from the element's map again,
-// by its group's rule, so it mirrors the element at once.
-static void placeChild(MainWindow &w, int i, int child)
-{
-    const QMap<QString, QString> map = w.properties.at(i);
-    const int group = map.value("group").toInt();
-    if (group != 0)
-        w.updategroup(group);
-    else
-        w.updatechild(child, i, real(map, "posx"), real(map, "posy"), real(map, "width"), real(map, "height"));
-}
-
 // Typed geometry is taken up to whole pixels (typednumbers), and the map, the
 // field, the canvas and the deck-2 child all hold those same pixels at once.
 // A move stores where the item stands, which the grid or the canvas edge may
@@ -92,9 +80,9 @@ static void place(MainWindow &w, QLineEdit *field, const QString &widget, bool h
     w.properties[i].insert(key, text);
     field->setText(text);
 
-    // The y move's report has placed the child already.
-    if (target.size() > 1)
-        placeChild(w, i, target.at(1));
+    // The twins follow the place stored: the element's own, and in a
+    // numbered group every twin of its block.
+    w.placetwinsof(i);
     const QMap<QString, QString> map = w.properties.at(i);
     if (membersFollow(map.value("type")))
         w.placecomplexitems(i, horizontal ? taken : real(map, "posx"), horizontal ? real(map, "posy") : taken,
@@ -147,9 +135,9 @@ void MainWindow::on_item_width_editingFinished()
         }
     }
     ui->item_width->setText(text);
-    // A Mirror child's place depends on the width.
-    if (target.size() > 1)
-        placeChild(*this, i, target.at(1));
+    // A Mirror twin's place depends on the width, and a numbered group's
+    // block is as wide as its elements.
+    placetwinsof(i);
 
     const QMap<QString, QString> map = properties.at(i);
     if (membersFollow(type))
@@ -213,11 +201,12 @@ void MainWindow::on_orientation_clicked()
         edit::resize(items.at(child), H, W);
         properties[child].insert("width", QString::number(H));
         properties[child].insert("height", QString::number(W));
-        const QMap<QString, QString> map = properties.at(i);
-        updatechild(child, i, real(map, "posx"), real(map, "posy"), real(map, "width"),
-                    real(map, "height"));
-        items.at(child)->updatehandles();
     }
+    // A Mirror twin's place depends on the width, and a numbered group's
+    // block is as wide as its elements.
+    placetwinsof(i);
+    if (child > 0)
+        items.at(child)->updatehandles();
 
     // Parts that turn with the element trade their sides (a fader's cap and
     // inner track).

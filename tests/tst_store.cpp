@@ -484,7 +484,10 @@ private slots:
             QCOMPARE(s.value(i, "group"), QString("2"));
             QCOMPARE(s.item(i)->handlecolor, QColor(Qt::green));
         }
-        QCOMPARE(s.item(c)->pos(), QPointF(0, 50));
+        // Its twin takes its place in the group's block at once: the block
+        // mirrored (1920 - 100 - 200), the twin kept inside it (Clone).
+        QCOMPARE(s.item(c)->pos(), QPointF(1620, 50));
+        QCOMPARE(s.value(c, "posx"), QString("1620"));
         // A cleared combo or an index from elsewhere changes nothing.
         s.w.on_group_combo_currentIndexChanged(-1);
         s.w.on_group_combo_currentIndexChanged(7);
@@ -507,16 +510,19 @@ private slots:
         s.w.ui->group_select_combo->setCurrentIndex(2);
         QCOMPARE(s.w.selectedgroup, 2);
         QCOMPARE(s.w.ui->comboBox->currentIndex(), 1);
-        QCOMPARE(s.item(ac)->x(), 850.0); // re-placed: box mirrored, clone inside
+        // Showing a group's mode changes nothing: the twin stays where it is.
+        QCOMPARE(s.item(ac)->x(), 0.0);
         s.w.ui->comboBox->setCurrentIndex(0);
         QCOMPARE(s.w.groupmodes[2], 0);
         QCOMPARE(s.w.groupmodes[0], 0);
-        QCOMPARE(s.item(ac)->x(), 850.0); // a one-element box looks the same mirrored
+        QCOMPARE(s.item(ac)->x(), 850.0); // placed at once: box mirrored, mirrored inside
+        s.w.ui->comboBox->setCurrentIndex(1);
+        QCOMPARE(s.item(ac)->x(), 850.0); // a one-element box looks the same cloned
         s.w.on_group_select_combo_currentIndexChanged(-1);
         s.w.on_group_select_combo_currentIndexChanged(9);
         s.w.on_comboBox_currentIndexChanged(-1);
         QCOMPARE(s.w.selectedgroup, 2);
-        QCOMPARE(s.w.groupmodes, QList<int>({0, 1, 0, 1, 1, 1, 1}));
+        QCOMPARE(s.w.groupmodes, QList<int>({0, 1, 1, 1, 1, 1, 1}));
     }
 
     void selectGroupButton()

@@ -384,9 +384,9 @@ private slots:
         }
     }
 
-    // With several elements selected, each report places every deck-2 child
-    // of group 0 again. One already where that would put it is passed over;
-    // one that anything has changed since must still be placed again.
+    // A cause that places every deck-2 child of group 0 again (a new skin
+    // size, No Group's mode) passes over one already where that would put
+    // it; one that anything has changed since must still be placed again.
     void staleChildrenPlacedAgain_data()
     {
         QTest::addColumn<QString>("change");
@@ -405,9 +405,11 @@ private slots:
         w.setskinsize(1000, 4000);
         const int a = addPair(w, 100, 40), b = addPair(w, 300, 40);
         const int child = a + 1;
+        // Selected, the elements report where they were put.
         w.items.at(a)->setSelected(true);
         w.items.at(b)->setSelected(true);
         report(w, b);
+        w.updategroup(0);
         BasicShapesItem *item = w.items.at(child);
         QCOMPARE(item->pos(), QPointF(1000 - 100 - 70, 40));
 
@@ -423,7 +425,7 @@ private slots:
             w.setskinsize(1200, w.backheight);
         else if (change == "mode")
             w.groupmodes[0] = 1;
-        report(w, b);
+        w.updategroup(0);
 
         // Where placing it afresh from the maps puts it: at its deck-1
         // element's size, whatever its own map said.
