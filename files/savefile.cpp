@@ -171,10 +171,10 @@ quint32 crcOfZeros(quint32 crc, qint64 size)
 // archive, past the checks below). Remembers how far the file reaches, and,
 // when asked to (`summed`), sums the bytes while they go on. Bytes written
 // over others (an archive going back to fill in a header's sizes) change
-// the sum by what they change: the CRC of the bytes' difference, carried to
-// the file's end, since a CRC of two messages of one length XORed is the
-// XOR of their CRCs (less that of zeros). The sum thus costs one pass over
-// what the filler writes, whatever it goes back over.
+// the sum by the CRC of their difference from the old bytes, carried on to
+// the file's end: of two messages of one length, the CRC of their XOR is
+// the XOR of their CRCs and of the CRC of as many zeros. The sum thus takes
+// one pass over what the filler writes, whatever it goes back over.
 class Sink : public QIODevice
 {
 public:
@@ -296,11 +296,6 @@ QString readBack(int fd, const Written &written)
 
 } // namespace
 
-quint32 crc32(quint32 crc, const char *data, qint64 size)
-{
-    return quint32(::crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(size)));
-}
-
 QString notAsWritten(const Written &found, const Written &written)
 {
     if (found.size < written.size)
@@ -390,7 +385,8 @@ bool write(const QString &path, const Fill &fill, QString *error, Fallback fallb
                 // here (EIO, EDQUOT on a network mount) would lose the new bytes
                 // after the old file had been replaced.
                 why = qt_error_string(errno);
-            } else if (check == Check::ReadBack && !(why = readBack(file.handle(), {sink.end(), sink.crc()})).isEmpty()) {
+            } else if (check == Check::ReadBack
+                       && !(why = readBack(file.handle(), {sink.end(), sink.crc()})).isEmpty()) {
                 // Another program may have changed it since it was written.
             } else if (const std::optional<bool> placed = putInPlace(file, &why)) {
                 // The file synced above goes in place as commit() would put it,
