@@ -829,8 +829,11 @@ private slots:
 
         const qint64 at = part < 0 ? size + (fault == "grown" ? 1 : -1) : qint64(size * part);
         if (fault == "no sum") {
-            // Staged by the export's own writers, each pinned to give the
-            // sum of what it wrote, then packed with one sum left out.
+            // Staged as the export stages them (skin.png and skin.xml by its
+            // own writers, the preview's copy through the write routine),
+            // each pinned to give the sum of what it wrote, then packed with
+            // one sum left out; the staging folder emptied after, as the
+            // export empties it.
             QList<package::Staged> files;
             for (const QString &name : {"skin.png", "skin.xml", "preview.png"})
                 files.append({work() + "/toexport/" + name, {}});
