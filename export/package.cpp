@@ -1,13 +1,15 @@
 #include "package.h"
 
-#include "files/keyvalue.h"
 #include "files/savefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
 #include <sys/stat.h>
 
@@ -122,35 +124,70 @@ static QString zipError(int code)
     return code == Z_MEM_ERROR ? savefile::outOfMemory() : QString("zip error %1").arg(code);
 }
 
-// Why `copied` bytes summing to `crc` are not the ones `written`; empty when
-// they are. Without a sum of what was written, the size alone is compared.
-static QString notAsWritten(qint64 copied, quint32 crc, const savefile::Written &written)
+// A staged file that is not as the export wrote it, told: which file, and
+// what was found.
+static QString staleStaged(const QString &shown, const QString &found)
 {
     // A read that ends early and a file changed by another program look the
     // same from here: the message says what was found, not why.
-    static const QString found = QStringLiteral("; it does not read back as the export wrote it");
-    if (copied < written.size)
-        return keyvalue::shortRead(copied, written.size) + found;
-    if (copied > written.size)
-        return QString("It holds %1 bytes where %2 were written").arg(copied).arg(written.size) + found;
-    if (written.crc && *written.crc != crc)
-        return "Its bytes are not the ones written (their checksum differs)" + found;
-    return QString();
+    return shown + ": " + found + QStringLiteral("; it does not read back as the export wrote it");
 }
 
-// Packs the staged file, checked as it is copied against what the export
-// wrote there: another program may have cut or changed it since, or a
-// network home lost its end and reports the shorter size, so the size it has
-// when opened proves nothing.
+// Opens the staged file at `path` for reading into `in`, only where it is a
+// regular file: a pipe put there would block the open, and the window with
+// it, for good; a device or a link is no file the export wrote. Its kind is
+// looked at before it is opened, so that nothing else is opened at all, and
+// again on what was opened (without waiting, whatever it is), which is what
+// is read: a name that changed hands in between is judged by what it holds.
+static bool openStaged(QFile &in, const QString &path, QString *error)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0) {
+        *error = shown + ": " + qt_error_string(errno);
+        return false;
+    }
+    int fd = -1;
+    if (S_ISREG(st.st_mode)) {
+        // O_NONBLOCK means nothing to a regular file, and keeps the open of
+        // a pipe swapped in since from waiting for a writer.
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 || ::fstat(fd, &st) != 0) {
+            *error = shown + ": " + qt_error_string(errno);
+            if (fd >= 0)
+                ::close(fd);
+            return false;
+        }
+    }
+    if (!S_ISREG(st.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        const QString kind = S_ISLNK(st.st_mode) ? QStringLiteral("a symbolic link")
+                                                 : QString::fromLatin1(savefile::nodeKind(st.st_mode));
+        *error = shown + ": " + kind + QStringLiteral(" stands where the export wrote this file");
+        return false;
+    }
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        *error = shown + ": " + in.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Packs the staged file, checked as it is copied against the size the
+// export wrote there: another program may have cut it since, or a network
+// home lost its end and reports the shorter size, so the size it has when
+// opened proves nothing. Its bytes are checked by their sum once the
+// archive's directory holds it.
 static bool addEntry(QuaZip &zip, const Staged &staged, QString *error)
 {
     const QString &path = staged.path;
     const QString shown = QDir::toNativeSeparators(path);
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        *error = shown + ": " + in.errorString();
+    QFile in;
+    if (!openStaged(in, path, error))
         return false;
-    }
     const QString name = QFileInfo(path).fileName();
     QuaZipFile out(&zip);
     if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(name, path))) {
@@ -158,12 +195,10 @@ static bool addEntry(QuaZip &zip, const Staged &staged, QString *error)
         return false;
     }
     qint64 copied = 0;
-    quint32 crc = 0;
     bool written = true;
     QByteArray chunk;
     while (written && !(chunk = in.read(1 << 20)).isEmpty()) {
         copied += chunk.size();
-        crc = savefile::crc32(crc, chunk.constData(), chunk.size());
         written = out.write(chunk) == chunk.size();
     }
     if (written && in.error() != QFile::NoError) {
@@ -171,9 +206,9 @@ static bool addEntry(QuaZip &zip, const Staged &staged, QString *error)
         return false;
     }
     if (written) {
-        const QString why = notAsWritten(copied, crc, staged.written);
-        if (!why.isEmpty()) {
-            *error = shown + ": " + why;
+        const QString found = savefile::notAsWritten({copied, std::nullopt}, staged.written);
+        if (!found.isEmpty()) {
+            *error = staleStaged(shown, found);
             return false;
         }
     }
@@ -183,6 +218,84 @@ static bool addEntry(QuaZip &zip, const Staged &staged, QString *error)
         return false;
     }
     return true;
+}
+
+namespace {
+
+// The device the archive is written through: hands everything on to the
+// file, and keeps what is written once asked to (the archive's directory,
+// which the archive writes last).
+class Keeping : public QIODevice
+{
+public:
+    explicit Keeping(QIODevice &to) : m_to(to) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_to.size(); }
+    void keep() { m_keeping = true; }
+    const QByteArray &kept() const { return m_kept; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        if (m_to.pos() != pos() && !m_to.seek(pos()))
+            return -1;
+        const qint64 written = m_to.write(data, length);
+        if (m_keeping && written > 0)
+            m_kept.append(data, int(written));
+        return written;
+    }
+
+private:
+    QIODevice &m_to;
+    bool m_keeping = false;
+    QByteArray m_kept;
+};
+
+// Little-endian fields of the archive's directory.
+quint32 field(const QByteArray &bytes, int at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | uchar(bytes.at(at + i));
+    return value;
+}
+
+// The CRC-32 the archive's directory `directory` records for each entry, by
+// name: the sum the zip took of the bytes it packed.
+QMap<QString, quint32> recordedSums(const QByteArray &directory)
+{
+    constexpr quint32 entrySignature = 0x02014b50;
+    constexpr int fixedPart = 46;
+    QMap<QString, quint32> sums;
+    for (int at = 0; at + fixedPart <= directory.size() && field(directory, at, 4) == entrySignature;) {
+        const int nameSize = int(field(directory, at + 28, 2));
+        const int rest = nameSize + int(field(directory, at + 30, 2)) + int(field(directory, at + 32, 2));
+        if (at + fixedPart + rest > directory.size())
+            break;
+        sums.insert(QString::fromUtf8(directory.mid(at + fixedPart, nameSize)), field(directory, at + 16, 4));
+        at += fixedPart + rest;
+    }
+    return sums;
+}
+
+} // namespace
+
+// Why a staged file's bytes, as the archive's directory sums them, are not
+// the ones the export wrote; empty when they are. A file the export wrote
+// without taking its sum could hold other bytes of the same size unseen: it
+// is refused as well.
+static QString notAsStaged(const QMap<QString, quint32> &sums, const Staged &staged)
+{
+    const QString shown = QDir::toNativeSeparators(staged.path);
+    const QString name = QFileInfo(staged.path).fileName();
+    if (!staged.written.crc)
+        return shown + QStringLiteral(": no checksum was taken of it as the export wrote it, so its bytes cannot be "
+                                      "checked");
+    if (!sums.contains(name))
+        return shown + QStringLiteral(": the archive's directory does not list it");
+    const QString found = savefile::notAsWritten({staged.written.size, sums.value(name)}, staged.written);
+    return found.isEmpty() ? found : staleStaged(shown, found);
 }
 
 bool writeArchive(const QString &zipPath, const QList<Staged> &files, QString *error)
@@ -197,9 +310,11 @@ bool writeArchive(const QString &zipPath, const QList<Staged> &files, QString *e
                                                + qt_error_string(code) + ")";
     } else if (why = targetProblem(zipPath), why.isEmpty()) {
         // Zipped straight into the temporary file of the checked write: the
-        // old package stays until the new one is complete on disk.
+        // old package stays until the new one is complete on disk, and is
+        // read back as written.
         if (savefile::write(zipPath, [&](QIODevice &device, QString *told) {
-                QuaZip zip(&device);
+                Keeping keeping(device);
+                QuaZip zip(&keeping);
                 zip.setUtf8Enabled(true);
                 bool ok = zip.open(QuaZip::mdCreate);
                 if (!ok)
@@ -209,17 +324,25 @@ bool writeArchive(const QString &zipPath, const QList<Staged> &files, QString *e
                         break;
                     ok = addEntry(zip, staged, told);
                 }
+                keeping.keep();
                 zip.close();
                 if (ok && zip.getZipError() != 0) {
                     ok = false;
                     *told = zipError(zip.getZipError());
+                }
+                // Each file's bytes as the zip summed them while packing:
+                // the sum it computes anyway, so the check costs no pass.
+                const QMap<QString, quint32> sums = ok ? recordedSums(keeping.kept()) : QMap<QString, quint32>();
+                for (const Staged &staged : files) {
+                    if (ok && !(*told = notAsStaged(sums, staged)).isEmpty())
+                        ok = false;
                 }
                 // Checked again before it replaces anything: the name may
                 // have changed hands while the skin was drawn.
                 if (ok)
                     *told = targetProblem(zipPath);
                 return ok && told->isEmpty();
-            }, &why))
+            }, &why, savefile::Fallback::None, nullptr, savefile::Check::ReadBack))
             return true;
     }
     if (error)

@@ -44,10 +44,12 @@ struct Staged
 
 // Writes a zip archive at `zip` holding exactly `files`, each under its own file
 // name, through the checked write routine: it replaces `zip` only once complete
-// on disk, and only where targetProblem finds nothing. A file that does not
-// read back as exactly the bytes written there (shorter, longer or other
-// bytes, through a read error, another program or a file system that lost
-// part of it) fails it, naming the file. The folder is created when missing.
+// on disk and read back as written, and only where targetProblem finds
+// nothing. A file that does not read back as exactly the bytes written there
+// (shorter, longer or other bytes, through a read error, another program or
+// a file system that lost part of it), that was written without a sum to
+// tell, or that is no longer a regular file (a pipe put in its place) fails
+// it, naming the file. The folder is created when missing.
 bool writeArchive(const QString &zip, const QList<Staged> &files, QString *error);
 
 } // namespace package

@@ -1,5 +1,7 @@
 #include "savefile.h"
 
+#include "keyvalue.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <csignal>
 #include <new>
 #include <optional>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -152,10 +155,26 @@ const char *nodeKind(unsigned mode)
 
 namespace {
 
+// Zeros, for the sums of runs of them.
+const char zeros[4096] = {};
+
+// `crc` carried on over `size` zero bytes.
+quint32 crcOfZeros(quint32 crc, qint64 size)
+{
+    for (; size > 0; size -= qint64(sizeof zeros))
+        crc = savefile::crc32(crc, zeros, qMin(size, qint64(sizeof zeros)));
+    return crc;
+}
+
 // What a filler writes to: the temporary file, which it can neither close
 // nor commit (QuaZip commits a QSaveFile it is handed when it closes the
 // archive, past the checks below). Remembers how far the file reaches, and,
-// when asked to (`summed`), sums the bytes while they go straight on.
+// when asked to (`summed`), sums the bytes while they go on. Bytes written
+// over others (an archive going back to fill in a header's sizes) change
+// the sum by the CRC of their difference from the old bytes, carried on to
+// the file's end: of two messages of one length, the CRC of their XOR is
+// the XOR of their CRCs and of the CRC of as many zeros. The sum thus takes
+// one pass over what the filler writes, whatever it goes back over.
 class Sink : public QIODevice
 {
 public:
@@ -168,9 +187,17 @@ public:
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_end; }
     qint64 end() const { return m_end; }
-    // The CRC-32 of the file's bytes; none once a write went elsewhere
-    // than on at the end.
-    std::optional<quint32> crc() const { return m_crc; }
+    // The CRC-32 of the file's bytes; none once bytes written over could
+    // not be read first.
+    std::optional<quint32> crc() const
+    {
+        if (!m_crc)
+            return std::nullopt;
+        quint32 crc = *m_crc;
+        for (const Change &change : m_changes)
+            crc ^= quint32(::crc32_combine(change.crc, 0, z_off_t(m_end - change.end)));
+        return crc;
+    }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
@@ -181,16 +208,21 @@ protected:
     {
         if (!m_failure.isEmpty())
             return length;
+        const qint64 at = pos();
+        if (m_crc && at < m_end)
+            sumChange(at, data, qMin(length, m_end - at));
         errno = 0;
         qint64 written = -1;
-        if (m_file.pos() == pos() || m_file.seek(pos()))
+        if (m_file.pos() == at || m_file.seek(at))
             written = m_file.write(data, length);
-        if (m_crc && pos() != m_end)
-            m_crc.reset();
         if (written > 0) {
-            if (m_crc)
-                m_crc = savefile::crc32(*m_crc, data, written);
-            m_end = qMax(m_end, pos() + written);
+            if (m_crc && at + written > m_end) {
+                // A gap reads as zeros; then what goes past the end.
+                const qint64 from = qMax(at, m_end);
+                m_crc = savefile::crc32(crcOfZeros(*m_crc, at - qMin(at, m_end)), data + (from - at),
+                                        at + written - from);
+            }
+            m_end = qMax(m_end, at + written);
         }
         if (written != length)
             m_failure = reason(m_file, errno, QStringLiteral("the file could not be written"));
@@ -202,9 +234,33 @@ public:
     const QString &failure() const { return m_failure; }
 
 private:
+    // Notes what `size` bytes at `data`, about to be written at `at` over
+    // bytes already there, change in the sum.
+    void sumChange(qint64 at, const char *data, qint64 size)
+    {
+        QByteArray difference(int(size), Qt::Uninitialized);
+        if (!m_file.flush() || ::pread(m_file.handle(), difference.data(), size_t(size), at) != size) {
+            m_crc.reset();
+            return;
+        }
+        for (int i = 0; i < difference.size(); ++i)
+            difference[i] = char(difference.at(i) ^ data[i]);
+        const quint32 crc = savefile::crc32(0, difference.constData(), size) ^ crcOfZeros(0, size);
+        m_changes.push_back({at + size, crc});
+    }
+
+    // The sum of a change to the file's bytes, up to where it ends.
+    struct Change
+    {
+        qint64 end;
+        quint32 crc;
+    };
+
     QFileDevice &m_file;
     qint64 m_end = 0;
+    // The sum of the bytes as first written, and the changes made since.
     std::optional<quint32> m_crc = 0;
+    std::vector<Change> m_changes;
     QString m_failure;
 };
 
@@ -216,11 +272,39 @@ bool succeeded(const Sink &sink, Written *written)
     return true;
 }
 
+// Why the file open as `fd` does not hold what `written` tells, read back
+// from its start as it stands now; empty when it does. It is read only a
+// byte past what was written: a file that grew holds other bytes already.
+QString readBack(int fd, const Written &written)
+{
+    char buffer[64 * 1024];
+    Written found{0, 0u};
+    while (found.size <= written.size) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, found.size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return QStringLiteral("it cannot be read back (%1)").arg(qt_error_string(errno));
+        if (n == 0)
+            break;
+        found.size += n;
+        found.crc = savefile::crc32(*found.crc, buffer, n);
+    }
+    const QString why = notAsWritten(found, written);
+    return why.isEmpty() ? why : why + QStringLiteral("; it does not read back as written");
+}
+
 } // namespace
 
-quint32 crc32(quint32 crc, const char *data, qint64 size)
+QString notAsWritten(const Written &found, const Written &written)
 {
-    return quint32(::crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(size)));
+    if (found.size < written.size)
+        return keyvalue::shortRead(found.size, written.size);
+    if (found.size > written.size)
+        return QStringLiteral("It holds %1 bytes where %2 were written").arg(found.size).arg(written.size);
+    if (found.crc && written.crc && *found.crc != *written.crc)
+        return QStringLiteral("Its bytes are not the ones written (their checksum differs)");
+    return QString();
 }
 
 QString outOfMemory()
@@ -243,7 +327,7 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, Fallbac
     }, error, fallback, written);
 }
 
-bool write(const QString &path, const Fill &fill, QString *error, Fallback fallback, Written *written)
+bool write(const QString &path, const Fill &fill, QString *error, Fallback fallback, Written *written, Check check)
 {
     // Written through a link only to a regular file.
     const QString refused = linkProblem(path);
@@ -278,7 +362,7 @@ bool write(const QString &path, const Fill &fill, QString *error, Fallback fallb
             const int code = errno;
             why = code != 0 ? qt_error_string(code) : reason(file, 0, QStringLiteral("the file cannot be opened"));
         } else {
-            Sink sink(file, written != nullptr);
+            Sink sink(file, written != nullptr || check == Check::ReadBack);
             QString told;
             bool filled = false;
             try {
@@ -301,6 +385,9 @@ bool write(const QString &path, const Fill &fill, QString *error, Fallback fallb
                 // here (EIO, EDQUOT on a network mount) would lose the new bytes
                 // after the old file had been replaced.
                 why = qt_error_string(errno);
+            } else if (check == Check::ReadBack
+                       && !(why = readBack(file.handle(), {sink.end(), sink.crc()})).isEmpty()) {
+                // Another program may have changed it since it was written.
             } else if (const std::optional<bool> placed = putInPlace(file, &why)) {
                 // The file synced above goes in place as commit() would put it,
                 // without commit()'s second sync.

@@ -42,9 +42,10 @@ const char *nodeKind(unsigned mode);
 
 // What a write put in its file, taken as the bytes went to it: their count
 // and their CRC-32 (the sum a zip keeps of each entry). Whoever reads the
-// file later can tell by these that it still holds exactly those bytes.
-// No sum where the bytes did not go straight on (a filler that went back
-// over what it had written, as an archive does for its headers).
+// file later can tell by these that it still holds exactly those bytes. A
+// filler that goes back over what it wrote (an archive filling in its
+// headers) still gets the sum of what the file ends up holding. No sum only
+// where the bytes written over cannot be read (a file written in place).
 struct Written
 {
     qint64 size = 0;
@@ -52,6 +53,22 @@ struct Written
 };
 // `crc` (0 to begin with) carried on over the next `size` bytes at `data`.
 quint32 crc32(quint32 crc, const char *data, qint64 size);
+
+// What was found of a file read back holding `found`, where `written` tells
+// what was written ("Only 1000 of its 5000 bytes could be read", "It holds
+// ... bytes where ... were written", "Its bytes are not the ones written");
+// empty when they agree. Without a sum of what was written, the sizes alone
+// are compared.
+QString notAsWritten(const Written &found, const Written &written);
+
+// Whether the temporary file is read back after its sync, right before it
+// replaces the old file, against the size and the sum taken while writing:
+// another program may have cut or changed it in between, and a file that is
+// not what was written must not take the old one's place.
+enum class Check {
+    None,
+    ReadBack,
+};
 
 // Writes `bytes` to `path`. On failure returns false and sets *error to the
 // reason as the system gives it (such as "No space left on device"), or to
@@ -71,7 +88,7 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, Fallbac
 // (std::bad_alloc) ends the write with outOfMemory()'s text.
 using Fill = std::function<bool(QIODevice &device, QString *why)>;
 bool write(const QString &path, const Fill &fill, QString *error, Fallback fallback = Fallback::None,
-           Written *written = nullptr);
+           Written *written = nullptr, Check check = Check::None);
 
 // The reason given when memory ran short, as a user reads it.
 QString outOfMemory();

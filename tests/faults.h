@@ -1,8 +1,9 @@
 #pragma once
 // Disk faults for a test, through the preloaded fault library (faultshim.cpp,
 // preloaded by CTest for the tests that use it): reads of one file that fail
-// or end part-way, a file changed just before it is read, and syncs that
-// fail; and counts of opens and syncs. Where the library is not loaded (a
+// or end part-way, a file changed just before it is read or right after its
+// sync, a named pipe put in a file's place, and syncs that fail; and counts
+// of opens and syncs. Where the library is not loaded (a
 // test run by hand without it) the test skips and says why. Each fault ends
 // when its object goes, whatever the test's outcome.
 #include <QByteArray>
@@ -94,6 +95,51 @@ private:
         using Setter = void (*)(const char *, long long, long long);
         if (const auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "lumaform_change_before_read")))
             set(path, cut, flip);
+    }
+};
+
+// The next file whose path starts with `prefix` (a file and the temporary
+// files made beside it) is changed right after its sync, as another program
+// could change it between that sync and its taking the old file's place:
+// cut to `cut` bytes or, where `cut` is negative, its `count` bytes from
+// `at` inverted, its size kept. Once only, and not after the object goes.
+class ChangedAfterSync
+{
+public:
+    ChangedAfterSync(const QString &prefix, qint64 cut, qint64 at = -1, qint64 count = 1)
+    {
+        change(QFile::encodeName(prefix).constData(), cut, at, count);
+    }
+    ~ChangedAfterSync() { change(nullptr, -1, -1, 0); }
+    ChangedAfterSync(const ChangedAfterSync &) = delete;
+    ChangedAfterSync &operator=(const ChangedAfterSync &) = delete;
+
+private:
+    static void change(const char *prefix, qint64 cut, qint64 at, qint64 count)
+    {
+        using Setter = void (*)(const char *, long long, long long, long long);
+        if (const auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "lumaform_change_after_sync")))
+            set(prefix, cut, at, count);
+    }
+};
+
+// The next time `path` is opened for reading, a named pipe takes the file's
+// place just before, as another program could put one there. Once only, and
+// not after the object goes.
+class PipeBeforeRead
+{
+public:
+    explicit PipeBeforeRead(const QString &path) { pipe(QFile::encodeName(path).constData()); }
+    ~PipeBeforeRead() { pipe(nullptr); }
+    PipeBeforeRead(const PipeBeforeRead &) = delete;
+    PipeBeforeRead &operator=(const PipeBeforeRead &) = delete;
+
+private:
+    static void pipe(const char *path)
+    {
+        using Setter = void (*)(const char *);
+        if (const auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "lumaform_pipe_before_read")))
+            set(path);
     }
 };
 

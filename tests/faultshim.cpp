@@ -27,6 +27,17 @@
 // bytes or, where `cut` is negative, its byte at `flip` is inverted, its
 // size kept. Once only; a null path takes it back.
 //
+// lumaform_change_after_sync(prefix, cut, at, count) changes the next file
+// whose path starts with `prefix` right after a sync of it succeeds, as
+// another program could between that sync and the file's taking its place:
+// it is cut to `cut` bytes or, where `cut` is negative, its `count` bytes
+// from `at` are inverted, its size kept. Once only; a null prefix takes it
+// back.
+//
+// lumaform_pipe_before_read(path) puts a named pipe in place of the file at
+// `path` the next time it is opened for reading, just before that open, as
+// another program could; once only, a null path takes it back.
+//
 // Under AddressSanitizer (whose runtime sits in the test executable) the
 // sanitizer's own read comes first and hands on to this one.
 #include <dlfcn.h>
@@ -36,6 +47,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 extern "C" {
@@ -146,6 +158,24 @@ static void changeBeforeRead(const char *path, int flags)
         cannotChange(path);
 }
 
+static char pipedPath[4096];
+
+void lumaform_pipe_before_read(const char *path)
+{
+    pipedPath[0] = '\0';
+    if (path)
+        snprintf(pipedPath, sizeof pipedPath, "%s", path);
+}
+
+static void pipeBeforeRead(const char *path, int flags)
+{
+    if (!pipedPath[0] || !path || (flags & O_ACCMODE) != O_RDONLY || strcmp(path, pipedPath) != 0)
+        return;
+    pipedPath[0] = '\0';
+    if (unlink(path) != 0 || mkfifo(path, 0600) != 0)
+        cannotChange(path);
+}
+
 static int opens = 0;
 
 // How many opens of LUMAFORM_COUNT_OPEN there were.
@@ -178,6 +208,7 @@ int open(const char *path, int flags, ...)
     va_end(args);
     countOpen(path);
     changeBeforeRead(path, flags);
+    pipeBeforeRead(path, flags);
     return real(path, flags, mode);
 }
 
@@ -192,6 +223,7 @@ int open64(const char *path, int flags, ...)
     va_end(args);
     countOpen(path);
     changeBeforeRead(path, flags);
+    pipeBeforeRead(path, flags);
     return real(path, flags, mode);
 }
 
@@ -199,6 +231,47 @@ static int syncFails(int fd)
 {
     const char *prefix = getenv("LUMAFORM_FAIL_SYNC");
     return prefix && *prefix && names(fd, prefix, 1);
+}
+
+static char syncedPrefix[4096];
+static long long syncedCut = -1, syncedAt = -1, syncedCount = 0;
+
+void lumaform_change_after_sync(const char *prefix, long long cut, long long at, long long count)
+{
+    syncedPrefix[0] = '\0';
+    if (prefix)
+        snprintf(syncedPrefix, sizeof syncedPrefix, "%s", prefix);
+    syncedCut = cut;
+    syncedAt = at;
+    syncedCount = count;
+}
+
+// Changes the file open as fd through a file description of its own, since
+// fd may be open for writing only (and the file may have no name yet).
+static void changeAfterSync(int fd)
+{
+    if (!syncedPrefix[0] || !names(fd, syncedPrefix, 1))
+        return;
+    syncedPrefix[0] = '\0';
+    char path[64];
+    snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
+    const int own = open(path, O_RDWR);
+    if (own < 0)
+        cannotChange(path);
+    if (syncedCut >= 0) {
+        if (ftruncate(own, (off_t)syncedCut) != 0)
+            cannotChange(path);
+    } else {
+        for (long long i = 0; i < syncedCount; ++i) {
+            unsigned char byte = 0;
+            if (pread(own, &byte, 1, (off_t)(syncedAt + i)) != 1)
+                cannotChange(path);
+            byte = (unsigned char)~byte;
+            if (pwrite(own, &byte, 1, (off_t)(syncedAt + i)) != 1)
+                cannotChange(path);
+        }
+    }
+    close(own);
 }
 
 static int counted = 0;
@@ -221,7 +294,10 @@ static int syncUnlessFailing(int fd, const char *name, int (**real)(int))
         errno = EIO;
         return -1;
     }
-    return (*real)(fd);
+    const int synced = (*real)(fd);
+    if (synced == 0)
+        changeAfterSync(fd);
+    return synced;
 }
 
 int fdatasync(int fd)

@@ -18,6 +18,8 @@
 #include "files/keyvalue.h"
 #include "files/profilefile.h"
 #include "files/projectfile.h"
+#include "files/savefile.h"
+#include "export/package.h"
 #include "export/savew.h"
 #include "exportfixture.h"
 #include "scripteddialogs.h"
@@ -35,6 +37,9 @@
 #include <QTreeWidget>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 #include <cerrno>
 #include <fcntl.h>
@@ -781,15 +786,17 @@ private slots:
     // The package takes skin.png, skin.xml and the preview picture only as
     // the export wrote them to the staging folder. A read-back that finds
     // the end early without an error (a network home that lost the rest of a
-    // file it still reports whole), or a file that another program cut or
-    // changed after the export wrote it, before the package takes it, fails
-    // the export, naming the file: the old package stays byte for byte,
-    // nothing is left beside it, and no success is told.
+    // file it still reports whole), a file that another program cut, grew or
+    // changed after the export wrote it, before the package takes it, or one
+    // written without a sum to check it by, fails the export, naming the
+    // file: the old package stays byte for byte, nothing is left beside it,
+    // and no success is told.
     void stagedFileNotAsWrittenFailsTheExport_data()
     {
         QTest::addColumn<QString>("file");  // in the staging folder
-        QTest::addColumn<QString>("fault"); // "short read", "cut" or "changed"
-        QTest::addColumn<double>("part");   // of it read back before the end is found, kept, or where a byte changes
+        QTest::addColumn<QString>("fault"); // "short read", "cut", "grown", "changed" or "no sum"
+        QTest::addColumn<double>("part");   // of it read back before the end is found, kept, grown to, or where a
+                                            // byte changes
         QTest::newRow("skin.png, half of it read") << "skin.png" << "short read" << 0.5;
         QTest::newRow("skin.png, none of it read") << "skin.png" << "short read" << 0.0;
         QTest::newRow("skin.xml, half of it read") << "skin.xml" << "short read" << 0.5;
@@ -800,6 +807,13 @@ private slots:
         QTest::newRow("skin.png, same size, other bytes") << "skin.png" << "changed" << 0.5;
         QTest::newRow("skin.xml, same size, other bytes") << "skin.xml" << "changed" << 0.5;
         QTest::newRow("the preview picture, same size, other bytes") << "preview.png" << "changed" << 0.5;
+        QTest::newRow("skin.xml grown by half") << "skin.xml" << "grown" << 1.5;
+        QTest::newRow("the preview picture grown by a byte") << "preview.png" << "grown" << -1.0;
+        // Every staged writer gives the sum of what it wrote; one that gave
+        // none would let other bytes of the same size through unseen.
+        QTest::newRow("skin.png without its sum") << "skin.png" << "no sum" << 1.0;
+        QTest::newRow("skin.xml without its sum") << "skin.xml" << "no sum" << 1.0;
+        QTest::newRow("the preview picture without its sum") << "preview.png" << "no sum" << 1.0;
     }
 
     void stagedFileNotAsWrittenFailsTheExport()
@@ -813,23 +827,146 @@ private slots:
         const qint64 size = e.sizeOverOld(file);
         QVERIFY2(size > 1, qPrintable(e.told));
 
-        const qint64 at = part < 0 ? size - 1 : qint64(size * part);
-        if (fault == "short read") {
+        const qint64 at = part < 0 ? size + (fault == "grown" ? 1 : -1) : qint64(size * part);
+        if (fault == "no sum") {
+            // Staged as the export stages them (skin.png and skin.xml by its
+            // own writers, the preview's copy through the write routine),
+            // each pinned to give the sum of what it wrote, then packed with
+            // one sum left out; the staging folder emptied after, as the
+            // export empties it.
+            QList<package::Staged> files;
+            for (const QString &name : {"skin.png", "skin.xml", "preview.png"})
+                files.append({work() + "/toexport/" + name, {}});
+            QString error;
+            QVERIFY2(e.w.createpng(&error, nullptr, &files[0].written), qPrintable(error));
+            QVERIFY2(e.w.createxml(&error, &files[1].written), qPrintable(error));
+            QVERIFY(savefile::write(files[2].path, readAll(e.preview), &error, savefile::Fallback::None,
+                                    &files[2].written));
+            for (package::Staged &f : files) {
+                const QByteArray held = readAll(f.path);
+                QCOMPARE(f.written.size, qint64(held.size()));
+                QVERIFY2(f.written.crc && *f.written.crc == savefile::crc32(0, held.constData(), held.size()),
+                         qPrintable(f.path));
+                if (f.path == staged)
+                    f.written.crc.reset();
+            }
+            QVERIFY(!package::writeArchive(e.package, files, &error));
+            QVERIFY2(error.startsWith(native(staged) + ": no checksum was taken of it"), qPrintable(error));
+            e.w.emptydir(work() + "/toexport");
+        } else if (fault == "short read") {
             faults::ShortReads shortReads(staged, at);
             e.run();
         } else {
-            faults::ChangedBeforeRead change(staged, fault == "cut" ? at : -1, at);
+            faults::ChangedBeforeRead change(staged, fault == "changed" ? -1 : at, at);
             e.run();
         }
 
-        const QString why = fault == "changed" ? QString("their checksum differs") : keyvalue::shortRead(at, size);
-        QVERIFY2(e.told.contains("Lumaform|The skin was not created: writing the archive " + native(e.package))
-                     && e.told.contains(native(staged) + ": ") && e.told.contains(why)
-                     && e.told.contains("it does not read back as the export wrote it") && !e.told.contains("Skin is created"),
-                 qPrintable(e.told));
+        const QString why = fault == "changed" ? QString("their checksum differs")
+                            : fault == "grown" ? QString("It holds %1 bytes where %2 were written").arg(at).arg(size)
+                                               : keyvalue::shortRead(at, size);
+        if (fault != "no sum")
+            QVERIFY2(e.told.contains("Lumaform|The skin was not created: writing the archive " + native(e.package))
+                         && e.told.contains(native(staged) + ": ") && e.told.contains(why)
+                         && e.told.contains("it does not read back as the export wrote it")
+                         && !e.told.contains("Skin is created"),
+                     qPrintable(e.told));
         QCOMPARE(readAll(e.package), e.oldPackage());
         QCOMPARE(QDir(QFileInfo(e.package).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Network.zip"});
         QCOMPARE(QDir(work() + "/toexport").entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The package itself, changed by another program after it is written
+    // and synced and before it takes the old one's place, is not put in
+    // place: the export fails, told, and the old package stays byte for
+    // byte with nothing beside it.
+    void packageChangedAfterItsSyncIsNotPutInPlace_data()
+    {
+        QTest::addColumn<qint64>("cut"); // bytes kept; -1: a few bytes overwritten, its size kept
+        QTest::addColumn<QString>("why");
+        QTest::newRow("cut to 1,000 bytes") << qint64(1000) << "Only 1000 of its ";
+        QTest::newRow("a few bytes overwritten") << qint64(-1) << "their checksum differs";
+    }
+
+    void packageChangedAfterItsSyncIsNotPutInPlace()
+    {
+        SKIP_UNLESS_FAULTS();
+        QFETCH(qint64, cut);
+        QFETCH(QString, why);
+        NetworkExport e;
+        const qint64 size = e.sizeOverOld("skin.png");
+        QVERIFY2(size > 1, qPrintable(e.told));
+        {
+            faults::ChangedAfterSync change(QFileInfo(e.package).path() + "/", cut, 2000, 4);
+            e.run();
+        }
+        QVERIFY2(e.told.contains("Lumaform|The skin was not created: writing the archive " + native(e.package)
+                                   + " failed (")
+                     && e.told.contains(why) && e.told.contains("it does not read back as written")
+                     && !e.told.contains("Skin is created"),
+                 qPrintable(e.told));
+        QCOMPARE(readAll(e.package), e.oldPackage());
+        QCOMPARE(QDir(QFileInfo(e.package).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Network.zip"});
+        QCOMPARE(QDir(work() + "/toexport").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+
+    // A named pipe that another program puts at a staged file's name once
+    // the export wrote it is refused without waiting for a writer (the
+    // window would never answer again): told, the old package kept, the
+    // staging folder emptied. Should the export wait on the pipe after all,
+    // the test gives it a writer after a while, so that it ends and fails.
+    void pipeAtAStagedNameIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("skin.png") << "skin.png";
+        QTest::newRow("skin.xml") << "skin.xml";
+        QTest::newRow("the preview picture") << "preview.png";
+    }
+
+    void pipeAtAStagedNameIsRefusedAtOnce()
+    {
+        SKIP_UNLESS_FAULTS();
+        QFETCH(QString, file);
+        NetworkExport e;
+        QVERIFY2(e.sizeOverOld(file) > 0, qPrintable(e.told));
+        const QString staged = work() + "/toexport/" + file;
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        std::atomic<bool> released{false};
+        std::thread writer([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (done.wait_for(lock, std::chrono::seconds(20), [&] { return finished; }))
+                return;
+            // Opening the writing end lets a blocked open of the reading
+            // end return; closing it at once ends what it reads.
+            while (!done.wait_for(lock, std::chrono::milliseconds(100), [&] { return finished; })) {
+                const int fd = ::open(QFile::encodeName(staged).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    released = true;
+                    ::close(fd);
+                }
+            }
+        });
+        {
+            faults::PipeBeforeRead pipe(staged);
+            e.run();
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            finished = true;
+        }
+        done.notify_all();
+        writer.join();
+        QVERIFY2(!released, "the export waited for a writer on the pipe");
+        QVERIFY2(e.told.contains("Lumaform|The skin was not created: writing the archive " + native(e.package)
+                                   + " failed (" + native(staged) + ": a pipe stands where the export wrote")
+                     && !e.told.contains("Skin is created"),
+                 qPrintable(e.told));
+        QCOMPARE(readAll(e.package), e.oldPackage());
+        QCOMPARE(QDir(QFileInfo(e.package).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Network.zip"});
+        QCOMPARE(QDir(work() + "/toexport").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
     }
 
     void picturesThatAreNoFilesAreNotRead_data()

@@ -26,10 +26,14 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#include <zlib.h>
 
 // A command that writes one file, for a data-driven test.
 using WriteRun = std::function<void(MainWindow &)>;
 Q_DECLARE_METATYPE(WriteRun)
+// What a filler writes into the device of the write routine.
+using Filling = std::function<bool(QIODevice &)>;
+Q_DECLARE_METATYPE(Filling)
 
 namespace {
 
@@ -384,6 +388,79 @@ private slots:
             QCOMPARE(readAll(file), QByteArray("old package"));
             QVERIFY2(error.contains(reason), qPrintable(error));
         }
+    }
+
+    // The sum of the editor's checks is the CRC-32 zlib and every zip
+    // reader take, at every length and alignment, carried on from any sum.
+    void crc32IsTheZipSum_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {0, 1, 15, 16, 17, 63, 64, 65, 79, 80, 127, 128, 129, 1000, 4096, 1 << 20, (1 << 20) + 77})
+            QTest::newRow(qPrintable(QString::number(size) + " bytes")) << size;
+    }
+
+    void crc32IsTheZipSum()
+    {
+        QFETCH(int, size);
+        QByteArray bytes(size + 16, Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 131 + i / 977);
+        for (int offset = 0; offset < 16; offset += 5) {
+            const char *data = bytes.constData() + offset;
+            const auto zlib = [&](quint32 crc) {
+                return quint32(::crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(size)));
+            };
+            for (quint32 start : {0u, 0xdeadbeefu})
+                QCOMPARE(savefile::crc32(start, data, size), zlib(start));
+        }
+    }
+
+    // What the write routine tells of a streamed file is what the file
+    // holds, however the filler went back over what it wrote: an archive
+    // fills in each entry's sizes once the entry is written.
+    void writtenTellsWhatTheFileHolds_data()
+    {
+        QTest::addColumn<Filling>("fill");
+        // Bytes that differ from one place to the next.
+        const auto bytes = [](int size, char seed) {
+            QByteArray b(size, Qt::Uninitialized);
+            for (int i = 0; i < size; ++i)
+                b[i] = char(seed + i * 7 + i / 251);
+            return b;
+        };
+        QTest::newRow("straight on") << Filling([=](QIODevice &d) { return d.write(bytes(200000, 1)) == 200000; });
+        QTest::newRow("back over a header, then on") << Filling([=](QIODevice &d) {
+            return d.write(bytes(70000, 2)) == 70000 && d.seek(14) && d.write(bytes(12, 3)) == 12
+                   && d.seek(70000) && d.write(bytes(30000, 4)) == 30000;
+        });
+        QTest::newRow("back over the end and past it") << Filling([=](QIODevice &d) {
+            return d.write(bytes(1000, 5)) == 1000 && d.seek(990) && d.write(bytes(20, 6)) == 20;
+        });
+        QTest::newRow("the same bytes over twice") << Filling([=](QIODevice &d) {
+            return d.write(bytes(5000, 7)) == 5000 && d.seek(100) && d.write(bytes(4, 8)) == 4 && d.seek(98)
+                   && d.write(bytes(8, 9)) == 8 && d.seek(5000) && d.write(bytes(10, 10)) == 10;
+        });
+        QTest::newRow("past the end, a gap between") << Filling([=](QIODevice &d) {
+            return d.write(bytes(10, 11)) == 10 && d.seek(70000) && d.write(bytes(10, 12)) == 10;
+        });
+        QTest::newRow("the first bytes over last") << Filling([=](QIODevice &d) {
+            return d.write(bytes(3000, 13)) == 3000 && d.seek(0) && d.write(bytes(3, 14)) == 3;
+        });
+    }
+
+    void writtenTellsWhatTheFileHolds()
+    {
+        QFETCH(Filling, fill);
+        const QString file = home() + "/streamed.zip";
+        savefile::Written written;
+        QString error;
+        QVERIFY2(savefile::write(file, [&](QIODevice &device, QString *) { return fill(device); }, &error,
+                                 savefile::Fallback::None, &written),
+                 qPrintable(error));
+        const QByteArray held = readAll(file);
+        QCOMPARE(written.size, qint64(held.size()));
+        QVERIFY(written.crc);
+        QCOMPARE(*written.crc, savefile::crc32(0, held.constData(), held.size()));
     }
 
     // settings.xml may sit writable in a folder that is not (no temporary file
