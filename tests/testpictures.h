@@ -1,6 +1,11 @@
 #pragma once
 // Pictures the picture tests draw from.
+#include "canvas/basicshapesitem.h"
+
 #include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QVector>
 
 // A picture `side` wide and 3 pixels taller, every pixel of its own colour
 // and alpha, about half of them fully transparent in colours recolouring
@@ -15,4 +20,28 @@ inline QImage noisyIcon(int side)
             icon.setPixel(x, y, (seed >> 8) & 1 ? seed : seed & 0xffffff);
         }
     return icon;
+}
+
+// The item's pictures in each preview state, painted as it is selected now;
+// it is left in the state it had.
+inline QVector<QImage> previewPictures(BasicShapesItem *item)
+{
+    QVector<QImage> out;
+    const int state = item->previewstate;
+    const QRect bounds = item->boundingRect().toAlignedRect();
+    for (int preview = 0; preview <= 4; ++preview) {
+        item->previewstate = preview;
+        item->updatelook();
+        QImage image(bounds.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(-bounds.topLeft());
+        QStyleOptionGraphicsItem option;
+        item->paint(&painter, &option, nullptr);
+        painter.end();
+        out << image;
+    }
+    item->previewstate = state;
+    item->updatelook();
+    return out;
 }

@@ -14,6 +14,7 @@
 #include "properties/panellayouts.h"
 #include "properties/panelvalues.h"
 #include "scripteddialogs.h"
+#include "testpictures.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -106,27 +107,6 @@ struct FolderDialogs : ScriptedDialogs
     }
 };
 
-// The item's pictures in each preview state, unselected.
-QVector<QImage> pictures(BasicShapesItem *item)
-{
-    QVector<QImage> out;
-    const int state = item->previewstate;
-    const QRect bounds = item->boundingRect().toAlignedRect();
-    for (int preview = 0; preview <= 4; ++preview) {
-        item->previewstate = preview;
-        item->updatelook();
-        QImage image(bounds.size(), QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.translate(-bounds.topLeft());
-        QStyleOptionGraphicsItem option;
-        item->paint(&painter, &option, nullptr);
-        out << image;
-    }
-    item->previewstate = state;
-    item->updatelook();
-    return out;
-}
 
 // Whether the item draws some part by gradient key `key`: a picture changes
 // when the key's copy turns from none to vertical.
@@ -135,9 +115,9 @@ bool drawnBy(BasicShapesItem *item, const QString &key)
     int ItemValues::*copy = panelvalues::gradientCopy(key);
     const int kept = item->*copy;
     item->*copy = 0;
-    const QVector<QImage> plain = pictures(item);
+    const QVector<QImage> plain = previewPictures(item);
     item->*copy = 1;
-    const QVector<QImage> graded = pictures(item);
+    const QVector<QImage> graded = previewPictures(item);
     item->*copy = kept;
     item->updatelook();
     return plain != graded;

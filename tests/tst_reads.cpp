@@ -144,6 +144,20 @@ struct NetworkExport
     }
 
     static QByteArray oldPackage() { return "old package"; }
+
+    // After a refused export: the old package alone stands in the skins
+    // folder, byte for byte, and the staging folder is empty. Empty when so.
+    QString oldPackageKept() const
+    {
+        if (readAll(package) != oldPackage())
+            return "the package is not the old one";
+        const QStringList skins = QDir(QFileInfo(package).path()).entryList(QDir::Files | QDir::Hidden);
+        if (skins != QStringList{"Network.zip"})
+            return "the skins folder holds " + skins.join(", ");
+        const QStringList staged =
+            QDir(work() + "/toexport").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        return staged.isEmpty() ? QString() : "the staging folder holds " + staged.join(", ");
+    }
 };
 
 } // namespace
@@ -870,9 +884,7 @@ private slots:
                          && e.told.contains("it does not read back as the export wrote it")
                          && !e.told.contains("Skin is created"),
                      qPrintable(e.told));
-        QCOMPARE(readAll(e.package), e.oldPackage());
-        QCOMPARE(QDir(QFileInfo(e.package).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Network.zip"});
-        QCOMPARE(QDir(work() + "/toexport").entryList(QDir::Files | QDir::Hidden), QStringList());
+        QVERIFY2(e.oldPackageKept().isEmpty(), qPrintable(e.oldPackageKept()));
     }
 
     // The package itself, changed by another program after it is written
@@ -904,10 +916,7 @@ private slots:
                      && e.told.contains(why) && e.told.contains("it does not read back as written")
                      && !e.told.contains("Skin is created"),
                  qPrintable(e.told));
-        QCOMPARE(readAll(e.package), e.oldPackage());
-        QCOMPARE(QDir(QFileInfo(e.package).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Network.zip"});
-        QCOMPARE(QDir(work() + "/toexport").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList());
+        QVERIFY2(e.oldPackageKept().isEmpty(), qPrintable(e.oldPackageKept()));
     }
 
     // A named pipe that another program puts at a staged file's name once
@@ -963,10 +972,7 @@ private slots:
                                    + " failed (" + native(staged) + ": a pipe stands where the export wrote")
                      && !e.told.contains("Skin is created"),
                  qPrintable(e.told));
-        QCOMPARE(readAll(e.package), e.oldPackage());
-        QCOMPARE(QDir(QFileInfo(e.package).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Network.zip"});
-        QCOMPARE(QDir(work() + "/toexport").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList());
+        QVERIFY2(e.oldPackageKept().isEmpty(), qPrintable(e.oldPackageKept()));
     }
 
     void picturesThatAreNoFilesAreNotRead_data()

@@ -5,6 +5,7 @@
 #include "itemfields.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
+#include "testpictures.h"
 #include "testfiles.h"
 #include "viewmouse.h"
 
@@ -64,18 +65,7 @@ Look look(BasicShapesItem *item)
     const QRect bounds = item->boundingRect().toAlignedRect();
     for (bool selected : {false, true}) {
         item->setSelected(selected);
-        for (int preview = 0; preview <= 4; ++preview) {
-            item->previewstate = preview;
-            item->updatelook();
-            QImage image(bounds.size(), QImage::Format_ARGB32);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            painter.translate(-bounds.topLeft());
-            QStyleOptionGraphicsItem option;
-            item->paint(&painter, &option, nullptr);
-            painter.end();
-            l.paintings << image;
-        }
+        l.paintings << previewPictures(item);
     }
     item->setSelected(false);
     item->previewstate = state;
