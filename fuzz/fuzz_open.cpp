@@ -14,6 +14,7 @@
 #include "elements/construction.h"
 #include "elements/skinsize.h"
 #include "files/projectfile.h"
+#include "model/placement.h"
 
 #include <QImage>
 #include <QPainter>
@@ -100,7 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const bool name = it.key() == QLatin1String("itemname");
             const bool named = name && it->isEmpty() && kind
                                && built.value(it.key()) == construction::treeNameFrom(QString(), *kind, i);
-            fuzz::check((i == 0 && name) || named || (built.contains(it.key()) && built.value(it.key()) == it.value()),
+            // A skin whose size Open repaired has its twins placed on it.
+            const bool placed = resized && i > 0 && placement::parentOf(w.properties, i) >= 1
+                                && QStringList{"posx", "posy", "width", "height"}.contains(it.key());
+            fuzz::check((i == 0 && name) || named || placed
+                            || (built.contains(it.key()) && built.value(it.key()) == it.value()),
                         "every element keeps the values it was read with");
         }
     }
