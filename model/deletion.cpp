@@ -42,12 +42,17 @@ void MainWindow::itemlock(QString id)
 void MainWindow::on_actionLock_triggered()
 {
     const bool state = ui->actionLock->isChecked();
+    // Made once and shared by every map written, so that locking thousands of
+    // elements allocates nothing per element.
+    static const QString deckKey = QStringLiteral("deck"), lockedKey = QStringLiteral("locked"),
+                         twin = QStringLiteral("2"), on = QStringLiteral("1"), off = QStringLiteral("0");
+    const QString &value = state ? on : off;
     for (int index : get_selected_list()) {
         BasicShapesItem *item = actionable(this, index);
-        if (!item || properties.at(index).value("deck") == "2")
+        if (!item || properties.at(index).value(deckKey) == twin)
             continue;
         item->setlocked(state);
-        properties[index].insert("locked", state ? "1" : "0");
+        properties[index].insert(lockedKey, value);
         item->update();
     }
 }
