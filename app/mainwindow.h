@@ -113,6 +113,9 @@ public:
     // holds it: in a numbered group every twin of the group, whose block the
     // element's place shapes; in No Group the twin of a deck-1 element.
     void placetwinsof(int index);
+    // Places every deck-2 twin by its group's rule, as one held batch: after
+    // a change that moves them all (the skin's size, No Group's mode).
+    void placealltwins();
     // Places the deck-2 children that held reports asked for (see
     // HeldReports): each group asked for once, then the children asked for
     // after their group.

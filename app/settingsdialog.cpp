@@ -35,18 +35,12 @@ QString colourtext(const QColor &colour)
     return colour.isValid() ? colour.name(QColor::HexArgb) : QString();
 }
 
-// The rule by which the skin panel reads a side.
-typednumbers::Rule siderule()
-{
-    return typednumbers::rule(QStringLiteral("back"), QStringLiteral("width"));
-}
-
 // A default skin side is typed as the skin panel's W and H are.
 class SideValidator : public QValidator
 {
 public:
     using QValidator::QValidator;
-    State validate(QString &input, int &) const override { return edit::numberState(siderule(), input); }
+    State validate(QString &input, int &) const override { return edit::numberState(skinsize::rule(), input); }
 };
 
 } // namespace
@@ -108,8 +102,8 @@ Settings::~Settings()
 
 void Settings::setsettings(QMap<QString, QString> values)
 {
-    ui->skinwidth->setText(edit::fieldText(siderule(), values.value("skinwidth")));
-    ui->skinheight->setText(edit::fieldText(siderule(), values.value("skinheight")));
+    ui->skinwidth->setText(edit::fieldText(skinsize::rule(), values.value("skinwidth")));
+    ui->skinheight->setText(edit::fieldText(skinsize::rule(), values.value("skinheight")));
     ui->skinname->setText(values.value("skinname"));
     ui->skinauthor->setText(values.value("skinauthor"));
     ui->skincomment->setText(values.value("skincomment"));

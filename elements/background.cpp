@@ -9,7 +9,6 @@
 #include "elements/construction.h"
 #include "elements/skinsize.h"
 #include "elements/templates.h"
-#include "model/typednumbers.h"
 #include "properties/editrecords.h"
 
 #include <QPalette>
@@ -57,7 +56,7 @@ bool MainWindow::setskinsize(const QString &width, const QString &height)
             map.insert(side.first, side.second);
     }
     // A side the fields would not take as typed shows as its number.
-    const typednumbers::Rule rule = typednumbers::rule(QStringLiteral("back"), QStringLiteral("width"));
+    const typednumbers::Rule rule = skinsize::rule();
     for (const auto &side : {std::make_pair(ui->skinwidth_edit, width), std::make_pair(ui->skinheight_edit, height)}) {
         const QString shown = edit::fieldText(rule, side.second);
         if (side.first->text() != shown)
@@ -66,11 +65,8 @@ bool MainWindow::setskinsize(const QString &width, const QString &height)
 
     // Each twin stands where its rule puts it on this skin, right away: a
     // later click or selection then finds it in place and changes nothing.
-    if (before != QSize(backwidth, backheight)) {
-        const HeldReports held(*this);
-        for (int group = 0; group < GroupCount; ++group)
-            updategroup(group);
-    }
+    if (before != QSize(backwidth, backheight))
+        placealltwins();
     scene->update();
     return true;
 }

@@ -10,11 +10,16 @@ namespace skinsize {
 
 const int largest = int(projectfile::numberLimit);
 
+typednumbers::Rule rule()
+{
+    return typednumbers::rule(QStringLiteral("back"), QStringLiteral("width"));
+}
+
 std::optional<double> side(const QString &text)
 {
     // A number the skin panel's rule reads at all.
     double read = 0;
-    if (!typednumbers::parse(text, typednumbers::rule(QStringLiteral("back"), QStringLiteral("width")), &read))
+    if (!typednumbers::parse(text, rule(), &read))
         return std::nullopt;
     // The range, the pixels and the drawn size are all taken from the number
     // as written, not from its single precision reading: "1000000.5" would

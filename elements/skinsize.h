@@ -7,12 +7,18 @@
 #include <QString>
 #include <QVector>
 
+#include "model/typednumbers.h"
+
 #include <optional>
 
 namespace skinsize {
 
 // The largest side a skin may have: the largest number a project file keeps.
 extern const int largest;
+
+// The rule by which a side is typed and read: the skin panel's W and H, and
+// the default size in the settings dialog, take what it reads.
+typednumbers::Rule rule();
 
 // A side as typed or stored, wherever it is given (the skin panel, a project,
 // a template, the default size in settings.xml): its value as written when

@@ -10,7 +10,6 @@
 #include "elements/registry.h"
 #include "elements/skinsize.h"
 #include "model/grouping.h"
-#include "model/groups.h"
 #include "files/keyvalue.h"
 #include "files/savefile.h"
 #include "files/projectfile.h"
@@ -283,11 +282,8 @@ bool MainWindow::loadproject()
     // On a repaired skin the twins the file placed for its own size may lie
     // beyond it: each takes its place on this skin, as on any change of the
     // size. A usable size keeps every place the file gives.
-    if (!resized.isEmpty()) {
-        const HeldReports held(*this);
-        for (int group = 0; group < GroupCount; ++group)
-            updategroup(group);
-    }
+    if (!resized.isEmpty())
+        placealltwins();
     for (int p = 0; p < project.panels.size(); ++p) {
         const Map &panel = project.panels.at(p);
         QTreeWidgetItem *row = addpanel(panel.value("name"), panel.value("visibility"), panel.value("hidden"));

@@ -330,6 +330,13 @@ void MainWindow::placetwinsof(int index)
         updatechild(child, index, real(map, "posx"), real(map, "posy"), real(map, "width"), real(map, "height"));
 }
 
+void MainWindow::placealltwins()
+{
+    const HeldReports held(*this);
+    for (int group = 0; group < GroupCount; ++group)
+        updategroup(group);
+}
+
 QList<int> MainWindow::get_group_dims(int group)
 {
     if (properties.isEmpty())
@@ -470,13 +477,10 @@ void MainWindow::on_comboBox_currentIndexChanged(int index)
     groupmodes[selectedgroup] = index;
     // The twins whose place follows this mode move at once, as one: No
     // Group's mode also places the block of every numbered group.
-    const HeldReports held(*this);
-    if (selectedgroup == 0) {
-        for (int group = 0; group < GroupCount; ++group)
-            updategroup(group);
-    } else {
+    if (selectedgroup == 0)
+        placealltwins();
+    else
         updategroup(selectedgroup);
-    }
 }
 
 void MainWindow::on_selectgroup_button_clicked()

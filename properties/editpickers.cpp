@@ -31,7 +31,7 @@ void sizeskin(MainWindow &w, bool width)
     if (!edit::typedNumber(w, widget, 0, key, &size))
         return;
     QLineEdit *field = width ? w.ui->skinwidth_edit : w.ui->skinheight_edit;
-    const typednumbers::Rule rule = typednumbers::rule(QStringLiteral("back"), key);
+    const typednumbers::Rule rule = skinsize::rule();
     const QMap<QString, QString> &back = w.properties.at(0);
     // The field shows a side it would not take as typed ("1.536e3") as its
     // number: left as shown, the side keeps the text it has.
