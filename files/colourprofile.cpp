@@ -10,6 +10,7 @@
 #include "properties/display.h"
 
 #include <QDir>
+#include <QStatusBar>
 
 namespace {
 
@@ -69,16 +70,22 @@ void MainWindow::defaultcolors(QString file, int ind)
         return;
     QList<keyvalue::Line> lines;
     QString error;
-    if (!profilefile::readFile(file, &lines, &error)) {
+    int unread = 0;
+    if (!profilefile::readFile(file, &lines, &error, &unread)) {
         dialogs::warning(this, "Lumaform",
                          tr("The colour profile \"%1\" could not be read:\n%2").arg(shown(file), error));
         return;
     }
-    profilefile::apply(lines, &properties[ind]);
+    // Only colours and gradient codes: a file that holds other keys (another
+    // kind of file, a damaged one) never moves, renames or retypes the
+    // element, and an empty value never wipes a colour.
+    profilefile::Applied applied = profilefile::apply(lines, &properties[ind]);
+    applied.otherKeys += unread;
     // The element shows the loaded colours at once, as it will after Save and
     // Open; the panel shows them too.
     if (ind >= 1 && shapeitem(ind)) {
         const panelfill::Quiet quiet(*this);
         showdeck1(ind);
     }
+    statusBar()->showMessage(profilefile::summary(applied), 0);
 }

@@ -1,8 +1,8 @@
 #include "profilefile.h"
 
-#include "projectfile.h"
+#include "elements/construction.h"
 
-#include <QSet>
+#include <QHash>
 
 namespace profilefile {
 
@@ -30,7 +30,31 @@ QByteArray write(const Map &element)
     return out.take();
 }
 
-QList<keyvalue::Line> parse(const QString &text)
+// The lines of the text that hold anything but their end and byte order
+// marks, as keyvalue::scan splits them.
+static int contentLines(const QString &text)
+{
+    int count = 0;
+    const QChar *const data = text.constData();
+    const int size = text.size();
+    for (int start = 0; start < size;) {
+        int end = start;
+        while (end < size && data[end] != QLatin1Char('\n'))
+            ++end;
+        int stop = end;
+        if (stop > start && data[stop - 1] == QLatin1Char('\r'))
+            --stop;
+        int from = start;
+        while (from < stop && data[from].unicode() == 0xFEFF)
+            ++from;
+        if (from < stop)
+            ++count;
+        start = end + 1;
+    }
+    return count;
+}
+
+QList<keyvalue::Line> parse(const QString &text, int *unread)
 {
     QList<keyvalue::Line> lines;
     keyvalue::scan(text, [&lines](const QStringRef &key, const QStringRef &value) {
@@ -39,33 +63,94 @@ QList<keyvalue::Line> parse(const QString &text)
         const int second = value.indexOf(QLatin1Char('='));
         lines.append({key.toString(), (second < 0 ? value : value.left(second)).toString()});
     });
+    if (unread)
+        *unread = contentLines(text) - lines.size();
     return lines;
 }
 
-bool readFile(const QString &path, QList<keyvalue::Line> *lines, QString *error)
+bool readFile(const QString &path, QList<keyvalue::Line> *lines, QString *error, int *unread)
 {
     QByteArray bytes;
     if (!keyvalue::readBytes(path, &bytes, error, maxFileSize))
         return false;
-    *lines = parse(keyvalue::decode(bytes));
+    *lines = parse(keyvalue::decode(bytes), unread);
     return true;
 }
 
-static const QSet<QString> &structural()
+namespace {
+
+enum class Kind { Other, Colour, Gradient };
+
+Kind kindOf(const QString &key)
 {
-    static const QSet<QString> set = {"type",  "deck",   "parent", "group",  "complex", "panel",
-                                      "stack", "locked", "remove", "delete", "item",    "useritem"};
-    return set;
+    static const QHash<QString, Kind> kinds = [] {
+        QHash<QString, Kind> out;
+        for (const QString &k : keys())
+            out.insert(k, k.endsWith(QLatin1String("grad")) ? Kind::Gradient : Kind::Colour);
+        return out;
+    }();
+    return kinds.value(key, Kind::Other);
 }
 
-void apply(const QList<keyvalue::Line> &lines, Map *element)
+} // namespace
+
+bool takes(const QString &key, const QString &value)
 {
-    for (const keyvalue::Line &line : lines) {
-        if (structural().contains(line.first))
-            continue;
-        element->insert(line.first,
-                        projectfile::absurdValue(line.first, line.second) ? QStringLiteral("0") : line.second);
+    switch (kindOf(key)) {
+    case Kind::Other:
+        return false;
+    case Kind::Colour:
+        return construction::colour(value).isValid();
+    case Kind::Gradient: {
+        // Read as the element reads it (a whole decimal number); a text that
+        // is none, such as "2.5", would draw as no gradient.
+        bool ok = false;
+        const int code = value.toInt(&ok, 10);
+        return ok && code >= 0 && code <= 3;
     }
+    }
+    return false;
+}
+
+Applied apply(const QList<keyvalue::Line> &lines, Map *element)
+{
+    Applied applied;
+    for (const keyvalue::Line &line : lines) {
+        if (kindOf(line.first) == Kind::Other)
+            ++applied.otherKeys;
+        else if (line.second.isEmpty())
+            ++applied.empty;
+        else if (!takes(line.first, line.second))
+            ++applied.notValues;
+        else {
+            element->insert(line.first, line.second);
+            ++applied.set;
+        }
+    }
+    return applied;
+}
+
+static QString counted(int n, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+
+QString summary(const Applied &applied)
+{
+    QString text = QStringLiteral("Colour profile: ")
+                   + (applied.set ? counted(applied.set, "value set", "values set") : QStringLiteral("no value set"));
+    if (!applied.skipped())
+        return text + QLatin1Char('.');
+    QStringList why;
+    if (applied.otherKeys)
+        why << counted(applied.otherKeys, "other key", "other keys");
+    if (applied.empty)
+        why << counted(applied.empty, "empty value", "empty values");
+    if (applied.notValues)
+        why << counted(applied.notValues, "value that is no colour or gradient code",
+                       "values that are no colour or gradient code");
+    return text + QStringLiteral("; %1, as a profile sets only colours and gradient codes (%2).")
+                      .arg(counted(applied.skipped(), "line skipped", "lines skipped"), why.join(QStringLiteral(", ")));
 }
 
 } // namespace profilefile

@@ -25,16 +25,36 @@ QByteArray write(const Map &element);
 
 // The pairs of profile text, in file order. The key is the text before the
 // first "=", untrimmed; the value runs to the second "=" when there is one.
-// Empty lines, lines without "=" and lines with an empty key are skipped.
-QList<keyvalue::Line> parse(const QString &text);
+// Empty lines, lines without "=" and lines with an empty key are skipped;
+// *unread, when given, counts those of them that hold anything.
+QList<keyvalue::Line> parse(const QString &text, int *unread = nullptr);
 
 // Reads a profile file; false with a reason in *error when it cannot be read.
-bool readFile(const QString &path, QList<keyvalue::Line> *lines, QString *error);
+bool readFile(const QString &path, QList<keyvalue::Line> *lines, QString *error, int *unread = nullptr);
 
-// Puts the pairs into an element's map. Any key may be set except those that
-// tie the element into the store (type, deck, parent, group, group element,
-// panel, stacking, lock and deletion marks, file markers), which a profile
-// must not change; numbers that are not finite or absurdly large become "0".
-void apply(const QList<keyvalue::Line> &lines, Map *element);
+// Whether a profile sets `value` for `key`: a key of the profile (keys()),
+// and a value that reads as a colour for a colour key, or as a gradient code
+// from 0 to 3 for a gradient key, as the element's constructor reads them.
+// An empty value is neither: it never wipes a colour.
+bool takes(const QString &key, const QString &value);
+
+// What applying a profile did with its lines.
+struct Applied
+{
+    int set = 0;        // values put into the element
+    int otherKeys = 0;  // lines of keys a profile does not set (and unread lines)
+    int empty = 0;      // profile keys with an empty value
+    int notValues = 0;  // profile keys whose value is no colour or gradient code
+    int skipped() const { return otherKeys + empty + notValues; }
+};
+
+// Puts the colours and gradient codes of the pairs into an element's map, the
+// lines that takes() refuses left out and counted. Nothing else of the
+// element changes.
+Applied apply(const QList<keyvalue::Line> &lines, Map *element);
+
+// What the status bar says of a profile applied: how many values were set,
+// and how many lines were skipped and why.
+QString summary(const Applied &applied);
 
 } // namespace profilefile

@@ -1,25 +1,25 @@
 // The colour profile reader and its apply: a file above the size limit is
-// refused, any other reads as its text does; whatever a profile holds, the
-// keys that tie an element into the store stay as they were and every number
-// set is a sane one.
+// refused, any other reads as its text does; whatever a profile holds, it
+// changes only the element's colours and gradient codes, each to a value
+// that reads as one, and every line is either set or counted as skipped;
+// what the editor saves of the result puts the same values back.
 #include "fuzzsupport.h"
 
 #include "elements/registry.h"
 #include "elements/templates.h"
 #include "files/profilefile.h"
-#include "files/projectfile.h"
 
-static const char *const tieKeys[] = {"type",  "deck",   "parent", "group",  "complex", "panel",
-                                      "stack", "locked", "remove", "delete", "item",    "useritem"};
-
-// An element holding every tying key, each with a value no profile names.
+// An element of every kind of value: a knob's template with a colour, a
+// gradient code and a key outside the profile that no profile line can hold
+// as they are, and a colour key it lacks.
 static const profilefile::Map &element()
 {
     static const profilefile::Map map = [] {
         profilefile::Map m = registry::builtin(registry::Type::Knob, templates::Side::Left);
-        int n = 0;
-        for (const char *key : tieKeys)
-            m.insert(key, QStringLiteral("tie%1").arg(n++));
+        m.insert(QStringLiteral("fill"), QStringLiteral("not a colour"));
+        m.insert(QStringLiteral("bordergrad"), QString());
+        m.insert(QStringLiteral("posx"), QStringLiteral("12.5"));
+        m.remove(QStringLiteral("overseltext"));
         return m;
     }();
     return map;
@@ -29,26 +29,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QList<keyvalue::Line> lines;
     QString error;
-    const bool accepted = profilefile::readFile(fuzz::file(QStringLiteral("profile.clr"), data, size), &lines, &error);
+    int unread = -1;
+    const bool accepted =
+        profilefile::readFile(fuzz::file(QStringLiteral("profile.clr"), data, size), &lines, &error, &unread);
     if (qint64(size) > profilefile::maxFileSize) {
         fuzz::check(!accepted && !error.isEmpty(), "a file above the size limit is refused with a reason");
         return 0;
     }
-    fuzz::check(accepted && lines == profilefile::parse(fuzz::text(data, size)),
+    int unreadText = -1;
+    fuzz::check(accepted && lines == profilefile::parse(fuzz::text(data, size), &unreadText) && unread == unreadText,
                 "a file within the size limit reads as its text does");
+    fuzz::check(unread >= 0, "no line is counted unread twice");
     for (const keyvalue::Line &l : lines)
         fuzz::check(!l.first.isEmpty(), "no pair with an empty key");
 
     profilefile::Map map = element();
-    profilefile::apply(lines, &map);
-    for (const char *key : tieKeys)
-        fuzz::check(map.value(key) == element().value(key), "a tying key is never changed");
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-        fuzz::check(!projectfile::absurdValue(it.key(), it.value()), "no absurd number is set");
+    const profilefile::Applied applied = profilefile::apply(lines, &map);
+    fuzz::check(applied.set + applied.skipped() == lines.size(), "every line is set or counted as skipped");
+    fuzz::check(applied.set >= 0 && applied.otherKeys >= 0 && applied.empty >= 0 && applied.notValues >= 0,
+                "no count is negative");
+    const QStringList &profileKeys = profilefile::keys();
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const auto before = element().constFind(it.key());
+        const bool same = before != element().constEnd() && before.value() == it.value();
+        if (same)
+            continue;
+        fuzz::check(profileKeys.contains(it.key()), "only colour and gradient keys change");
+        fuzz::check(profilefile::takes(it.key(), it.value()), "a value set reads as a colour or gradient code");
+    }
+    for (auto it = element().constBegin(); it != element().constEnd(); ++it)
+        fuzz::check(map.contains(it.key()), "no key is removed");
+    fuzz::check(!profilefile::summary(applied).isEmpty(), "the status bar is told");
 
-    // What the editor saves of the result reads back as the same pairs.
+    // What the editor saves of the result applies to the element as it was
+    // to give the same result, byte for byte.
     const QByteArray bytes = profilefile::write(map);
     const QList<keyvalue::Line> again = profilefile::parse(keyvalue::decode(bytes));
-    fuzz::check(again.size() == profilefile::keys().size(), "a written profile holds one line per profile key");
+    fuzz::check(again.size() == profileKeys.size(), "a written profile holds one line per profile key");
+    profilefile::Map reapplied = element();
+    profilefile::apply(again, &reapplied);
+    fuzz::check(reapplied == map, "a saved profile puts the same values back");
     return 0;
 }

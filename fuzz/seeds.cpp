@@ -232,6 +232,8 @@ int main(int argc, char **argv)
         const templates::Map left = registry::builtin(pair.first.type, pair.first.side);
         const templates::Map right = registry::builtin(pair.second.type, pair.second.side);
         put("customelement", left.value("type") + "_pair.lfu", customelementfile::write(left, &right));
+        // A custom element file taken for a profile.
+        put("profile", left.value("type") + "_pair.lfu.clr", customelementfile::write(left, &right));
     }
 
     for (const Template &t : allIds()) {

@@ -2,14 +2,20 @@
 // section, and what applying a profile changes (the element's map only).
 #include "testenv.h"
 #include "testfiles.h"
+#include "palettecommands.h"
 #include "scripteddialogs.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "elements/registry.h"
+#include "elements/templates.h"
 #include "files/profilefile.h"
+#include "files/projectfile.h"
+#include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
 
 #include <QPushButton>
+#include <QStatusBar>
 
 using Map = QMap<QString, QString>;
 using Lines = QList<keyvalue::Line>;
@@ -43,6 +49,16 @@ void withPairs(MainWindow &w)
 }
 
 const QString savedText = "Lumaform|Color Profile saved";
+
+// The element maps of a saved project.
+QList<Map> savedElements(const QString &path)
+{
+    projectfile::Project project;
+    QString error;
+    if (!projectfile::readFile(path, &project, &error))
+        qWarning("%s", qPrintable(error));
+    return project.elements;
+}
 
 } // namespace
 
@@ -85,41 +101,210 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<Lines>("lines");
+        QTest::addColumn<int>("unread");
         QTest::newRow("CR LF and LF") << QByteArray("fill=#ff010203\r\nborder=#ff000000\n")
-                                      << Lines{{"fill", "#ff010203"}, {"border", "#ff000000"}};
+                                      << Lines{{"fill", "#ff010203"}, {"border", "#ff000000"}} << 0;
         QTest::newRow("second equals sign cuts the value")
-            << QByteArray("fill=#ff010203=junk\n") << Lines{{"fill", "#ff010203"}};
-        QTest::newRow("key taken as written") << QByteArray(" fill =x\n") << Lines{{" fill ", "x"}};
-        QTest::newRow("empty and broken lines skipped")
-            << QByteArray("\n\nno equals here\n=nokey\nfill=\n") << Lines{{"fill", ""}};
+            << QByteArray("fill=#ff010203=junk\n") << Lines{{"fill", "#ff010203"}} << 0;
+        QTest::newRow("key taken as written") << QByteArray(" fill =x\n") << Lines{{" fill ", "x"}} << 0;
+        QTest::newRow("empty and broken lines skipped, the broken ones counted")
+            << QByteArray("\n\r\n\xef\xbb\xbf\nno equals here\n=nokey\n \nfill=\n") << Lines{{"fill", ""}} << 3;
     }
 
     void parseText()
     {
         QFETCH(QByteArray, text);
         QFETCH(Lines, lines);
-        QCOMPARE(profilefile::parse(QString::fromUtf8(text)), lines);
+        QFETCH(int, unread);
+        int counted = -1;
+        QCOMPARE(profilefile::parse(QString::fromUtf8(text), &counted), lines);
+        QCOMPARE(counted, unread);
     }
 
-    // Any key may be set but those that tie the element into the store;
-    // absurd numbers are tamed.
-    void applyLines()
+    // A profile sets the colours and gradient codes of its own keys, and
+    // nothing else: each line either set or counted with its reason.
+    void applyLine_data()
     {
-        Map element{{"type", "button"}, {"deck", "1"}, {"parent", "0"}, {"group", "0"}, {"stack", "3"},
-                    {"fill", "#ff000000"}, {"border", "#ff111111"}};
-        const Lines lines{{"fill", "#ffabcdef"},  {"posx", "40"},      {"type", "jog"},       {"deck", "2"},
-                          {"parent", "7"},        {"group", "5"},      {"complex", "1"},      {"panel", "4"},
-                          {"stack", "99"},        {"locked", "1"},     {"remove", "1"},       {"delete", "1"},
-                          {"item", "3"},          {"useritem", "2"},   {"fillgrad", "1e999"}, {"newkey", "x"}};
-        profilefile::apply(lines, &element);
-        const Map expected{{"type", "button"}, {"deck", "1"}, {"parent", "0"}, {"group", "0"}, {"stack", "3"},
-                           {"fill", "#ffabcdef"}, {"border", "#ff111111"}, {"posx", "40"}, {"fillgrad", "0"},
-                           {"newkey", "x"}};
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("outcome"); // "set", "other", "empty" or "value"
+        QTest::newRow("colour as the editor writes it") << "fill=#ff102030" << "set";
+        QTest::newRow("colour name") << "overseltext=red" << "set";
+        QTest::newRow("short colour") << "faderborderend=#123" << "set";
+        QTest::newRow("no gradient") << "bordergrad=0" << "set";
+        QTest::newRow("radial gradient") << "overselfillgrad=3" << "set";
+        QTest::newRow("place") << "posx=40" << "other";
+        QTest::newRow("size") << "width=1e999" << "other";
+        QTest::newRow("type") << "type=button" << "other";
+        QTest::newRow("name") << "itemname=Play" << "other";
+        QTest::newRow("action") << "click=play_pause" << "other";
+        QTest::newRow("store tie") << "parent=7" << "other";
+        QTest::newRow("icon colour, no part of a profile") << "iconcolor=#ff000000" << "other";
+        QTest::newRow("text group colour, no part of a profile") << "textgroupcolor1=#ff000000" << "other";
+        QTest::newRow("key with spaces") << " fill =#ff102030" << "other";
+        QTest::newRow("empty colour") << "faderfill=" << "empty";
+        QTest::newRow("empty gradient") << "faderfillgrad=" << "empty";
+        QTest::newRow("junk colour") << "fill=not a colour" << "value";
+        QTest::newRow("colour cut short") << "selfill=#ff3eab3" << "value";
+        QTest::newRow("blank colour") << "text= " << "value";
+        QTest::newRow("gradient beyond radial") << "fillgrad=4" << "value";
+        QTest::newRow("negative gradient") << "bordergrad=-1" << "value";
+        QTest::newRow("fractional gradient") << "fillgrad=2.5" << "value";
+        QTest::newRow("gradient not finite") << "fillgrad=nan" << "value";
+        QTest::newRow("gradient as a colour") << "fillgrad=#ff000000" << "value";
+        QTest::newRow("colour as a gradient code") << "fill=1" << "value";
+    }
+
+    void applyLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, outcome);
+        const Map before = registry::builtin(registry::Type::Knob, templates::Side::Left);
+        Map element = before;
+        const Lines lines = profilefile::parse(line);
+        QCOMPARE(lines.size(), 1);
+        const profilefile::Applied applied = profilefile::apply(lines, &element);
+        Map expected = before;
+        if (outcome == "set")
+            expected.insert(lines.first().first, lines.first().second);
         QCOMPARE(element, expected);
+        QCOMPARE(QVector<int>({applied.set, applied.otherKeys, applied.empty, applied.notValues}),
+                 QVector<int>({outcome == "set", outcome == "other", outcome == "empty", outcome == "value"}));
+    }
+
+    // What the status bar says: how many values were set, how many lines
+    // skipped and why.
+    void summary_data()
+    {
+        QTest::addColumn<QVector<int>>("counts"); // set, other keys, empty, not values
+        QTest::addColumn<QString>("told");
+        QTest::newRow("all set") << QVector<int>{34, 0, 0, 0} << "Colour profile: 34 values set.";
+        QTest::newRow("one of each")
+            << QVector<int>{1, 1, 1, 1}
+            << "Colour profile: 1 value set; 3 lines skipped, as a profile sets only colours and gradient codes "
+               "(1 other key, 1 empty value, 1 value that is no colour or gradient code).";
+        QTest::newRow("nothing set")
+            << QVector<int>{0, 5, 0, 2}
+            << "Colour profile: no value set; 7 lines skipped, as a profile sets only colours and gradient codes "
+               "(5 other keys, 2 values that are no colour or gradient code).";
+        QTest::newRow("empty file") << QVector<int>{0, 0, 0, 0} << "Colour profile: no value set.";
+    }
+
+    void summary()
+    {
+        QFETCH(QVector<int>, counts);
+        QFETCH(QString, told);
+        profilefile::Applied applied;
+        applied.set = counts.at(0);
+        applied.otherKeys = counts.at(1);
+        applied.empty = counts.at(2);
+        applied.notValues = counts.at(3);
+        QCOMPARE(profilefile::summary(applied), told);
+    }
+
+    // Files that are no sound profile, applied through the Load button to a
+    // knob and to a fader: the element keeps its place, size, name, action,
+    // type and every other key; only colours and gradient codes that read as
+    // such change, the project file saved afterwards holds nothing else, and
+    // the status bar says what was skipped.
+    void otherFilesSetColoursOnly_data()
+    {
+        QTest::addColumn<registry::Type>("target");
+        QTest::addColumn<QByteArray>("profile"); // empty: the button's own profile, saved by the editor
+        QTest::addColumn<QString>("told");
+        const QString because = " lines skipped, as a profile sets only colours and gradient codes (";
+        const QByteArray damaged = crlf("fill=#ff102030\nfillend=#ff10203\nfillgrad=7\nselfill=\n"
+                                        "overselborder=#ff405060=#ff000000\nbordergrad=2\nposx=-40\n"
+                                        "width=1e999\ntype=button\nitemname=\xef\xbf\xbd\xff\nfaderfill=#zz\n"
+                                        "version=2\ntext=#ffc0c0");
+        const QByteArray binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01=\xff\xd8\nposx=\x01\x02\x03\n"
+                                "\xff\xfe\xfd\xfc\nheight=\x80\x81\nfill=\x80\x81\n",
+                                55);
+        for (const registry::Type target : {registry::Type::Knob, registry::Type::Fader}) {
+            const QByteArray type = registry::record(target).name.toLatin1();
+            QTest::addRow("%s, custom element file renamed", type.constData())
+                << target << readAll(":/Custom Elements/deck_play.lfu")
+                << "Colour profile: 44 values set; 76" + because + "76 other keys).";
+            QTest::addRow("%s, damaged profile", type.constData())
+                << target << damaged
+                << "Colour profile: 4 values set; 9" + because
+                       + "5 other keys, 1 empty value, 3 values that are no colour or gradient code).";
+            QTest::addRow("%s, binary junk", type.constData())
+                << target << binary
+                << "Colour profile: no value set; 7" + because
+                       + "6 other keys, 1 value that is no colour or gradient code).";
+            QTest::addRow("%s, empty values", type.constData())
+                << target << profilefile::write(Map())
+                << "Colour profile: no value set; 34" + because + "34 empty values).";
+            QTest::addRow("%s, a button's own profile", type.constData())
+                << target << QByteArray() << "Colour profile: 22 values set; 12" + because + "12 empty values).";
+        }
+    }
+
+    void otherFilesSetColoursOnly()
+    {
+        QFETCH(registry::Type, target);
+        QFETCH(QByteArray, profile);
+        QFETCH(QString, told);
+        MainWindow w;
+        ScriptedDialogs d;
+        withPairs(w); // buttons 1 to 4
+        const int t = w.properties.size();
+        QVERIFY(pressPalette(w, target));
+        QCOMPARE(w.properties.at(t).value("type"), QString(registry::record(target).name));
+        const QString project = home() + "/profiles/project.lfp";
+        d.files << project;
+        QVERIFY(w.on_actionSave_As_triggered());
+        const QList<Map> before = savedElements(project);
+        const QPointF place = w.items.at(t)->scenePos();
+
+        const QString path = home() + "/profiles/other.clr";
+        if (profile.isEmpty()) {
+            w.items.at(1)->setSelected(true);
+            d.files << path;
+            w.ui->saveprofile->click();
+            w.items.at(1)->setSelected(false);
+        } else {
+            writeAll(path, profile);
+        }
+        w.items.at(t)->setSelected(true);
+        d.files << path;
+        w.ui->loadprofile->click();
+        QCOMPARE(w.statusBar()->currentMessage(), told);
+
+        w.ui->actionSave->trigger();
+        const QList<Map> after = savedElements(project);
+        QCOMPARE(after.size(), before.size());
+        for (int i = 0; i < after.size(); ++i) {
+            if (i == t)
+                continue;
+            QCOMPARE(after.at(i), before.at(i));
+        }
+        // The element: every key but a profile's as before, and each profile
+        // key as before or holding a colour or gradient code; a colour it had
+        // is never emptied.
+        const QStringList &profileKeys = profilefile::keys();
+        for (const QString &key : before.at(t).keys())
+            QVERIFY2(after.at(t).contains(key), qPrintable(key));
+        for (const QString &key : after.at(t).keys()) {
+            const QString now = after.at(t).value(key);
+            if (before.at(t).contains(key) && now == before.at(t).value(key))
+                continue;
+            QVERIFY2(profileKeys.contains(key), qPrintable(key + "=" + now));
+            if (key.endsWith("grad"))
+                QVERIFY2(QStringList({"0", "1", "2", "3"}).contains(now), qPrintable(key + "=" + now));
+            else
+                QVERIFY2(QColor(now).isValid(), qPrintable(key + "=" + now));
+        }
+        // The canvas shows it where it was; a fader's cap keeps its colours.
+        QCOMPARE(w.items.at(t)->scenePos(), place);
+        for (const char *key : {"faderfill", "faderfillend", "faderborder", "faderborderend"}) {
+            QCOMPARE(after.at(t).value(key), before.at(t).value(key));
+            QCOMPARE(w.items.at(t)->*panelvalues::colourCopy(key), QColor(before.at(t).value(key)));
+        }
     }
 
     // Saving from one element and loading onto another of the same type
-    // gives both the same 34 values; nothing else changes at once.
+    // gives both the same 34 values; nothing else changes.
     void saveThenApply()
     {
         MainWindow w;
@@ -152,9 +337,15 @@ private slots:
         QCOMPARE(d.asked, QStringList{"Select a Color Profile"});
         QCOMPARE(d.folders.last(), w.profilespath + "/button|Color Profile (*.clr)");
         QCOMPARE(w.currentitem, 3);
-        for (const QString &key : profilefile::keys())
-            QCOMPARE(w.properties.at(3).value(key), w.properties.at(1).value(key));
-        QVERIFY(w.properties.at(3).contains("selborderend"));
+        // The same values, but where the saved element had none: an empty
+        // line leaves the target's own colour.
+        Map expected = w.properties.at(1);
+        expected.insert("selborderend", target.value("selborderend"));
+        QVERIFY(!target.value("selborderend").isEmpty());
+        QCOMPARE(profilefile::write(w.properties.at(3)), profilefile::write(expected));
+        QCOMPARE(w.statusBar()->currentMessage(),
+                 QString("Colour profile: 22 values set; 12 lines skipped, as a profile sets only colours and "
+                         "gradient codes (12 empty values)."));
         for (const QString &key : target.keys()) {
             if (!profilefile::keys().contains(key))
                 QCOMPARE(w.properties.at(3).value(key), target.value(key));
