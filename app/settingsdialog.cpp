@@ -199,6 +199,25 @@ void Settings::on_pushButton_3_clicked()
         side.first->setFocus();
         return;
     }
+    // A character that settings.xml cannot hold (one pasted in) is refused
+    // here, before anything is written: written, it would leave a file that
+    // no longer reads, and every setting would go back to the factory ones.
+    // The sides hold digits only by now.
+    const std::pair<QLineEdit *, QString> texts[] = {{ui->skinname, QStringLiteral("name")},
+                                                     {ui->skinauthor, QStringLiteral("author")},
+                                                     {ui->skincomment, QStringLiteral("comment")}};
+    for (const auto &text : texts) {
+        const int code = workfolders::unholdable(text.first->text());
+        if (code < 0)
+            continue;
+        dialogs::warning(this, "Lumaform",
+                         tr("The skin %1 holds a character that the settings file cannot hold (%2): the settings "
+                            "are not saved.")
+                             .arg(text.second, workfolders::codePoint(code)));
+        ui->tabWidget->setCurrentIndex(0);
+        text.first->setFocus();
+        return;
+    }
     saved = true;
     close();
 }

@@ -3,7 +3,7 @@
 // cannot use (a file above the size limit among them) is replaced by sound
 // settings. Then the settings are changed as the settings dialog changes
 // them, twice (so that a value follows an empty one), and each change reads
-// back.
+// back; a value with a character XML cannot hold is refused.
 #include "fuzzsupport.h"
 
 #include "app/workfolders.h"
@@ -32,17 +32,22 @@ QSet<QString> plainKeys(const QByteArray &xml)
 }
 
 // Writes the settings; false when they would make the file larger than a
-// settings file may be, the one refusal a scratch file can meet, which must
-// leave the file as it was.
+// settings file may be, or a value holds a character XML cannot hold (one
+// the reader took from a character reference, or one set below), the
+// refusals a scratch file can meet, which must leave the file as it was.
 bool written(const QString &path, const Settings &settings)
 {
     const QByteArray before = fuzz::contents(path, "a written settings file can be read");
     QString error;
     if (workfolders::writeSettings(path, settings, &error))
         return true;
-    fuzz::check(error.contains(QLatin1String("larger than"))
+    bool unholdable = false;
+    for (const QString &value : settings)
+        unholdable = unholdable || workfolders::unholdable(value) >= 0;
+    fuzz::check((error.contains(QLatin1String("larger than")) || (unholdable && error.contains("cannot hold")))
                     && fuzz::contents(path, "a written settings file can be read") == before,
-                "settings are written unless the file would grow too large, and then it stays as it was");
+                "settings are written unless the file would grow too large or a value holds what XML cannot, "
+                "and then it stays as it was");
     return false;
 }
 
@@ -71,6 +76,24 @@ void change(const QString &path, Settings settings, uint pick)
     fuzz::check(workfolders::readSettings(path, again), "the changed file is read");
     for (const QString &key : qAsConst(plain))
         fuzz::check(again.value(key) == settings.value(key), "a changed setting reads back as set");
+}
+
+// A value with a character XML cannot hold, given to one plain setting, is
+// refused and leaves the file as it was: written, it would leave a file that
+// no longer reads.
+void refuseUnholdable(const QString &path, Settings settings, uint pick)
+{
+    QStringList plain = plainKeys(fuzz::contents(path, "a written settings file can be read")).values();
+    if (plain.isEmpty())
+        return;
+    plain.sort();
+    const QString unholdable[] = {QStringLiteral("a\ufffeb"), QString(QChar(0xdc00)), QStringLiteral("\x01")};
+    settings[plain.at(int(pick % uint(plain.size())))] = unholdable[pick % 3];
+    const QByteArray before = fuzz::contents(path, "a written settings file can be read");
+    QString error;
+    fuzz::check(!workfolders::writeSettings(path, settings, &error) && error.contains(QLatin1String("cannot hold"))
+                    && fuzz::contents(path, "a written settings file can be read") == before,
+                "a value XML cannot hold is refused, the file left as it was");
 }
 
 } // namespace
@@ -111,5 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Settings changed;
     workfolders::readSettings(path, changed);
     change(path, changed, pick + 1);
+    Settings last;
+    workfolders::readSettings(path, last);
+    refuseUnholdable(path, last, pick);
     return 0;
 }

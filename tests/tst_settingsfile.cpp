@@ -15,7 +15,9 @@
 #include "ui_mainwindow.h"
 #include "ui_settingsdialog.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
@@ -293,6 +295,122 @@ private slots:
         MainWindow w;
         QVERIFY2(d.asked.filter("Lumaform|").isEmpty(), qPrintable(d.asked.join('\n')));
         QCOMPARE(w.settings.value("skincomment"), read.value("skincomment"));
+    }
+
+    // A character settings.xml cannot hold, pasted into a field of the
+    // settings dialog, is refused at Save: the note names the field and the
+    // character, the dialog stays open, nothing is written, and the next
+    // start reads the settings as they were. Characters the file holds are
+    // saved and read back.
+    void charactersTheFileCannotHoldAreRefusedAtSave_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("refused"); // the note's name of the character; empty: saved
+        QTest::newRow("name, U+FFFE") << "skinname" << QString("My") + QChar(0xfffe) + "Skin" << "U+FFFE";
+        QTest::newRow("author, U+FFFF") << "skinauthor" << QString("Me") + QChar(0xffff) << "U+FFFF";
+        QTest::newRow("comment, lone high surrogate")
+            << "skincomment" << QString("a") + QChar(0xd83d) + "b" << "U+D83D";
+        QTest::newRow("comment, lone low surrogate first") << "skincomment" << QChar(0xde00) + QString("x")
+                                                           << "U+DE00";
+        QTest::newRow("name, control character") << "skinname" << QString("a") + QChar(0x01) + "b" << "U+0001";
+        QTest::newRow("author, escape") << "skinauthor" << QString(QChar(0x1b)) << "U+001B";
+        QTest::newRow("comment, beyond the basic plane") << "skincomment" << QString::fromUtf8("Mine \xf0\x9f\x98\x80")
+                                                         << "";
+        QTest::newRow("name, a noncharacter the file holds") << "skinname" << QString(QChar(0xfdd0)) << "";
+        QTest::newRow("comment, tab") << "skincomment" << "a\tb" << "";
+    }
+
+    void charactersTheFileCannotHoldAreRefusedAtSave()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, refused);
+        const QString name = Map{{"skinname", "name"}, {"skinauthor", "author"}, {"skincomment", "comment"}}.value(field);
+        ScriptedDialogs d;
+        QByteArray before;
+        Map settings;
+        {
+            MainWindow w;
+            closeWindow(w); // the file as the editor writes it
+            MainWindow again;
+            before = readAll(settingsFile());
+            settings = again.settings;
+            QString shown;
+            bool open = false;
+            d.execs << [&](QDialog *dialog) {
+                auto *s = static_cast<Settings *>(dialog);
+                s->show();
+                auto *line = s->findChild<QLineEdit *>(field);
+                s->ui->tabWidget->setCurrentWidget(s->ui->tab_skin);
+                line->setFocus();
+                QGuiApplication::clipboard()->setText(pasted);
+                QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+                shown = line->text();
+                s->ui->pushButton_3->click();
+                open = s->isVisible();
+                if (open)
+                    s->ui->pushButton_2->click();
+                return s->result();
+            };
+            again.ui->actionSettings->trigger();
+            QCOMPARE(shown, pasted);
+            QCOMPARE(open, !refused.isEmpty());
+            const QStringList told = d.asked.filter("Lumaform|");
+            if (refused.isEmpty()) {
+                QVERIFY2(told.isEmpty(), qPrintable(told.join('\n')));
+                QCOMPARE(again.settings.value(field), pasted);
+                settings = again.settings;
+            } else {
+                QCOMPARE(told, QStringList{QStringLiteral("Lumaform|The skin %1 holds a character that the settings "
+                                                          "file cannot hold (%2): the settings are not saved.")
+                                               .arg(name, refused)});
+                QCOMPARE(readAll(settingsFile()), before);
+                QCOMPARE(again.settings, settings);
+            }
+            closeWindow(again);
+        }
+        d.asked.clear();
+        MainWindow next;
+        QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
+        QVERIFY(!QFile::exists(settingsFile() + ".bad"));
+        QCOMPARE(next.settings, settings);
+    }
+
+    // A hand-edited settings.xml may name such a character by reference,
+    // which the reader takes: the close does not write it as it is, which
+    // would leave a file that no longer reads, but says why and leaves the
+    // file as it was, so the next start reads the same settings.
+    void characterReferencesTheFileCannotHoldAreNotWritten_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("U+FFFE") << "&#xFFFE;" << "U+FFFE";
+        QTest::newRow("U+FFFF") << "&#65535;" << "U+FFFF";
+        QTest::newRow("control character") << "&#x7;" << "U+0007";
+    }
+
+    void characterReferencesTheFileCannotHoldAreNotWritten()
+    {
+        QFETCH(QString, reference);
+        QFETCH(QString, told);
+        QByteArray bytes = factory();
+        bytes.replace("My First Skin with Lumaform", "My " + reference.toUtf8() + " comment");
+        writeAll(settingsFile(), bytes);
+        for (int start = 0; start < 2; ++start) {
+            ScriptedDialogs d;
+            MainWindow w;
+            QCOMPARE(w.settings.value("skincomment").size(), QString("My x comment").size());
+            closeWindow(w);
+            QCOMPARE(readAll(settingsFile()), bytes);
+            QCOMPARE(d.asked.size(), 1);
+            QCOMPARE(d.asked.first(),
+                     QStringLiteral("Lumaform|The settings could not be saved to \"%1\":\nThe setting \"skincomment\" "
+                                    "holds a character that a settings file cannot hold (%2).")
+                         .arg(native(settingsFile()), told));
+        }
+        QVERIFY(!QFile::exists(settingsFile() + ".bad"));
     }
 
     // A setting saved empty takes a value typed later.
