@@ -1,6 +1,7 @@
 #include "profilefile.h"
 
 #include "elements/construction.h"
+#include "model/mapvalues.h"
 
 #include <QHash>
 
@@ -102,11 +103,10 @@ bool takes(const QString &key, const QString &value)
     case Kind::Colour:
         return construction::colour(value).isValid();
     case Kind::Gradient: {
-        // Read as the element reads it (a whole decimal number); a text that
-        // is none, such as "2.5", would draw as no gradient.
-        bool ok = false;
-        const int code = value.toInt(&ok, 10);
-        return ok && code >= 0 && code <= 3;
+        // Digits alone, as the element reads a whole number: "2.5" would draw
+        // as no gradient, and white space around the code is no part of it.
+        int code = -1;
+        return mapvalues::plainWhole(value, &code) && code >= 0 && code <= 3;
     }
     }
     return false;

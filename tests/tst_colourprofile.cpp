@@ -150,6 +150,8 @@ private slots:
         QTest::newRow("negative gradient") << "bordergrad=-1" << "value";
         QTest::newRow("fractional gradient") << "fillgrad=2.5" << "value";
         QTest::newRow("gradient not finite") << "fillgrad=nan" << "value";
+        QTest::newRow("gradient with a carriage return") << "fillgrad=1\r\r" << "value";
+        QTest::newRow("gradient with a space") << "fillgrad= 2" << "value";
         QTest::newRow("gradient as a colour") << "fillgrad=#ff000000" << "value";
         QTest::newRow("colour as a gradient code") << "fill=1" << "value";
     }
