@@ -153,6 +153,11 @@ const char *nodeKind(unsigned mode)
                                             : "not a regular file";
 }
 
+quint32 crc32(quint32 crc, const char *data, qint64 size)
+{
+    return quint32(::crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(size)));
+}
+
 namespace {
 
 // Zeros, for the sums of runs of them.

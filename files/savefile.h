@@ -51,7 +51,8 @@ struct Written
     qint64 size = 0;
     std::optional<quint32> crc;
 };
-// `crc` (0 to begin with) carried on over the next `size` bytes at `data`.
+// `crc` (0 to begin with) carried on over the next `size` bytes at `data`:
+// zlib's CRC-32, the sum every zip reader takes.
 quint32 crc32(quint32 crc, const char *data, qint64 size);
 
 // What was found of a file read back holding `found`, where `written` tells

@@ -26,7 +26,6 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
-#include <zlib.h>
 
 // A command that writes one file, for a data-driven test.
 using WriteRun = std::function<void(MainWindow &)>;
@@ -387,31 +386,6 @@ private slots:
         } else {
             QCOMPARE(readAll(file), QByteArray("old package"));
             QVERIFY2(error.contains(reason), qPrintable(error));
-        }
-    }
-
-    // The sum of the editor's checks is the CRC-32 zlib and every zip
-    // reader take, at every length and alignment, carried on from any sum.
-    void crc32IsTheZipSum_data()
-    {
-        QTest::addColumn<int>("size");
-        for (int size : {0, 1, 15, 16, 17, 63, 64, 65, 79, 80, 127, 128, 129, 1000, 4096, 1 << 20, (1 << 20) + 77})
-            QTest::newRow(qPrintable(QString::number(size) + " bytes")) << size;
-    }
-
-    void crc32IsTheZipSum()
-    {
-        QFETCH(int, size);
-        QByteArray bytes(size + 16, Qt::Uninitialized);
-        for (int i = 0; i < bytes.size(); ++i)
-            bytes[i] = char(i * 131 + i / 977);
-        for (int offset = 0; offset < 16; offset += 5) {
-            const char *data = bytes.constData() + offset;
-            const auto zlib = [&](quint32 crc) {
-                return quint32(::crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(size)));
-            };
-            for (quint32 start : {0u, 0xdeadbeefu})
-                QCOMPARE(savefile::crc32(start, data, size), zlib(start));
         }
     }
 
