@@ -153,7 +153,10 @@ static bool openStaged(QFile &in, const QString &path, QString *error)
         // O_NONBLOCK means nothing to a regular file, and keeps the open of
         // a pipe swapped in since from waiting for a writer.
         fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0 || ::fstat(fd, &st) != 0) {
+        if (fd < 0 && errno == ELOOP) {
+            // A link put there since it was looked at: not followed.
+            st.st_mode = S_IFLNK;
+        } else if (fd < 0 || ::fstat(fd, &st) != 0) {
             *error = shown + ": " + qt_error_string(errno);
             if (fd >= 0)
                 ::close(fd);

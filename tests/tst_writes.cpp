@@ -437,6 +437,44 @@ private slots:
         QCOMPARE(*written.crc, savefile::crc32(0, held.constData(), held.size()));
     }
 
+    // Where the bytes a filler goes back over cannot be read (a read error),
+    // the sum of the file cannot be corrected: a write asked for what it put
+    // in the file, or to read it back against its sum, then fails, told,
+    // rather than pass on the size alone, and the old file stays byte for
+    // byte with nothing beside it.
+    void sumThatCannotBeTakenFailsTheWrite_data()
+    {
+        QTest::addColumn<bool>("readBack"); // checked by reading back, or only asked what it holds
+        QTest::newRow("asked what it holds") << false;
+        QTest::newRow("read back against its sum") << true;
+    }
+
+    void sumThatCannotBeTakenFailsTheWrite()
+    {
+        SKIP_UNLESS_FAULTS();
+        QFETCH(bool, readBack);
+        const QString folder = home() + "/summed";
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + "/streamed.zip";
+        writeAll(file, "old package");
+        savefile::Written written;
+        QString error;
+        bool made;
+        {
+            faults::FailingPreads failing(folder + "/", false);
+            made = savefile::write(file, [](QIODevice &d, QString *) {
+                return d.write(QByteArray(5000, 'a')) == 5000 && d.seek(14) && d.write("HEAD", 4) == 4;
+            }, &error, savefile::Fallback::None, readBack ? nullptr : &written,
+                                   readBack ? savefile::Check::ReadBack : savefile::Check::None);
+        }
+        QVERIFY(!made);
+        QCOMPARE(error, QString("its checksum cannot be taken: the bytes written over could not be read back "
+                                "(Input/output error)"));
+        QCOMPARE(readAll(file), QByteArray("old package"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"streamed.zip"});
+    }
+
     // settings.xml may sit writable in a folder that is not (no temporary file
     // can be made beside it): it is then written in place, and a failure of
     // that write is still told, with the old bytes put back.
