@@ -303,8 +303,19 @@ void MainWindow::on_actionExport_triggered()
     // only as written.
     package::Staged png{staging + "/skin.png", {}};
     package::Staged xml{staging + "/skin.xml", {}};
+    // Whatever stands at the names the export writes (a folder, a pipe or a
+    // link another program left there) goes first, and again at the end:
+    // the staging folder is the editor's own. A preview picture that lies
+    // there under its own name is staged as it is.
+    QStringList stagedNames = {"skin.png", "skin.xml"};
+    const QString previewCopy = staging + "/" + skininfo.value("skinpreviewname");
+    if (QFileInfo(previewpath).isFile()
+        && QFileInfo(previewCopy).absoluteFilePath() != QFileInfo(previewpath).absoluteFilePath())
+        stagedNames << skininfo.value("skinpreviewname");
     // The folder may have been swapped for a link while the dialog was open.
     error = workfolders::folderProblem(staging);
+    if (error.isEmpty())
+        error = package::clearStaged(staging, stagedNames);
     // Whatever runs short of memory ends the export, told as such; every
     // file is put in place only once whole, so nothing is half-written.
     try {
@@ -344,5 +355,6 @@ void MainWindow::on_actionExport_triggered()
         dialogs::detailedWarning(this, "Lumaform", note.text, note.details);
     } else
         dialogs::warning(this, "Lumaform", "The skin was not created: " + failed + " failed (" + error + ").");
+    package::clearStaged(staging, stagedNames);
     emptydir(staging);
 }

@@ -8,6 +8,8 @@
 #include <QMap>
 
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -118,6 +120,107 @@ QString targetProblem(const QString &zip)
         .arg(shown, savefile::nodeKind(st.st_mode));
 }
 
+namespace {
+
+// Folders nested deeper than this at a staged name are left for the user.
+constexpr int maxDepth = 64;
+
+// Whether the folder open as `fd` is where a file system is mounted (a bind
+// mount of another folder of the same disk included), where the kernel can
+// tell; a disk of its own is told by its device.
+bool mountedAt(int fd, dev_t device)
+{
+    struct statx stx;
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &stx) == 0
+        && (stx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (stx.stx_attributes & STATX_ATTR_MOUNT_ROOT))
+        return true;
+    struct stat st;
+    return ::fstat(fd, &st) != 0 || st.st_dev != device;
+}
+
+// Removes the entry `name` of the folder open as `parent`, whatever it is:
+// a link as a link, a folder with everything in it, on the file system
+// `device` only. Nothing is followed: a folder is opened only as a folder,
+// never through a link put in its place. Empty when done, else why not.
+QString removeNode(int parent, const char *name, dev_t device, int depth)
+{
+    if (::unlinkat(parent, name, 0) == 0 || errno == ENOENT)
+        return QString();
+    if (errno != EISDIR)
+        return qt_error_string(errno);
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return qt_error_string(errno);
+    if (mountedAt(fd, device)) {
+        ::close(fd);
+        return QStringLiteral("a disk or another folder is mounted there, which the export does not empty");
+    }
+    if (depth >= maxDepth) {
+        ::close(fd);
+        return QStringLiteral("its folders are nested more than %1 deep").arg(maxDepth);
+    }
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        const QString why = qt_error_string(errno);
+        ::close(fd);
+        return why;
+    }
+    QString why;
+    while (why.isEmpty()) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir);
+        if (!entry) {
+            if (errno != 0)
+                why = qt_error_string(errno);
+            break;
+        }
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            why = removeNode(::dirfd(dir), entry->d_name, device, depth + 1);
+    }
+    ::closedir(dir);
+    if (why.isEmpty() && ::unlinkat(parent, name, AT_REMOVEDIR) != 0 && errno != ENOENT)
+        why = qt_error_string(errno);
+    return why;
+}
+
+} // namespace
+
+QString clearStaged(const QString &folder, const QStringList &names)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        const QString why = QDir::toNativeSeparators(folder) + ": " + qt_error_string(errno);
+        if (fd >= 0)
+            ::close(fd);
+        return why;
+    }
+    const dev_t device = st.st_dev;
+    QString why;
+    for (const QString &name : names) {
+        const QByteArray entry = QFile::encodeName(name);
+        QString kind = QStringLiteral("something");
+        if (::fstatat(fd, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                continue;
+            why = qt_error_string(errno);
+        } else {
+            kind = S_ISLNK(st.st_mode)   ? QStringLiteral("a symbolic link")
+                   : S_ISREG(st.st_mode) ? QStringLiteral("a file")
+                                         : QString::fromLatin1(savefile::nodeKind(st.st_mode));
+            why = removeNode(fd, entry.constData(), device, 0);
+        }
+        if (!why.isEmpty()) {
+            why = QStringLiteral("%1 is %2 that stands where the export writes its %3, and it cannot be removed "
+                                 "(%4): remove it and try again.")
+                      .arg(QDir::toNativeSeparators(folder + "/" + name), kind, name, why);
+            break;
+        }
+    }
+    ::close(fd);
+    return why;
+}
+
 // A zip error as a user reads it: the compressor's want of memory in words.
 static QString zipError(int code)
 {
@@ -153,7 +256,10 @@ static bool openStaged(QFile &in, const QString &path, QString *error)
         // O_NONBLOCK means nothing to a regular file, and keeps the open of
         // a pipe swapped in since from waiting for a writer.
         fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0 || ::fstat(fd, &st) != 0) {
+        if (fd < 0 && errno == ELOOP) {
+            // A link put there since it was looked at: not followed.
+            st.st_mode = S_IFLNK;
+        } else if (fd < 0 || ::fstat(fd, &st) != 0) {
             *error = shown + ": " + qt_error_string(errno);
             if (fd >= 0)
                 ::close(fd);

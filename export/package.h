@@ -35,6 +35,16 @@ bool liesIn(const QString &file, const QString &folder);
 // under that name is never written over; the text names it.
 QString targetProblem(const QString &zip);
 
+// Clears `names` in the staging folder `folder` of whatever stands there (a
+// file, a link, a pipe, a device, a folder with everything in it), put there
+// by an earlier export or another program, so that the export's files can
+// take them: the folder is the editor's own. A link goes as a link, its
+// target untouched; a folder is emptied without following any link and
+// without entering a disk mounted in it. Empty when every name is clear,
+// else a message naming what stands there, why it stays, and that the user
+// may remove it.
+QString clearStaged(const QString &folder, const QStringList &names);
+
 // A file the export staged for the package, and what the export wrote there.
 struct Staged
 {

@@ -153,6 +153,11 @@ const char *nodeKind(unsigned mode)
                                             : "not a regular file";
 }
 
+quint32 crc32(quint32 crc, const char *data, qint64 size)
+{
+    return quint32(::crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(size)));
+}
+
 namespace {
 
 // Zeros, for the sums of runs of them.
@@ -188,7 +193,7 @@ public:
     qint64 size() const override { return m_end; }
     qint64 end() const { return m_end; }
     // The CRC-32 of the file's bytes; none once bytes written over could
-    // not be read first.
+    // not be read first (sumLost() tells why).
     std::optional<quint32> crc() const
     {
         if (!m_crc)
@@ -232,6 +237,8 @@ protected:
 public:
     // Why the file took fewer bytes than it was given; empty when it took all.
     const QString &failure() const { return m_failure; }
+    // Why the sum asked for could not be taken; empty when it was.
+    const QString &sumLost() const { return m_sumLost; }
 
 private:
     // Notes what `size` bytes at `data`, about to be written at `at` over
@@ -239,14 +246,28 @@ private:
     void sumChange(qint64 at, const char *data, qint64 size)
     {
         QByteArray difference(int(size), Qt::Uninitialized);
-        if (!m_file.flush() || ::pread(m_file.handle(), difference.data(), size_t(size), at) != size) {
-            m_crc.reset();
+        if (!m_file.flush()) {
+            loseSum(reason(m_file, errno, QStringLiteral("the file could not be written")));
+            return;
+        }
+        ssize_t n;
+        do
+            n = ::pread(m_file.handle(), difference.data(), size_t(size), at);
+        while (n < 0 && errno == EINTR);
+        if (n != size) {
+            loseSum(n < 0 ? qt_error_string(errno) : QStringLiteral("the file ends before them"));
             return;
         }
         for (int i = 0; i < difference.size(); ++i)
             difference[i] = char(difference.at(i) ^ data[i]);
         const quint32 crc = savefile::crc32(0, difference.constData(), size) ^ crcOfZeros(0, size);
         m_changes.push_back({at + size, crc});
+    }
+
+    void loseSum(const QString &why)
+    {
+        m_crc.reset();
+        m_sumLost = why;
     }
 
     // The sum of a change to the file's bytes, up to where it ends.
@@ -262,6 +283,7 @@ private:
     std::optional<quint32> m_crc = 0;
     std::vector<Change> m_changes;
     QString m_failure;
+    QString m_sumLost;
 };
 
 // A write that succeeded: what it put in the file, when asked.
@@ -380,6 +402,12 @@ bool write(const QString &path, const Fill &fill, QString *error, Fallback fallb
                 why = reason(file, errno, QStringLiteral("the file could not be written"));
             } else if (file.size() != sink.end()) {
                 why = QStringLiteral("only %1 of %2 bytes reached the disk").arg(file.size()).arg(sink.end());
+            } else if (!sink.sumLost().isEmpty()) {
+                // The sum is what the file is checked by: without it, other
+                // bytes of the same size would pass.
+                why = QStringLiteral("its checksum cannot be taken: the bytes written over could not be read back "
+                                     "(%1)")
+                          .arg(sink.sumLost());
             } else if (::fdatasync(file.handle()) != 0) {
                 // commit() syncs too but ignores the result: a disk that fails
                 // here (EIO, EDQUOT on a network mount) would lose the new bytes

@@ -44,14 +44,17 @@ const char *nodeKind(unsigned mode);
 // and their CRC-32 (the sum a zip keeps of each entry). Whoever reads the
 // file later can tell by these that it still holds exactly those bytes. A
 // filler that goes back over what it wrote (an archive filling in its
-// headers) still gets the sum of what the file ends up holding. No sum only
-// where the bytes written over cannot be read (a file written in place).
+// headers) still gets the sum of what the file ends up holding, from the
+// bytes it writes over, read back first; where they cannot be read (a read
+// error, a file written in place, open for writing only), a write asked for
+// its sum or its check fails, told, rather than give the size alone.
 struct Written
 {
     qint64 size = 0;
     std::optional<quint32> crc;
 };
-// `crc` (0 to begin with) carried on over the next `size` bytes at `data`.
+// `crc` (0 to begin with) carried on over the next `size` bytes at `data`:
+// zlib's CRC-32, the sum every zip reader takes.
 quint32 crc32(quint32 crc, const char *data, qint64 size);
 
 // What was found of a file read back holding `found`, where `written` tells

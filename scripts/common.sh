@@ -7,8 +7,8 @@ JOBS=${LUMAFORM_JOBS:-$(nproc)}
 # The tab title tests run on a virtual X server (xvfb) under the desktop
 # themes Debian ships for Qt 5 (qt5ct, the GTK 3 theme). The editor asks the
 # window manager for its frame through libxcb; the screen-fit tests drag its
-# window by the title bar with xdotool.
-PACKAGES="cmake g++ make qtbase5-dev libquazip1-qt5-dev libxcb1-dev xvfb qt5ct qt5-gtk-platformtheme openbox xdotool"
+# window by the title bar with xdotool. zlib sums the export's files.
+PACKAGES="cmake g++ make qtbase5-dev libquazip1-qt5-dev zlib1g-dev libxcb1-dev xvfb qt5ct qt5-gtk-platformtheme openbox xdotool"
 
 install_missing() {
   local missing=""

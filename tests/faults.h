@@ -2,10 +2,11 @@
 // Disk faults for a test, through the preloaded fault library (faultshim.cpp,
 // preloaded by CTest for the tests that use it): reads of one file that fail
 // or end part-way, a file changed just before it is read or right after its
-// sync, a named pipe put in a file's place, and syncs that fail; and counts
-// of opens and syncs. Where the library is not loaded (a
-// test run by hand without it) the test skips and says why. Each fault ends
-// when its object goes, whatever the test's outcome.
+// sync, a pipe, a link or a device put in a file's place, positioned reads
+// that fail, and syncs that fail; and counts of opens and syncs. Where the
+// library is not loaded (a test run by hand without it) the test skips and
+// says why. Each fault ends when its object goes, whatever the test's
+// outcome.
 #include <QByteArray>
 #include <QString>
 #include <QtTest>
@@ -123,23 +124,58 @@ private:
     }
 };
 
-// The next time `path` is opened for reading, a named pipe takes the file's
-// place just before, as another program could put one there. Once only, and
-// not after the object goes.
-class PipeBeforeRead
+// The next time `path` is opened for reading, another node takes the file's
+// place just before, as another program could put one there: a named pipe,
+// a symbolic link to `target`, or the null device. Once only, and not after
+// the object goes.
+class ReplacedBeforeRead
 {
 public:
-    explicit PipeBeforeRead(const QString &path) { pipe(QFile::encodeName(path).constData()); }
-    ~PipeBeforeRead() { pipe(nullptr); }
-    PipeBeforeRead(const PipeBeforeRead &) = delete;
-    PipeBeforeRead &operator=(const PipeBeforeRead &) = delete;
+    enum Kind : char { Pipe = 'p', Link = 'l', Device = 'c' };
+    ReplacedBeforeRead(const QString &path, Kind kind, const QString &target = QString())
+    {
+        replace(QFile::encodeName(path).constData(), kind, QFile::encodeName(target).constData());
+    }
+    ~ReplacedBeforeRead() { replace(nullptr, Pipe, nullptr); }
+    ReplacedBeforeRead(const ReplacedBeforeRead &) = delete;
+    ReplacedBeforeRead &operator=(const ReplacedBeforeRead &) = delete;
 
 private:
-    static void pipe(const char *path)
+    static void replace(const char *path, char kind, const char *target)
     {
-        using Setter = void (*)(const char *);
-        if (const auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "lumaform_pipe_before_read")))
-            set(path);
+        using Setter = void (*)(const char *, char, const char *);
+        if (const auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "lumaform_replace_before_read")))
+            set(path, kind, target);
+    }
+};
+
+class PipeBeforeRead : public ReplacedBeforeRead
+{
+public:
+    explicit PipeBeforeRead(const QString &path) : ReplacedBeforeRead(path, Pipe) {}
+};
+
+// pread of every file whose path starts with `prefix` (a file and the
+// temporary files made beside it) fails with EIO until a sync of such a file
+// succeeds, or with `afterSync` only once one did: the reads made while a
+// file is written fail, or its reading back once it is written.
+class FailingPreads
+{
+public:
+    FailingPreads(const QString &prefix, bool afterSync)
+    {
+        fail(QFile::encodeName(prefix).constData(), afterSync);
+    }
+    ~FailingPreads() { fail(nullptr, false); }
+    FailingPreads(const FailingPreads &) = delete;
+    FailingPreads &operator=(const FailingPreads &) = delete;
+
+private:
+    static void fail(const char *prefix, bool afterSync)
+    {
+        using Setter = void (*)(const char *, int);
+        if (const auto set = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "lumaform_fail_preads")))
+            set(prefix, afterSync ? 1 : 0);
     }
 };
 

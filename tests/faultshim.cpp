@@ -34,9 +34,16 @@
 // from `at` are inverted, its size kept. Once only; a null prefix takes it
 // back.
 //
-// lumaform_pipe_before_read(path) puts a named pipe in place of the file at
-// `path` the next time it is opened for reading, just before that open, as
-// another program could; once only, a null path takes it back.
+// lumaform_replace_before_read(path, kind, target) puts another node in place
+// of the file at `path` the next time it is opened for reading, just before
+// that open, as another program could: a named pipe (kind 'p'), a symbolic
+// link to `target` ('l') or the null device ('c'). Once only; a null path
+// takes it back.
+//
+// lumaform_fail_preads(prefix, afterSync) makes pread of any file whose path
+// starts with `prefix` fail with EIO: until a sync of such a file succeeds
+// (the bytes read while it is being written), or with `afterSync` only once
+// one did (a written file read back). A null prefix takes it back.
 //
 // Under AddressSanitizer (whose runtime sits in the test executable) the
 // sanitizer's own read comes first and hands on to this one.
@@ -48,6 +55,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 extern "C" {
@@ -158,21 +166,31 @@ static void changeBeforeRead(const char *path, int flags)
         cannotChange(path);
 }
 
-static char pipedPath[4096];
+static char replacedPath[4096], replacedTarget[4096];
+static char replacedKind = 0;
 
-void lumaform_pipe_before_read(const char *path)
+void lumaform_replace_before_read(const char *path, char kind, const char *target)
 {
-    pipedPath[0] = '\0';
+    replacedPath[0] = '\0';
+    replacedTarget[0] = '\0';
+    replacedKind = kind;
     if (path)
-        snprintf(pipedPath, sizeof pipedPath, "%s", path);
+        snprintf(replacedPath, sizeof replacedPath, "%s", path);
+    if (target)
+        snprintf(replacedTarget, sizeof replacedTarget, "%s", target);
 }
 
-static void pipeBeforeRead(const char *path, int flags)
+static void replaceBeforeRead(const char *path, int flags)
 {
-    if (!pipedPath[0] || !path || (flags & O_ACCMODE) != O_RDONLY || strcmp(path, pipedPath) != 0)
+    if (!replacedPath[0] || !path || (flags & O_ACCMODE) != O_RDONLY || strcmp(path, replacedPath) != 0)
         return;
-    pipedPath[0] = '\0';
-    if (unlink(path) != 0 || mkfifo(path, 0600) != 0)
+    replacedPath[0] = '\0';
+    if (unlink(path) != 0)
+        cannotChange(path);
+    const int made = replacedKind == 'l'   ? symlink(replacedTarget, path)
+                     : replacedKind == 'c' ? mknod(path, S_IFCHR | 0600, makedev(1, 3))
+                                           : mkfifo(path, 0600);
+    if (made != 0)
         cannotChange(path);
 }
 
@@ -208,7 +226,7 @@ int open(const char *path, int flags, ...)
     va_end(args);
     countOpen(path);
     changeBeforeRead(path, flags);
-    pipeBeforeRead(path, flags);
+    replaceBeforeRead(path, flags);
     return real(path, flags, mode);
 }
 
@@ -223,8 +241,61 @@ int open64(const char *path, int flags, ...)
     va_end(args);
     countOpen(path);
     changeBeforeRead(path, flags);
-    pipeBeforeRead(path, flags);
+    replaceBeforeRead(path, flags);
     return real(path, flags, mode);
+}
+
+static char preadPrefix[4096];
+static int preadAfterSync = 0, preadSynced = 0;
+
+void lumaform_fail_preads(const char *prefix, int afterSync)
+{
+    preadPrefix[0] = '\0';
+    if (prefix)
+        snprintf(preadPrefix, sizeof preadPrefix, "%s", prefix);
+    preadAfterSync = afterSync;
+    preadSynced = 0;
+}
+
+static int preadFails(int fd)
+{
+    return preadPrefix[0] && preadAfterSync == preadSynced && names(fd, preadPrefix, 1);
+}
+
+ssize_t pread(int fd, void *buf, size_t count, off_t offset)
+{
+    static ssize_t (*real)(int, void *, size_t, off_t);
+    if (!real)
+        real = reinterpret_cast<ssize_t (*)(int, void *, size_t, off_t)>(dlsym(RTLD_NEXT, "pread"));
+    if (preadFails(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd, buf, count, offset);
+}
+
+ssize_t pread64(int fd, void *buf, size_t count, off64_t offset)
+{
+    static ssize_t (*real)(int, void *, size_t, off64_t);
+    if (!real)
+        real = reinterpret_cast<ssize_t (*)(int, void *, size_t, off64_t)>(dlsym(RTLD_NEXT, "pread64"));
+    if (preadFails(fd)) {
+        errno = EIO;
+        return -1;
+    }
+    return real(fd, buf, count, offset);
+}
+
+ssize_t __pread_chk(int fd, void *buf, size_t count, off_t offset, size_t size)
+{
+    (void)size;
+    return pread(fd, buf, count, offset);
+}
+
+ssize_t __pread64_chk(int fd, void *buf, size_t count, off64_t offset, size_t size)
+{
+    (void)size;
+    return pread64(fd, buf, count, offset);
 }
 
 static int syncFails(int fd)
@@ -295,8 +366,11 @@ static int syncUnlessFailing(int fd, const char *name, int (**real)(int))
         return -1;
     }
     const int synced = (*real)(fd);
-    if (synced == 0)
+    if (synced == 0) {
         changeAfterSync(fd);
+        if (preadPrefix[0] && names(fd, preadPrefix, 1))
+            preadSynced = 1;
+    }
     return synced;
 }
 

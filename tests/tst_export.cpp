@@ -12,6 +12,7 @@
 #include "export/skinxml.h"
 #include "export/spritesheet.h"
 #include "export/unusablenote.h"
+#include "scratchdisk.h"
 #include "scripteddialogs.h"
 #include "skincheck.h"
 #include "ui_mainwindow.h"
@@ -26,6 +27,8 @@
 #include <QPainter>
 #include <QStatusBar>
 
+#include <memory>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -1449,6 +1452,109 @@ private slots:
         if (staged == "file")
             QCOMPARE(readAll(staging()), QByteArray("in the way"));
         QFile::remove(staging());
+    }
+
+    // Whatever stands at a name the export writes in its staging folder,
+    // left there by another program (a folder, a pipe, a device, a link to a
+    // folder or a file elsewhere), is cleared before the export writes there,
+    // and the skin is created: a link goes as a link, its target untouched,
+    // and a folder goes with all it holds, no link in it followed. What
+    // cannot be cleared (a disk, or a folder of the same disk, mounted there)
+    // is named with what to remove, and nothing is written.
+    void leftoversAtStagedNamesAreCleared_data()
+    {
+        QTest::addColumn<QString>("name");  // in the staging folder
+        QTest::addColumn<QString>("there"); // what stands under it
+        QTest::newRow("a folder at skin.png, with files, a folder and links out") << "skin.png" << "folder";
+        QTest::newRow("a folder at the preview picture") << "preview.png" << "folder";
+        QTest::newRow("a pipe at skin.xml") << "skin.xml" << "pipe";
+        QTest::newRow("a device at skin.png") << "skin.png" << "device";
+        QTest::newRow("a link to a folder elsewhere at skin.xml") << "skin.xml" << "link to folder";
+        QTest::newRow("a link to a file elsewhere at the preview picture") << "preview.png" << "link to file";
+        QTest::newRow("a disk mounted at skin.png") << "skin.png" << "disk";
+        QTest::newRow("a folder elsewhere on the same disk bound at skin.xml") << "skin.xml" << "bound folder";
+    }
+
+    void leftoversAtStagedNamesAreCleared()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, there);
+        // Theirs, outside the staging folder: a file and a folder with a file.
+        const QString outside = testenv::home().path() + "/outside";
+        QDir(outside).removeRecursively();
+        writeAll(outside + "/theirs.txt", "theirs");
+        writeAll(outside + "/folder/inside.txt", "inside");
+        auto theirsKept = [&] {
+            return readAll(outside + "/theirs.txt") == "theirs" && readAll(outside + "/folder/inside.txt") == "inside"
+                   && QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                          == QStringList({"folder", "theirs.txt"});
+        };
+
+        ScriptedDialogs script;
+        MainWindow w;
+        fixture(w);
+        const QString at = staging() + "/" + name;
+        const QByteArray node = QFile::encodeName(at);
+        std::unique_ptr<ScratchDisk> disk;
+        struct Bound
+        {
+            QByteArray at;
+            ~Bound()
+            {
+                if (!at.isEmpty())
+                    ::umount2(at.constData(), MNT_DETACH);
+            }
+        } bound;
+        if (there == "folder") {
+            writeAll(at + "/left.png", "left");
+            writeAll(at + "/deeper/left.xml", "left");
+            QVERIFY(QFile::link(outside + "/theirs.txt", at + "/to a file.txt"));
+            QVERIFY(QFile::link(outside + "/folder", at + "/deeper/to a folder"));
+        } else if (there == "pipe") {
+            QCOMPARE(::mkfifo(node.constData(), 0600), 0);
+        } else if (there == "device") {
+            if (::mknod(node.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+                QSKIP("no device can be made here (only root may)");
+        } else if (there == "link to folder") {
+            QVERIFY(QFile::link(outside + "/folder", at));
+        } else if (there == "link to file") {
+            QVERIFY(QFile::link(outside + "/theirs.txt", at));
+        } else if (there == "bound folder") {
+            QVERIFY(QDir().mkpath(at));
+            if (::mount(QFile::encodeName(outside + "/folder").constData(), node.constData(), nullptr, MS_BIND,
+                        nullptr)
+                != 0)
+                QSKIP(qPrintable("binding a folder was refused (" + qt_error_string(errno) + "): only root may"));
+            bound.at = node;
+        } else {
+            disk.reset(new ScratchDisk(at));
+            SKIP_UNLESS_MOUNTED(*disk);
+            writeAll(at + "/on the disk.txt", "kept");
+        }
+        script.execs << fill("Left", preview());
+        w.on_actionExport_triggered();
+
+        QVERIFY(theirsKept());
+        const QString zip = skins() + "/Left.zip";
+        if (there == "disk" || there == "bound folder") {
+            QCOMPARE(script.asked.last(),
+                     "Lumaform|The skin was not created: preparing the staging folder failed ("
+                         + QDir::toNativeSeparators(at) + " is a folder that stands where the export writes its "
+                         + name + ", and it cannot be removed (a disk or another folder is mounted there, which "
+                                  "the export does not empty): remove it and try again.).");
+            if (there == "disk")
+                QCOMPARE(readAll(at + "/on the disk.txt"), QByteArray("kept"));
+            QVERIFY(!QFileInfo::exists(zip));
+            return;
+        }
+        QCOMPARE(script.asked.last(), QString("Lumaform|Skin is created"));
+        const QMap<QString, QByteArray> entries = unzip(zip);
+        QCOMPARE(entries.keys(), QStringList({"preview.png", "skin.png", "skin.xml"}));
+        QCOMPARE(entries.value("preview.png"), readAll(preview()));
+        QCOMPARE(QImage::fromData(entries.value("skin.png"), "PNG").width(), 400);
+        QVERIFY(entries.value("skin.xml").startsWith("<skin name=\"Left\""));
+        QCOMPARE(QDir(staging()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
+                 QStringList());
     }
 
     // Only a regular file under the skin's name in the skins folder is

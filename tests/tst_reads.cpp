@@ -104,7 +104,7 @@ void closeWindow(MainWindow &w)
 // over the package of that export.
 struct NetworkExport
 {
-    const QString preview = home() + "/pictures/preview.png";
+    QString preview = home() + "/pictures/preview.png";
     const QString package = docs() + "/Turnix/skins/Network.zip";
     ScriptedDialogs d;
     MainWindow w;
@@ -973,6 +973,68 @@ private slots:
                      && !e.told.contains("Skin is created"),
                  qPrintable(e.told));
         QVERIFY2(e.oldPackageKept().isEmpty(), qPrintable(e.oldPackageKept()));
+    }
+
+    // Each way the package's checks can be failed by the disk or by another
+    // program is refused and told what failed, the old package kept byte for
+    // byte with nothing beside it or in the staging folder: a link or a
+    // device put at a staged name between the look at it and its open (the
+    // link's target untouched); the package failing to read back; the bytes
+    // the archive goes back over (to fill in an entry's sizes) failing to
+    // read, so that its sum cannot be corrected, though the package would
+    // read back whole; and a staged name that the archive's directory
+    // records otherwise (a lone surrogate, which the file system and the zip
+    // both spell as a question mark).
+    void packageChecksRefuseWhatTheyCannotTell_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("file"); // the staged file it meets; empty: the package itself
+        QTest::addColumn<QString>("why");  // told after that file's name
+        const QString link = "a symbolic link stands where the export wrote this file";
+        QTest::newRow("a link put at skin.png between its look and its open") << "link" << "skin.png" << link;
+        QTest::newRow("a link put at the preview picture between its look and its open")
+            << "link" << "preview.png" << link;
+        QTest::newRow("a device put at skin.xml between its look and its open")
+            << "device" << "skin.xml" << "a device stands where the export wrote this file";
+        QTest::newRow("the package fails to read back") << "read-back" << "" << "it cannot be read back (Input/output error)";
+        QTest::newRow("the bytes the archive goes back over fail to read")
+            << "sum" << ""
+            << "its checksum cannot be taken: the bytes written over could not be read back (Input/output error)";
+        QTest::newRow("a staged name the archive's directory records otherwise")
+            << "directory" << QString("preview") + QChar(0xD800) + ".png" << "the archive's directory does not list it";
+    }
+
+    void packageChecksRefuseWhatTheyCannotTell()
+    {
+        SKIP_UNLESS_FAULTS();
+        QFETCH(QString, fault);
+        QFETCH(QString, file);
+        QFETCH(QString, why);
+        NetworkExport e;
+        QVERIFY2(e.sizeOverOld("skin.png") > 0, qPrintable(e.told));
+        const QString staged = work() + "/toexport/" + file;
+        const QString outside = home() + "/outside.png";
+        writeAll(outside, "theirs");
+        if (fault == "link" || fault == "device") {
+            faults::ReplacedBeforeRead replaced(staged,
+                                                fault == "link" ? faults::ReplacedBeforeRead::Link
+                                                                : faults::ReplacedBeforeRead::Device,
+                                                outside);
+            e.run();
+        } else if (fault == "read-back" || fault == "sum") {
+            faults::FailingPreads failing(QFileInfo(e.package).path() + "/", fault == "read-back");
+            e.run();
+        } else {
+            e.preview = home() + "/pictures/" + file;
+            QVERIFY(noisyIcon(32).save(e.preview, "PNG"));
+            e.run();
+        }
+        QVERIFY2(e.told.contains("Lumaform|The skin was not created: writing the archive " + native(e.package)
+                                 + " failed (" + (file.isEmpty() ? why : native(staged) + ": " + why) + ").")
+                     && !e.told.contains("Skin is created"),
+                 qPrintable(e.told));
+        QVERIFY2(e.oldPackageKept().isEmpty(), qPrintable(e.oldPackageKept()));
+        QCOMPARE(readAll(outside), QByteArray("theirs"));
     }
 
     void picturesThatAreNoFilesAreNotRead_data()

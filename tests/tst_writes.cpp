@@ -26,7 +26,6 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
-#include <zlib.h>
 
 // A command that writes one file, for a data-driven test.
 using WriteRun = std::function<void(MainWindow &)>;
@@ -390,31 +389,6 @@ private slots:
         }
     }
 
-    // The sum of the editor's checks is the CRC-32 zlib and every zip
-    // reader take, at every length and alignment, carried on from any sum.
-    void crc32IsTheZipSum_data()
-    {
-        QTest::addColumn<int>("size");
-        for (int size : {0, 1, 15, 16, 17, 63, 64, 65, 79, 80, 127, 128, 129, 1000, 4096, 1 << 20, (1 << 20) + 77})
-            QTest::newRow(qPrintable(QString::number(size) + " bytes")) << size;
-    }
-
-    void crc32IsTheZipSum()
-    {
-        QFETCH(int, size);
-        QByteArray bytes(size + 16, Qt::Uninitialized);
-        for (int i = 0; i < bytes.size(); ++i)
-            bytes[i] = char(i * 131 + i / 977);
-        for (int offset = 0; offset < 16; offset += 5) {
-            const char *data = bytes.constData() + offset;
-            const auto zlib = [&](quint32 crc) {
-                return quint32(::crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(size)));
-            };
-            for (quint32 start : {0u, 0xdeadbeefu})
-                QCOMPARE(savefile::crc32(start, data, size), zlib(start));
-        }
-    }
-
     // What the write routine tells of a streamed file is what the file
     // holds, however the filler went back over what it wrote: an archive
     // fills in each entry's sizes once the entry is written.
@@ -461,6 +435,44 @@ private slots:
         QCOMPARE(written.size, qint64(held.size()));
         QVERIFY(written.crc);
         QCOMPARE(*written.crc, savefile::crc32(0, held.constData(), held.size()));
+    }
+
+    // Where the bytes a filler goes back over cannot be read (a read error),
+    // the sum of the file cannot be corrected: a write asked for what it put
+    // in the file, or to read it back against its sum, then fails, told,
+    // rather than pass on the size alone, and the old file stays byte for
+    // byte with nothing beside it.
+    void sumThatCannotBeTakenFailsTheWrite_data()
+    {
+        QTest::addColumn<bool>("readBack"); // checked by reading back, or only asked what it holds
+        QTest::newRow("asked what it holds") << false;
+        QTest::newRow("read back against its sum") << true;
+    }
+
+    void sumThatCannotBeTakenFailsTheWrite()
+    {
+        SKIP_UNLESS_FAULTS();
+        QFETCH(bool, readBack);
+        const QString folder = home() + "/summed";
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + "/streamed.zip";
+        writeAll(file, "old package");
+        savefile::Written written;
+        QString error;
+        bool made;
+        {
+            faults::FailingPreads failing(folder + "/", false);
+            made = savefile::write(file, [](QIODevice &d, QString *) {
+                return d.write(QByteArray(5000, 'a')) == 5000 && d.seek(14) && d.write("HEAD", 4) == 4;
+            }, &error, savefile::Fallback::None, readBack ? nullptr : &written,
+                                   readBack ? savefile::Check::ReadBack : savefile::Check::None);
+        }
+        QVERIFY(!made);
+        QCOMPARE(error, QString("its checksum cannot be taken: the bytes written over could not be read back "
+                                "(Input/output error)"));
+        QCOMPARE(readAll(file), QByteArray("old package"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"streamed.zip"});
     }
 
     // settings.xml may sit writable in a folder that is not (no temporary file
