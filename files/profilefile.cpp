@@ -139,18 +139,22 @@ QString summary(const Applied &applied)
 {
     QString text = QStringLiteral("Colour profile: ")
                    + (applied.set ? counted(applied.set, "value set", "values set") : QStringLiteral("no value set"));
-    if (!applied.skipped())
+    // An empty value is a colour the profile's element did not have: the
+    // element keeps its own, which is no fault of the file.
+    if (applied.empty)
+        text += QStringLiteral("; %1 left as %2").arg(counted(applied.empty, "empty value", "empty values"),
+                                                        QLatin1String(applied.empty == 1 ? "it was" : "they were"));
+    const int refused = applied.otherKeys + applied.notValues;
+    if (!refused)
         return text + QLatin1Char('.');
     QStringList why;
     if (applied.otherKeys)
         why << counted(applied.otherKeys, "other key", "other keys");
-    if (applied.empty)
-        why << counted(applied.empty, "empty value", "empty values");
     if (applied.notValues)
         why << counted(applied.notValues, "value that is no colour or gradient code",
                        "values that are no colour or gradient code");
     return text + QStringLiteral("; %1, as a profile sets only colours and gradient codes (%2).")
-                      .arg(counted(applied.skipped(), "line skipped", "lines skipped"), why.join(QStringLiteral(", ")));
+                      .arg(counted(refused, "line skipped", "lines skipped"), why.join(QStringLiteral(", ")));
 }
 
 } // namespace profilefile

@@ -54,7 +54,8 @@ struct Applied
 Applied apply(const QList<keyvalue::Line> &lines, Map *element);
 
 // What the status bar says of a profile applied: how many values were set,
-// and how many lines were skipped and why.
+// how many empty values left the element's colours, and how many lines were
+// skipped and why.
 QString summary(const Applied &applied);
 
 } // namespace profilefile

@@ -182,13 +182,15 @@ private slots:
         QTest::newRow("all set") << QVector<int>{34, 0, 0, 0} << "Colour profile: 34 values set.";
         QTest::newRow("one of each")
             << QVector<int>{1, 1, 1, 1}
-            << "Colour profile: 1 value set; 3 lines skipped, as a profile sets only colours and gradient codes "
-               "(1 other key, 1 empty value, 1 value that is no colour or gradient code).";
+            << "Colour profile: 1 value set; 1 empty value left as it was; 2 lines skipped, as a profile sets only "
+               "colours and gradient codes (1 other key, 1 value that is no colour or gradient code).";
         QTest::newRow("nothing set")
             << QVector<int>{0, 5, 0, 2}
             << "Colour profile: no value set; 7 lines skipped, as a profile sets only colours and gradient codes "
                "(5 other keys, 2 values that are no colour or gradient code).";
         QTest::newRow("empty file") << QVector<int>{0, 0, 0, 0} << "Colour profile: no value set.";
+        QTest::newRow("empty values only")
+            << QVector<int>{22, 0, 12, 0} << "Colour profile: 22 values set; 12 empty values left as they were.";
     }
 
     void summary()
@@ -228,17 +230,17 @@ private slots:
                 << "Colour profile: 44 values set; 76" + because + "76 other keys).";
             QTest::addRow("%s, damaged profile", type.constData())
                 << target << damaged
-                << "Colour profile: 4 values set; 9" + because
-                       + "5 other keys, 1 empty value, 3 values that are no colour or gradient code).";
+                << "Colour profile: 4 values set; 1 empty value left as it was; 8" + because
+                       + "5 other keys, 3 values that are no colour or gradient code).";
             QTest::addRow("%s, binary junk", type.constData())
                 << target << binary
                 << "Colour profile: no value set; 7" + because
                        + "6 other keys, 1 value that is no colour or gradient code).";
             QTest::addRow("%s, empty values", type.constData())
                 << target << profilefile::write(Map())
-                << "Colour profile: no value set; 34" + because + "34 empty values).";
+                << "Colour profile: no value set; 34 empty values left as they were.";
             QTest::addRow("%s, a button's own profile", type.constData())
-                << target << QByteArray() << "Colour profile: 22 values set; 12" + because + "12 empty values).";
+                << target << QByteArray() << "Colour profile: 22 values set; 12 empty values left as they were.";
         }
     }
 
@@ -346,8 +348,7 @@ private slots:
         QVERIFY(!target.value("selborderend").isEmpty());
         QCOMPARE(profilefile::write(w.properties.at(3)), profilefile::write(expected));
         QCOMPARE(w.statusBar()->currentMessage(),
-                 QString("Colour profile: 22 values set; 12 lines skipped, as a profile sets only colours and "
-                         "gradient codes (12 empty values)."));
+                 QString("Colour profile: 22 values set; 12 empty values left as they were."));
         for (const QString &key : target.keys()) {
             if (!profilefile::keys().contains(key))
                 QCOMPARE(w.properties.at(3).value(key), target.value(key));
