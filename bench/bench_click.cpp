@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <ctime>
+
 namespace {
 
 const QVector<int> measured = {500, 4000, 10000};
@@ -152,11 +154,20 @@ private:
     bool on = false;
 };
 
-// The times of one window's gestures, each part on its own.
+// The times of one window's gestures, each part on its own, and the
+// processor time the window's thread spent on the whole gesture, which a
+// machine busy with other work inflates far less.
 struct Parts
 {
-    QVector<double> press, release;
+    QVector<double> press, release, cpu;
 };
+
+double threadMillis()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 QVector<bench::Figure> measure(int n, bench::Dialogs &answers)
 {
@@ -187,6 +198,7 @@ QVector<bench::Figure> measure(int n, bench::Dialogs &answers)
         settle();
         const QPoint at = view->mapFromScene(p);
         const bool recorded = view == editor && modifiers == Qt::NoModifier && &parts == &ours;
+        const double cpu = threadMillis();
         for (const bool press : {true, false}) {
             if (recorded)
                 perf.record(true);
@@ -197,6 +209,7 @@ QVector<bench::Figure> measure(int n, bench::Dialogs &answers)
             if (recorded)
                 perf.record(false);
         }
+        parts.cpu.append(threadMillis() - cpu);
         return parts.press.last() + parts.release.last();
     };
     int k = 0, kb = 0;
@@ -245,7 +258,7 @@ QVector<bench::Figure> measure(int n, bench::Dialogs &answers)
     return {clicks.at(0),          clicks.at(1),           bench::figure(ours.press),
             bench::figure(floor.press), bench::figure(ours.release), bench::figure(floor.release),
             ctrl.at(0),            ctrl.at(1),             bands.at(0),
-            bands.at(1)};
+            bands.at(1),           bench::figure(ours.cpu), bench::figure(floor.cpu)};
 }
 
 QString thousands(int n)
@@ -281,6 +294,7 @@ int main(int argc, char *argv[])
         bench::row(QString("click (press + release), %1 mixed").arg(n), c.at(0), c.at(1), "<= 2, or < 16 ms");
         bench::row(QString("  press, %1 mixed").arg(n), c.at(2), c.at(3), "-");
         bench::row(QString("  release, %1 mixed").arg(n), c.at(4), c.at(5), "-");
+        bench::row(QString("  processor time of the click, %1 mixed").arg(n), c.at(10), c.at(11), "-");
         bench::row(QString("Ctrl+click (press + release), %1 mixed").arg(n), c.at(6), c.at(7), "keep");
         bench::row(QString("rubber band over a quarter of the skin, %1 mixed").arg(n), c.at(8), c.at(9), "keep");
     }
