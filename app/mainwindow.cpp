@@ -212,9 +212,21 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::initgui()
 {
+    // While reports are held the panel goes blank at their end, and only if
+    // no report filled it since (see HeldReportsLog::panelreset).
+    if (heldlog.held()) {
+        heldlog.panelreset();
+        ui->tabWidget->setCurrentIndex(0);
+        return;
+    }
+    blankpanel();
+    ui->tabWidget->setCurrentIndex(0);
+}
+
+void MainWindow::blankpanel()
+{
     ui->groupBox->setTitle("Element Properties");
     ui->groupBox->setEnabled(false);
-    ui->tabWidget->setCurrentIndex(0);
 }
 
 BasicShapesItem *MainWindow::shapeitem(int index) const

@@ -7,6 +7,7 @@
 #include "files/projectstate.h"
 
 #include <QColor>
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -30,6 +31,10 @@ class QPushButton;
 class QSettings;
 class QTreeWidget;
 class QTreeWidgetItem;
+
+namespace panel {
+struct Layout;
+}
 
 namespace savefile {
 struct Written;
@@ -130,6 +135,11 @@ public:
     // What the canvas items' reports leave while they are held (see
     // HeldReports).
     HeldReportsLog &heldreports() { return heldlog; }
+    // The property panel's named widgets, found once (the form neither adds
+    // nor removes any), and the layout whose places the panel's boxes stand
+    // at: the same type shown again places nothing.
+    QHash<QString, QWidget *> panelwidgets;
+    const panel::Layout *panelplaced = nullptr;
 
     // model/tree.cpp
     // Whether the element tree's new rows are held (see HeldRows).
@@ -690,6 +700,8 @@ private:
     friend class HeldReports;
     void holdreports();
     void releasereports();
+    // app/mainwindow.cpp: the panel's title and state with no element shown.
+    void blankpanel();
     // model/tree.cpp; only HeldRows holds and releases.
     friend class HeldRows;
     void holdrows();

@@ -218,7 +218,7 @@ void BaseItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsItem::mousePressEvent(event);
     if (event->buttons() == Qt::LeftButton) {
-        setCursor(index() <= 0 || locked ? Qt::ArrowCursor : Qt::SizeAllCursor);
+        Qt::CursorShape shape = index() <= 0 || locked ? Qt::ArrowCursor : Qt::SizeAllCursor;
         makehandles();
         const QPointF p = event->pos();
         for (ResizeHandle *handle : qAsConst(handles)) {
@@ -230,8 +230,9 @@ void BaseItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
             pressright = rect.x() + rect.width();
             pressbottom = rect.y() + rect.height();
             presspos = p;
-            setCursor(handleCursor(handle->code));
+            shape = handleCursor(handle->code);
         }
+        setshape(shape);
         report();
     } else if (event->buttons() == Qt::RightButton) {
         setSelected(true);
@@ -277,25 +278,27 @@ void BaseItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 void BaseItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsItem::mouseReleaseEvent(event);
-    setCursor(index() > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setshape(index() > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
     grabbed = nullptr;
     report();
 }
 
-void BaseItem::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+// The base class's hover handlers only repaint the item, for looks that
+// change under the pointer; ours never do, so the pointer crossing the
+// canvas repaints nothing.
+void BaseItem::hoverEnterEvent(QGraphicsSceneHoverEvent *)
 {
-    QGraphicsItem::hoverEnterEvent(event);
-    if (index() > 0) {
-        setCursor(Qt::PointingHandCursor);
-        if (locked)
-            setCursor(Qt::ArrowCursor);
-    } else {
-        setCursor(Qt::ArrowCursor);
-    }
+    setshape(index() > 0 && !locked ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void BaseItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
+void BaseItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *)
 {
-    QGraphicsItem::hoverLeaveEvent(event);
-    setCursor(Qt::ArrowCursor);
+    setshape(Qt::ArrowCursor);
+}
+
+void BaseItem::setshape(Qt::CursorShape shape)
+{
+    // Each change looks up the items under the pointer in every view.
+    if (!hasCursor() || cursor().shape() != shape)
+        setCursor(shape);
 }

@@ -133,6 +133,8 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:
+    // The cursor shown over the item, set only when it changes.
+    void setshape(Qt::CursorShape shape);
     bool placing = false; // placeat is moving the item
     bool moving = false;  // see reportsmove
     // A report of the item's move or resize.

@@ -57,6 +57,17 @@ public:
     // The elements that reported, ascending.
     QVector<int> elements() const;
 
+    // ---- the property panel ------------------------------------------------
+
+    // A report reset the panel (none or several selected), or filled it for
+    // one element. The reset is done at the end, and only when no fill came
+    // after it: a click that takes the selection from one element to another
+    // deselects the first (a reset) before it selects the second (a fill),
+    // and the panel must not go blank and come back in between.
+    void panelreset() { resetpanel = true; }
+    void panelfilled() { resetpanel = false; }
+    bool panelleftreset() const { return resetpanel; }
+
     // ---- deck-2 children ---------------------------------------------------
 
     // A placing of every child of `group` was asked for (updategroup).
@@ -95,6 +106,7 @@ private:
     int depth = 0;
     quint64 clock = 0; // orders everything noted
     bool counting = true;
+    bool resetpanel = false;
     std::optional<int> lastcount;
     QHash<int, Report> reports;
     std::array<quint64, GroupCount> groupasked{}; // 0: not asked

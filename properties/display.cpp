@@ -25,6 +25,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <array>
 #include <optional>
@@ -59,26 +61,110 @@ QString selectionMessage(int n)
 
 namespace panelfill {
 
+// The panel's named widgets by name, the panel's own included.
+static const QHash<QString, QWidget *> &named(MainWindow &window)
+{
+    QHash<QString, QWidget *> &all = window.panelwidgets;
+    if (all.isEmpty()) {
+        QWidget *panel = window.ui->groupBox;
+        all.insert(panel->objectName(), panel);
+        // The first of a name, as a search by name finds it.
+        for (QWidget *control : panel->findChildren<QWidget *>()) {
+            const QString name = control->objectName();
+            if (!name.isEmpty() && !all.contains(name))
+                all.insert(name, control);
+        }
+    }
+    return all;
+}
+
+// The fill under way: the enabled states and captions it sets, each taken
+// in once at its end. A fill sets many of them first to the panel's default
+// and then to the type's own; a widget left as it was repaints nothing.
+struct Pending
+{
+    QHash<QWidget *, bool> enabled;
+    QHash<QLabel *, QString> captions;
+};
+static Pending *pending = nullptr;
+
+static void enable(QWidget *target, bool on)
+{
+    if (!target)
+        return;
+    if (pending)
+        pending->enabled.insert(target, on);
+    else
+        target->setEnabled(on);
+}
+
+static void caption(QLabel *label, const QString &text)
+{
+    if (pending)
+        pending->captions.insert(label, text);
+    else
+        label->setText(text);
+}
+
 Quiet::Quiet(MainWindow &window)
 {
-    const QList<QWidget *> controls = window.ui->groupBox->findChildren<QWidget *>();
-    blockers.reserve(controls.size() + 2);
+    if (!pending) {
+        pending = new Pending;
+        owner = true;
+    }
+    const QHash<QString, QWidget *> &controls = named(window);
+    blockers.reserve(controls.size() + 1);
     blockers.emplace_back(window.ui->groupBox);
     blockers.emplace_back(window.ui->actionLock);
     // Qt's own inner widgets ("qt_tabwidget_tabbar", "qt_spinbox_lineedit", ...)
     // stay live: the tab widgets switch pages through their tab bar's signal.
-    for (QWidget *control : controls) {
-        const QString name = control->objectName();
-        if (!name.isEmpty() && !name.startsWith("qt_"))
-            blockers.emplace_back(control);
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
+        if (it.value() != window.ui->groupBox && !it.key().startsWith(QLatin1String("qt_")))
+            blockers.emplace_back(it.value());
     }
+}
+
+Quiet::~Quiet()
+{
+    if (!owner)
+        return;
+    // Still quiet: no handler hears what the fill sets.
+    for (auto it = pending->enabled.cbegin(); it != pending->enabled.cend(); ++it)
+        it.key()->setEnabled(it.value());
+    for (auto it = pending->captions.cbegin(); it != pending->captions.cend(); ++it)
+        it.key()->setText(it.value());
+    delete pending;
+    pending = nullptr;
 }
 
 QWidget *widget(MainWindow &window, const QString &name)
 {
-    if (window.ui->groupBox->objectName() == name)
-        return window.ui->groupBox;
-    return window.ui->groupBox->findChild<QWidget *>(name);
+    return named(window).value(name);
+}
+
+void setText(QLineEdit *field, const QString &text)
+{
+    // Setting the same text again would still move the cursor and repaint.
+    if (field && field->text() != text)
+        field->setText(text);
+}
+
+void setValue(QSpinBox *box, int value)
+{
+    // Setting the same value again would still write the box's text anew and repaint.
+    if (!box)
+        return;
+    const int shown = qBound(box->minimum(), value, box->maximum());
+    // The box's own text of a value (a subclass that words it otherwise is
+    // always set anew).
+    QString number = box->locale().toString(shown);
+    if (!box->isGroupSeparatorShown())
+        number.remove(box->locale().groupSeparator());
+    const QString text = shown == box->minimum() && !box->specialValueText().isEmpty()
+                             ? box->specialValueText()
+                             : box->prefix() + number + box->suffix();
+    if (box->value() != shown || box->text() != text)
+        box->setValue(value);
 }
 
 static void setVisible(MainWindow &w, const QString &name, bool visible)
@@ -97,15 +183,27 @@ static void showBound(MainWindow &w, const QString &name, const QMap<QString, QS
     const QString key = row ? row->key : QString();
     QWidget *target = widget(w, name);
     if (auto *box = qobject_cast<QSpinBox *>(target))
-        box->setValue(mapvalues::whole(map.value(key)));
+        setValue(box, mapvalues::whole(map.value(key)));
     else if (auto *edit = qobject_cast<QLineEdit *>(target))
-        edit->setText(key.isEmpty() ? QString() : map.value(key));
+        setText(edit, key.isEmpty() ? QString() : map.value(key));
+}
+
+// Each tab enabled as `enabled` says and captioned from `captions`; a tab
+// already so is left alone, as setting it again lays the tab bar out anew.
+static void setTabs(QTabWidget *tabs, const QVector<bool> &enabled, const QStringList &captions)
+{
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (tabs->isTabEnabled(i) != enabled.value(i))
+            tabs->setTabEnabled(i, enabled.value(i));
+        if (tabs->tabText(i) != captions.value(i))
+            tabs->setTabText(i, captions.value(i));
+    }
 }
 
 static void setEnabled(MainWindow &w, const QString &name, bool enabled)
 {
     if (QWidget *target = widget(w, name))
-        target->setEnabled(enabled);
+        enable(target, enabled);
 }
 
 // Whether the panel shows `control` as laid out now; a page of a tab that
@@ -176,13 +274,25 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind)
         setEnabled(w, name, true);
 
     // Title.
-    ui->groupBox->setEnabled(true);
+    enable(ui->groupBox, true);
     ui->groupBox->setTitle(layout.title);
 
-    // Places.
-    for (const panel::Place &place : layout.places)
-        if (QWidget *target = widget(w, place.widget))
-            formfit::place(target, place.rect, w.panelscale);
+    // Places. The boxes of the type shown last stand where they are, unless
+    // a tab bar, whose size the boxes on and below its pages are fitted to,
+    // changed its size since (its captions are the previous panel's until
+    // the tabs are set up below).
+    QVariantList bars;
+    for (QWidget *control : named(w))
+        if (auto *tabs = qobject_cast<QTabWidget *>(control))
+            bars << QVariant(tabs->tabBar()->sizeHint());
+    static const char *const placedBars = "lumaformPlacedBars";
+    if (w.panelplaced != &layout || ui->groupBox->property(placedBars).toList() != bars) {
+        for (const panel::Place &place : layout.places)
+            if (QWidget *target = widget(w, place.widget))
+                formfit::place(target, place.rect, w.panelscale);
+        w.panelplaced = &layout;
+        ui->groupBox->setProperty(placedBars, bars);
+    }
 
     // Group; a group outside the combo's entries shows none of them.
     const int group = map.value("group").toInt();
@@ -204,37 +314,36 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind)
     for (const QString &name : panel::boundFields(layout))
         showBound(w, name, map);
     for (const QString &name : layout.blank)
-        if (auto *edit = qobject_cast<QLineEdit *>(widget(w, name)))
-            edit->clear();
+        setText(qobject_cast<QLineEdit *>(widget(w, name)), QString());
     if (layout.height == panel::Height::Empty)
-        ui->item_height->clear();
-    ui->item_xpos->setEnabled(true);
-    ui->item_ypos->setEnabled(true);
-    ui->item_width->setEnabled(true);
+        setText(ui->item_height, QString());
+    enable(ui->item_xpos, true);
+    enable(ui->item_ypos, true);
+    enable(ui->item_width, true);
     switch (layout.height) {
     case panel::Height::Shown:
-        ui->item_height->setEnabled(true);
-        ui->label_height->setEnabled(true);
+        enable(ui->item_height, true);
+        enable(ui->label_height, true);
         break;
     case panel::Height::Empty:
     case panel::Height::Disabled:
-        ui->item_height->setEnabled(false);
-        ui->label_height->setEnabled(false);
+        enable(ui->item_height, false);
+        enable(ui->label_height, false);
         break;
     case panel::Height::FieldDisabled:
-        ui->item_height->setEnabled(false);
-        ui->label_height->setEnabled(true);
+        enable(ui->item_height, false);
+        enable(ui->label_height, true);
         break;
     case panel::Height::FieldKept:
-        ui->label_height->setEnabled(true);
+        enable(ui->label_height, true);
         break;
     }
 
     // Border and radius row: the plain form, then the type's own.
-    ui->label_borderwidth->setText("Border :");
-    ui->label_radius->setText("Radius :");
-    ui->label_width->setText("Width :");
-    ui->label_height->setText("Height :");
+    caption(ui->label_borderwidth, "Border :");
+    caption(ui->label_radius, "Radius :");
+    caption(ui->label_width, "Width :");
+    caption(ui->label_height, "Height :");
     for (const QString &name : panel::borderRow()) {
         setVisible(w, name, !layout.rowHidden.contains(name));
         setEnabled(w, name, true);
@@ -245,8 +354,8 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind)
         setVisible(w, name, layout.sizeShown.contains(name));
     for (const panel::Caption &caption : layout.captions)
         if (auto *label = qobject_cast<QLabel *>(widget(w, caption.widget))) {
-            label->setText(caption.text);
-            label->setEnabled(true);
+            panelfill::caption(label, caption.text);
+            enable(label, true);
         }
 
     // Colour tabs: the open tab stays open, so a drag or a typed position keeps
@@ -257,15 +366,12 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind)
             const int first = layout.colourTabs.indexOf(true);
             ui->tabWidget->setCurrentIndex(first < 0 ? 0 : first);
         }
-        for (int i = 0; i < ui->tabWidget->count(); ++i) {
-            ui->tabWidget->setTabEnabled(i, layout.colourTabs.value(i));
-            ui->tabWidget->setTabText(i, layout.colourCaptions.value(i));
-        }
+        setTabs(ui->tabWidget, layout.colourTabs, layout.colourCaptions);
     }
 
     // Colour rows.
-    ui->item_textcolor_button->setEnabled(true);
-    ui->item_textcolor->setEnabled(true);
+    enable(ui->item_textcolor_button, true);
+    enable(ui->item_textcolor, true);
     for (const QString &name : panel::colourRows())
         setVisible(w, name, layout.colourRowsShown.contains(name));
 
@@ -284,13 +390,13 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind)
         check->setVisible(layout.stateChecks);
         const bool on = !layout.stateChecks || map.value(state.key) == "1";
         if (layout.stateChecks) {
-            check->setEnabled(true);
+            enable(check, true);
             check->setChecked(on);
         }
-        state.rows->setEnabled(on);
+        enable(state.rows, on);
     }
     ui->showlogo->hide();
-    ui->groupBox_12->setEnabled(true);
+    enable(ui->groupBox_12, true);
 
     // Every other check box and choice shown, before the steps below that
     // read some of them their own way.
@@ -308,15 +414,15 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind)
                               static_cast<QWidget *>(ui->icon_name), static_cast<QWidget *>(ui->tabWidget_3),
                               static_cast<QWidget *>(ui->iconsize_spin),
                               static_cast<QWidget *>(ui->icon_spinlabel)})
-            part->setEnabled(hasicon);
+            enable(part, hasicon);
         ui->icon_name->setText(map.value("iconname"));
     }
 
     // Text box.
     if (layout.shown.contains("groupBox_text")) {
-        ui->radio_text_center->setEnabled(true);
-        ui->radio_text_left->setEnabled(true);
-        ui->radio_text_right->setEnabled(true);
+        enable(ui->radio_text_center, true);
+        enable(ui->radio_text_left, true);
+        enable(ui->radio_text_right, true);
         const QString align = map.value("textalign");
         if (align == "0")
             ui->radio_text_center->setChecked(true);
@@ -329,10 +435,7 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind)
 
     // Action tabs.
     if (!layout.actionTabs.isEmpty()) {
-        for (int i = 0; i < ui->tabWidget_2->count(); ++i) {
-            ui->tabWidget_2->setTabEnabled(i, layout.actionTabs.value(i));
-            ui->tabWidget_2->setTabText(i, layout.actionCaptions.value(i));
-        }
+        setTabs(ui->tabWidget_2, layout.actionTabs, layout.actionCaptions);
     }
 
     // Colours.
@@ -345,6 +448,7 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind)
         ui->tabWidget->setCurrentIndex(0);
     if (BasicShapesItem *item = w.shapeitem(ind)) {
         const int tab = ui->tabWidget->currentIndex();
+        const int before = item->previewstate;
         if (tab != openTab)
             item->previewstate = tab;
         switch (layout.preview) {
@@ -354,13 +458,16 @@ void frame(MainWindow &w, const panel::Layout &layout, int ind)
         case panel::Preview::TabZero:
         case panel::Preview::Untouched: break;
         }
-        item->updatelook();
+        // The item repaints only when it shows another state.
+        if (item->previewstate != before)
+            item->updatelook();
     }
 }
 
 } // namespace panelfill
 
 static bool fill(MainWindow &w, Type type, int ind);
+using panelfill::enable;
 
 namespace {
 
@@ -447,6 +554,7 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
         // One element selected: its panel, then its dependents follow.
         const registry::Record *row = registry::find(properties.at(r).value("type"));
         if (row && row->hasLayout && item->isSelected()) {
+            heldlog.panelfilled();
             if (changed())
                 updatedata(r, bx, by, bw, bh);
             if (row->filler) {
@@ -516,6 +624,8 @@ void MainWindow::releasereports()
     selectheldrows();
     if (const std::optional<int> n = heldlog.count())
         ui->statusBar->showMessage(selectionMessage(*n), 0);
+    if (heldlog.panelleftreset())
+        blankpanel();
     heldlog.clear();
 }
 
@@ -630,17 +740,17 @@ void MainWindow::initjog(int ind, float, float, float, float)
     // shared filling checks the choices.
     const QString logo = map.value("customlogo");
     const bool customLogo = logo == "2";
-    ui->logoload_button->setEnabled(customLogo);
-    ui->logoName_label->setEnabled(customLogo);
+    enable(ui->logoload_button, customLogo);
+    enable(ui->logoName_label, customLogo);
     ui->logoName_label->setText(customLogo ? map.value("logoname") : QString());
 
     // Face: fill colour, album art, or a picture of the user's.
     const QString face = map.value("customjoglogo");
     const bool customFace = face == "2";
-    ui->jogfill_image_load->setEnabled(customFace);
-    ui->jogfill_image_label->setEnabled(customFace);
+    enable(ui->jogfill_image_load, customFace);
+    enable(ui->jogfill_image_label, customFace);
     ui->jogfill_image_label->setText(customFace ? map.value("joglogoname") : QString("Image ..."));
-    ui->jogrotate_check->setEnabled(face != "0");
+    enable(ui->jogrotate_check, face != "0");
     ui->jogrotate_check->setChecked(map.value("rotatelogo") == "1");
 }
 
@@ -690,9 +800,9 @@ void MainWindow::initvideo(int ind, float, float, float, float)
     // A fixed aspect ratio makes the height follow the width.
     const QString aspect = properties.at(ind).value("aspect");
     if (aspect == "0")
-        ui->item_height->setEnabled(true);
+        enable(ui->item_height, true);
     else if (aspect == "1" || aspect == "2")
-        ui->item_height->setEnabled(false);
+        enable(ui->item_height, false);
 }
 
 void MainWindow::initlogo(int ind, float, float, float, float)
@@ -745,13 +855,23 @@ void MainWindow::showdeck1(int ind)
     // as the element's constructor reads them: showing an element never
     // changes how it looks, and a map changed behind the item's back (a
     // colour profile) shows as it will after Open.
+    // The item repaints only when a copy changed.
     const ItemValues read = shownValues(map);
-    for (const QString &key : colourKeys())
-        item->*colourCopy(key) = read.*colourCopy(key);
-    for (const panel::GradientRow &row : panel::gradientRows())
-        item->*gradientCopy(row.key) = read.*gradientCopy(row.key);
+    bool changed = item->textalign != read.textalign;
+    for (const QString &key : colourKeys()) {
+        QColor &copy = item->*colourCopy(key);
+        const QColor &value = read.*colourCopy(key);
+        changed = changed || copy != value;
+        copy = value;
+    }
+    for (const panel::GradientRow &row : panel::gradientRows()) {
+        int &copy = item->*gradientCopy(row.key);
+        changed = changed || copy != read.*gradientCopy(row.key);
+        copy = read.*gradientCopy(row.key);
+    }
     item->textalign = read.textalign;
-    item->updatelook();
+    if (changed)
+        item->updatelook();
 
     // Gradients from the item's copies. A code that its combo does not offer
     // draws as none, so it shows as "None" with its end colour off.
@@ -763,15 +883,24 @@ void MainWindow::showdeck1(int ind)
         if (combo)
             combo->setCurrentIndex(shown);
         if (QWidget *button = panelfill::widget(*this, row.endButton))
-            button->setEnabled(shown > 0);
+            enable(button, shown > 0);
     }
 
-    // Swatches; a missing colour shows as none.
+    // Swatches; a missing colour shows as none. A swatch that shows its
+    // colour already is left alone.
     for (const panel::Swatch &swatch : panel::swatches()) {
+        QWidget *field = panelfill::widget(*this, swatch.widget);
+        if (!field)
+            continue;
+        const QBrush brush(paintedColour(colourOf(map.value(swatch.key))));
+        const QPalette &now = field->palette();
+        if (field->testAttribute(Qt::WA_SetPalette) && now.brush(QPalette::Active, QPalette::Base) == brush
+            && now.brush(QPalette::Inactive, QPalette::Base) == brush
+            && now.brush(QPalette::Disabled, QPalette::Base) == brush)
+            continue;
         QPalette palette = QApplication::palette();
-        palette.setBrush(QPalette::All, QPalette::Base, QBrush(paintedColour(colourOf(map.value(swatch.key)))));
-        if (QWidget *field = panelfill::widget(*this, swatch.widget))
-            field->setPalette(palette);
+        palette.setBrush(QPalette::All, QPalette::Base, brush);
+        field->setPalette(palette);
     }
 
     // Alignment radios. A checked exclusive radio cannot be cleared, so an
@@ -801,5 +930,5 @@ void MainWindow::showdeck1(int ind)
                           static_cast<QWidget *>(ui->open_editor_button_2),
                           static_cast<QWidget *>(ui->open_editor_button_3),
                           static_cast<QWidget *>(ui->open_editor_button_4)})
-        part->setEnabled(true);
+        enable(part, true);
 }

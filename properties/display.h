@@ -7,6 +7,8 @@
 #include "properties/panellayouts.h"
 
 class MainWindow;
+class QLineEdit;
+class QSpinBox;
 class QWidget;
 
 namespace panelfill {
@@ -19,13 +21,22 @@ class Quiet
 {
 public:
     explicit Quiet(MainWindow &window);
+    ~Quiet();
+    Quiet(const Quiet &) = delete;
+    Quiet &operator=(const Quiet &) = delete;
 
 private:
     std::vector<QSignalBlocker> blockers;
+    bool owner = false; // the outermost, which takes in what the fill set
 };
 
 // A form widget of the main window by object name; nullptr when unknown.
 QWidget *widget(MainWindow &window, const QString &name);
+
+// A field shown `text`, a spin box `value` (clamped to its range); each
+// left alone when it shows that already.
+void setText(QLineEdit *field, const QString &text);
+void setValue(QSpinBox *box, int value);
 
 // Lays out and fills the panel for element `ind` from one layout record:
 // boxes shown and placed, fields filled from its map, colours shown and the

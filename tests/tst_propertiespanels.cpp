@@ -6,6 +6,7 @@
 #include "editorfixture.h"
 #include "itemfields.h"
 #include "palettecommands.h"
+#include "viewmouse.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QSet>
+#include <QSignalSpy>
 #include <QPainter>
 
 namespace {
@@ -886,6 +888,159 @@ private slots:
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             QVERIFY2(state(w, it.key()) == it.value(),
                      qPrintable(it.key() + ": " + state(w, it.key()) + ", expected " + it.value()));
+    }
+
+    // A click shows the clicked element's panel exactly as a fill of a fresh
+    // window shows it, on every tab, with the same colour swatches and the
+    // item previewing the same: after another element of its type whose every
+    // value differs, after its deck-2 twin and after clicking it again. The
+    // panel then sets only what differs from what it shows, so whatever it
+    // leaves alone must already be right.
+    void clickShowsWhatAFreshFillShows_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const QString &type : panel::types())
+            QTest::newRow(qPrintable(type)) << type;
+    }
+    void clickShowsWhatAFreshFillShows()
+    {
+        QFETCH(QString, type);
+        const Map one{{"hasup", "1"},      {"hassel", "1"},       {"hasover", "1"},       {"hasoversel", "1"},
+                      {"hasicon", "1"},    {"iconname", "a.png"}, {"iconsize", "20"},     {"texttext", "ONE"},
+                      {"textalign", "1"},  {"click", "c1"},       {"visibility", "v1"},   {"group", "1"},
+                      {"fill", "#ff112233"}, {"selfill", "#ff223344"}, {"text", "#ff010203"},
+                      {"radius", "3"},     {"borderwd", "1"},     {"orientation", "1"},   {"aspect", "1"},
+                      {"eqbass", "1"},     {"eqmirror", "1"},     {"customlogo", "2"},    {"logoname", "l.png"},
+                      {"customjoglogo", "2"}, {"joglogoname", "j.png"}, {"frommiddle", "1"}, {"inverted", "1"},
+                      {"knobsize", "30"},  {"angle", "40"},       {"textsize", "12"},     {"fillgrad", "1"}};
+        const Map other{{"hasup", "0"},     {"hassel", "0"},       {"hasover", "0"},       {"hasoversel", "0"},
+                        {"hasicon", "0"},   {"iconname", "b.png"}, {"iconsize", "40"},     {"texttext", "TWO"},
+                        {"textalign", "2"}, {"click", "c2"},       {"visibility", "v2"},   {"group", "2"},
+                        {"fill", "#ff998877"}, {"selfill", "#ff887766"}, {"text", "#ff030201"},
+                        {"radius", "7"},    {"borderwd", "4"},     {"orientation", "0"},   {"aspect", "0"},
+                        {"eqbass", "0"},    {"eqmirror", "0"},     {"customlogo", "0"},    {"logoname", ""},
+                        {"customjoglogo", "0"}, {"joglogoname", ""}, {"frommiddle", "0"}, {"inverted", "0"},
+                        {"knobsize", "50"}, {"angle", "80"},       {"textsize", "18"},     {"fillgrad", "0"},
+                        {"posx", "300"},    {"posy", "200"}};
+        // A, then B of the other values, then B's deck-2 twin C (of A's
+        // values, below both), each clear of the others.
+        const auto build = [&](MainWindow &w) {
+            Map a = element(type, one);
+            Map b = element(type, other);
+            if (type == "complex")
+                a.remove("deck"), b.remove("deck");
+            const int first = add(w, a);
+            const int second = add(w, b);
+            if (type == "complex") // a group element has no twin
+                return QVector<int>{first, second, second};
+            Map c = element(type, one);
+            c.insert("deck", "2");
+            const int twin = add(w, c, second);
+            w.items.at(twin)->setPos(40, 400);
+            w.updatedata(twin, 40, 400, w.items.at(twin)->rect.width(), w.items.at(twin)->rect.height());
+            return QVector<int>{first, second, twin};
+        };
+        struct Seen
+        {
+            QVector<QMap<QString, QString>> panel;
+            Map swatches;
+            int previewstate = 0;
+            QStringList item;
+        };
+        const auto seen = [](MainWindow &w, int i) {
+            Seen s;
+            for (const panel::Swatch &swatch : panel::swatches())
+                if (QWidget *field = w.findChild<QWidget *>(swatch.widget))
+                    s.swatches.insert(swatch.widget, field->palette().color(QPalette::Base).name(QColor::HexArgb));
+            s.previewstate = w.items.at(i)->previewstate;
+            s.item = itemFields(*w.items.at(i));
+            s.panel = snapshotsByTab(w);
+            return s;
+        };
+
+        MainWindow w;
+        w.resize(1200, 900);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QVector<int> elements = build(w);
+        QGraphicsView &view = *w.ui->graphicsView;
+        const auto click = [&](int i) {
+            BasicShapesItem *item = w.items.at(i);
+            const QPointF centre = item->mapToScene(item->rect.center());
+            view.centerOn(centre);
+            QCOMPARE(view.items(view.mapFromScene(centre)).value(0), static_cast<QGraphicsItem *>(item));
+            viewClick(view, view.mapFromScene(centre));
+            QVERIFY(item->isSelected());
+        };
+        click(elements.at(0));
+        for (const int i : {elements.at(1), elements.at(2), elements.at(2), elements.at(1)}) {
+            click(i);
+            const Seen after = seen(w, i);
+
+            MainWindow fresh;
+            fresh.resize(1200, 900);
+            fresh.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+            build(fresh);
+            show(fresh, i);
+            const Seen expected = seen(fresh, i);
+            const QString what = QString("%1 element %2: ").arg(type).arg(i);
+            QVERIFY2(after.swatches == expected.swatches, qPrintable(what + "swatches differ"));
+            QVERIFY2(after.previewstate == expected.previewstate, qPrintable(what + "preview state differs"));
+            QCOMPARE(after.item, expected.item);
+            QCOMPARE(after.panel.size(), expected.panel.size());
+            for (int t = 0; t < after.panel.size(); ++t) {
+                const QStringList diff = differences(expected.panel.at(t), after.panel.at(t));
+                QVERIFY2(diff.isEmpty(), qPrintable(what + QString("view %1: ").arg(t) + diff.join("; ")));
+            }
+        }
+    }
+
+    // The release of a click that moved nothing and selected nothing new
+    // changes nothing on screen: no part of the canvas and no widget of the
+    // panel paints again, whether the press selected the element or found it
+    // selected already.
+    void releasePaintsNothing()
+    {
+        MainWindow w;
+        w.resize(1200, 900);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int button = add(w, element("button", {{"hasicon", "1"}, {"texttext", "B"}}));
+        const int knob = add(w, element("knob", {{"posx", "300"}, {"posy", "200"}}));
+        QGraphicsView &view = *w.ui->graphicsView;
+        struct Paints : QObject
+        {
+            QStringList painted;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted << watched->objectName();
+                return false;
+            }
+        } paints;
+        view.viewport()->setObjectName("canvas");
+        view.viewport()->installEventFilter(&paints);
+        for (QWidget *control : w.ui->groupBox->findChildren<QWidget *>())
+            control->installEventFilter(&paints);
+        QSignalSpy changed(w.scene, &QGraphicsScene::changed);
+        for (const int i : {button, knob, knob}) {
+            BasicShapesItem *item = w.items.at(i);
+            const QPoint at = view.mapFromScene(item->mapToScene(item->rect.center()));
+            viewMouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            QVERIFY(item->isSelected());
+            for (int k = 0; k < 5; ++k)
+                QCoreApplication::processEvents();
+            changed.clear();
+            paints.painted.clear();
+            viewMouse(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+            for (int k = 0; k < 5; ++k)
+                QCoreApplication::processEvents();
+            QVERIFY2(changed.isEmpty(), qPrintable(QString("the release on element %1 changed the canvas").arg(i)));
+            QVERIFY2(paints.painted.isEmpty(), qPrintable(QString("the release on element %1 painted %2")
+                                                              .arg(i)
+                                                              .arg(paints.painted.join(", "))));
+        }
     }
 
     // A selected group element fills its panel and stores its rectangle;
