@@ -88,8 +88,9 @@ static void setVisible(MainWindow &w, const QString &name, bool visible)
 }
 
 // Shows field `name` the value of the key its edit record writes for the
-// map's type: a spin box the whole number, a line edit the text; a field
-// that writes nothing for the type shows nothing.
+// map's type: a spin box the whole number, a number field the number in
+// plain digits ("1e3" shows 1000; the map keeps its text), another line
+// edit the text; a field that writes nothing for the type shows nothing.
 static void showBound(MainWindow &w, const QString &name, const QMap<QString, QString> &map)
 {
     const edit::Record *record = edit::recordOf(name);
@@ -99,7 +100,7 @@ static void showBound(MainWindow &w, const QString &name, const QMap<QString, QS
     if (auto *box = qobject_cast<QSpinBox *>(target))
         box->setValue(mapvalues::whole(map.value(key)));
     else if (auto *edit = qobject_cast<QLineEdit *>(target))
-        edit->setText(key.isEmpty() ? QString() : map.value(key));
+        edit->setText(key.isEmpty() ? QString() : edit::shownText(*record, map, key));
 }
 
 static void setEnabled(MainWindow &w, const QString &name, bool enabled)
