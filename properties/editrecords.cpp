@@ -352,6 +352,12 @@ void apply(MainWindow &w, const QString &widget, const Record &record)
     Value value = read(w, widget, record.read, record.fixed, type, row->key);
     if (record.read == Read::Typed && !typedNumber(w, widget, target.first(), row->key, &value.number))
         return;
+    // A spin box left at the value it shows the element takes nothing: a
+    // file's "7.5" stays, though the box shows a whole number.
+    if (auto *spin = record.read == Read::Value ? qobject_cast<QSpinBox *>(control(w, widget)) : nullptr;
+        spin && spin->value() == qBound(spin->minimum(), mapvalues::whole(w.properties.at(target.first()).value(row->key)),
+                                        spin->maximum()))
+        return;
     for (const Enable &e : record.enables)
         if (QWidget *c = control(w, e.widget))
             c->setEnabled(e.state == Enable::Follow ? value.on : e.state == Enable::On);

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QDomDocument>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QStatusBar>
 
 using Map = QMap<QString, QString>;
@@ -372,6 +373,51 @@ private slots:
         QVERIFY(!e.w.projectchanged());
         QVERIFY(e.w.saveproject(path));
         QCOMPARE(readAll(path), bytes);
+    }
+
+    // A spin box left at what it shows takes nothing either, whatever the
+    // file holds beyond what it can show: a fraction, a leading zero, a
+    // number past its range.
+    void spinBoxesLeftAsShownTakeNothing_data()
+    {
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("angle past the range") << "knob_angle" << "angle" << "100000";
+        QTest::newRow("angle with a leading zero") << "knob_angle" << "angle" << "0135";
+        QTest::newRow("knob size, a fraction") << "knob_size" << "knobsize" << "40.5";
+    }
+    void spinBoxesLeftAsShownTakeNothing()
+    {
+        QFETCH(QString, spin);
+        QFETCH(QString, key);
+        QFETCH(QString, file);
+        const QString path = testenv::home().filePath(QStringLiteral("spin.lfp"));
+        {
+            Editor e;
+            e.w.onnewknobaction_triggered();
+            QVERIFY(e.w.saveproject(path));
+        }
+        QByteArray bytes = readAll(path);
+        const int from = bytes.indexOf("item=0\r\n"), to = bytes.indexOf("item=1\r\n");
+        const int at = bytes.indexOf("\n" + key.toLatin1() + "=", from) + 1;
+        QVERIFY(from > 0 && at > from && at < to);
+        bytes.replace(at, bytes.indexOf('\n', at) + 1 - at, key.toLatin1() + "=" + file.toLatin1() + "\r\n");
+        writeAll(path, bytes);
+
+        Editor e;
+        e.dialogs.files << path;
+        e.w.on_actionOpen_triggered();
+        QCOMPARE(e.w.properties.at(1).value(key), file);
+        const QList<Map> opened = e.w.properties;
+        e.scrollAndClick(1);
+        auto *box = e.w.findChild<QSpinBox *>(spin);
+        QVERIFY(box && box->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(e.w.properties, opened);
+        QVERIFY(!e.w.projectchanged());
     }
 
     // The largest place a skin takes shows whole in plain digits, as typed.
