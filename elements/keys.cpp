@@ -59,6 +59,23 @@ Key geometry(const char *name)
     return k;
 }
 
+// A side: an element's and the skin's are typed from 1 to the widest skin,
+// by the skin's rule (skinsize::side).
+Key side(const char *name)
+{
+    Key k = geometry(name);
+    k.range = Range::Side;
+    return k;
+}
+
+// A size typed into the panel: never negative, and no larger than a file
+// keeps, which would read it back as 0.
+Key sized(Key k)
+{
+    k.range = Range::Size;
+    return k;
+}
+
 // An index into the store or its panels: checked on its own by every reader.
 Key index(const char *name)
 {
@@ -105,8 +122,8 @@ QVector<Key> makeKeys()
         flag("delete"),
         geometry("posx"),
         geometry("posy"),
-        geometry("width"),
-        geometry("height"),
+        side("width"),
+        side("height"),
         number("stack"),
 
         // The frame: corner radius and border widths, typed into the panel.
@@ -114,13 +131,13 @@ QVector<Key> makeKeys()
             Key k = number("radius");
             k.frame = Frame::Radius;
             k.typed = Rule::Truncated;
-            return k;
+            return sized(k);
         }(),
         [] {
             Key k = number("borderwd");
             k.frame = Frame::Border;
             k.typed = Rule::Truncated;
-            return k;
+            return sized(k);
         }(),
         [] {
             Key k = number("borderknob");
@@ -250,7 +267,7 @@ QVector<Key> makeKeys()
         real("cellheight", &I::cellheight),
         whole("margin", &I::margin),
         whole("cellborderwd", &I::cellborderwd),
-        typed("cellradius", &I::cellradius, Rule::Integer),
+        sized(typed("cellradius", &I::cellradius, Rule::Integer)),
 
         // Equalizers.
         whole("barsnumber", &I::barsnumber),
@@ -265,8 +282,8 @@ QVector<Key> makeKeys()
         }(),
 
         // Song position.
-        typed("cuemarkerline", &I::cuemarkerline, Rule::Single),
-        typed("cuemarkersize", &I::cuemarkersize, Rule::Single),
+        sized(typed("cuemarkerline", &I::cuemarkerline, Rule::Single)),
+        sized(typed("cuemarkersize", &I::cuemarkersize, Rule::Single)),
         flag("cuehascue", &I::cuehascue),
         flag("cuehascuedown", &I::cuehascuedown),
         flag("cuehasline", &I::cuehasline),

@@ -39,6 +39,13 @@ enum class Frame {
     Border, // the border width
 };
 
+// What a number typed for the key may be, beyond what its rule reads.
+enum class Range {
+    Any,  // any number its rule reads (a place)
+    Size, // not negative, and no larger than a file keeps (a radius, a border)
+    Side, // an element's or the skin's side, by the skin's rule (skinsize::side)
+};
+
 struct Key
 {
     QString name;
@@ -52,6 +59,7 @@ struct Key
     // A type that reads it by another says so in its record
     // (registry::Record::typedRules).
     typednumbers::Rule typed = typednumbers::Rule::Integer;
+    Range range = Range::Any;
 };
 
 // Every key, in name order.

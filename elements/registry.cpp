@@ -106,7 +106,7 @@ QVector<Record> makeRecords()
                           : Palette{"://Resources/add_button_icon.png", "Add a new Action Button",
                                     SLOT(onnewbuttonaction_triggered())};
         r.treeIcon = round ? "://Resources/add_roundbutton_icon.png" : "://Resources/add_button_icon.png";
-        r.square = r.equalSides = round;
+        r.square = r.equalSides = r.heightFollowsWidth = round;
     }
 
     {
@@ -132,7 +132,7 @@ QVector<Record> makeRecords()
         r.spriteKeys = sprite::placeKeys(sprite::knobPictures, sprite::KnobPictures);
         r.palette = {"://Resources/add_knob_icon.png", "Add a round Fader/Knob", SLOT(onnewknobaction_triggered())};
         r.treeIcon = "://Resources/add_knob_icon.png";
-        r.square = r.equalSides = true;
+        r.square = r.equalSides = r.heightFollowsWidth = true;
     }
 
     {
@@ -219,7 +219,7 @@ QVector<Record> makeRecords()
 
     {
         Record &r = add(Type::RoundMeter, "roundmeter", Shape::RoundMeter, "Round Visual ");
-        r.equalSides = true;
+        r.equalSides = r.heightFollowsWidth = true;
         r.kind.keys = keyFields({"knobsize"});
         r.templates = {&templates::family::roundmeter, {"leftroundmeterdefault.lfd", "rightroundmeterdefault.lfd"}};
         r.construct = made<&MainWindow::add_roundvisual>;
@@ -236,7 +236,7 @@ QVector<Record> makeRecords()
     // The colour visuals write no XML of their own.
     {
         Record &r = add(Type::ColorRound, "colorround", Shape::ColorRound, "Color Visual Round ");
-        r.equalSides = true;
+        r.equalSides = r.heightFollowsWidth = true;
         r.templates = {&templates::family::colorround, {"colorvisualrounddefault.lfd"}};
         r.construct = made<&MainWindow::add_colorroundvisual>;
         r.templates.bySide = {given<&MainWindow::defaultcolorvisualround>};
@@ -258,7 +258,7 @@ QVector<Record> makeRecords()
     for (const bool round : {false, true}) {
         Record &r = round ? add(Type::EqRound, "eqround", Shape::EqRound, "Equalizer Round ")
                           : add(Type::Eq, "eq", Shape::Eq, "Equalizer ");
-        r.equalSides = round;
+        r.equalSides = r.heightFollowsWidth = round;
         r.kind.keys = round ? keyFields({"barsnumber", "barswidth", "eqmirror", "eqbass", "margin"})
                             : keyFields({"barsnumber", "barswidth", "eqmirror", "eqbass"});
         r.kind.radiuskey.clear();
@@ -289,7 +289,7 @@ QVector<Record> makeRecords()
     for (const bool circle : {false, true}) {
         Record &r = circle ? add(Type::Circle, "circle", Shape::Circle, "Rectangle ", true)
                            : add(Type::Square, "square", Shape::Square, "Rectangle ", true);
-        r.square = r.equalSides = circle;
+        r.square = r.equalSides = r.heightFollowsWidth = circle;
         r.templates = {&templates::family::square, {"squaredefault.lfd"}};
         r.construct = circle ? madeRound<&MainWindow::add_square, true> : madeRound<&MainWindow::add_square, false>;
         r.templates.bySide = {given<&MainWindow::defaultsquare>};
@@ -318,6 +318,8 @@ QVector<Record> makeRecords()
     }
 
     {
+        // Artwork is square in a group, but its own height is typed apart
+        // and drawn as it is.
         Record &r = add(Type::Cover, "cover", Shape::Cover, "Cover ");
         r.equalSides = true;
         r.templates = {&templates::family::cover, {"coverdefault.lfd"}};
@@ -347,7 +349,7 @@ QVector<Record> makeRecords()
         // A jog's centre cap is outlined "joglogoborderwd" wide; its pictures
         // follow the panel's choices.
         Record &r = add(Type::Jog, "jog", Shape::Jog, "Jog ");
-        r.equalSides = true;
+        r.equalSides = r.heightFollowsWidth = true;
         r.kind.keys = keyFields({"borderring", "borderfader", "joglogoborderwd", "faderwidth", "faderheight",
                                  "knobsize", "ringsize"});
         r.kind.values = [](ItemValues &v, const Map &map) {

@@ -106,12 +106,16 @@ struct Record
     Filler filler = nullptr;
     bool membersFollow = false;     // a group element places its members after its fill
     bool perStateGradients = false; // each of the four states has its own gradient
-    // The item is always as high as wide: a width typed into the panel sets
-    // both sides and a height typed does nothing.
+    // The item is always made as high as wide, from its width.
     bool square = false;
     // Re-placed as a member of a resized group, the element keeps its height
     // equal to its width.
     bool equalSides = false;
+    // The element is as high as wide wherever its size is given: a width
+    // typed into the panel sets both sides of the element and its twin, a
+    // height typed does nothing, and a file's height that differs from the
+    // width takes the width (the logo keeps its quarter height instead).
+    bool heightFollowsWidth = false;
     // The corner radius field writes nothing into the type's map; other
     // types whose items draw no corners still keep the "radius" typed.
     bool ignoresRadius = false;

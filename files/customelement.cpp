@@ -6,6 +6,8 @@
 #include "app/dialogs.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/elementsides.h"
+#include "elements/registry.h"
 #include "files/customelementfile.h"
 #include "files/savefile.h"
 
@@ -100,33 +102,60 @@ bool MainWindow::addcustomelements(const QString &path)
                != QMessageBox::Open)
         return false;
 
-    // The elements join the store as one: the twins of the numbered groups
-    // they join are placed once, at the end.
-    const HeldReports held(*this);
-    QList<int> added;
-    int first = 0;
-    for (const customelementfile::Block &block : qAsConst(blocks)) {
-        QMap<QString, QString> map = block.map;
-        // The marker switches the constructor to custom element placement.
-        map.insert("useritem", block.marker.isEmpty() ? QStringLiteral("2") : block.marker);
-        // A deck-2 child always follows the element before it in the file;
-        // the parent a first element names belongs to another project.
-        const int parent = block.isChild() ? first : 0;
-        const int index = constructelement(false, map, map.value("deck").toInt(), parent);
-        if (index < 0 || index >= properties.size())
-            continue;
-        properties[index].remove("useritem");
+    // A side no skin has takes the size of a new element of its type (a
+    // twin its element's), and a round element drawn with unequal sides the
+    // size the canvas shows; told once the elements are added.
+    elementsides::Mender sides([this](const QString &type, bool right) {
+        return registry::defaults(*this, registry::find(type)->type,
+                                  right ? templates::Side::Right : templates::Side::Left);
+    });
+    QHash<int, QMap<QString, QString>> said;
+    for (int k = 0, element = -1; k < blocks.size(); ++k) {
+        customelementfile::Block &block = blocks[k];
+        const bool child = block.isChild() && element >= 0;
+        sides.mend(&block.map, properties.size() + k, child ? &blocks.at(element).map : nullptr);
+        said.insert(properties.size() + k, block.reset);
         if (!block.isChild())
-            first = index;
-        added.append(index);
+            element = k;
     }
+    sides.quote(said);
 
-    for (int index : qAsConst(added)) {
-        const QMap<QString, QString> &map = properties.at(index);
-        if (map.value("delete") == "1" || map.value("remove") == "1")
-            continue;
-        if (BasicShapesItem *item = shapeitem(index))
-            scene->addItem(item);
+    {
+        // The elements join the store as one: the twins of the numbered
+        // groups they join are placed once, at the end.
+        const HeldReports held(*this);
+        QList<int> added;
+        int first = 0;
+        for (const customelementfile::Block &block : qAsConst(blocks)) {
+            QMap<QString, QString> map = block.map;
+            // The marker switches the constructor to custom element placement.
+            map.insert("useritem", block.marker.isEmpty() ? QStringLiteral("2") : block.marker);
+            // A deck-2 child always follows the element before it in the file;
+            // the parent a first element names belongs to another project.
+            const int parent = block.isChild() ? first : 0;
+            const int index = constructelement(false, map, map.value("deck").toInt(), parent);
+            if (index < 0 || index >= properties.size())
+                continue;
+            properties[index].remove("useritem");
+            if (!block.isChild())
+                first = index;
+            added.append(index);
+        }
+
+        for (int index : qAsConst(added)) {
+            const QMap<QString, QString> &map = properties.at(index);
+            if (map.value("delete") == "1" || map.value("remove") == "1")
+                continue;
+            if (BasicShapesItem *item = shapeitem(index))
+                scene->addItem(item);
+        }
+        // A mended element's twin stands by its new size, as after Open.
+        for (int element : elementsides::placing(sides.repairs(), properties))
+            placetwinsof(element);
     }
+    if (!sides.repairs().isEmpty())
+        dialogs::information(this, "Lumaform",
+                             tr("Elements added from \"%1\" had sizes a skin cannot hold or the canvas cannot show. %2")
+                                 .arg(shown(path), elementsides::describe(sides.repairs())));
     return true;
 }

@@ -41,8 +41,10 @@ void check(Block &block)
     if (!group.isEmpty() && !isWhole(group, 0, projectfile::groupCount - 1))
         map.insert("group", "0");
     for (auto it = map.begin(); it != map.end(); ++it) {
-        if (projectfile::absurdValue(it.key(), it.value()))
+        if (projectfile::absurdValue(it.key(), it.value())) {
+            block.reset.insert(it.key(), it.value().left(64));
             it.value() = QStringLiteral("0");
+        }
     }
 }
 

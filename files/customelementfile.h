@@ -18,6 +18,9 @@ struct Block
 {
     Map map;        // the element's keys, without "useritem"
     QString marker; // the block's "useritem" value
+    // The text the file holds of each number reset to "0" (its beginning),
+    // so that a repair told can quote it.
+    Map reset;
     // "0" and "1" start an element; any other marker makes the block the
     // deck-2 child of the element before it.
     bool isChild() const;

@@ -6,10 +6,12 @@
 #include "app/dialogs.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/elementsides.h"
 #include "elements/frame.h"
 #include "elements/registry.h"
 #include "elements/skinsize.h"
 #include "model/grouping.h"
+#include "model/placement.h"
 #include "files/keyvalue.h"
 #include "files/savefile.h"
 #include "files/projectfile.h"
@@ -240,6 +242,17 @@ bool MainWindow::loadproject()
         if (!r.missing)
             r.was = backgroundLine(project.text, r.key);
     }
+    // An element side no skin has takes the size of a new element of its
+    // type, and a round element drawn with unequal sides the size the canvas
+    // shows, told below with the skin's; mended after the seed too.
+    elementsides::Mender sides([this](const QString &type, bool right) {
+        return registry::defaults(*this, registry::find(type)->type,
+                                  right ? templates::Side::Right : templates::Side::Left);
+    });
+    for (int index = 1; index < project.elements.size(); ++index) {
+        const int parent = placement::parentOf(project.elements, index);
+        sides.mend(&project.elements[index], index, parent > 0 ? &project.elements.at(parent) : nullptr);
+    }
     addbackground(background);
     QList<int> groups;
     // Whether each element's item is shown, told while its map is at hand.
@@ -282,8 +295,14 @@ bool MainWindow::loadproject()
     // On a repaired skin the twins the file placed for its own size may lie
     // beyond it: each takes its place on this skin, as on any change of the
     // size. A usable size keeps every place the file gives.
-    if (!resized.isEmpty())
+    if (!resized.isEmpty()) {
         placealltwins();
+    } else if (!sides.repairs().isEmpty()) {
+        // A mended element's twins stand by its new size.
+        const HeldReports held(*this);
+        for (int element : elementsides::placing(sides.repairs(), properties))
+            placetwinsof(element);
+    }
     for (int p = 0; p < project.panels.size(); ++p) {
         const Map &panel = project.panels.at(p);
         QTreeWidgetItem *row = addpanel(panel.value("name"), panel.value("visibility"), panel.value("hidden"));
@@ -314,13 +333,21 @@ bool MainWindow::loadproject()
     }
     // What was opened in part is saved nowhere yet, and a repaired project
     // is not what its file holds: closing asks.
-    if (!partial && resized.isEmpty())
+    if (!partial && resized.isEmpty() && sides.repairs().isEmpty())
         markunchanged();
     // What Open repaired, told in one message.
     QStringList repaired;
     if (!resized.isEmpty())
         repaired << tr("The skin of the project \"%1\" had no usable size. %2")
                         .arg(shown(path), skinsize::describe(resized));
+    if (!sides.repairs().isEmpty()) {
+        QSet<int> mended;
+        for (const elementsides::Repair &r : sides.repairs())
+            mended.insert(r.element);
+        sides.quote(elementsides::fileSides(project.text, QStringLiteral("item"), mended));
+        repaired << tr("Elements of the project \"%1\" had sizes a skin cannot hold or the canvas cannot show. %2")
+                        .arg(shown(path), elementsides::describe(sides.repairs()));
+    }
     if (project.unframedGroups == 1)
         repaired << tr("A group element of the project \"%1\" was saved without a place or size and "
                        "could not be rebuilt: its elements were ungrouped where they stand, so that they "

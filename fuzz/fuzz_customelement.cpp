@@ -24,6 +24,9 @@ static void checkBlock(const Block &block)
     fuzz::check(group.isEmpty() || (ok && g >= 0 && g < projectfile::groupCount), "a group in range");
     for (auto it = map.constBegin(); it != map.constEnd(); ++it)
         fuzz::check(!projectfile::absurdValue(it.key(), it.value()), "no absurd number is kept");
+    for (auto it = block.reset.constBegin(); it != block.reset.constEnd(); ++it)
+        fuzz::check(map.value(it.key()) == QLatin1String("0") && it->size() <= 64,
+                    "a number reset is 0, its text's beginning kept to be told");
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -46,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     fuzz::check(fromText.size() == blocks.size(), "a file gives the blocks its text gives");
     for (int i = 0; i < blocks.size(); ++i)
-        fuzz::check(fromText.at(i).map == blocks.at(i).map && fromText.at(i).marker == blocks.at(i).marker,
+        fuzz::check(fromText.at(i).map == blocks.at(i).map && fromText.at(i).marker == blocks.at(i).marker
+                        && fromText.at(i).reset == blocks.at(i).reset,
                     "a file gives the blocks its text gives");
     fuzz::check(!blocks.isEmpty() && !blocks.first().isChild(), "the file starts with an element");
     fuzz::check(blocks.size() <= customelementfile::maxBlocks, "no more blocks than allowed");

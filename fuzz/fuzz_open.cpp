@@ -4,14 +4,16 @@
 // told with the reader's reason and leaves the open project as it was; a file
 // cut short is told and opened only when the user says so, and then not
 // under its name; an opened file gives one element per block, each keeping
-// every value read (an empty name becomes the one its tree row shows), and
-// every panel with its members. Save then writes what a fresh write of the
+// every value read (an empty name becomes the one its tree row shows) but
+// the sides Open mends and tells, and every panel with its members. Save then writes what a fresh write of the
 // store gives (never over a file opened in part), and that reads back whole
 // and the same.
 #include "fuzzwindow.h"
 
 #include "canvas/editorscene.h"
 #include "elements/construction.h"
+#include "elements/elementsides.h"
+#include "elements/registry.h"
 #include "elements/skinsize.h"
 #include "files/projectfile.h"
 #include "model/placement.h"
@@ -52,13 +54,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(unchanged, "a refused file leaves the open project as it was");
         return 0;
     }
-    // A skin side no skin can have takes the default skin size's, and group
-    // elements the file holds without a place or size are let go of: both
-    // told in one box after the project is opened.
+    // A skin side no skin can have takes the default skin size's, an
+    // element side no skin holds a new element's (a twin's its element's),
+    // a round element's height its width, and group elements the file holds
+    // without a place or size are let go of: all told in one box after the
+    // project is opened.
     Map background = read.elements.first();
     const bool resized = !skinsize::repair(&background, QSize(w.skinwidth, w.skinheight)).isEmpty();
+    QList<Map> expected = read.elements;
+    elementsides::Mender sides([&w](const QString &type, bool right) {
+        return registry::defaults(w, registry::find(type)->type, right ? templates::Side::Right : templates::Side::Left);
+    });
+    for (int i = 1; i < expected.size(); ++i) {
+        const int parent = placement::parentOf(expected, i);
+        sides.mend(&expected[i], i, parent > 0 ? &expected.at(parent) : nullptr);
+    }
+    const bool mended = !sides.repairs().isEmpty();
     const bool opened = !partial || openPart;
-    const int repairsTold = (read.unframedGroups > 0 || resized) && opened ? 1 : 0;
+    const int repairsTold = (read.unframedGroups > 0 || resized || mended) && opened ? 1 : 0;
     if (repairsTold && read.unframedGroups > 0)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
                         && told.last().text.contains(QStringLiteral("without a place or size")),
@@ -67,6 +80,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
                         && told.last().text.contains(QStringLiteral("had no usable size")),
                     "a skin without a usable size is told");
+    if (repairsTold && mended)
+        fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
+                        && told.last().text.contains(QStringLiteral("had sizes a skin cannot hold")),
+                    "element sizes a skin cannot hold are told");
+    // Deleted elements, group elements and placeholders are not mended, nor
+    // a twin placed from one.
+    auto unmended = [&w](int i) {
+        const Map &map = w.properties.at(i);
+        return i > 0
+               && (map.value(QStringLiteral("remove")) == QLatin1String("1")
+                   || !registry::constructor(map.value(QStringLiteral("type"))));
+    };
+    if (opened)
+        for (int i = 1; i < w.properties.size(); ++i)
+            fuzz::check(unmended(i) || unmended(placement::parentOf(w.properties, i))
+                            || (elementsides::usable(w.properties.at(i).value(QStringLiteral("width")))
+                                && elementsides::usable(w.properties.at(i).value(QStringLiteral("height")))),
+                        "every element opens with sides a skin holds");
     if (opened)
         fuzz::check(w.backwidth >= 1 && w.backheight >= 1 && w.scene->sceneRect() == w.skinrect(),
                     "the skin opens with a size a skin can have");
@@ -96,13 +127,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int i = 0; i < read.elements.size(); ++i) {
         const Map &built = w.properties.at(i);
         const construction::Kind *kind = construction::kindOf(built.value(QStringLiteral("type")));
-        const Map &expected = i == 0 ? background : read.elements.at(i);
-        for (auto it = expected.constBegin(); it != expected.constEnd(); ++it) {
+        const Map &as = i == 0 ? background : expected.at(i);
+        for (auto it = as.constBegin(); it != as.constEnd(); ++it) {
             const bool name = it.key() == QLatin1String("itemname");
             const bool named = name && it->isEmpty() && kind
                                && built.value(it.key()) == construction::treeNameFrom(QString(), *kind, i);
-            // A skin whose size Open repaired has its twins placed on it.
-            const bool placed = resized && i > 0 && placement::parentOf(w.properties, i) >= 1
+            // A skin whose size Open repaired has its twins placed on it, as
+            // an element whose sides were mended has.
+            const bool placed = (resized || mended) && i > 0 && placement::parentOf(w.properties, i) >= 1
                                 && QStringList{"posx", "posy", "width", "height"}.contains(it.key());
             fuzz::check((i == 0 && name) || named || placed
                             || (built.contains(it.key()) && built.value(it.key()) == it.value()),

@@ -11,18 +11,19 @@
 #include "properties/panellayouts.h"
 #include "ui_mainwindow.h"
 
+#include <QLineEdit>
 #include <QSpinBox>
 
 using mapvalues::real;
 
 namespace {
 
-// Types whose canvas item is always as high as wide: their width edit sets
-// both sides and their height edit does nothing.
-bool squareType(const QString &type)
+// Types whose height follows their width: their width edit sets both sides
+// and their height edit does nothing.
+bool heightFollowsWidth(const QString &type)
 {
     const registry::Record *r = registry::find(type);
-    return r && r->square;
+    return r && r->heightFollowsWidth;
 }
 
 // Types whose members are placed after the element (the group element).
@@ -51,6 +52,14 @@ edit::Rule ruleOf(const QString &widget)
     return record ? record->rule : edit::Rule{edit::Guard::Selection, false};
 }
 
+// Shows what element i holds under `key` in `field`, as the panel fills it:
+// a place or size in plain digits ("1e+06" shows 1000000).
+void showField(MainWindow &w, QLineEdit *field, int i, const QString &key)
+{
+    const QMap<QString, QString> &map = w.properties.at(i);
+    field->setText(edit::fieldText(typednumbers::rule(map.value("type"), key), map.value(key)));
+}
+
 } // namespace
 
 
@@ -76,9 +85,8 @@ static void place(MainWindow &w, QLineEdit *field, const QString &widget, bool h
     else
         item->setY(typed);
     const double taken = horizontal ? item->x() : item->y();
-    const QString text = placement::geometryText(taken);
-    w.properties[i].insert(key, text);
-    field->setText(text);
+    w.properties[i].insert(key, placement::geometryText(taken));
+    showField(w, field, i, key);
 
     // The twins follow the place stored: the element's own, and in a
     // numbered group every twin of its block.
@@ -111,7 +119,8 @@ void MainWindow::on_item_width_editingFinished()
     const QString text = placement::geometryText(w);
     const QString type = properties.at(i).value("type");
 
-    if (squareType(type)) {
+    if (heightFollowsWidth(type)) {
+        // A round element stays round: its twin too.
         for (int t : target) {
             edit::resize(items.at(t), w, w);
             items.at(t)->updatehandles();
@@ -126,7 +135,6 @@ void MainWindow::on_item_width_editingFinished()
         items.at(i)->updatehandles();
         properties[i].insert("width", text);
         properties[i].insert("height", height);
-        ui->item_height->setText(height);
     } else {
         for (int t : target) {
             edit::resize(items.at(t), w, items.at(t)->rect.height());
@@ -134,7 +142,11 @@ void MainWindow::on_item_width_editingFinished()
             properties[t].insert("width", text);
         }
     }
-    ui->item_width->setText(text);
+    showField(*this, ui->item_width, i, "width");
+    // The height the panel shows, where the width changed it too.
+    const registry::Record *record = registry::find(type);
+    if (record && record->layout.height != panel::Height::Empty)
+        showField(*this, ui->item_height, i, "height");
     // A Mirror twin's place depends on the width, and a numbered group's
     // block is as wide as its elements.
     placetwinsof(i);
@@ -151,7 +163,7 @@ void MainWindow::on_item_height_editingFinished()
         return;
     const int i = target.first();
     const QString type = properties.at(i).value("type");
-    if (squareType(type))
+    if (heightFollowsWidth(type))
         return;
     double h = 0;
     if (!edit::typedNumber(*this, "item_height", i, "height", &h))
@@ -163,7 +175,7 @@ void MainWindow::on_item_height_editingFinished()
         items.at(t)->updatehandles();
         properties[t].insert("height", text);
     }
-    ui->item_height->setText(text);
+    showField(*this, ui->item_height, i, "height");
 
     const QMap<QString, QString> map = properties.at(i);
     if (membersFollow(type))

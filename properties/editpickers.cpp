@@ -4,7 +4,6 @@
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
-#include "elements/skinsize.h"
 #include "model/mapvalues.h"
 #include "properties/actioneditor.h"
 #include "properties/editrecords.h"
@@ -27,21 +26,13 @@ void sizeskin(MainWindow &w, bool width)
         return;
     const QString widget = width ? "skinwidth_edit" : "skinheight_edit";
     const QString key = width ? "width" : "height";
+    // A side left as the field shows it ("1.536e3" shows 1536) keeps its
+    // text; one out of the skin's range is refused (typedNumber).
     double size = 0;
     if (!edit::typedNumber(w, widget, 0, key, &size))
         return;
-    QLineEdit *field = width ? w.ui->skinwidth_edit : w.ui->skinheight_edit;
-    const typednumbers::Rule rule = skinsize::rule();
+    const QString text = (width ? w.ui->skinwidth_edit : w.ui->skinheight_edit)->text();
     const QMap<QString, QString> &back = w.properties.at(0);
-    // The field shows a side it would not take as typed ("1.536e3") as its
-    // number: left as shown, the side keeps the text it has.
-    const QString text = field->text() == edit::fieldText(rule, back.value(key)) ? back.value(key) : field->text();
-    if (!skinsize::side(text)) {
-        edit::refuse(w, QStringLiteral("\"%1\" is not a skin %2 from 1 to %3 pixels: the value stays as it was")
-                            .arg(skinsize::quoted(text), key, QString::number(skinsize::largest)));
-        field->setText(edit::fieldText(rule, back.value(key)));
-        return;
-    }
     w.setskinsize(width ? text : back.value("width"), width ? back.value("height") : text);
 }
 

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "elements/keys.h"
+#include "elements/skinsize.h"
 #include "model/mapvalues.h"
 #include "model/typednumbers.h"
 
@@ -130,6 +131,30 @@ static QString numbersOnly(typednumbers::Rule rule)
     return typednumbers::takesFractions(rule) ? QStringLiteral("a number") : QStringLiteral("a whole number");
 }
 
+// Why `text`, read as `value`, is no value of `key` on element `element`;
+// empty when it is one.
+static QString outOfRange(int element, const QString &key, const QString &text, double value)
+{
+    const keys::Key *k = keys::find(key);
+    switch (k ? k->range : keys::Range::Any) {
+    case keys::Range::Any:
+        break;
+    case keys::Range::Size:
+        // As written: "-0.5" is a negative size, though it reads as 0.
+        if (text.trimmed().toDouble() < 0 || value > skinsize::largest)
+            return QStringLiteral("\"%1\" is not a size from 0 to %2").arg(skinsize::quoted(text),
+                                                                         QString::number(skinsize::largest));
+        break;
+    case keys::Range::Side:
+        if (!skinsize::side(text))
+            return QStringLiteral("\"%1\" is not a %2%3 from 1 to %4 pixels")
+                .arg(skinsize::quoted(text), element == 0 ? QStringLiteral("skin ") : QString(), key,
+                     QString::number(skinsize::largest));
+        break;
+    }
+    return QString();
+}
+
 bool typedNumber(MainWindow &w, const QString &widget, int element, const QString &key, double *value)
 {
     auto *field = qobject_cast<QLineEdit *>(control(w, widget));
@@ -138,15 +163,24 @@ bool typedNumber(MainWindow &w, const QString &widget, int element, const QStrin
     const QMap<QString, QString> &map = w.properties.at(element);
     const typednumbers::Rule rule = typednumbers::rule(map.value(QStringLiteral("type")), key);
     const QString text = field->text();
-    if (typednumbers::parse(text, rule, value)) {
-        // The field left as it was (Enter or Tab again) takes nothing new.
-        if (text != fieldText(rule, map.value(key)))
-            taken(w);
-        return true;
+    const QString shown = fieldText(rule, map.value(key));
+    // A field left as it shows the element (Enter or Tab again, or a click
+    // into it and out) takes nothing: the element keeps the text its file or
+    // an earlier edit gave it, whatever the field rounds it to.
+    if (text == shown)
+        return false;
+    QString why;
+    if (!typednumbers::parse(text, rule, value))
+        why = QStringLiteral("\"%1\" is not %2").arg(skinsize::quoted(text), numbersOnly(rule));
+    else
+        why = outOfRange(element, key, text, *value);
+    if (!why.isEmpty()) {
+        refuse(w, why + QStringLiteral(": the value stays as it was"));
+        field->setText(shown);
+        return false;
     }
-    refuse(w, QStringLiteral("\"%1\" is not %2: the value stays as it was").arg(text, numbersOnly(rule)));
-    field->setText(fieldText(rule, map.value(key)));
-    return false;
+    taken(w);
+    return true;
 }
 
 // What a field of `rule` may hold on the way to a number: nothing yet, a
@@ -180,6 +214,13 @@ QString fieldText(typednumbers::Rule rule, const QString &text)
     if (rule == typednumbers::Rule::Single)
         value = text.trimmed().toDouble();
     return QString::number(value + 0.0, 'g', 15);
+}
+
+QString shownText(const Record &record, const QMap<QString, QString> &map, const QString &key)
+{
+    if (record.read != Read::Typed)
+        return map.value(key);
+    return fieldText(typednumbers::rule(map.value(QStringLiteral("type")), key), map.value(key));
 }
 
 // The status bar keeps the refusal note it shows under this name.
@@ -310,6 +351,12 @@ void apply(MainWindow &w, const QString &widget, const Record &record)
 
     Value value = read(w, widget, record.read, record.fixed, type, row->key);
     if (record.read == Read::Typed && !typedNumber(w, widget, target.first(), row->key, &value.number))
+        return;
+    // A spin box left at the value it shows the element takes nothing: a
+    // file's "7.5" stays, though the box shows a whole number.
+    if (auto *spin = record.read == Read::Value ? qobject_cast<QSpinBox *>(control(w, widget)) : nullptr;
+        spin && spin->value() == qBound(spin->minimum(), mapvalues::whole(w.properties.at(target.first()).value(row->key)),
+                                        spin->maximum()))
         return;
     for (const Enable &e : record.enables)
         if (QWidget *c = control(w, e.widget))

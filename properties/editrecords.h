@@ -107,9 +107,12 @@ const Record *recordOf(const QString &widget);
 std::optional<typednumbers::Rule> numberRule(MainWindow &window, const QString &widget);
 
 // The number typed into field `widget` for `key` of element `element`, by the
-// key's rule. Text the rule cannot read is refused: false, a word in the
-// status bar, and the field shows the element's value again. A new value
-// taken clears a refusal note still shown.
+// key's rule. False, taking nothing, when the field shows the element's value
+// as it was filled (fieldText). Text the rule cannot read, or a number out of
+// the key's range (a side from 1 to 1,000,000 by the skin's rule, a size not
+// negative), is refused: false, a word in the status bar, and the field shows
+// the element's value again. A new value taken clears a refusal note still
+// shown.
 bool typedNumber(MainWindow &window, const QString &widget, int element, const QString &key, double *value);
 
 // How a number field of `rule` takes `input` as it is typed: Acceptable what
@@ -127,6 +130,10 @@ bool takesAsTyped(typednumbers::Rule rule, const QString &text);
 // holds what it would refuse from the keyboard: the user could not edit it,
 // and would be told of a refusal they did not cause.
 QString fieldText(typednumbers::Rule rule, const QString &text);
+
+// What a line edit of `record` shows for `key` of an element whose map is
+// `map`: a number field the text by fieldText, another the text itself.
+QString shownText(const Record &record, const QMap<QString, QString> &map, const QString &key);
 
 // A refused entry told in the status bar, until a value is taken (see taken).
 void refuse(MainWindow &window, const QString &note);

@@ -329,11 +329,11 @@ private slots:
         ScriptedDialogs d;
         withPair(w);
         const QString path = home() + "/files/several.lfu";
-        writeAll(path, "type=button\ndeck=1\nuseritem=1\n"
-                       "type=button\ndeck=2\nparent=1\nuseritem=2\n"
-                       "type=button\ndeck=2\nparent=2\nuseritem=2\n"
-                       "type=knob\ndeck=1\nuseritem=0\n"
-                       "type=knob\ndeck=2\nparent=1\nuseritem=7\n");
+        writeAll(path, "type=button\ndeck=1\nwidth=80\nheight=30\nuseritem=1\n"
+                       "type=button\ndeck=2\nparent=1\nwidth=80\nheight=30\nuseritem=2\n"
+                       "type=button\ndeck=2\nparent=2\nwidth=80\nheight=30\nuseritem=2\n"
+                       "type=knob\ndeck=1\nwidth=50\nheight=50\nuseritem=0\n"
+                       "type=knob\ndeck=2\nparent=1\nwidth=50\nheight=50\nuseritem=7\n");
         w.loadsmartelement(path);
         QVERIFY(d.asked.isEmpty());
         QCOMPARE(w.properties.size(), 8);
@@ -522,9 +522,10 @@ private slots:
         QTest::newRow("indices of another project")
             << QByteArray("type=button\ngroup=40\npanel=3\ncomplex=1\nitem=1\nuseritem=0\n") << 1
             << Map{{"group", "0"}, {"panel", "0"}, {"complex", ""}, {"item", "<none>"}};
+        // A size no skin holds is a new button's (the built-in template's).
         QTest::newRow("absurd size")
             << QByteArray("type=button\nwidth=1e300\nheight=inf\nuseritem=0\n") << 1
-            << Map{{"width", "0"}, {"height", "0"}};
+            << Map{{"width", "70"}, {"height", "35"}};
         QTest::newRow("hostile deck") << QByteArray("type=roundbutton\ndeck=banana\nuseritem=0\n") << 1
                                       << Map{{"deck", "banana"}};
     }

@@ -189,7 +189,7 @@ private slots:
         row("fader width, jog", "on_fader_width_editingFinished", "fader_width", "11", "jog", "faderwidth", true);
         // Knob, ring and border fields.
         row("radius, square", "on_item_border_radius_editingFinished", "item_border_radius", "7.9", "square", "radius", true);
-        row("radius, negative", "on_item_border_radius_editingFinished", "item_border_radius", "-7.9", "square", "radius", true);
+        row("radius, negative: refused", "on_item_border_radius_editingFinished", "item_border_radius", "-7.9", "square", "", false);
         row("radius, knob", "on_item_border_radius_editingFinished", "item_border_radius", "7.9", "knob", "", false);
         row("radius, video", "on_item_border_radius_editingFinished", "item_border_radius", "7", "video", "", false);
         // Text the key's rule cannot read is refused and writes nothing.

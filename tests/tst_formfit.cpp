@@ -17,6 +17,7 @@
 #include "export/savew.h"
 #include "properties/panellayouts.h"
 #include "ui_mainwindow.h"
+#include "ui_settingsdialog.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -232,6 +233,49 @@ private slots:
                                 .arg(span.second)
                                 .arg(line.left())
                                 .arg(line.right() + 1)));
+    }
+
+    void settingsSidesShowWholeValues_data() { sizesTable(); }
+
+    // The settings dialog's Width and Height show the widest skin whole, as
+    // opened with it and as typed, painted whole once left.
+    void settingsSidesShowWholeValues()
+    {
+        desktoptheme::verifyInUse();
+        QFETCH(int, points);
+        useFont(points);
+        Shown s;
+        const QString widest = QString::number(skinsize::largest);
+        QMap<QString, QString> values = s.w.settings;
+        values.insert("skinwidth", widest);
+        values.insert("skinheight", widest);
+        Settings d;
+        d.setsettings(values);
+        d.ui->tabWidget->setCurrentWidget(d.ui->tab_skin);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QApplication::setActiveWindow(&d);
+        QStringList cuts;
+        for (QLineEdit *field : {d.ui->skinwidth, d.ui->skinheight}) {
+            QCOMPARE(field->text(), widest);
+            const QString cut = numberCut(field, widest, &d);
+            if (!cut.isEmpty())
+                cuts << cut;
+            // Typed after a longer text, as a typing slip is mended, and left.
+            field->setFocus();
+            QVERIFY(field->hasFocus());
+            typeKeys(field, widest + "0");
+            field->repaint();
+            QTest::keyClick(field, Qt::Key_Backspace);
+            field->repaint();
+            QTest::keyClick(field, Qt::Key_Tab);
+            QVERIFY(!field->hasFocus());
+            PaintedTexts painted(field);
+            field->render(&painted);
+            if (painted.texts() != QStringList{widest})
+                cuts << nameOf(field) + " paints " + painted.texts().join(", ");
+        }
+        QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join("; ")));
     }
 
     void settingsDialog_data() { sizesTable(); }

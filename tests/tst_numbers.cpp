@@ -3,6 +3,7 @@
 // the canvas, on the deck-2 twin and in skin.xml, grouping keeps every
 // member's size and place, and a snapped drag at any zoom stands on the grid.
 #include "editorfixture.h"
+#include "testfiles.h"
 #include "scripteddialogs.h"
 #include "viewmouse.h"
 
@@ -11,6 +12,7 @@
 #include <QClipboard>
 #include <QDomDocument>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QStatusBar>
 
 using Map = QMap<QString, QString>;
@@ -222,6 +224,213 @@ private slots:
         QCOMPARE(e.w.properties.at(1).value(key), before.at(1).value(key));
         QCOMPARE(e.w.properties.at(2).value(key), before.at(2).value(key));
         QCOMPARE(e.itemRect(1), rect);
+    }
+
+    // A number the skin cannot hold is refused as the skin panel refuses a
+    // side: a word in the status bar, the field shows the value again, and
+    // the element and its twin keep theirs. An element's side is a side by
+    // the skin's rule, 1 to 1000000; a radius, a border and a cue marker's
+    // sizes are never negative, nor larger than a file keeps. The edges are
+    // taken, the twin following.
+    void valuesNoSkinHoldsAreRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::addColumn<QString>("note");   // of a refusal
+        const QString button = "onnewbuttonaction_triggered";
+        const QString side = "is not a %1 from 1 to 1000000 pixels";
+        for (const char *field : {"item_width", "item_height"}) {
+            const QString key = field == QByteArray("item_width") ? "width" : "height";
+            for (const char *typed : {"0", "-40", "0.5", "1000000.5", "1000001", "99999999"})
+                QTest::addRow("%s %s", field, typed) << button << field << key << typed << "" << side.arg(key);
+            QTest::addRow("%s 1", field) << button << field << key << "1" << "1" << "";
+            QTest::addRow("%s 1000000", field) << button << field << key << "1000000" << "1e+06" << "";
+            QTest::addRow("%s 999999.5", field) << button << field << key << "999999.5" << "1e+06" << "";
+        }
+        const QString size = "is not a size from 0 to 1000000";
+        QTest::newRow("radius -5") << button << "item_border_radius" << "radius" << "-5" << "" << size;
+        QTest::newRow("radius -0.5") << button << "item_border_radius" << "radius" << "-0.5" << "" << size;
+        QTest::newRow("radius 1000001") << button << "item_border_radius" << "radius" << "1000001" << "" << size;
+        QTest::newRow("radius 0") << button << "item_border_radius" << "radius" << "0" << "0" << "";
+        QTest::newRow("radius 1000000") << button << "item_border_radius" << "radius" << "1000000" << "1000000"
+                                        << "";
+        QTest::newRow("border -5") << button << "item_border_width" << "borderwd" << "-5" << "" << size;
+        QTest::newRow("border 0") << button << "item_border_width" << "borderwd" << "0" << "0" << "";
+        QTest::newRow("fader border -5")
+            << "onnewfaderaction_triggered" << "item_border_width" << "borderwd" << "-5" << "" << size;
+        QTest::newRow("meter cell radius -1")
+            << "onnewvumeteraction_triggered" << "item_border_width" << "cellradius" << "-1" << "" << size;
+        QTest::newRow("cue marker size -7.5")
+            << "onnewsongposaction_triggered" << "cuemarker_size" << "cuemarkersize" << "-7.5" << "" << size;
+        QTest::newRow("cue marker line -1")
+            << "onnewsongposaction_triggered" << "cuemarker_line" << "cuemarkerline" << "-1" << "" << size;
+        QTest::newRow("cue marker line 0")
+            << "onnewsongposaction_triggered" << "cuemarker_line" << "cuemarkerline" << "0" << "0" << "";
+    }
+    void valuesNoSkinHoldsAreRefused()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, field);
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, note);
+        Editor e;
+        e.setSkinSize(1000000, 900);
+        QVERIFY(QMetaObject::invokeMethod(&e.w, qPrintable(command)));
+        const int twin = e.w.get_child(1);
+        QVERIFY(twin > 1);
+        e.scrollAndClick(1);
+        const QList<Map> before = e.w.properties;
+        const QRectF rect = e.itemRect(1);
+        auto *line = e.w.findChild<QLineEdit *>(field);
+        QVERIFY2(line && line->isEnabled(), qPrintable(field));
+        const QString shown = line->text();
+        e.w.statusBar()->clearMessage();
+        typeAndEnter(line, typed);
+        const QString status = e.w.statusBar()->currentMessage();
+        if (stored.isEmpty()) {
+            QVERIFY2(status.contains("\"" + typed) && status.contains(note)
+                         && status.endsWith(": the value stays as it was"),
+                     qPrintable(status));
+            QCOMPARE(line->text(), shown);
+            QCOMPARE(e.w.properties, before);
+            QCOMPARE(e.itemRect(1), rect);
+        } else {
+            QVERIFY2(!status.contains("stays as it was"), qPrintable(status));
+            for (int i : {1, twin})
+                QCOMPARE(e.w.properties.at(i).value(key), stored);
+            // Shown in plain digits, as typed whole.
+            QCOMPARE(line->text(), QString::number(e.w.properties.at(1).value(key).toDouble(), 'f', 0));
+        }
+    }
+
+    // A field shows the number it takes in plain digits, whatever text the
+    // project file holds; left as it shows (a click into it and Tab, or
+    // Enter), it takes nothing: the map keeps the file's text, the twin
+    // stays, the project is unchanged and saves as it was opened.
+    void fieldsLeftAsShownTakeNothing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed"); // before the file is saved
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("file"); // what the file then holds instead
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("tab"); // left with Tab, not Enter
+        for (const bool tab : {true, false}) {
+            const char *how = tab ? "Tab" : "Enter";
+            QTest::addRow("x 1e3, %s", how) << "item_xpos" << "1000" << "posx" << "1e3" << "1000" << tab;
+            QTest::addRow("x 300.5, %s", how) << "item_xpos" << "300" << "posx" << "300.5" << "300.5" << tab;
+            QTest::addRow("y 2.5e2, %s", how) << "item_ypos" << "250" << "posy" << "2.5e2" << "250" << tab;
+            QTest::addRow("width 1.2e2, %s", how) << "item_width" << "120" << "width" << "1.2e2" << "120" << tab;
+            QTest::addRow("height 4e1, %s", how) << "item_height" << "40" << "height" << "4e1" << "40" << tab;
+            QTest::addRow("radius 5e0, %s", how) << "item_border_radius" << "5" << "radius" << "5e0" << "5" << tab;
+        }
+    }
+    void fieldsLeftAsShownTakeNothing()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, key);
+        QFETCH(QString, file);
+        QFETCH(QString, shown);
+        QFETCH(bool, tab);
+        const QString path = testenv::home().filePath(QStringLiteral("shown.lfp"));
+        {
+            Editor e;
+            e.w.onnewbuttonaction_triggered();
+            e.typeGeometry(1, e.w.findChild<QLineEdit *>(field), typed);
+            QCOMPARE(e.w.properties.at(1).value(key), typed);
+            QVERIFY(e.w.saveproject(path));
+        }
+        // The deck-1 element's line says the same number in other words.
+        QByteArray bytes = readAll(path);
+        const int from = bytes.indexOf("item=0\r\n"), to = bytes.indexOf("item=1\r\n");
+        const QByteArray written = "\n" + key.toLatin1() + "=" + typed.toLatin1() + "\r\n";
+        const int at = bytes.indexOf(written, from);
+        QVERIFY(from > 0 && at > from && at < to);
+        bytes.replace(at, written.size(), "\n" + key.toLatin1() + "=" + file.toLatin1() + "\r\n");
+        writeAll(path, bytes);
+
+        Editor e;
+        e.dialogs.files << path;
+        e.w.on_actionOpen_triggered();
+        QCOMPARE(e.dialogs.asked.size(), 1); // the file dialog only
+        QVERIFY(!e.w.projectchanged());
+        const QList<Map> opened = e.w.properties;
+        const QRectF twin = e.itemRect(2);
+        e.scrollAndClick(1);
+        auto *line = e.w.findChild<QLineEdit *>(field);
+        QCOMPARE(line->text(), shown);
+        QTest::mouseClick(line, Qt::LeftButton);
+        QVERIFY(line->hasFocus());
+        QTest::keyClick(line, tab ? Qt::Key_Tab : Qt::Key_Return);
+        QCOMPARE(e.w.properties, opened);
+        QCOMPARE(e.itemRect(2), twin);
+        QVERIFY(!e.w.projectchanged());
+        QVERIFY(e.w.saveproject(path));
+        QCOMPARE(readAll(path), bytes);
+    }
+
+    // A spin box left at what it shows takes nothing either, whatever the
+    // file holds beyond what it can show: a fraction, a leading zero, a
+    // number past its range.
+    void spinBoxesLeftAsShownTakeNothing_data()
+    {
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("angle past the range") << "knob_angle" << "angle" << "100000";
+        QTest::newRow("angle with a leading zero") << "knob_angle" << "angle" << "0135";
+        QTest::newRow("knob size, a fraction") << "knob_size" << "knobsize" << "40.5";
+    }
+    void spinBoxesLeftAsShownTakeNothing()
+    {
+        QFETCH(QString, spin);
+        QFETCH(QString, key);
+        QFETCH(QString, file);
+        const QString path = testenv::home().filePath(QStringLiteral("spin.lfp"));
+        {
+            Editor e;
+            e.w.onnewknobaction_triggered();
+            QVERIFY(e.w.saveproject(path));
+        }
+        QByteArray bytes = readAll(path);
+        const int from = bytes.indexOf("item=0\r\n"), to = bytes.indexOf("item=1\r\n");
+        const int at = bytes.indexOf("\n" + key.toLatin1() + "=", from) + 1;
+        QVERIFY(from > 0 && at > from && at < to);
+        bytes.replace(at, bytes.indexOf('\n', at) + 1 - at, key.toLatin1() + "=" + file.toLatin1() + "\r\n");
+        writeAll(path, bytes);
+
+        Editor e;
+        e.dialogs.files << path;
+        e.w.on_actionOpen_triggered();
+        QCOMPARE(e.w.properties.at(1).value(key), file);
+        const QList<Map> opened = e.w.properties;
+        e.scrollAndClick(1);
+        auto *box = e.w.findChild<QSpinBox *>(spin);
+        QVERIFY(box && box->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(e.w.properties, opened);
+        QVERIFY(!e.w.projectchanged());
+    }
+
+    // The largest place a skin takes shows whole in plain digits, as typed.
+    void largestPlaceShowsInPlainDigits()
+    {
+        Editor e;
+        e.setSkinSize(1000000, 900);
+        e.w.onnewbuttonaction_triggered();
+        e.typeGeometry(1, e.w.ui->item_xpos, "1000000");
+        QCOMPARE(e.w.items.at(1)->x(), 1000000.0);
+        QCOMPARE(e.w.ui->item_xpos->text(), QString("1000000"));
+        e.scrollAndClick(1);
+        QCOMPARE(e.w.ui->item_xpos->text(), QString("1000000"));
     }
 
     // A fraction typed into a geometry field is taken up to the whole pixel

@@ -508,8 +508,10 @@ private slots:
         w.on_actionOpen_triggered();
         QCOMPARE(w.projectfile, path);
         const Map &map = w.properties.at(1);
-        for (const char *key : {"parent", "panel", "group", "stack", "width"})
+        for (const char *key : {"parent", "panel", "group", "stack"})
             QCOMPARE(map.value(key), QString("0"));
+        // A width no skin holds takes a new button's.
+        QCOMPARE(map.value("width"), w.defaultleftbutton(false).value("width"));
         QCOMPARE(w.panels.size(), 1);
         QCOMPARE(w.panels.first().value("name"), QString("P"));
         QCOMPARE(w.panels.first().value("hidden"), QString("0"));

@@ -3,10 +3,12 @@
 // colour edits with their guards.
 #include "testenv.h"
 #include "editorfixture.h"
+#include "palettecommands.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "properties/panellayouts.h"
 #include "properties/panelvalues.h"
 #include "scripteddialogs.h"
 #include "ui_mainwindow.h"
@@ -282,14 +284,19 @@ private slots:
     {
         QTest::addColumn<QRectF>("reported");
         QTest::addColumn<QStringList>("stored");
-        QTest::newRow("fractions round up") << QRectF(10.2, 20.5, 30.01, 40) << QStringList{"11", "21", "31", "40"};
-        QTest::newRow("negative toward zero") << QRectF(-3.7, -0.2, 70, 35) << QStringList{"-3", "0", "70", "35"};
-        QTest::newRow("exponent form") << QRectF(1250000, 5, 70, 35) << QStringList{"1.25e+06", "5", "70", "35"};
+        QTest::addColumn<QStringList>("shown"); // in plain digits
+        QTest::newRow("fractions round up") << QRectF(10.2, 20.5, 30.01, 40) << QStringList{"11", "21", "31", "40"}
+                                            << QStringList{"11", "21", "31", "40"};
+        QTest::newRow("negative toward zero") << QRectF(-3.7, -0.2, 70, 35) << QStringList{"-3", "0", "70", "35"}
+                                              << QStringList{"-3", "0", "70", "35"};
+        QTest::newRow("exponent form") << QRectF(1250000, 5, 70, 35) << QStringList{"1.25e+06", "5", "70", "35"}
+                                       << QStringList{"1250000", "5", "70", "35"};
     }
     void geometryWriteBack()
     {
         QFETCH(QRectF, reported);
         QFETCH(QStringList, stored);
+        QFETCH(QStringList, shown);
         MainWindow w;
         const int i = addElement(w, buttonMap(w, 1));
         w.items.at(i)->setSelected(true);
@@ -298,7 +305,7 @@ private slots:
         QCOMPARE((QStringList{m.value("posx"), m.value("posy"), m.value("width"), m.value("height")}), stored);
         QCOMPARE((QStringList{w.ui->item_xpos->text(), w.ui->item_ypos->text(), w.ui->item_width->text(),
                               w.ui->item_height->text()}),
-                 stored);
+                 shown);
     }
 
     // Group 0 is Mirror: the child sits at skin width - x - w, at the same y and size.
@@ -395,6 +402,47 @@ private slots:
         r.ui->item_height->setText("20");
         r.on_item_height_editingFinished();
         QCOMPARE(r.properties.at(a).value("height"), QString("64"));
+    }
+
+    // Every element whose height follows its width stays round: a width
+    // typed into the panel sets both sides of it and of its twin, which
+    // mirrors it at once; the panel shows what it now holds, and a click on
+    // either writes nothing more.
+    void typedWidthKeepsRoundElementsRound_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        for (const registry::Record &r : registry::all())
+            if (r.heightFollowsWidth)
+                QTest::newRow(r.name.toLatin1()) << r.type;
+    }
+    void typedWidthKeepsRoundElementsRound()
+    {
+        QFETCH(registry::Type, type);
+        ScriptedDialogs dialogs;
+        ShownEditor e(QSize(1400, 900));
+        e.w.gridsnap = false;
+        const int element = e.w.properties.size();
+        QVERIFY(pressPalette(e.w, type));
+        const int twin = e.w.get_child(element);
+        QVERIFY(twin > element);
+        e.scrollAndClick(element);
+        typeAndEnter(e.w.ui->item_width, "150");
+        for (int i : {element, twin}) {
+            const Map &map = e.w.properties.at(i);
+            QCOMPARE(map.value("width"), QString("150"));
+            QCOMPARE(map.value("height"), QString("150"));
+            QCOMPARE(e.w.items.at(i)->rect.size(), QSizeF(150, 150));
+        }
+        QCOMPARE(e.w.items.at(twin)->x(), e.w.backwidth - e.w.items.at(element)->x() - 150);
+        QCOMPARE(e.w.ui->item_width->text(), QString("150"));
+        // The jog's panel leaves its height blank.
+        const bool blank = registry::record(type).layout.height == panel::Height::Empty;
+        QCOMPARE(e.w.ui->item_height->text(), blank ? QString() : QString("150"));
+
+        const QList<Map> typed = e.w.properties;
+        e.scrollAndClick(twin);
+        e.scrollAndClick(element);
+        QCOMPARE(e.w.properties, typed);
     }
 
     void guardKinds_data()

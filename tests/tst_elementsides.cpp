@@ -1,0 +1,370 @@
+// Element sizes from files: a project or custom element file whose element
+// has a width or height no skin holds, or a round element whose sides differ,
+// opens with sizes the canvas shows and the export writes; each mend is told,
+// the project counts as changed, and a selection then writes nothing. Every
+// size a skin holds opens as it is.
+#include "testenv.h"
+#include "testfiles.h"
+#include "editorfixture.h"
+#include "palettecommands.h"
+#include "scripteddialogs.h"
+
+#include "elements/registry.h"
+#include "files/customelementfile.h"
+#include "model/mapvalues.h"
+#include "model/placement.h"
+#include "properties/panellayouts.h"
+#include "ui_mainwindow.h"
+
+#include <QTreeWidget>
+
+using Map = QMap<QString, QString>;
+
+namespace {
+
+QString projectPath(const QString &name)
+{
+    return home() + "/" + name + ".lfp";
+}
+
+// Where block `block` of a project's bytes begins, and where its "item" line does.
+QPair<int, int> blockAt(const QByteArray &bytes, int block)
+{
+    const int from = block == 0 ? 0 : bytes.indexOf("\nitem=" + QByteArray::number(block - 1) + "\r\n") + 1;
+    const int to = bytes.indexOf("\nitem=" + QByteArray::number(block) + "\r\n", from) + 1;
+    return {block == 0 ? 0 : bytes.indexOf('\n', from) + 1, to};
+}
+
+// Gives `key` of block `block` the value `value`, or takes its line away
+// for a null value.
+void setLine(QByteArray &bytes, int block, const QByteArray &key, const QByteArray &value)
+{
+    const QPair<int, int> at = blockAt(bytes, block);
+    QVERIFY(at.second > at.first);
+    const QByteArray line = value.isNull() ? QByteArray() : key + "=" + value + "\r\n";
+    int start = bytes.indexOf("\n" + key + "=", at.first - 1);
+    if (start >= 0 && start < at.second) {
+        ++start;
+        bytes.replace(start, bytes.indexOf('\n', start) + 1 - start, line);
+    } else {
+        bytes.insert(at.second, line);
+    }
+}
+
+// The map's side in whole pixels, as the canvas draws it.
+double pixels(const Map &map, const QString &key)
+{
+    return placement::pixel(mapvalues::real(map, key));
+}
+
+// Every element's canvas item as large as its map says.
+void verifyCanvasAgrees(const MainWindow &w)
+{
+    for (int i = 1; i < w.properties.size(); ++i) {
+        const Map &map = w.properties.at(i);
+        QVERIFY2(w.items.at(i)->rect.size() == QSizeF(pixels(map, "width"), pixels(map, "height")),
+                 qPrintable(QStringLiteral("element %1 (%2) is drawn %3 x %4, its map says %5 x %6")
+                                .arg(i)
+                                .arg(map.value("type"))
+                                .arg(w.items.at(i)->rect.width())
+                                .arg(w.items.at(i)->rect.height())
+                                .arg(map.value("width"), map.value("height"))));
+    }
+}
+
+// Clicks every element on the canvas, then its row of the element tree.
+void selectEach(ShownEditor &e)
+{
+    QTreeWidget *tree = e.w.itemtree;
+    for (int i = 1; i < e.w.items.size(); ++i) {
+        if (!e.w.items.at(i)->isVisible())
+            continue;
+        e.scrollAndClick(i);
+        QTreeWidgetItem *row = e.w.finditem(QString::number(i));
+        QVERIFY(row);
+        tree->scrollToItem(row);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
+    }
+}
+
+// The name element i's tree row shows, which a message calls it by.
+QString nameOf(MainWindow &w, int i)
+{
+    QTreeWidgetItem *row = w.finditem(QString::number(i));
+    return row ? row->text(0) : QString();
+}
+
+// What the last message told, or nothing when only the file dialog asked.
+QString toldAfterOpen(const ScriptedDialogs &d)
+{
+    return d.asked.size() > 1 ? d.asked.last() : QString();
+}
+
+} // namespace
+
+class TstElementSides : public QObject
+{
+    Q_OBJECT
+
+    ScriptedDialogs *dialogs = nullptr;
+
+    // A project of one element of `type` and its twin (the logo alone), as
+    // the palette makes them, saved.
+    QByteArray saved(registry::Type type)
+    {
+        ShownEditor e;
+        const int element = e.w.properties.size();
+        if (!pressPalette(e.w, type))
+            return QByteArray();
+        e.scrollAndClick(element);
+        const QString path = projectPath("palette");
+        if (!e.w.saveproject(path))
+            return QByteArray();
+        return readAll(path);
+    }
+
+    // Opens `bytes` as a project in a new shown editor.
+    void open(ShownEditor &e, const QByteArray &bytes, const QString &name)
+    {
+        const QString path = projectPath(name);
+        writeAll(path, bytes);
+        dialogs->asked.clear();
+        dialogs->files << path;
+        e.w.on_actionOpen_triggered();
+    }
+
+    // After Open: the canvas agrees with every map, the project counts as
+    // changed exactly when something was told, a selection of any element
+    // writes nothing, and Save writes what now stands, which opens without
+    // a word.
+    void verifyOpened(ShownEditor &e, const QString &told, const QString &name)
+    {
+        verifyCanvasAgrees(e.w);
+        QCOMPARE(e.w.projectchanged(), !told.isEmpty());
+        const QList<Map> opened = e.w.properties;
+        selectEach(e);
+        QCOMPARE(e.w.properties, opened);
+        const QString path = projectPath(name);
+        QVERIFY(e.w.saveproject(path));
+        ShownEditor again;
+        dialogs->asked.clear();
+        dialogs->files << path;
+        again.w.on_actionOpen_triggered();
+        QCOMPARE(dialogs->asked.size(), 1);
+        QCOMPARE(again.w.properties, opened);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        seedSkinSize();
+        dialogs = new ScriptedDialogs;
+    }
+    void cleanupTestCase() { delete dialogs; }
+
+    // A round element saved with unequal sides (hand-edited, or by an older
+    // build that took a typed width alone) opens as high as wide, as the
+    // canvas draws it, with its twin; the logo keeps its quarter height and
+    // other elements keep unequal sides.
+    void roundElementsOpenRound_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<bool>("round");
+        for (const registry::Record &r : registry::all())
+            if (r.palette.icon && (r.heightFollowsWidth || r.type == registry::Type::Logo
+                                   || r.type == registry::Type::Button || r.type == registry::Type::Square))
+                QTest::newRow(r.name.toLatin1()) << r.type << r.heightFollowsWidth;
+    }
+    void roundElementsOpenRound()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(bool, round);
+        QByteArray bytes = saved(type);
+        QVERIFY(!bytes.isEmpty());
+        setLine(bytes, 1, "width", "150");
+        setLine(bytes, 1, "height", "80");
+        ShownEditor e;
+        open(e, bytes, "unequal");
+        const QString told = toldAfterOpen(*dialogs);
+        const Map &element = e.w.properties.at(1);
+        QCOMPARE(element.value("width"), QString("150"));
+        QCOMPARE(element.value("height"), QString(round ? "150" : "80"));
+        if (round) {
+            QVERIFY2(told.contains(nameOf(e.w, 1) + " is as high as wide: its height \"80\" takes its width, 150 pixels."),
+                     qPrintable(told));
+            const int twin = e.w.get_child(1);
+            QVERIFY(twin > 1);
+            QCOMPARE(e.w.properties.at(twin).value("height"), QString("150"));
+        } else {
+            QVERIFY2(told.isEmpty(), qPrintable(told));
+        }
+        verifyOpened(e, told, "unequal-saved");
+    }
+
+    // A width or height no skin holds (negative, not a number, missing, 0,
+    // below a pixel or over 1000000) takes the side a new element of its type
+    // gets from its template, quoted as the file holds it; a twin takes its
+    // element's. The twin follows a mended element. Every side from 1 to
+    // 1000000 opens as it is.
+    void sidesNoSkinHolds_data()
+    {
+        QTest::addColumn<int>("block");       // 1 the button, 2 its twin
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value"); // null: no such line
+        QTest::addColumn<QString>("now");      // empty: the template's
+        QTest::addColumn<QString>("told");     // empty: nothing; NAME and SIDE stand for the element's
+        const QString notASize = "NAME's KEY \"VALUE\" is not a size from 1 to 1000000: it takes the KEY of a new "
+                                 "element of its type, SIDE pixels.";
+        for (const QByteArray key : {QByteArray("width"), QByteArray("height")}) {
+            for (const QByteArray value : {QByteArray("-40"), QByteArray("abc"), QByteArray("0"),
+                                           QByteArray("0.5"), QByteArray("-0.5"), QByteArray("1000000.5"),
+                                           QByteArray("1000001"), QByteArray("1e+09"), QByteArray("nan"),
+                                           QByteArray("inf"), QByteArray("")})
+                QTest::addRow("%s %s", key.constData(), value.constData())
+                    << 1 << key << value << ""
+                    << QString(notASize).replace("KEY", key).replace("VALUE", value);
+            QTest::addRow("no %s", key.constData())
+                << 1 << key << QByteArray() << ""
+                << QStringLiteral("NAME had no KEY: it takes the KEY of a new element of its type, SIDE pixels.")
+                       .replace("KEY", key);
+            for (const QByteArray value : {QByteArray("1"), QByteArray("1000000"), QByteArray("999999.5"),
+                                           QByteArray("1e2"), QByteArray("0.99999999e1")})
+                QTest::addRow("%s %s", key.constData(), value.constData())
+                    << 1 << key << value << QString(value) << "";
+        }
+        QTest::newRow("the twin's width -40")
+            << 2 << QByteArray("width") << QByteArray("-40") << "80"
+            << "NAME's width \"-40\" is not a size from 1 to 1000000: it takes its deck-1 element's, SIDE pixels.";
+    }
+    void sidesNoSkinHolds()
+    {
+        QFETCH(int, block);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, now);
+        QFETCH(QString, told);
+        QByteArray bytes = saved(registry::Type::Button);
+        QVERIFY(!bytes.isEmpty());
+        setLine(bytes, 1, "width", "80");
+        setLine(bytes, 2, "width", "80");
+        setLine(bytes, block, key, value);
+        ShownEditor e;
+        const QString side = e.w.defaultleftbutton(false).value(key);
+        open(e, bytes, "sides");
+        const QString said = toldAfterOpen(*dialogs);
+        const QString expected = now.isEmpty() ? side : now;
+        QCOMPARE(e.w.properties.at(block).value(key), expected);
+        const Map &element = e.w.properties.at(1), &twin = e.w.properties.at(2);
+        if (told.isEmpty()) {
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+            return verifyOpened(e, told, "sides-saved");
+        }
+        const QString sentence = QString(told).replace("NAME", nameOf(e.w, block)).replace("SIDE", expected);
+        QVERIFY2(said.startsWith("Lumaform|Elements of the project") && said.contains(sentence),
+                 qPrintable(said + "\nlacks: " + sentence));
+        // The twin stands by its element's new size.
+        QCOMPARE(twin.value(key), element.value(key));
+        QCOMPARE(pixels(twin, "posx"), e.w.backwidth - pixels(element, "posx") - pixels(element, "width"));
+        verifyOpened(e, told, "sides-saved");
+    }
+
+    // A file of many broken elements is told in a few lines.
+    void manyMendsAreToldInAFewLines()
+    {
+        QByteArray bytes = crlf("height=720\ntype=back\nwidth=1280\nitem=0\n");
+        for (int i = 1; i <= 300; ++i)
+            bytes += crlf("deck=-1\nheight=-1\nparent=0\nposx=" + QByteArray::number(i) + "\nposy=" +
+                          QByteArray::number(i) + "\ntype=square\nwidth=-1\nitem=" + QByteArray::number(i) + "\n");
+        ShownEditor e;
+        open(e, bytes, "many");
+        const QString said = toldAfterOpen(*dialogs);
+        QVERIFY2(said.contains("Rectangle 4's height \"-1\"") && !said.contains("Rectangle 5")
+                     && said.contains("The sides of 296 more elements were mended likewise."),
+                 qPrintable(said));
+        QVERIFY2(said.size() < 1500, qPrintable(said));
+        const QString side = e.w.defaultsquare().value("width");
+        QCOMPARE(e.w.properties.at(300).value("width"), side);
+        verifyCanvasAgrees(e.w);
+        QVERIFY(e.w.projectchanged());
+    }
+
+    // A custom element file holding sizes no skin holds, or a round element
+    // with unequal sides, adds its elements with the sizes the canvas shows,
+    // and says so once they are added; sizes a skin holds come as they are.
+    void customElementSides_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("child");      // the line is the twin's
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("now");     // empty: the template's
+        QTest::addColumn<QString>("told");    // empty: nothing; NAME and SIDE stand for the element's
+        const QString notASize = "NAME's KEY \"VALUE\" is not a size from 1 to 1000000: it takes the KEY of a new "
+                                 "element of its type, SIDE pixels.";
+        for (const QByteArray value : {QByteArray("-50"), QByteArray("abc"), QByteArray("1e9"), QByteArray("0")})
+            QTest::addRow("width %s", value.constData())
+                << "button" << false << QByteArray("width") << value << ""
+                << QString(notASize).replace("KEY", "width").replace("VALUE", value);
+        QTest::newRow("height -50") << "button" << false << QByteArray("height") << QByteArray("-50") << ""
+                                    << QString(notASize).replace("KEY", "height").replace("VALUE", "-50");
+        QTest::newRow("the twin's width -5")
+            << "button" << true << QByteArray("width") << QByteArray("-5") << "80"
+            << "NAME's width \"-5\" is not a size from 1 to 1000000: it takes its deck-1 element's, SIDE pixels.";
+        QTest::newRow("a knob 50 x 80") << "knob" << false << QByteArray("height") << QByteArray("80") << "50"
+                                        << "NAME is as high as wide: its height \"80\" takes its width, SIDE pixels.";
+        QTest::newRow("width 1000000") << "button" << false << QByteArray("width") << QByteArray("1000000")
+                                       << "1000000" << "";
+        QTest::newRow("width 1") << "button" << false << QByteArray("width") << QByteArray("1") << "1" << "";
+    }
+    void customElementSides()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, child);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, now);
+        QFETCH(QString, told);
+        ShownEditor e;
+        const bool knob = type == "knob";
+        Map element = knob ? e.w.defaultleftknob() : e.w.defaultleftbutton(false);
+        Map twin = knob ? e.w.defaultrightknob() : e.w.defaultrightbutton(false);
+        for (Map *m : {&element, &twin}) {
+            m->insert("type", type);
+            m->insert("width", knob ? "50" : "80");
+            m->insert("height", knob ? "50" : "30");
+        }
+        element.insert("deck", "1");
+        twin.insert("deck", "2");
+        (child ? twin : element).insert(key, value);
+        const QString path = home() + "/element.lfu";
+        writeAll(path, customelementfile::write(element, &twin));
+
+        const int first = e.w.properties.size();
+        dialogs->asked.clear();
+        dialogs->files << path;
+        e.w.loadelement();
+        QCOMPARE(e.w.properties.size(), first + 2);
+        const int mended = child ? first + 1 : first;
+        const Map side = knob ? e.w.defaultleftknob() : e.w.defaultleftbutton(false);
+        const QString expected = now.isEmpty() ? side.value(key) : now;
+        QCOMPARE(e.w.properties.at(mended).value(key), expected);
+        // The twin of a mended element stands by its new size.
+        if (!told.isEmpty())
+            QCOMPARE(e.w.properties.at(first + 1).value(key), e.w.properties.at(first).value(key));
+        const QString said = dialogs->asked.size() > 1 ? dialogs->asked.last() : QString();
+        if (told.isEmpty()) {
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+        } else {
+            const QString sentence = QString(told).replace("NAME", nameOf(e.w, mended)).replace("SIDE", expected);
+            QVERIFY2(said.startsWith("Lumaform|Elements added from") && said.contains(sentence),
+                     qPrintable(said + "\nlacks: " + sentence));
+        }
+        verifyCanvasAgrees(e.w);
+        const QList<Map> added = e.w.properties;
+        selectEach(e);
+        QCOMPARE(e.w.properties, added);
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstElementSides)
+#include "tst_elementsides.moc"
