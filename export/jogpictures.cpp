@@ -2,7 +2,6 @@
 // rings, and the position marker.
 #include "pictureparts.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,12 +16,13 @@ struct Colours
     const char *fillgrad, *fill, *fillend, *bordergrad, *border, *borderend, *width;
 };
 
-// The shape's vertical gradient, top centre to bottom centre of its bounds.
+// A part with one gradient of its own, vertical over its bounds for any code
+// but none, as on the canvas.
 void paint(QPainter &p, const Element &e, const Colours &c, const QRectF &bounds)
 {
-    const QLinearGradient g(bounds.center().x(), bounds.top(), bounds.center().x(), bounds.bottom());
-    p.setBrush(brush(e.value(c.fillgrad) == "1", g, colour(e, c.fill), colour(e, c.fillend)));
-    p.setPen(pen(e.value(c.bordergrad) == "1", g, colour(e, c.border), colour(e, c.borderend), outline(e, c.width)));
+    p.setBrush(gradients::partFill(gradient(e, c.fillgrad), bounds, colour(e, c.fill), colour(e, c.fillend)));
+    p.setPen(gradients::partOutline(gradient(e, c.bordergrad), bounds, colour(e, c.border), colour(e, c.borderend),
+                                    outline(e, c.width)));
 }
 
 // Each edge and the side rounded to the nearest whole pixel, halves upward.
@@ -89,7 +89,11 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
         QPainter p;
         painter(p);
         const QRectF square(at, QSizeF(w, w));
-        paint(p, e, body, square);
+        // Filled as the canvas fills the wheel; its outline has no horizontal kind there.
+        const int bordergrad = gradient(e, body.bordergrad);
+        p.setBrush(gradients::fill(gradient(e, body.fillgrad), square, colour(e, body.fill), colour(e, body.fillend)));
+        p.setPen(gradients::outline(bordergrad == gradients::Vertical ? bordergrad : gradients::None, square,
+                                    colour(e, body.border), colour(e, body.borderend), outline(e, body.width)));
         p.drawEllipse(square);
         if (innerDisc == "2")
             drawInCircle(p, pictures.picture(e.value("textaction")), disc(at), disc(at));

@@ -3,6 +3,7 @@
 // outside input, and the brushes and pens of their shapes.
 #include "spritesheet.h"
 
+#include "canvas/gradients.h"
 #include "canvas/itemvalues.h"
 #include "elements/keys.h"
 
@@ -85,6 +86,12 @@ inline QPen pen(const QBrush &brush, int width)
 inline QPen pen(bool gradient, const QGradient &geometry, const QColor &first, const QColor &end, int width)
 {
     return pen(brush(gradient, geometry, first, end), width);
+}
+
+// A gradient code (see gradients::Code) as the canvas reads it.
+inline int gradient(const Element &e, const char *key)
+{
+    return int(keys::number(e, QLatin1String(key)));
 }
 
 // A missing or unreadable colour paints nothing, as on the canvas.

@@ -27,6 +27,16 @@ QLinearGradient topToBottom(const QRectF &r)
     return QLinearGradient(r.center().x(), r.top(), r.center().x(), r.bottom());
 }
 
+// Filled and outlined by the codes given, with the canvas's gradients laid
+// over `area` (a Radial one out to `radius`, half the area's width unless
+// given).
+void paintByCodes(QPainter &p, const Element &e, const Colours &c, int fillCode, int outlineCode, const QRectF &area,
+                  double radius = -1)
+{
+    p.setBrush(gradients::fill(fillCode, area, colour(e, c.fill), colour(e, c.fillend), radius));
+    p.setPen(gradients::outline(outlineCode, area, colour(e, c.border), colour(e, c.borderend), outline(e, c.width)));
+}
+
 void paint(QPainter &p, const Element &e, const Colours &c, const QGradient &geometry)
 {
     p.setBrush(brush(e.value(c.fillgrad) == "1", geometry, colour(e, c.fill), colour(e, c.fillend)));
@@ -73,12 +83,13 @@ void drawknob(Element &e, Sheet &sheet, Pictures &)
         if (k == KnobBody) {
             const double d = w * knobsize / 100;
             const QRectF body(at.x() + (w - d) / 2, at.y() + (w - d) / 2, d, d);
-            paint(p, e, c, topToBottom(body));
+            paintByCodes(p, e, c, gradient(e, c.fillgrad), gradient(e, c.bordergrad), body);
             p.drawEllipse(body);
         } else if (k == KnobOff || k == KnobOn) {
             // Symmetric about 12 o'clock, the gap at the bottom.
             const double a0 = 90 - angle;
-            const QPainterPath ring = previewgeometry::knobRingPath(QRectF(at, QSizeF(w, w)), angle, ringsize);
+            const QRectF square(at, QSizeF(w, w));
+            const QPainterPath ring = previewgeometry::knobRingPath(square, angle, ringsize);
             // The end colour at the right-hand end, the first colour at the left-hand end.
             auto conical = [&](const char *first, const char *end) {
                 QConicalGradient g(m, a0);
@@ -88,7 +99,8 @@ void drawknob(Element &e, Sheet &sheet, Pictures &)
                     g.setColorAt(stop, colour(e, first));
                 return QBrush(g);
             };
-            p.setBrush(e.value(c.fillgrad) == "1" ? conical(c.fill, c.fillend) : QBrush(colour(e, c.fill)));
+            p.setBrush(
+                gradients::ringFill(gradient(e, c.fillgrad), square, angle, colour(e, c.fill), colour(e, c.fillend)));
             p.setPen(pen(e.value(c.bordergrad) == "1" ? conical(c.border, c.borderend) : QBrush(colour(e, c.border)),
                          outline(e, c.width)));
             p.drawPath(ring);
@@ -96,7 +108,9 @@ void drawknob(Element &e, Sheet &sheet, Pictures &)
             const double fw = w * faderwidth / 100;
             const double fh = r * faderheight / 100;
             const QRectF fader(m.x() - fw / 2, m.y() - fh, fw, fh);
-            paint(p, e, c, topToBottom(fader));
+            p.setBrush(gradients::partFill(gradient(e, c.fillgrad), fader, colour(e, c.fill), colour(e, c.fillend)));
+            p.setPen(gradients::partOutline(gradient(e, c.bordergrad), fader, colour(e, c.border),
+                                            colour(e, c.borderend), outline(e, c.width)));
             p.drawRect(fader);
         }
         p.end();
@@ -139,8 +153,9 @@ void drawslider(Element &e, Sheet &sheet, Pictures &)
         QPainter p(&sheet.canvas());
         p.setRenderHint(QPainter::Antialiasing);
         if (k < 2) {
-            paint(p, e, back, cell);
-            p.drawRoundedRect(QRectF(x, y, w, h), radius, radius, Qt::AbsoluteSize);
+            const QRectF whole(x, y, w, h);
+            paintByCodes(p, e, back, gradient(e, back.fillgrad), gradient(e, back.bordergrad), whole);
+            p.drawRoundedRect(whole, radius, radius, Qt::AbsoluteSize);
 
             if (count > 0) {
                 paint(p, e, lines, cell);
@@ -159,9 +174,17 @@ void drawslider(Element &e, Sheet &sheet, Pictures &)
             const double iw = w * real(e, "faderinwidth") / 100;
             const double ih = h * real(e, "faderinheight") / 100;
             const int inradius = integer(e, "faderinradius");
-            paint(p, e, k == 0 ? innerOff : innerOn, cell);
-            p.drawRoundedRect(QRectF(x + (w - iw) / 2, y + (h - ih) / 2, iw, ih), inradius, inradius,
-                              Qt::AbsoluteSize);
+            const QRectF track(x + (w - iw) / 2, y + (h - ih) / 2, iw, ih);
+            const Colours &inner = k == 0 ? innerOff : innerOn;
+            paint(p, e, inner, cell);
+            // Left to right over the track itself, as on the canvas.
+            if (gradient(e, inner.fillgrad) == gradients::Horizontal)
+                p.setBrush(gradients::fill(gradients::Horizontal, track, colour(e, inner.fill),
+                                           colour(e, inner.fillend)));
+            if (gradient(e, inner.bordergrad) == gradients::Horizontal)
+                p.setPen(gradients::outline(gradients::Horizontal, track, colour(e, inner.border),
+                                            colour(e, inner.borderend), outline(e, inner.width)));
+            p.drawRoundedRect(track, inradius, inradius, Qt::AbsoluteSize);
             p.end();
             e.insert(k == 0 ? "slideroffposx" : "slideronposx", number(at.x()));
             e.insert(k == 0 ? "slideroffposy" : "slideronposy", number(at.y()));
@@ -171,7 +194,8 @@ void drawslider(Element &e, Sheet &sheet, Pictures &)
             const double fh = h * share(e, "faderfdheight") / 100;
             const QRectF r(x + (w - fw) / 2, y + (h - fh) / 2, fw, fh);
             const int fdradius = integer(e, "faderfdradius");
-            paint(p, e, handle, QLinearGradient(r.x(), r.y(), r.x(), r.y() + fh));
+            paintByCodes(p, e, handle, gradient(e, handle.fillgrad), gradient(e, handle.bordergrad), r,
+                         qMax(fw, fh) / 2);
             p.drawRoundedRect(r, fdradius, fdradius, Qt::AbsoluteSize);
             p.end();
             // Drawn where it lies; recorded rounded up.
