@@ -140,25 +140,32 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
         sheet.advance(w + 10);
     }
 
-    // The two rings are always solid.
+    // The rings' gradients, as on the canvas, turn about the top as far as
+    // the centre cap's outline is wide.
     struct Ring
     {
-        const char *fill, *border, *xkey, *ykey;
+        const char *fillgrad, *fill, *fillend, *bordergrad, *border, *borderend, *xkey, *ykey;
     };
     static const Ring rings[] = {
-        {"selfill", "selborder", "filloffposx", "filloffposy"},
-        {"overfill", "overborder", "fillonposx", "fillonposy"},
+        {"selfillgrad", "selfill", "selfillend", "selbordergrad", "selborder", "selborderend", "filloffposx",
+         "filloffposy"},
+        {"overfillgrad", "overfill", "overfillend", "overbordergrad", "overborder", "overborderend", "fillonposx",
+         "fillonposy"},
     };
+    const int sweep = integer(e, "joglogoborderwd");
     for (const Ring &ring : rings) {
         at = cell();
+        const QRectF square(at, QSizeF(w, w));
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
-        path.addEllipse(QRectF(at, QSizeF(w, w)));
+        path.addEllipse(square);
         path.addEllipse(hole(at));
         QPainter p;
         painter(p);
-        p.setBrush(colour(e, ring.fill));
-        p.setPen(pen(QBrush(colour(e, ring.border)), outline(e, "borderring")));
+        p.setBrush(gradients::ringFill(gradient(e, ring.fillgrad), square, sweep, colour(e, ring.fill),
+                                       colour(e, ring.fillend)));
+        p.setPen(gradients::ringOutline(gradient(e, ring.bordergrad), square, sweep, colour(e, ring.border),
+                                        colour(e, ring.borderend), outline(e, "borderring")));
         p.drawPath(path);
         p.end();
         e.insert(ring.xkey, number(at.x()));

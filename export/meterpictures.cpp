@@ -2,7 +2,6 @@
 // round meter's two rings.
 #include "pictureparts.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -57,14 +56,12 @@ void drawmeter(Element &e, Sheet &sheet, Pictures &)
         const QPoint at = sheet.place(w + 10, h);
         const int x = at.x(), y = at.y();
 
-        // One gradient across all the cells of the strip.
-        const int gx = int(x + w * margin / 200), gy = int(y + h * margin / 200);
-        const QColor first = colour(e, strip.fill), end = colour(e, strip.fillend);
-        QBrush fill(first);
-        if (e.value(strip.fillgrad) == "1")
-            fill = stops(QLinearGradient(gx, gy, gx, gy + int(h * margin / 100) - 1), first, end);
-        else if (e.value(strip.fillgrad) == "2")
-            fill = stops(QLinearGradient(gx, gy, gx + int(w * margin / 100) - 1, gy), first, end);
+        // One gradient across all the cells, over the whole strip, as the
+        // canvas lays it over the element; no Radial kind.
+        const int fillCode = gradient(e, strip.fillgrad);
+        const QBrush fill = gradients::fill(
+            fillCode == gradients::Vertical || fillCode == gradients::Horizontal ? fillCode : gradients::None,
+            QRectF(x, y, w, h), colour(e, strip.fill), colour(e, strip.fillend));
 
         QPainter p(&sheet.canvas());
         p.setRenderHint(QPainter::Antialiasing);

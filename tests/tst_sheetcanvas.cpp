@@ -282,33 +282,6 @@ const QMap<QString, QString> &notInTheSheet()
     return list;
 }
 
-// Gradients the sheet still lays otherwise than the canvas, also where
-// they run top to bottom: "fixture|part|key" -> "codes|why".
-const QMap<QString, QString> &laidOtherwise()
-{
-    static const QMap<QString, QString> list = {
-        {"knob|ring|selbordergrad", "1,2|the ring's outline gradient starts at the ring's end"},
-        {"knob|ring on|overbordergrad", "1,2|the ring's outline gradient starts at the ring's end"},
-        {"jog|ring|selfillgrad", "1,2,3|the jog's rings are plain"},
-        {"jog|ring on|overfillgrad", "1,2,3|the jog's rings are plain"},
-        {"jog|ring|selbordergrad", "1,2|the jog's rings are plain"},
-        {"jog|ring on|overbordergrad", "1,2|the jog's rings are plain"},
-        {"meter|cells|selfillgrad", "1,2|the cells' gradient spans the cell column's start and margin"},
-        {"meter|cells on|overfillgrad", "1,2|the cells' gradient spans the cell column's start and margin"},
-        {"fader|lines|selfillgrad", "2|the lines' gradients run top to bottom"},
-        {"fader lying|lines|selfillgrad", "1,2|the lines' gradients run top to bottom"},
-        {"fader|track|overfillgrad", "1|the track's gradient spans the cell"},
-        {"fader lying|track|overfillgrad", "1|the track's gradient spans the cell"},
-        {"fader|track on|overfillgrad", "1|the track's gradient spans the cell"},
-        {"fader lying|track on|overfillgrad", "1|the track's gradient spans the cell"},
-        {"fader|track|overbordergrad", "1|the track's gradient spans the cell"},
-        {"fader lying|track|overbordergrad", "1|the track's gradient spans the cell"},
-        {"fader|track on|overselbordergrad", "1|the track's gradient spans the cell"},
-        {"fader lying|track on|overselbordergrad", "1|the track's gradient spans the cell"},
-    };
-    return list;
-}
-
 QString describe(const QColor &c)
 {
     return c.name(QColor::HexArgb);
@@ -490,9 +463,6 @@ private slots:
                                   .arg(describe(shown), describe(sheet));
                 ++compared;
             }
-            const QString expected = laidOtherwise().value(fixture + "|" + part.name + "|" + keys.first());
-            if (expected.section('|', 0, 0).split(',').contains(QString::number(code)))
-                QEXPECT_FAIL("", qPrintable(expected.section('|', 1)), Continue);
             QVERIFY2(differ.isEmpty(), qPrintable(part.name + ": " + differ.join("; ")));
         }
         QVERIFY(compared > 0);
