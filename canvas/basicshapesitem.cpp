@@ -1,5 +1,6 @@
 #include "basicshapesitem.h"
 
+#include "gradients.h"
 #include "itemgeometry.h"
 #include "lookpictures.h"
 #include "previewgeometry.h"
@@ -12,7 +13,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 
 using namespace itemgeometry;
 namespace pg = previewgeometry;
@@ -120,64 +120,22 @@ QColor BasicShapesItem::iconcolour(int state) const
     }
 }
 
-// Fill of a colour set over a rectangle: 1 vertical, 2 horizontal, 3 radial
-// (radius half the width unless given), anything else solid.
+// Fill of a colour set over a rectangle by its gradient code (radial:
+// radius half the width unless given).
 static QBrush fillBrush(const BasicShapesItem::StateColours &set, int fillgrad, const QRectF &r,
                         double radialRadius = -1)
 {
-    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    const QColor from = shown(set.fill), to = shown(set.fillend);
-    switch (fillgrad) {
-    case 1: {
-        QLinearGradient g(x + w / 2, y, x + w / 2, y + h);
-        g.setColorAt(0, from);
-        g.setColorAt(1, to);
-        return QBrush(g);
-    }
-    case 2: {
-        QLinearGradient g(x, y + h / 2, x + w, y + h / 2);
-        g.setColorAt(0, from);
-        g.setColorAt(1, to);
-        return QBrush(g);
-    }
-    case 3: {
-        QRadialGradient g(x + w / 2, y + h / 2, radialRadius >= 0 ? radialRadius : w / 2);
-        g.setColorAt(0, from);
-        g.setColorAt(1, to);
-        return QBrush(g);
-    }
-    default:
-        return QBrush(from, Qt::SolidPattern);
-    }
+    return gradients::fill(fillgrad, r, set.fill, set.fillend, radialRadius);
 }
 
 static QPen borderPen(const BasicShapesItem::StateColours &set, int bordergrad, int width, const QRectF &r)
 {
-    const double x = r.x(), y = r.y(), w = r.width(), h = r.height();
-    QLinearGradient g;
-    switch (bordergrad) {
-    case 1:
-        g = QLinearGradient(x + w / 2, y, x + w / 2, y + h);
-        break;
-    case 2:
-        g = QLinearGradient(x, y + h / 2, x + w, y + h / 2);
-        break;
-    default:
-        return QPen(shown(set.border), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    }
-    g.setColorAt(0, shown(set.border));
-    g.setColorAt(1, shown(set.borderend));
-    return QPen(QBrush(g), double(width), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return gradients::outline(bordergrad, r, set.border, set.borderend, width);
 }
 
 static QPen solidPen(const QColor &c, int width)
 {
     return QPen(shown(c), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
-
-static QPen gradientPen(const QGradient &g, int width)
-{
-    return QPen(QBrush(g), double(width), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
 // Sets the pen, or none for an outline width of 0 (or a negative one from a file).
@@ -202,19 +160,18 @@ static QLinearGradient verticalOver(const QRectF &r)
     return QLinearGradient(r.x() + r.width() / 2, r.y(), r.x() + r.width() / 2, r.y() + r.height());
 }
 
+static QPen gradientPen(const QGradient &g, int width)
+{
+    return QPen(QBrush(g), double(width), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
 // Brush and outline for one part that has its own plain-or-vertical-gradient
 // fill and border (the knob's pointer and centre disc).
 static void setPartLook(QPainter *painter, const QRectF &area, const QColor &fill, const QColor &fillend,
                         int fillgrad, const QColor &border, const QColor &borderend, int bordergrad, int width)
 {
-    QLinearGradient fillg = verticalOver(area);
-    fillg.setColorAt(0, shown(fill));
-    fillg.setColorAt(1, shown(fillend));
-    painter->setBrush(fillgrad == 0 ? QBrush(shown(fill), Qt::SolidPattern) : QBrush(fillg));
-    QLinearGradient lineg = verticalOver(area);
-    lineg.setColorAt(0, shown(border));
-    lineg.setColorAt(1, shown(borderend));
-    setOutline(painter, bordergrad == 0 ? solidPen(border, width) : gradientPen(lineg, width), width);
+    painter->setBrush(gradients::partFill(fillgrad, area, fill, fillend));
+    setOutline(painter, gradients::partOutline(bordergrad, area, border, borderend, width), width);
 }
 
 
@@ -630,23 +587,13 @@ static QConicalGradient ringConical(const QRectF &r, double startAngle)
 QBrush BasicShapesItem::ringbrush(int set, int sweep) const
 {
     const StateColours c = statecolours(set);
-    if (fillgradof(set) == 0)
-        return QBrush(shown(c.fill), Qt::SolidPattern);
-    QConicalGradient g = ringConical(rect, 90.0 - sweep);
-    addStop(g, 0, c.fillend);
-    addStop(g, sweep / 180.0, c.fill);
-    return QBrush(g);
+    return gradients::ringFill(fillgradof(set), rect, sweep, c.fill, c.fillend);
 }
 
 QPen BasicShapesItem::ringpen(int set, int sweep) const
 {
     const StateColours c = statecolours(set);
-    if (bordergradof(set) == 0)
-        return solidPen(c.border, borderring);
-    QConicalGradient g = ringConical(rect, 90.0 - sweep - borderring - 3);
-    addStop(g, 0, c.borderend);
-    addStop(g, sweep / 180.0, c.border);
-    return gradientPen(g, borderring);
+    return gradients::ringOutline(bordergradof(set), rect, sweep, c.border, c.borderend, borderring);
 }
 
 void BasicShapesItem::setpointerlook(QPainter *painter) const
@@ -764,14 +711,8 @@ void BasicShapesItem::paintRingLevel(QPainter *painter) const
     // On shows the sel set; every other preview the normal one. The gradient
     // types are the normal set's for both.
     const StateColours set = statecolours(isSelected() && previewstate == 1 ? 1 : 0);
-    if (fillgrad == 3) {
-        QConicalGradient g = ringConical(rect, 90);
-        g.setColorAt(0, shown(set.fillend));
-        g.setColorAt(1, shown(set.fill));
-        painter->setBrush(QBrush(g));
-    } else {
-        painter->setBrush(fillBrush(set, fillgrad, rect));
-    }
+    painter->setBrush(fillgrad == gradients::Radial ? gradients::levelRing(rect, set.fill, set.fillend)
+                                                    : fillBrush(set, fillgrad, rect));
     setOutline(painter, borderPen(set, bordergrad, qMax(0, borderwd), rect), borderwd);
     painter->drawPath(ring);
 }

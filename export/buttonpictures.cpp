@@ -4,9 +4,7 @@
 
 #include "model/mapvalues.h"
 
-#include <QLinearGradient>
 #include <QPainter>
-#include <QRadialGradient>
 #include <cmath>
 #include <new>
 
@@ -29,40 +27,6 @@ const State states[] = {
     {"hasoversel", "overselfill", "overselfillend", "overselborder", "overselborderend", "iconcoloronover",
      "overselposx", "overselposy"},
 };
-
-QBrush fillBrush(const QString &kind, const QRect &r, const QColor &first, const QColor &end)
-{
-    if (kind == "1" || kind == "2") {
-        QLinearGradient g(r.x(), r.y(), kind == "1" ? r.x() : r.x() + r.width(),
-                          kind == "1" ? r.y() + r.height() : r.y());
-        g.setColorAt(0, first);
-        g.setColorAt(1, end);
-        return g;
-    }
-    if (kind == "3") {
-        // The whole shorter side as radius, centre halved to whole pixels.
-        QRadialGradient g(QPointF(r.x() + r.width() / 2, r.y() + r.height() / 2), qMin(r.width(), r.height()));
-        g.setColorAt(0, first);
-        g.setColorAt(1, end);
-        return g;
-    }
-    return first;
-}
-
-QPen outlinePen(const QString &kind, const QRect &r, const QColor &first, const QColor &end, int width)
-{
-    if (width == 0)
-        return Qt::NoPen; // not even a hairline
-    QBrush brush(first);
-    if (kind == "1" || kind == "2") {
-        QLinearGradient g(r.x(), r.y(), kind == "1" ? r.x() : r.x() + r.width(),
-                          kind == "1" ? r.y() + r.height() : r.y());
-        g.setColorAt(0, first);
-        g.setColorAt(1, end);
-        brush = g;
-    }
-    return QPen(brush, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
 
 // The picture recoloured in `colour`, drawn scaled into `target` as drawing
 // a recoloured copy of the whole picture would draw it, without making that
@@ -107,8 +71,9 @@ void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &picture
     const int h = heldSide(e.value("height"));
     const int bw = qMax(0, mapvalues::truncated(e.value("borderwd")));
     const int radius = mapvalues::truncated(e.value("radius"));
-    const QString fillgrad = e.value("fillgrad");
-    const QString bordergrad = e.value("bordergrad");
+    // Every state takes the shared gradient codes, as on the canvas.
+    const int fillgrad = parts::gradient(e, "fillgrad");
+    const int bordergrad = parts::gradient(e, "bordergrad");
     const QString iconfile = e.value("iconfile");
     const bool icon = e.value("hasicon") == "1" && !iconfile.isEmpty();
     const double iconsize = parts::real(e, "iconsize");
@@ -128,8 +93,10 @@ void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &picture
 
         QPainter p(&sheet.canvas());
         p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(fillBrush(fillgrad, picture, parts::colour(e, s.fill), parts::colour(e, s.fillend)));
-        p.setPen(outlinePen(bordergrad, picture, parts::colour(e, s.border), parts::colour(e, s.borderend), bw));
+        // The gradients span the whole picture, not the shape inset from it.
+        p.setBrush(gradients::fill(fillgrad, picture, parts::colour(e, s.fill), parts::colour(e, s.fillend)));
+        p.setPen(gradients::outline(bordergrad, picture, parts::colour(e, s.border), parts::colour(e, s.borderend),
+                                    bw));
         if (round)
             p.drawEllipse(QRect(at.x() + inner, at.y() + inner, w - bw, w - bw));
         else

@@ -2,7 +2,6 @@
 // rings, and the position marker.
 #include "pictureparts.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,12 +16,13 @@ struct Colours
     const char *fillgrad, *fill, *fillend, *bordergrad, *border, *borderend, *width;
 };
 
-// The shape's vertical gradient, top centre to bottom centre of its bounds.
+// A part with one gradient of its own, vertical over its bounds for any code
+// but none, as on the canvas.
 void paint(QPainter &p, const Element &e, const Colours &c, const QRectF &bounds)
 {
-    const QLinearGradient g(bounds.center().x(), bounds.top(), bounds.center().x(), bounds.bottom());
-    p.setBrush(brush(e.value(c.fillgrad) == "1", g, colour(e, c.fill), colour(e, c.fillend)));
-    p.setPen(pen(e.value(c.bordergrad) == "1", g, colour(e, c.border), colour(e, c.borderend), outline(e, c.width)));
+    p.setBrush(gradients::partFill(gradient(e, c.fillgrad), bounds, colour(e, c.fill), colour(e, c.fillend)));
+    p.setPen(gradients::partOutline(gradient(e, c.bordergrad), bounds, colour(e, c.border), colour(e, c.borderend),
+                                    outline(e, c.width)));
 }
 
 // Each edge and the side rounded to the nearest whole pixel, halves upward.
@@ -89,7 +89,11 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
         QPainter p;
         painter(p);
         const QRectF square(at, QSizeF(w, w));
-        paint(p, e, body, square);
+        // Filled as the canvas fills the wheel; its outline has no horizontal kind there.
+        const int bordergrad = gradient(e, body.bordergrad);
+        p.setBrush(gradients::fill(gradient(e, body.fillgrad), square, colour(e, body.fill), colour(e, body.fillend)));
+        p.setPen(gradients::outline(bordergrad == gradients::Vertical ? bordergrad : gradients::None, square,
+                                    colour(e, body.border), colour(e, body.borderend), outline(e, body.width)));
         p.drawEllipse(square);
         if (innerDisc == "2")
             drawInCircle(p, pictures.picture(e.value("textaction")), disc(at), disc(at));
@@ -136,25 +140,32 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
         sheet.advance(w + 10);
     }
 
-    // The two rings are always solid.
+    // The rings' gradients, as on the canvas, turn about the top as far as
+    // the centre cap's outline is wide.
     struct Ring
     {
-        const char *fill, *border, *xkey, *ykey;
+        const char *fillgrad, *fill, *fillend, *bordergrad, *border, *borderend, *xkey, *ykey;
     };
     static const Ring rings[] = {
-        {"selfill", "selborder", "filloffposx", "filloffposy"},
-        {"overfill", "overborder", "fillonposx", "fillonposy"},
+        {"selfillgrad", "selfill", "selfillend", "selbordergrad", "selborder", "selborderend", "filloffposx",
+         "filloffposy"},
+        {"overfillgrad", "overfill", "overfillend", "overbordergrad", "overborder", "overborderend", "fillonposx",
+         "fillonposy"},
     };
+    const int sweep = integer(e, "joglogoborderwd");
     for (const Ring &ring : rings) {
         at = cell();
+        const QRectF square(at, QSizeF(w, w));
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
-        path.addEllipse(QRectF(at, QSizeF(w, w)));
+        path.addEllipse(square);
         path.addEllipse(hole(at));
         QPainter p;
         painter(p);
-        p.setBrush(colour(e, ring.fill));
-        p.setPen(pen(QBrush(colour(e, ring.border)), outline(e, "borderring")));
+        p.setBrush(gradients::ringFill(gradient(e, ring.fillgrad), square, sweep, colour(e, ring.fill),
+                                       colour(e, ring.fillend)));
+        p.setPen(gradients::ringOutline(gradient(e, ring.bordergrad), square, sweep, colour(e, ring.border),
+                                        colour(e, ring.borderend), outline(e, "borderring")));
         p.drawPath(path);
         p.end();
         e.insert(ring.xkey, number(at.x()));

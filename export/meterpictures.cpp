@@ -2,8 +2,6 @@
 // round meter's two rings.
 #include "pictureparts.h"
 
-#include <QConicalGradient>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -58,20 +56,19 @@ void drawmeter(Element &e, Sheet &sheet, Pictures &)
         const QPoint at = sheet.place(w + 10, h);
         const int x = at.x(), y = at.y();
 
-        // One gradient across all the cells of the strip.
-        const int gx = int(x + w * margin / 200), gy = int(y + h * margin / 200);
-        const QColor first = colour(e, strip.fill), end = colour(e, strip.fillend);
-        QBrush fill(first);
-        if (e.value(strip.fillgrad) == "1")
-            fill = stops(QLinearGradient(gx, gy, gx, gy + int(h * margin / 100) - 1), first, end);
-        else if (e.value(strip.fillgrad) == "2")
-            fill = stops(QLinearGradient(gx, gy, gx + int(w * margin / 100) - 1, gy), first, end);
+        // One gradient across all the cells, over the whole strip, as the
+        // canvas lays it over the element; no Radial kind.
+        const int fillCode = gradient(e, strip.fillgrad);
+        const QBrush fill = gradients::fill(
+            fillCode == gradients::Vertical || fillCode == gradients::Horizontal ? fillCode : gradients::None,
+            QRectF(x, y, w, h), colour(e, strip.fill), colour(e, strip.fillend));
 
         QPainter p(&sheet.canvas());
         p.setRenderHint(QPainter::Antialiasing);
         p.setBrush(fill);
-        p.setPen(pen(e.value(strip.bordergrad) == "1", QLinearGradient(x, y, x, y + h), colour(e, strip.border),
-                     colour(e, strip.borderend), borderwd));
+        // Outlined as the canvas outlines the cells, the gradient over the whole strip.
+        p.setPen(gradients::outline(gradient(e, strip.bordergrad), QRectF(x, y, w, h), colour(e, strip.border),
+                                    colour(e, strip.borderend), borderwd));
         for (int k = 0; k <= cells - 1; ++k) {
             const double start = inset + k * pitch + halfgap;
             const QRectF cell = vertical ? QRectF(x + inset, y + start, thick, length)
@@ -97,8 +94,8 @@ void drawroundmeter(Element &e, Sheet &sheet, Pictures &)
     const int w = side(e, "width");
     const int h = side(e, "height");
     const int row = squareRow(w, h);
-    const QString fillgrad = e.value("fillgrad");
-    const bool borderGradient = e.value("bordergrad") == "1";
+    const int fillgrad = gradient(e, "fillgrad");
+    const int bordergrad = gradient(e, "bordergrad");
     const int borderwd = outline(e, "borderwd");
     // The hole's diameter in whole numbers, its place in real ones.
     const int hole = int(qint64(w) * integer(e, "knobsize") / 100);
@@ -117,14 +114,12 @@ void drawroundmeter(Element &e, Sheet &sheet, Pictures &)
     for (const Ring &ring : rings) {
         const QPoint at = sheet.place(w + 10, row);
         const int x = at.x(), y = at.y();
+        // As the canvas paints the ring: the linear gradients over the
+        // element's rectangle, Radial turning about the ring's centre.
+        const QRectF element(x, y, w, h);
         const QColor first = colour(e, ring.fill), end = colour(e, ring.fillend);
-        QBrush fill(first);
-        if (fillgrad == "1")
-            fill = stops(QLinearGradient(x, y, x, y + h), first, end);
-        else if (fillgrad == "2")
-            fill = stops(QLinearGradient(x, y, x + w, y), first, end);
-        else if (fillgrad == "3")
-            fill = stops(QConicalGradient(x + w / 2, y + w / 2, 90), first, end);
+        const QBrush fill = fillgrad == gradients::Radial ? gradients::levelRing(QRectF(x, y, w, w), first, end)
+                                                         : gradients::fill(fillgrad, element, first, end);
 
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
@@ -134,8 +129,7 @@ void drawroundmeter(Element &e, Sheet &sheet, Pictures &)
         QPainter p(&sheet.canvas());
         p.setRenderHint(QPainter::Antialiasing);
         p.setBrush(fill);
-        p.setPen(pen(borderGradient, QLinearGradient(x, y, x, y + h), colour(e, ring.border), colour(e, ring.borderend),
-                     borderwd));
+        p.setPen(gradients::outline(bordergrad, element, colour(e, ring.border), colour(e, ring.borderend), borderwd));
         p.drawPath(path);
         p.end();
 

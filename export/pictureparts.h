@@ -1,14 +1,14 @@
 #pragma once
-// What the element renderers share: reading numbers from an element's map as
-// outside input, and the brushes and pens of their shapes.
+// What the element renderers share: reading numbers, gradient codes and
+// colours from an element's map as outside input; their brushes and pens are
+// the canvas's (canvas/gradients.h).
 #include "spritesheet.h"
 
+#include "canvas/gradients.h"
 #include "canvas/itemvalues.h"
 #include "elements/keys.h"
 
-#include <QBrush>
-#include <QGradient>
-#include <QPen>
+#include <QColor>
 #include <cmath>
 
 namespace sprite {
@@ -61,30 +61,10 @@ inline QString number(int v)
     return QString::number(v);
 }
 
-// `geometry` with stop 0 the first colour and stop 1 the end colour.
-inline QGradient stops(QGradient geometry, const QColor &first, const QColor &end)
+// A gradient code (see gradients::Code) as the canvas reads it.
+inline int gradient(const Element &e, const char *key)
 {
-    geometry.setColorAt(0, first);
-    geometry.setColorAt(1, end);
-    return geometry;
-}
-
-// The gradient when `gradient`, else a solid brush of the first colour.
-inline QBrush brush(bool gradient, const QGradient &geometry, const QColor &first, const QColor &end)
-{
-    return gradient ? QBrush(stops(geometry, first, end)) : QBrush(first);
-}
-
-inline QPen pen(const QBrush &brush, int width)
-{
-    if (width <= 0)
-        return Qt::NoPen; // not even a hairline
-    return QPen(brush, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
-
-inline QPen pen(bool gradient, const QGradient &geometry, const QColor &first, const QColor &end, int width)
-{
-    return pen(brush(gradient, geometry, first, end), width);
+    return int(keys::number(e, QLatin1String(key)));
 }
 
 // A missing or unreadable colour paints nothing, as on the canvas.

@@ -4,8 +4,6 @@
 
 #include "canvas/previewgeometry.h"
 
-#include <QConicalGradient>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -21,17 +19,14 @@ struct Colours
     const char *fillgrad, *fill, *fillend, *bordergrad, *border, *borderend, *width;
 };
 
-// Vertical gradient over a rectangle, top centre to bottom centre.
-QLinearGradient topToBottom(const QRectF &r)
+// Filled and outlined by the codes given, with the canvas's gradients laid
+// over `area` (a Radial one out to `radius`, half the area's width unless
+// given).
+void paintByCodes(QPainter &p, const Element &e, const Colours &c, int fillCode, int outlineCode, const QRectF &area,
+                  double radius = -1)
 {
-    return QLinearGradient(r.center().x(), r.top(), r.center().x(), r.bottom());
-}
-
-void paint(QPainter &p, const Element &e, const Colours &c, const QGradient &geometry)
-{
-    p.setBrush(brush(e.value(c.fillgrad) == "1", geometry, colour(e, c.fill), colour(e, c.fillend)));
-    p.setPen(pen(e.value(c.bordergrad) == "1", geometry, colour(e, c.border), colour(e, c.borderend),
-                 outline(e, c.width)));
+    p.setBrush(gradients::fill(fillCode, area, colour(e, c.fill), colour(e, c.fillend), radius));
+    p.setPen(gradients::outline(outlineCode, area, colour(e, c.border), colour(e, c.borderend), outline(e, c.width)));
 }
 
 } // namespace
@@ -73,30 +68,25 @@ void drawknob(Element &e, Sheet &sheet, Pictures &)
         if (k == KnobBody) {
             const double d = w * knobsize / 100;
             const QRectF body(at.x() + (w - d) / 2, at.y() + (w - d) / 2, d, d);
-            paint(p, e, c, topToBottom(body));
+            paintByCodes(p, e, c, gradient(e, c.fillgrad), gradient(e, c.bordergrad), body);
             p.drawEllipse(body);
         } else if (k == KnobOff || k == KnobOn) {
-            // Symmetric about 12 o'clock, the gap at the bottom.
-            const double a0 = 90 - angle;
-            const QPainterPath ring = previewgeometry::knobRingPath(QRectF(at, QSizeF(w, w)), angle, ringsize);
-            // The end colour at the right-hand end, the first colour at the left-hand end.
-            auto conical = [&](const char *first, const char *end) {
-                QConicalGradient g(m, a0);
-                g.setColorAt(0, colour(e, end));
-                const double stop = angle / 180;
-                if (stop >= 0 && stop <= 1)
-                    g.setColorAt(stop, colour(e, first));
-                return QBrush(g);
-            };
-            p.setBrush(e.value(c.fillgrad) == "1" ? conical(c.fill, c.fillend) : QBrush(colour(e, c.fill)));
-            p.setPen(pen(e.value(c.bordergrad) == "1" ? conical(c.border, c.borderend) : QBrush(colour(e, c.border)),
-                         outline(e, c.width)));
+            // Symmetric about 12 o'clock, the gap at the bottom; the end colour
+            // at its right-hand end, the first colour at its left-hand end.
+            const QRectF square(at, QSizeF(w, w));
+            const QPainterPath ring = previewgeometry::knobRingPath(square, angle, ringsize);
+            p.setBrush(
+                gradients::ringFill(gradient(e, c.fillgrad), square, angle, colour(e, c.fill), colour(e, c.fillend)));
+            p.setPen(gradients::ringOutline(gradient(e, c.bordergrad), square, angle, colour(e, c.border),
+                                            colour(e, c.borderend), outline(e, c.width)));
             p.drawPath(ring);
         } else {
             const double fw = w * faderwidth / 100;
             const double fh = r * faderheight / 100;
             const QRectF fader(m.x() - fw / 2, m.y() - fh, fw, fh);
-            paint(p, e, c, topToBottom(fader));
+            p.setBrush(gradients::partFill(gradient(e, c.fillgrad), fader, colour(e, c.fill), colour(e, c.fillend)));
+            p.setPen(gradients::partOutline(gradient(e, c.bordergrad), fader, colour(e, c.border),
+                                            colour(e, c.borderend), outline(e, c.width)));
             p.drawRect(fader);
         }
         p.end();
@@ -135,23 +125,35 @@ void drawslider(Element &e, Sheet &sheet, Pictures &)
     for (int k = 0; k < 3; ++k) {
         const QPoint at = sheet.place(w + 10, h);
         const double x = at.x(), y = at.y();
-        const QLinearGradient cell(x, y, x, y + h);
         QPainter p(&sheet.canvas());
         p.setRenderHint(QPainter::Antialiasing);
         if (k < 2) {
-            paint(p, e, back, cell);
-            p.drawRoundedRect(QRectF(x, y, w, h), radius, radius, Qt::AbsoluteSize);
+            const QRectF whole(x, y, w, h);
+            paintByCodes(p, e, back, gradient(e, back.fillgrad), gradient(e, back.bordergrad), whole);
+            p.drawRoundedRect(whole, radius, radius, Qt::AbsoluteSize);
 
             if (count > 0) {
-                paint(p, e, lines, cell);
+                // Along the track for the first code, across it for the
+                // second, whichever way the fader lies, as on the canvas; the
+                // outline is the back's kind, top to bottom.
+                const int code = gradient(e, lines.fillgrad);
+                const int along = horizontal ? gradients::Horizontal : gradients::Vertical;
+                const int across = horizontal ? gradients::Vertical : gradients::Horizontal;
+                paintByCodes(p, e, lines,
+                             code == gradients::Vertical     ? along
+                             : code == gradients::Horizontal ? across
+                                                             : gradients::None,
+                             gradient(e, lines.bordergrad) == gradients::Vertical ? gradients::Vertical
+                                                                                  : gradients::None,
+                             whole);
                 const double share = (horizontal ? w : h) / double(count);
                 const double length = share * lineheight;
                 const double margin = share * (1 - lineheight) / 2;
                 const double thick = (horizontal ? h : w) * linewidth;
                 for (int line = 0; line < count; ++line) {
-                    const double along = line * share + margin;
-                    const QRectF r = horizontal ? QRectF(x + along, y + (h - thick) / 2, length, thick)
-                                                : QRectF(x + (w - thick) / 2, y + along, thick, length);
+                    const double start = line * share + margin;
+                    const QRectF r = horizontal ? QRectF(x + start, y + (h - thick) / 2, length, thick)
+                                                : QRectF(x + (w - thick) / 2, y + start, thick, length);
                     p.drawRoundedRect(r, lineradius, lineradius, Qt::AbsoluteSize);
                 }
             }
@@ -159,9 +161,14 @@ void drawslider(Element &e, Sheet &sheet, Pictures &)
             const double iw = w * real(e, "faderinwidth") / 100;
             const double ih = h * real(e, "faderinheight") / 100;
             const int inradius = integer(e, "faderinradius");
-            paint(p, e, k == 0 ? innerOff : innerOn, cell);
-            p.drawRoundedRect(QRectF(x + (w - iw) / 2, y + (h - ih) / 2, iw, ih), inradius, inradius,
-                              Qt::AbsoluteSize);
+            const QRectF track(x + (w - iw) / 2, y + (h - ih) / 2, iw, ih);
+            const Colours &inner = k == 0 ? innerOff : innerOn;
+            // Over the track itself, as on the canvas, which shows the track
+            // plain for a Radial code.
+            const int fillCode = gradient(e, inner.fillgrad);
+            paintByCodes(p, e, inner, fillCode == gradients::Radial ? gradients::None : fillCode,
+                         gradient(e, inner.bordergrad), track);
+            p.drawRoundedRect(track, inradius, inradius, Qt::AbsoluteSize);
             p.end();
             e.insert(k == 0 ? "slideroffposx" : "slideronposx", number(at.x()));
             e.insert(k == 0 ? "slideroffposy" : "slideronposy", number(at.y()));
@@ -171,7 +178,8 @@ void drawslider(Element &e, Sheet &sheet, Pictures &)
             const double fh = h * share(e, "faderfdheight") / 100;
             const QRectF r(x + (w - fw) / 2, y + (h - fh) / 2, fw, fh);
             const int fdradius = integer(e, "faderfdradius");
-            paint(p, e, handle, QLinearGradient(r.x(), r.y(), r.x(), r.y() + fh));
+            paintByCodes(p, e, handle, gradient(e, handle.fillgrad), gradient(e, handle.bordergrad), r,
+                         qMax(fw, fh) / 2);
             p.drawRoundedRect(r, fdradius, fdradius, Qt::AbsoluteSize);
             p.end();
             // Drawn where it lies; recorded rounded up.

@@ -360,14 +360,15 @@ private slots:
         const QPoint v = draw("1"), h = draw("2"), r = draw("3");
         const QImage img = sheet.image();
         auto grey = [&](QPoint at, int x, int y) { return pixel(img, at.x() + x, at.y() + y).red(); };
-        // Top to bottom, left to right, centre outwards over the whole shorter side.
+        // Top to bottom, left to right, and, as on the canvas, from the centre
+        // out to half the width.
         QVERIFY(grey(v, 50, 2) < 30 && grey(v, 50, 37) > 225);
         QCOMPARE(grey(v, 5, 20), grey(v, 95, 20));
         QVERIFY(grey(h, 2, 20) < 10 && grey(h, 97, 20) > 245);
         QCOMPARE(grey(h, 50, 2), grey(h, 50, 37));
         QVERIFY(grey(r, 50, 20) < 10);
-        QVERIFY(qAbs(grey(r, 90, 20) - 255) < 10); // 40 pixels from the centre: the end colour
-        QVERIFY(qAbs(grey(r, 70, 20) - 128) < 10);
+        QVERIFY(qAbs(grey(r, 90, 20) - 207) < 10); // 40.5 of 50 pixels out
+        QVERIFY(qAbs(grey(r, 75, 20) - 130) < 10);
     }
 
     void buttonIcon()
