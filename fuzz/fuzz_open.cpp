@@ -52,13 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(unchanged, "a refused file leaves the open project as it was");
         return 0;
     }
-    // A skin side no skin can have takes the default skin size's, and group
-    // elements the file holds without a place or size are let go of: both
+    // A skin side no skin can have takes the default skin size's, group
+    // elements the file holds without a place or size are let go of, and a
+    // twin saved in another group than its element takes its element's: all
     // told in one box after the project is opened.
     Map background = read.elements.first();
     const bool resized = !skinsize::repair(&background, QSize(w.skinwidth, w.skinheight)).isEmpty();
     const bool opened = !partial || openPart;
-    const int repairsTold = (read.unframedGroups > 0 || resized) && opened ? 1 : 0;
+    const int repairsTold = (read.unframedGroups > 0 || resized || read.regroupedTwins > 0) && opened ? 1 : 0;
     if (repairsTold && read.unframedGroups > 0)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
                         && told.last().text.contains(QStringLiteral("without a place or size")),
@@ -67,6 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
                         && told.last().text.contains(QStringLiteral("had no usable size")),
                     "a skin without a usable size is told");
+    if (repairsTold && read.regroupedTwins > 0)
+        fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
+                        && told.last().text.contains(QStringLiteral("now belongs to its element's group")),
+                    "twins given their elements' groups are told");
     if (opened)
         fuzz::check(w.backwidth >= 1 && w.backheight >= 1 && w.scene->sceneRect() == w.skinrect(),
                     "the skin opens with a size a skin can have");

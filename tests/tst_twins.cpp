@@ -18,6 +18,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/itemgeometry.h"
 #include "canvas/resizehandle.h"
+#include "files/customelementfile.h"
 #include "model/groups.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
@@ -241,6 +242,14 @@ QMap<QString, Cause> causes()
              e.scrollAndClick(k.c);
              e.w.ui->action_cloneitem->trigger();
          }},
+        {"a member's pair loaded from an older element file", [](ShownEditor &e, const Five &k) {
+             // Older files wrote no group for the twin.
+             const QString path = home() + "/member.lfu";
+             Map twin = e.w.properties.at(e.w.get_child(k.a));
+             twin.remove("group");
+             writeAll(path, customelementfile::write(e.w.properties.at(k.a), &twin));
+             e.w.loadsmartelement(path);
+         }},
         {"the skin narrowed", [](ShownEditor &e, const Five &) { e.setSkinSize(1500, 1000); }},
         {"the skin widened", [](ShownEditor &e, const Five &) { e.setSkinSize(3001, 1000); }},
     };
@@ -277,6 +286,26 @@ void elementsWhereDrawn(const MainWindow &w, const QString &after)
                                 .arg(at.y())
                                 .arg(map.value("posx"), map.value("posy"))));
     }
+}
+
+// The lines of element `index`'s block in a project file: from the line
+// after the previous block's "item" line up to its own "item" line.
+QPair<int, int> blockOf(const QByteArray &file, int index)
+{
+    const int from = index == 0 ? 0 : file.indexOf("item=" + QByteArray::number(index - 1) + "\r\n");
+    const int start = index == 0 ? 0 : file.indexOf('\n', from) + 1;
+    return {start, file.indexOf("item=" + QByteArray::number(index) + "\r\n", start)};
+}
+
+// Element `index`'s "group" line in the file given `line` ("group=2"), or
+// taken out when `line` is empty, as older files wrote a twin.
+void setGroupLine(QByteArray *file, int index, const QByteArray &line)
+{
+    const QPair<int, int> block = blockOf(*file, index);
+    const int at = file->indexOf("\r\ngroup=", block.first - 2) + 2;
+    QVERIFY(block.first > 0 && at > block.first && at < block.second);
+    const int end = file->indexOf("\r\n", at) + 2;
+    file->replace(at, end - at, line.isEmpty() ? QByteArray() : line + "\r\n");
 }
 
 } // namespace
@@ -558,6 +587,79 @@ private slots:
         QCOMPARE(e.w.get_selected_list().size(), both ? 2 : 1);
         QCOMPARE(e.w.properties.at(b).value("width"), placement::geometryText(item->rect.width()));
         twinsOnTheirRule(e.w, "the resize");
+    }
+
+    // A file saved before twins kept a group, or edited by hand so that a
+    // twin names another group than its element: Open gives each such twin
+    // its element's group, says so with the other repairs, and counts the
+    // project as changed; then the twin follows every cause of its group,
+    // and Save writes its place by the rule.
+    void olderFileTwinsFollowTheirGroup_data()
+    {
+        QTest::addColumn<QByteArray>("twin2");  // the "group" line of a's twin (element 2), or none
+        QTest::addColumn<QByteArray>("twin4");  // and of b's (element 4)
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("told");
+        const QString one = "A deck-2 twin", two = "2 deck-2 twins";
+        for (const QString &cause : {QStringLiteral("group 1 set to Mirror"), QStringLiteral("a member dragged")}) {
+            QTest::addRow("no group line, %s", qPrintable(cause)) << QByteArray() << QByteArray("group=1") << cause
+                                                                  << one;
+            QTest::addRow("another group, %s", qPrintable(cause)) << QByteArray("group=1") << QByteArray("group=2")
+                                                                  << cause << one;
+            QTest::addRow("both, %s", qPrintable(cause)) << QByteArray() << QByteArray("group=0") << cause << two;
+        }
+    }
+    void olderFileTwinsFollowTheirGroup()
+    {
+        QFETCH(QByteArray, twin2);
+        QFETCH(QByteArray, twin4);
+        QFETCH(QString, cause);
+        QFETCH(QString, told);
+        const QString path = projectPath(QStringLiteral("older-") + QTest::currentDataTag());
+        {
+            ShownEditor e(2000, 1000);
+            const Five k = fiveKnobs(e);
+            QCOMPARE((QList<int>{k.a, k.b}), (QList<int>{1, 3}));
+            QCOMPARE(e.w.get_child(k.a), 2);
+            QCOMPARE(e.w.get_child(k.b), 4);
+            script->files << path;
+            QVERIFY(e.w.on_actionSave_As_triggered());
+        }
+        QByteArray file = readAll(path);
+        setGroupLine(&file, 2, twin2);
+        setGroupLine(&file, 4, twin4);
+        writeAll(path, file);
+
+        ShownEditor e;
+        script->asked.clear();
+        script->files << path;
+        e.w.on_actionOpen_triggered();
+        QVERIFY2(!script->asked.isEmpty() && script->asked.last().startsWith("Lumaform|" + told)
+                     && script->asked.last().contains("now belongs to its element's group"),
+                 qPrintable(script->asked.join("; ")));
+        QVERIFY(e.w.projectchanged());
+        for (int t : {2, 4}) {
+            QCOMPARE(e.w.properties.at(t).value("group"), QString("1"));
+            QCOMPARE(e.w.items.at(t)->handlecolor, e.w.groupcolors.at(1));
+        }
+        const Five k{1, 3, 5, 7, 9};
+        causes().value(cause)(e, k);
+        twinsOnTheirRule(e.w, cause);
+        selectEveryWay(e, cause);
+
+        const QByteArray saved = saveBytes(e, path);
+        for (int t : {2, 4}) {
+            const QPair<int, int> block = blockOf(saved, t);
+            QVERIFY(saved.mid(block.first, block.second - block.first).contains("\r\ngroup=1\r\n"));
+        }
+        // Opened again, it is what it says.
+        ShownEditor again;
+        script->asked.clear();
+        script->files << path;
+        again.w.on_actionOpen_triggered();
+        QVERIFY2(script->asked.size() == 1, qPrintable(script->asked.join("; ")));
+        QVERIFY(!again.w.projectchanged());
+        QCOMPARE(saveBytes(again, path), saved);
     }
 
     // Random commands and selections over a small project with groups and
