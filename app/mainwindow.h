@@ -116,7 +116,10 @@ public:
     void setgroup(int index, const QString &group);
     // Places the deck-2 twins whose place follows element `index` as its map
     // holds it: in a numbered group every twin of the group, whose block the
-    // element's place shapes; in No Group the twin of a deck-1 element.
+    // element's place shapes; in No Group the twin of a deck-1 element. The
+    // one rule of where a twin stands: every cause that moves or resizes an
+    // element stores its geometry first and then calls this, so the twin
+    // follows what Save, Open and later causes keep.
     void placetwinsof(int index);
     // Places every deck-2 twin by its group's rule, as one held batch: after
     // a change that moves them all (the skin's size, No Group's mode).
@@ -399,8 +402,8 @@ public slots:
     // properties/display.cpp
     // A canvas item's report of its rectangle: the selection count, the
     // panel of one selected element, the tree's selection. A rectangle other
-    // than the map's (a drag, a resize) is stored and the twins it concerns
-    // follow; a selection stores and places nothing.
+    // than the map's (a drag, a resize) is stored, and the twins it concerns
+    // follow what is stored; a selection stores and places nothing.
     void showtext(QString itemid, float bx, float by, float bw, float bh);
     void initbutton(int ind, float bx, float by, float bw, float bh);
     void initknob(int ind, float bx, float by, float bw, float bh);

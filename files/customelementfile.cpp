@@ -3,6 +3,8 @@
 #include "keyvalue.h"
 #include "projectfile.h"
 
+#include "model/groups.h"
+
 namespace customelementfile {
 
 namespace {
@@ -89,6 +91,13 @@ bool read(const QString &text, QList<Block> *blocks, QString *error, QString *cu
             return;
         }
         check(block);
+        // A deck-2 twin stands by its element's group, whatever group its
+        // lines name (older files wrote none).
+        if (block.isChild()) {
+            const int group = groupOf(result.last().map);
+            if (groupOf(block.map) != group)
+                block.map.insert(QStringLiteral("group"), QString::number(group));
+        }
         result.append(block);
         block = Block();
     });

@@ -40,8 +40,8 @@ QByteArray write(const Map &element, const Map *child);
 // the text holds no element, a child without an element before it, or too
 // many blocks. Every child block belongs to the latest element before it. Values that would name parts of
 // another project are reset: a first element's "parent" to "0", "panel" to
-// "0", "complex" to empty, a "group" outside 0 to 6 to "0"; absurd numbers
-// become "0"; "item" lines are dropped. Lines after the last marker belong to
+// "0", "complex" to empty, a "group" outside 0 to 6 to "0"; a child takes its
+// element's group; absurd numbers become "0"; "item" lines are dropped. Lines after the last marker belong to
 // no element and are dropped.
 //
 // The editor closes every block with its marker and follows a deck-1

@@ -333,7 +333,7 @@ bool MainWindow::loadproject()
     }
     // What was opened in part is saved nowhere yet, and a repaired project
     // is not what its file holds: closing asks.
-    if (!partial && resized.isEmpty() && sides.repairs().isEmpty())
+    if (!partial && resized.isEmpty() && sides.repairs().isEmpty() && project.regroupedTwins == 0)
         markunchanged();
     // What Open repaired, told in one message.
     QStringList repaired;
@@ -358,6 +358,15 @@ bool MainWindow::loadproject()
                        "could not be rebuilt: their elements were ungrouped where they stand, so that "
                        "they can be selected and moved again.")
                         .arg(project.unframedGroups)
+                        .arg(shown(path));
+    if (project.regroupedTwins == 1)
+        repaired << tr("A deck-2 twin of the project \"%1\" was saved in another group than its deck-1 element: "
+                       "it now belongs to its element's group and follows it.")
+                        .arg(shown(path));
+    else if (project.regroupedTwins > 1)
+        repaired << tr("%1 deck-2 twins of the project \"%2\" were saved in other groups than their deck-1 "
+                       "elements: each now belongs to its element's group and follows it.")
+                        .arg(project.regroupedTwins)
                         .arg(shown(path));
     if (!repaired.isEmpty())
         dialogs::information(this, "Lumaform", repaired.join("\n\n"));

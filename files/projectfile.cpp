@@ -5,6 +5,8 @@
 
 #include "elements/keys.h"
 #include "model/grouping.h"
+#include "model/groups.h"
+#include "model/placement.h"
 
 #include <QHash>
 #include <QSet>
@@ -260,6 +262,21 @@ static void check(Project *project, const QVector<References> &references)
         resetIf(ComplexKey, refs[ComplexKey].isEmpty() || namesItsGroup(project->elements, index), QString());
         resetIf(GroupKey, refs[GroupKey].isEmpty() || namesIndex(refs[GroupKey], 0, groupCount - 1), zero);
         resetIf(PanelKey, refs[PanelKey].isEmpty() || namesIndex(refs[PanelKey], 0, panelCount), zero);
+    }
+    // A deck-2 twin stands by its deck-1 element's group: that group's mode
+    // and block place it, and every change of them moves it. Older files
+    // wrote no group for the twin, and one edited by hand may name another;
+    // such a twin takes its element's group.
+    for (int index = 1; index < count; ++index) {
+        const int parent = placement::parentOf(project->elements, index);
+        if (parent < 1)
+            continue;
+        const int group = groupOf(project->elements.at(parent));
+        if (groupOf(project->elements.at(index)) == group)
+            continue;
+        project->elements[index].insert(referenceKey(GroupKey), QString::number(group));
+        project->written[index] = Project::Span();
+        ++project->regroupedTwins;
     }
     // A member list without its panel is dropped.
     project->panelitems.resize(panelCount);

@@ -43,6 +43,9 @@ struct Project
     // Group elements saved without a place or size, taken as dissolved so
     // that their members can be reached again.
     int unframedGroups = 0;
+    // Deck-2 twins saved in another group than their deck-1 element (or in
+    // none), given their element's group.
+    int regroupedTwins = 0;
 };
 
 // Numbered groups run 0..groupCount-1.

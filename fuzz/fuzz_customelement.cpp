@@ -1,11 +1,12 @@
 // The custom element reader: a file above the size limit is refused, any
 // other file reads as its text does; what it accepts never names parts of
-// another project, and each element with its deck-2 child is written and read
-// back the same.
+// another project, a deck-2 child is in its element's group, and each element
+// with its deck-2 child is written and read back the same.
 #include "fuzzsupport.h"
 
 #include "files/customelementfile.h"
 #include "files/projectfile.h"
+#include "model/groups.h"
 
 using customelementfile::Block;
 using customelementfile::Map;
@@ -56,6 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::check(blocks.size() <= customelementfile::maxBlocks, "no more blocks than allowed");
     for (const Block &block : qAsConst(blocks))
         checkBlock(block);
+    int element = 0;
+    for (int i = 0; i < blocks.size(); ++i) {
+        if (!blocks.at(i).isChild())
+            element = i;
+        fuzz::check(groupOf(blocks.at(i).map) == groupOf(blocks.at(element).map),
+                    "a deck-2 child is in its element's group");
+    }
 
     for (int i = 0; i < blocks.size(); ++i) {
         if (blocks.at(i).isChild())

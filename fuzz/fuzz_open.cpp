@@ -56,9 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     // A skin side no skin can have takes the default skin size's, an
     // element side no skin holds a new element's (a twin's its element's),
-    // a round element's height its width, and group elements the file holds
-    // without a place or size are let go of: all told in one box after the
-    // project is opened.
+    // a round element's height its width, group elements the file holds
+    // without a place or size are let go of, and a twin saved in another
+    // group than its element takes its element's: all told in one box after
+    // the project is opened.
     Map background = read.elements.first();
     const bool resized = !skinsize::repair(&background, QSize(w.skinwidth, w.skinheight)).isEmpty();
     QList<Map> expected = read.elements;
@@ -71,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const bool mended = !sides.repairs().isEmpty();
     const bool opened = !partial || openPart;
-    const int repairsTold = (read.unframedGroups > 0 || resized || mended) && opened ? 1 : 0;
+    const int repairsTold = (read.unframedGroups > 0 || resized || mended || read.regroupedTwins > 0) && opened ? 1 : 0;
     if (repairsTold && read.unframedGroups > 0)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
                         && told.last().text.contains(QStringLiteral("without a place or size")),
@@ -98,6 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                             || (elementsides::usable(w.properties.at(i).value(QStringLiteral("width")))
                                 && elementsides::usable(w.properties.at(i).value(QStringLiteral("height")))),
                         "every element opens with sides a skin holds");
+    if (repairsTold && read.regroupedTwins > 0)
+        fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
+                        && told.last().text.contains(QStringLiteral("now belongs to its element's group")),
+                    "twins given their elements' groups are told");
     if (opened)
         fuzz::check(w.backwidth >= 1 && w.backheight >= 1 && w.scene->sceneRect() == w.skinrect(),
                     "the skin opens with a size a skin can have");

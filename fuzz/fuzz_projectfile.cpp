@@ -1,13 +1,16 @@
-// The project file reader and writer: a file the reader accepts is written
-// and read again, and the second reading must succeed with the same elements,
-// panels and members. The writer that Open seeds with the text read (so that
-// Save reuses the lines of unchanged elements) must write exactly what a
-// fresh write gives, at the first Save and after edits. The reader's shared
-// element maps must be those of plain inserts.
+// The project file reader and writer: a deck-2 twin read is in its element's
+// group; a file the reader accepts is written and read again, and the second
+// reading must succeed with the same elements, panels and members. The writer
+// that Open seeds with the text read (so that Save reuses the lines of
+// unchanged elements) must write exactly what a fresh write gives, at the
+// first Save and after edits. The reader's shared element maps must be those
+// of plain inserts.
 #include "fuzzsupport.h"
 #include "plainversions.h"
 
 #include "files/projectfile.h"
+#include "model/groups.h"
+#include "model/placement.h"
 
 #include <QHash>
 
@@ -77,6 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::check(!project.elements.isEmpty(), "an accepted project holds the background");
     fuzz::check(project.panelitems.size() == project.panels.size(), "one member list per panel");
     fuzz::check(project.written.size() == project.elements.size(), "one span per element");
+    for (int i = 1; i < project.elements.size(); ++i) {
+        const int parent = placement::parentOf(project.elements, i);
+        fuzz::check(parent < 1 || groupOf(project.elements.at(i)) == groupOf(project.elements.at(parent)),
+                    "a deck-2 twin is in its element's group");
+    }
 
     const QByteArray fresh = projectfile::write(project.elements, project.panels, project.panelitems);
     readsBack(fresh, project);

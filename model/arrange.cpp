@@ -7,8 +7,6 @@
 #include "model/mapvalues.h"
 #include "model/placement.h"
 
-using mapvalues::real;
-
 float MainWindow::get_minimum_pos(QList<int> selects)
 {
     return alignment::minimumX(properties, selects);
@@ -29,7 +27,7 @@ float MainWindow::get_maximum_ypos(QList<int> selects)
     return alignment::maximumY(properties, selects);
 }
 
-// Moves the selected elements as `align` says; a moved element's deck-2 child
+// Moves the selected elements as `align` says; a moved element's deck-2 twin
 // follows. The key is written before the item moves, since the move reports.
 static void align(MainWindow *w, alignment::Align how)
 {
@@ -46,35 +44,25 @@ static void align(MainWindow *w, alignment::Align how)
         const int k = move.first;
         // Lined up with a taller or wider element, one may be asked past an
         // edge: it stops there, as its item would, and its map and its
-        // child's say so too.
+        // twin's say so too.
         const QPointF at = placement::held(vertical ? QPointF(canvas.left(), move.second)
                                                     : QPointF(move.second, canvas.top()),
                                            canvas);
-        const float v = float(vertical ? at.y() : at.x());
-        const QString text = placement::numberText(v);
+        const double v = placement::pixel(vertical ? at.y() : at.x());
+        // Centred on an odd size, the line falls between pixels: the element
+        // takes the whole pixel its item stands on, in its map too, whether
+        // or not the item moves and reports it.
         // The records of where its child was placed from share both maps:
-        // forgotten first, the writes copy neither whole.
+        // forgotten first, the write copies neither whole.
         w->storeindex().forgetPlaced(k);
-        w->properties[k].insert(vertical ? "posy" : "posx", text);
-        // The item takes the whole pixels the constructor reads from the map.
+        w->properties[k].insert(vertical ? "posy" : "posx", placement::geometryText(v));
         BasicShapesItem *item = w->shapeitem(k);
         if (vertical)
-            item->setY(placement::pixel(v));
+            item->setY(v);
         else
-            item->setX(placement::pixel(v));
-
-        const int child = w->get_child(k);
-        BasicShapesItem *childitem = child >= 1 ? w->shapeitem(child) : nullptr;
-        if (!childitem || w->isplaceholder(child))
-            continue;
-        if (vertical) {
-            w->properties[child].insert("posy", text);
-            childitem->setY(placement::pixel(v));
-            w->heldreports().placed(child);
-        } else {
-            const QMap<QString, QString> map = w->properties.at(k);
-            w->updatechild(child, k, v, real(map, "posy"), real(map, "width"), real(map, "height"));
-        }
+            item->setX(v);
+        // The twins follow the place stored, by their group's rule.
+        w->placetwinsof(k);
     }
 }
 

@@ -12,8 +12,6 @@
 
 #include <QSet>
 
-using mapvalues::real;
-
 static bool isGroupElement(const MainWindow *w, int index)
 {
     return index >= 1 && index < w->properties.size() && w->shapeitem(index) && !w->isplaceholder(index)
@@ -177,13 +175,5 @@ void MainWindow::updatecomplexitem(QList<double> entry, double bx, double by, do
     // The item holds to the canvas: a group dragged past its edge leaves the
     // member at the edge, and its map records where it stands.
     updatedata(m, item->x(), item->y(), place.width(), place.height());
-
-    const int child = get_child(m);
-    if (child < 1)
-        return;
-    const QMap<QString, QString> map = properties.at(m);
-    if (groupOf(map) == 0)
-        updatechild(child, m, real(map, "posx"), real(map, "posy"), real(map, "width"), real(map, "height"));
-    else
-        updategroup(groupOf(map));
+    placetwinsof(m);
 }

@@ -319,15 +319,18 @@ void MainWindow::placetwinsof(int index)
 {
     if (index < 1 || index >= properties.size() || placement::parentOf(properties, index) != 0)
         return;
-    const QMap<QString, QString> map = properties.at(index);
+    const QMap<QString, QString> &map = properties.at(index);
     const int group = groupOf(map);
     if (group != 0) {
         updategroup(group);
         return;
     }
     const int child = truncated(map, "deck") == 1 ? get_child(index) : -1;
-    if (child >= 1)
-        updatechild(child, index, real(map, "posx"), real(map, "posy"), real(map, "width"), real(map, "height"));
+    if (child < 1)
+        return;
+    // Read before placing: placing writes the store.
+    const float x = real(map, "posx"), y = real(map, "posy"), w = real(map, "width"), h = real(map, "height");
+    updatechild(child, index, x, y, w, h);
 }
 
 void MainWindow::placealltwins()

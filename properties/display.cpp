@@ -497,24 +497,6 @@ bool changes(const QMap<QString, QString> &map, const std::array<float, 4> &rect
     return false;
 }
 
-// The twins that a change of element r's rectangle concerns, placed: every
-// twin of its numbered group, whose block the element shapes, or in No Group
-// its own twin from the reported rectangle. `withchild`: a numbered group's
-// deck-1 element also asks its own twin to follow the reported rectangle,
-// as several elements dragged together do.
-void placetwins(MainWindow &w, int r, float bx, float by, float bw, float bh, bool withchild)
-{
-    if (placement::parentOf(w.properties, r) != 0)
-        return;
-    const QMap<QString, QString> &map = w.properties.at(r);
-    const int group = groupOf(map);
-    const int child = mapvalues::truncated(map, QStringLiteral("deck")) == 1 ? w.get_child(r) : -1;
-    if (group != 0)
-        w.updategroup(group);
-    if (child > 0 && (group == 0 || withchild))
-        w.updatechild(child, r, bx, by, bw, bh);
-}
-
 } // namespace
 
 void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh)
@@ -569,7 +551,7 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
             }
         }
         if (placement::parentOf(properties, r) == 0 && changed())
-            placetwins(*this, r, bx, by, bw, bh, false);
+            placetwinsof(r);
     } else {
         // None or several selected: no panel. With several, a drag still
         // stores the reporter's geometry and moves the twins it concerns.
@@ -579,12 +561,12 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
             if (deck.toInt() == 1) {
                 if (changed()) {
                     updatedata(r, bx, by, bw, bh);
-                    placetwins(*this, r, bx, by, bw, bh, true);
+                    placetwinsof(r);
                 }
             } else if (deck == "0" || deck == "-1") {
                 if (changed()) {
                     updatedata(r, bx, by, bw, bh);
-                    placetwins(*this, r, bx, by, bw, bh, false);
+                    placetwinsof(r);
                 }
             } else if (const registry::Record *row = deck != "2" && item->isSelected()
                                                          ? registry::find(properties.at(r).value("type"))
@@ -594,7 +576,7 @@ void MainWindow::showtext(QString itemid, float bx, float by, float bw, float bh
                 // place as when dragged alone, and its members follow it.
                 updatedata(r, bx, by, bw, bh);
                 placecomplexitems(r, bx, by, bw, bh);
-                placetwins(*this, r, bx, by, bw, bh, false);
+                placetwinsof(r);
             }
         }
     }

@@ -6,7 +6,6 @@
 #include "canvas/editorscene.h"
 #include "canvas/pictures.h"
 #include "elements/registry.h"
-#include "model/mapvalues.h"
 #include "model/placement.h"
 #include "properties/editrecords.h"
 #include "properties/panellayouts.h"
@@ -55,11 +54,8 @@ void choosedeck(MainWindow &w, const DeckChoice &choice)
         childRow->setHidden(!choice.childShown);
     }
     w.items.at(child)->setVisible(choice.childShown);
-    if (choice.childShown) {
-        const QMap<QString, QString> map = w.properties.at(i);
-        w.updatechild(child, i, mapvalues::real(map, "posx"), mapvalues::real(map, "posy"),
-                      mapvalues::real(map, "width"), mapvalues::real(map, "height"));
-    }
+    if (choice.childShown)
+        w.placetwinsof(i);
 }
 
 // Aspect ratio -------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "files/customelementfile.h"
+#include "model/groups.h"
 #include "ui_mainwindow.h"
 
 #include <QGroupBox>
@@ -240,7 +241,9 @@ private slots:
         withPair(w);
         w.properties[1].insert("itemname", "Play");
         w.properties[1].insert("click", "deck 1 play ? a=b : c");
+        // The pair in group 3, as the group choice puts both.
         w.properties[1].insert("group", "3");
+        w.properties[2].insert("group", "3");
         w.properties[2].insert("textalign", "2");
         w.properties[2].insert("selfill", "#ff00ff00");
         w.items.at(1)->setPos(120, 40);
@@ -345,6 +348,46 @@ private slots:
         QCOMPARE(w.get_child(3), 4);
         QCOMPARE(w.get_child(6), 7);
         QCOMPARE(w.get_child(1), 2);
+    }
+
+    // A file whose deck-2 child names no group (older files) or another one
+    // than its element: the child takes its element's group, and the handle
+    // colour of that group.
+    void childTakesItsElementsGroup_data()
+    {
+        QTest::addColumn<QByteArray>("element"); // the element's group line
+        QTest::addColumn<QByteArray>("child");   // the child's
+        QTest::addColumn<QString>("group");      // the child's group once loaded
+        QTest::newRow("child without a group") << QByteArray("group=2\n") << QByteArray() << "2";
+        QTest::newRow("child in another group") << QByteArray("group=2\n") << QByteArray("group=5\n") << "2";
+        QTest::newRow("child grouped, element not") << QByteArray() << QByteArray("group=4\n") << "0";
+        QTest::newRow("the same group") << QByteArray("group=3\n") << QByteArray("group=3\n") << "3";
+        QTest::newRow("neither grouped") << QByteArray() << QByteArray() << "<none>";
+    }
+    void childTakesItsElementsGroup()
+    {
+        QFETCH(QByteArray, element);
+        QFETCH(QByteArray, child);
+        QFETCH(QString, group);
+        const QByteArray text = "type=button\ndeck=1\nwidth=70\nheight=30\n" + element + "useritem=1\n"
+                                + "type=button\ndeck=2\nwidth=70\nheight=30\n" + child + "useritem=2\n";
+        QList<Block> blocks;
+        QString error;
+        QVERIFY(customelementfile::read(QString::fromUtf8(text), &blocks, &error));
+        QCOMPARE(blocks.size(), 2);
+        QCOMPARE(blocks.last().map.value("group", "<none>"), group);
+
+        MainWindow w;
+        ScriptedDialogs d;
+        withPair(w);
+        const QString path = home() + "/files/grouped.lfu";
+        writeAll(path, text);
+        w.loadsmartelement(path);
+        QVERIFY(d.asked.isEmpty());
+        QCOMPARE(w.properties.size(), 5);
+        QCOMPARE(w.get_child(3), 4);
+        QCOMPARE(w.properties.at(4).value("group", "<none>"), group);
+        QCOMPARE(w.items.at(4)->handlecolor, w.groupcolors.at(groupOf(w.properties.at(3))));
     }
 
     void loadCancelled()

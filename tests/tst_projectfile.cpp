@@ -453,6 +453,46 @@ private slots:
         QTEST(p.elements.at(2).value(key), "expected");
     }
 
+    // A deck-2 twin stands by its deck-1 element's group: one saved with no
+    // group (older files) or another takes its element's, is counted, and
+    // is written again as repaired rather than as read.
+    void twinsTakeTheirElementsGroup_data()
+    {
+        QTest::addColumn<QByteArray>("element"); // element 1's group line
+        QTest::addColumn<QByteArray>("twin");    // element 2's lines but its type
+        QTest::addColumn<QString>("expected");   // element 2's group
+        QTest::addColumn<int>("regrouped");
+        QTest::newRow("twin without a group") << QByteArray("group=2\n") << QByteArray("parent=1\n") << "2" << 1;
+        QTest::newRow("twin in another group")
+            << QByteArray("group=2\n") << QByteArray("group=5\nparent=1\n") << "2" << 1;
+        QTest::newRow("twin grouped, element not") << QByteArray() << QByteArray("group=3\nparent=1\n") << "0" << 1;
+        QTest::newRow("element's group out of range")
+            << QByteArray("group=9\n") << QByteArray("group=4\nparent=1\n") << "0" << 1;
+        QTest::newRow("the same group") << QByteArray("group=4\n") << QByteArray("group=4\nparent=1\n") << "4" << 0;
+        QTest::newRow("neither grouped") << QByteArray() << QByteArray("parent=1\n") << "<none>" << 0;
+        QTest::newRow("group 0 and none") << QByteArray("group=0\n") << QByteArray("parent=1\n") << "<none>" << 0;
+        QTest::newRow("no twin") << QByteArray("group=2\n") << QByteArray("group=5\nparent=0\n") << "5" << 0;
+        QTest::newRow("a later element is no element of a twin")
+            << QByteArray("group=2\n") << QByteArray("group=5\nparent=3\n") << "5" << 0;
+    }
+    void twinsTakeTheirElementsGroup()
+    {
+        QFETCH(QByteArray, element);
+        QFETCH(QByteArray, twin);
+        QFETCH(int, regrouped);
+        const QByteArray text = "deck=1\n" + element + "type=knob\nitem=1\ndeck=2\n" + twin
+                                + "type=knob\nitem=2\ndeck=1\ntype=knob\nitem=3\n";
+        Project p;
+        QString error;
+        QVERIFY2(projectfile::read(withBack(text).replace('\n', "\r\n"), &p, &error), qPrintable(error));
+        QTEST(p.elements.at(2).value("group", "<none>"), "expected");
+        QCOMPARE(p.regroupedTwins, regrouped);
+        // Save after Open writes the group the twin has now.
+        projectfile::Writer writer;
+        writer.seed(p.elements, p.text, p.written);
+        QCOMPARE(writer.write(p.elements, p.panels, p.panelitems), projectfile::write(p.elements, p.panels, p.panelitems));
+    }
+
     // A member names a live group element built after it, as grouping makes
     // them; anything else would bind it to nothing that could let it go.
     void groupMembersNameALiveLaterGroup_data()

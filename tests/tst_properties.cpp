@@ -326,9 +326,12 @@ private slots:
         QCOMPARE(w->properties.at(2).value("height"), QString("44"));
         QCOMPARE(w->items.at(2)->rect.size(), QSizeF(90, 44));
 
-        // An unselected deck-1 element's child follows too, and the panel stays.
+        // A report of an unselected deck-1 element stores nothing, so its
+        // twin stays where its element's map puts it (what Save keeps of
+        // both), and the panel stays.
         w->showtext("3", 200, 100, 70, 35);
-        QCOMPARE(w->properties.at(4).value("posx"), QString::number(W - 200 - 70));
+        QCOMPARE(w->properties.at(3).value("posx"), QString("300"));
+        QCOMPARE(w->properties.at(4).value("posx"), QString::number(W - 300 - 70));
         QCOMPARE(w->ui->item_xpos->text(), QString("120"));
     }
 

@@ -9,12 +9,16 @@
 
 #include "editorfixture.h"
 #include "knobskins.h"
+#include "palettecommands.h"
 #include "scripteddialogs.h"
 #include "testfiles.h"
 #include "viewmouse.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "canvas/itemgeometry.h"
+#include "canvas/resizehandle.h"
+#include "files/customelementfile.h"
 #include "model/groups.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
@@ -238,9 +242,70 @@ QMap<QString, Cause> causes()
              e.scrollAndClick(k.c);
              e.w.ui->action_cloneitem->trigger();
          }},
+        {"a member's pair loaded from an older element file", [](ShownEditor &e, const Five &k) {
+             // Older files wrote no group for the twin.
+             const QString path = home() + "/member.lfu";
+             Map twin = e.w.properties.at(e.w.get_child(k.a));
+             twin.remove("group");
+             writeAll(path, customelementfile::write(e.w.properties.at(k.a), &twin));
+             e.w.loadsmartelement(path);
+         }},
         {"the skin narrowed", [](ShownEditor &e, const Five &) { e.setSkinSize(1500, 1000); }},
         {"the skin widened", [](ShownEditor &e, const Five &) { e.setSkinSize(3001, 1000); }},
     };
+}
+
+// A button from the palette, clicked and typed to the place and size of `r`.
+int buttonAt(ShownEditor &e, const QRect &r)
+{
+    const int i = e.w.properties.size();
+    if (!pressPalette(e.w, registry::Type::Button))
+        return -1;
+    e.click(i);
+    enterNumber(e.w.ui->item_xpos, r.x());
+    enterNumber(e.w.ui->item_ypos, r.y());
+    enterNumber(e.w.ui->item_width, r.width());
+    enterNumber(e.w.ui->item_height, r.height());
+    return i;
+}
+
+// Every live deck-1 element's map says where its item stands, in whole pixels.
+void elementsWhereDrawn(const MainWindow &w, const QString &after)
+{
+    for (int i = 1; i < w.properties.size(); ++i) {
+        const Map &map = w.properties.at(i);
+        if (placement::parentOf(w.properties, i) != 0 || !live(w, i) || map.value("type") == "complex")
+            continue;
+        const QPointF at = w.items.at(i)->pos();
+        QVERIFY2(map.value("posx") == placement::geometryText(at.x())
+                     && map.value("posy") == placement::geometryText(at.y()),
+                 qPrintable(QStringLiteral("after %1: element %2 drawn at %3,%4, its map says %5,%6")
+                                .arg(after)
+                                .arg(i)
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(map.value("posx"), map.value("posy"))));
+    }
+}
+
+// The lines of element `index`'s block in a project file: from the line
+// after the previous block's "item" line up to its own "item" line.
+QPair<int, int> blockOf(const QByteArray &file, int index)
+{
+    const int from = index == 0 ? 0 : file.indexOf("item=" + QByteArray::number(index - 1) + "\r\n");
+    const int start = index == 0 ? 0 : file.indexOf('\n', from) + 1;
+    return {start, file.indexOf("item=" + QByteArray::number(index) + "\r\n", start)};
+}
+
+// Element `index`'s "group" line in the file given `line` ("group=2"), or
+// taken out when `line` is empty, as older files wrote a twin.
+void setGroupLine(QByteArray *file, int index, const QByteArray &line)
+{
+    const QPair<int, int> block = blockOf(*file, index);
+    const int at = file->indexOf("\r\ngroup=", block.first - 2) + 2;
+    QVERIFY(block.first > 0 && at > block.first && at < block.second);
+    const int end = file->indexOf("\r\n", at) + 2;
+    file->replace(at, end - at, line.isEmpty() ? QByteArray() : line + "\r\n");
 }
 
 } // namespace
@@ -407,6 +472,192 @@ private slots:
         ShownEditor again;
         script->files << path;
         again.w.on_actionOpen_triggered();
+        QVERIFY(!again.w.projectchanged());
+        QCOMPARE(saveBytes(again, path), saved);
+    }
+
+    // Align's six commands, on two elements of odd or of even sizes whose
+    // centre lines fall between pixels, in No Group and in a numbered group,
+    // in Mirror and in Clone: each element's map says where it stands, and
+    // each twin stands where its rule puts it from that place.
+    void alignPlacesTwinsOnTheirRule_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("odd");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("mode");
+        for (const char *command : {"action_aligntop", "action_aligncenterhorizontal", "action_alignbottom",
+                                    "action_alignleft", "action_aligncentervert", "action_alignright"})
+            for (bool odd : {true, false})
+                for (int group : {0, 1})
+                    for (int mode : {0, 1})
+                        QTest::addRow("%s, %s sizes, %s, %s", command + 7, odd ? "odd" : "even",
+                                      group ? "group 1" : "No Group", mode ? "Clone" : "Mirror")
+                            << command << odd << group << mode;
+    }
+    void alignPlacesTwinsOnTheirRule()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, odd);
+        QFETCH(int, group);
+        QFETCH(int, mode);
+        ShownEditor e(2000, 1000);
+        setMode(e, 0, mode);
+        if (group != 0)
+            setMode(e, group, mode);
+        // The bounds sum to an odd number on both axes: every centre line
+        // lies half a pixel off the whole ones, for odd and for even sizes.
+        const int d = odd ? 1 : 0;
+        const int a = buttonAt(e, QRect(300, 200, 90 + d, 40 + d));
+        const int b = buttonAt(e, QRect(701, 501, 60 + d, 30 + d));
+        QCOMPARE(e.w.items.at(a)->rect.size(), QSizeF(90 + d, 40 + d));
+        if (group != 0) {
+            setGroup(e, a, group);
+            setGroup(e, b, group);
+        }
+        twinsOnTheirRule(e.w, "the elements were placed");
+
+        e.showWholeSkin();
+        e.click(a);
+        ctrlClick(e, b);
+        QCOMPARE(e.w.get_selected_list(), (QList<int>{a, b}));
+        e.w.findChild<QAction *>(command)->trigger();
+        elementsWhereDrawn(e.w, command);
+        twinsOnTheirRule(e.w, command);
+        QVERIFY(e.w.projectchanged());
+    }
+
+    // An element resized by a handle dragged in a zoomed view, alone or with
+    // another element selected, in No Group and in a numbered group, in
+    // Mirror and in Clone: its twin lands where the rule puts it from the
+    // size stored.
+    void zoomedResizePlacesTheTwin_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("zoomin"); // presses of "+" from 1:1; below 0: of "-"
+        QTest::addColumn<bool>("both");  // the other element selected too
+        for (int group : {0, 1})
+            for (int mode : {0, 1})
+                for (int zoomin : {2, -2})
+                    for (bool both : {false, true})
+                        QTest::addRow("%s, %s, zoomed %s%s", group ? "group 1" : "No Group",
+                                      mode ? "Clone" : "Mirror", zoomin > 0 ? "in" : "out",
+                                      both ? ", both selected" : "")
+                            << group << mode << zoomin << both;
+    }
+    void zoomedResizePlacesTheTwin()
+    {
+        QFETCH(int, group);
+        QFETCH(int, mode);
+        QFETCH(int, zoomin);
+        QFETCH(bool, both);
+        ShownEditor e(2000, 1000);
+        setMode(e, 0, mode);
+        if (group != 0)
+            setMode(e, group, mode);
+        const int a = buttonAt(e, QRect(300, 200, 90, 40));
+        const int b = buttonAt(e, QRect(700, 500, 60, 30));
+        if (group != 0) {
+            setGroup(e, a, group);
+            setGroup(e, b, group);
+        }
+        e.zoomOneToOne();
+        QAbstractButton *zoom = e.w.findChild<QAbstractButton *>(zoomin > 0 ? "zoomin" : "zoomout");
+        QVERIFY(zoom);
+        for (int k = 0; k < qAbs(zoomin); ++k)
+            zoom->click();
+        QVERIFY(e.view().transform().m11() != 1.0);
+        e.scrollAndClick(b);
+        if (both)
+            e.w.items.at(a)->setSelected(true);
+        QCOMPARE(e.w.get_selected_list().size(), both ? 2 : 1);
+        QVERIFY(e.w.items.at(b)->isSelected());
+
+        // The widest handle on the right and bottom: the corner that resizes.
+        BasicShapesItem *item = e.w.items.at(b);
+        const ResizeHandle *corner = nullptr;
+        for (const ResizeHandle *h : qAsConst(item->handles))
+            if (itemgeometry::resizesItem(h->code) && (!corner || h->code > corner->code))
+                corner = h;
+        QVERIFY(corner);
+        const QPoint from = e.onView(item->mapToScene(corner->rect.center()));
+        viewDrag(e.view(), from, from + QPoint(23, 17), 5);
+        QVERIFY(item->rect.size() != QSizeF(60, 30));
+        QCOMPARE(e.w.get_selected_list().size(), both ? 2 : 1);
+        QCOMPARE(e.w.properties.at(b).value("width"), placement::geometryText(item->rect.width()));
+        twinsOnTheirRule(e.w, "the resize");
+    }
+
+    // A file saved before twins kept a group, or edited by hand so that a
+    // twin names another group than its element: Open gives each such twin
+    // its element's group, says so with the other repairs, and counts the
+    // project as changed; then the twin follows every cause of its group,
+    // and Save writes its place by the rule.
+    void olderFileTwinsFollowTheirGroup_data()
+    {
+        QTest::addColumn<QByteArray>("twin2");  // the "group" line of a's twin (element 2), or none
+        QTest::addColumn<QByteArray>("twin4");  // and of b's (element 4)
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("told");
+        const QString one = "A deck-2 twin", two = "2 deck-2 twins";
+        for (const QString &cause : {QStringLiteral("group 1 set to Mirror"), QStringLiteral("a member dragged")}) {
+            QTest::addRow("no group line, %s", qPrintable(cause)) << QByteArray() << QByteArray("group=1") << cause
+                                                                  << one;
+            QTest::addRow("another group, %s", qPrintable(cause)) << QByteArray("group=1") << QByteArray("group=2")
+                                                                  << cause << one;
+            QTest::addRow("both, %s", qPrintable(cause)) << QByteArray() << QByteArray("group=0") << cause << two;
+        }
+    }
+    void olderFileTwinsFollowTheirGroup()
+    {
+        QFETCH(QByteArray, twin2);
+        QFETCH(QByteArray, twin4);
+        QFETCH(QString, cause);
+        QFETCH(QString, told);
+        const QString path = projectPath(QStringLiteral("older-") + QTest::currentDataTag());
+        {
+            ShownEditor e(2000, 1000);
+            const Five k = fiveKnobs(e);
+            QCOMPARE((QList<int>{k.a, k.b}), (QList<int>{1, 3}));
+            QCOMPARE(e.w.get_child(k.a), 2);
+            QCOMPARE(e.w.get_child(k.b), 4);
+            script->files << path;
+            QVERIFY(e.w.on_actionSave_As_triggered());
+        }
+        QByteArray file = readAll(path);
+        setGroupLine(&file, 2, twin2);
+        setGroupLine(&file, 4, twin4);
+        writeAll(path, file);
+
+        ShownEditor e;
+        script->asked.clear();
+        script->files << path;
+        e.w.on_actionOpen_triggered();
+        QVERIFY2(!script->asked.isEmpty() && script->asked.last().startsWith("Lumaform|" + told)
+                     && script->asked.last().contains("now belongs to its element's group"),
+                 qPrintable(script->asked.join("; ")));
+        QVERIFY(e.w.projectchanged());
+        for (int t : {2, 4}) {
+            QCOMPARE(e.w.properties.at(t).value("group"), QString("1"));
+            QCOMPARE(e.w.items.at(t)->handlecolor, e.w.groupcolors.at(1));
+        }
+        const Five k{1, 3, 5, 7, 9};
+        causes().value(cause)(e, k);
+        twinsOnTheirRule(e.w, cause);
+        selectEveryWay(e, cause);
+
+        const QByteArray saved = saveBytes(e, path);
+        for (int t : {2, 4}) {
+            const QPair<int, int> block = blockOf(saved, t);
+            QVERIFY(saved.mid(block.first, block.second - block.first).contains("\r\ngroup=1\r\n"));
+        }
+        // Opened again, it is what it says.
+        ShownEditor again;
+        script->asked.clear();
+        script->files << path;
+        again.w.on_actionOpen_triggered();
+        QVERIFY2(script->asked.size() == 1, qPrintable(script->asked.join("; ")));
         QVERIFY(!again.w.projectchanged());
         QCOMPARE(saveBytes(again, path), saved);
     }
