@@ -72,16 +72,6 @@ QByteArray factorySettings();
 // it was.
 bool replaceUnusable(const QString &file, const QByteArray &bytes, QString *kept, QString *error);
 
-// The first character of `value` that an XML 1.0 file cannot hold, as its
-// code point: a control character but tab, line feed and carriage return, a
-// lone surrogate, U+FFFE or U+FFFF. -1 when there is none. Written as it
-// is, such a character leaves a settings.xml that no longer reads, or reads
-// another value.
-int unholdable(const QString &value);
-
-// "U+FFFE" for 0xfffe: a character as the user is told of it.
-QString codePoint(int code);
-
 // Writes `settings` into the existing file, element by element, keeping every
 // other node: each element's text becomes its value, written so that it reads
 // back as set whatever the element held (comments and processing
@@ -89,7 +79,7 @@ QString codePoint(int code);
 // (see replaceUnusable). False when the file is Missing (nothing is written,
 // no error), or cannot be read or written, or would grow beyond
 // maxSettingsSize, or would hold a value with a character XML cannot hold
-// (unholdable; the reason in *error; the file is then left as it was).
+// (xmltext::unholdable; the reason in *error; the file is then left as it was).
 bool writeSettings(const QString &file, const QMap<QString, QString> &settings, QString *error = nullptr);
 
 // Puts the factory file holding `settings` in place of `file`, whatever it

@@ -7,6 +7,7 @@
 #include "fuzzsupport.h"
 
 #include "app/workfolders.h"
+#include "files/xmltext.h"
 
 #include <QDomDocument>
 #include <QSet>
@@ -43,7 +44,7 @@ bool written(const QString &path, const Settings &settings)
         return true;
     bool unholdable = false;
     for (const QString &value : settings)
-        unholdable = unholdable || workfolders::unholdable(value) >= 0;
+        unholdable = unholdable || xmltext::unholdable(value) >= 0;
     fuzz::check((error.contains(QLatin1String("larger than")) || (unholdable && error.contains("cannot hold")))
                     && fuzz::contents(path, "a written settings file can be read") == before,
                 "settings are written unless the file would grow too large or a value holds what XML cannot, "
