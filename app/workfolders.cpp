@@ -395,6 +395,42 @@ QStringList mendSettings(QMap<QString, QString> &settings, const QMap<QString, Q
     return replaced;
 }
 
+QVector<CharacterRepair> mendCharacters(QMap<QString, QString> &settings, const QMap<QString, QString> &factory)
+{
+    QVector<CharacterRepair> repairs;
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        const int code = xmltext::unholdable(*it);
+        if (code < 0)
+            continue;
+        CharacterRepair r;
+        r.key = it.key();
+        r.code = code;
+        r.inFactory = factory.contains(r.key);
+        r.now = factory.value(r.key);
+        *it = r.now;
+        repairs << r;
+    }
+    return repairs;
+}
+
+QString describe(const QVector<CharacterRepair> &repairs)
+{
+    QStringList said;
+    for (const CharacterRepair &r : repairs) {
+        // One arg() call each: a key from the file may hold "%1".
+        const QString what = QStringLiteral("The setting \"%1\" in settings.xml holds a character that a settings "
+                                            "file cannot hold (%2)")
+                                 .arg(r.key, xmltext::codePoint(r.code));
+        if (!r.now.isEmpty())
+            said << QStringLiteral("%1: it takes the factory value \"%2\".").arg(what, r.now);
+        else if (r.inFactory)
+            said << QStringLiteral("%1: it is left empty, as in the factory file.").arg(what);
+        else
+            said << QStringLiteral("%1: it is left empty.").arg(what);
+    }
+    return said.join(QLatin1Char(' '));
+}
+
 int skinDimension(const QString &setting, int screen, int fallback, bool *replaced, bool *unusable)
 {
     const std::optional<double> side = skinsize::side(setting);

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace workfolders {
 
@@ -93,6 +94,25 @@ bool replaceSettings(const QString &file, const QMap<QString, QString> &settings
 // factory value in `factory`. Missing settings are left missing. Returns the
 // keys replaced.
 QStringList mendSettings(QMap<QString, QString> &settings, const QMap<QString, QString> &factory);
+
+// A setting that held a character an XML file cannot hold, and what it took.
+struct CharacterRepair
+{
+    QString key;
+    int code = 0;     // the first such character (xmltext::unholdable)
+    bool inFactory = false;
+    QString now;      // the factory value; empty where the factory file has none
+};
+
+// Gives every setting holding a character that an XML file cannot hold
+// (xmltext::unholdable; read from a character reference, or a control
+// character as it stands) its factory value in `factory`, or an empty text
+// where the factory file has no such setting: as it was, no close could
+// write the settings back. What it changed, in key order.
+QVector<CharacterRepair> mendCharacters(QMap<QString, QString> &settings, const QMap<QString, QString> &factory);
+
+// The repairs in a sentence each, for the status bar.
+QString describe(const QVector<CharacterRepair> &repairs);
 
 // Default skin size rule: a setting that is a side a skin can have
 // (skinsize::side, as the skin panel takes it) gives its whole pixels, else a
