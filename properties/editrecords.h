@@ -18,6 +18,7 @@
 
 class BasicShapesItem;
 class MainWindow;
+class QSpinBox;
 class QWidget;
 
 namespace edit {
@@ -134,6 +135,12 @@ QString fieldText(typednumbers::Rule rule, const QString &text);
 // What a line edit of `record` shows for `key` of an element whose map is
 // `map`: a number field the text by fieldText, another the text itself.
 QString shownText(const Record &record, const QMap<QString, QString> &map, const QString &key);
+
+// What spin box `box` shows for a stored text: the number the text holds cut
+// toward zero, as the panel's whole-number fields read a fraction ("40.5"
+// shows 40, "0135" 135), within the box's range. The box can hold no more;
+// the element keeps its text until the box is changed.
+int shownValue(const QSpinBox &box, const QString &text);
 
 // A refused entry told in the status bar, until a value is taken (see taken).
 void refuse(MainWindow &window, const QString &note);
