@@ -185,7 +185,7 @@ static void showBound(MainWindow &w, const QString &name, const QMap<QString, QS
     const QString key = row ? row->key : QString();
     QWidget *target = widget(w, name);
     if (auto *box = qobject_cast<QSpinBox *>(target))
-        setValue(box, edit::shownValue(*box, map.value(key)));
+        setValue(box, edit::shownValue(*box, map, key));
     else if (auto *edit = qobject_cast<QLineEdit *>(target))
         setText(edit, key.isEmpty() ? QString() : edit::shownText(*record, map, key));
 }

@@ -247,5 +247,5 @@ void MainWindow::on_orientation_clicked()
     // A box shown what the element now holds takes nothing of it.
     for (const auto &key : turned)
         if (QSpinBox *box = spinBoxOf(*this, *record, key.first))
-            box->setValue(edit::shownValue(*box, key.second));
+            box->setValue(edit::shownValue(*box, properties.at(i), key.first));
 }

@@ -954,7 +954,8 @@ private slots:
 
     // Turning a fader swaps its cap and inner sizes in the element, its
     // deck-2 child and the panel's boxes; a file's fraction swaps as it
-    // stands, and the boxes show what the element holds.
+    // stands, and the boxes show what the element takes of it (these sizes
+    // are whole numbers: "8.5" draws as 0).
     void orientationSwapsFaderSizes()
     {
         auto w = pair("fader");
@@ -964,7 +965,7 @@ private slots:
         map.insert("faderinwidth", "8.5");
         map.insert("faderinheight", "90");
         select(*w, {1});
-        QCOMPARE(w->ui->fader_inner_width->value(), 8);
+        QCOMPARE(w->ui->fader_inner_width->value(), w->items.at(1)->faderinwidth);
         w->ui->orientation->setChecked(!w->ui->orientation->isChecked());
         emit w->ui->orientation->clicked(w->ui->orientation->isChecked());
         for (int i : {1, 2}) {
@@ -976,7 +977,7 @@ private slots:
             QCOMPARE(w->items.at(i)->faderfdheight, 30);
         }
         QCOMPARE(w->ui->fader_inner_width->value(), 90);
-        QCOMPARE(w->ui->fader_inner_height->value(), 8);
+        QCOMPARE(w->ui->fader_inner_height->value(), w->items.at(1)->faderinheight);
         QCOMPARE(w->ui->fader_fader_width->value(), 12);
     }
 
