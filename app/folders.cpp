@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStatusBar>
 
 static workfolders::Paths pathsOf(const MainWindow &w)
 {
@@ -100,6 +101,9 @@ void MainWindow::loadsettings()
     // Values no field of the editor can hold are used as their factory
     // values, and so shown and written back.
     workfolders::mendSettings(settings, factory);
+    // So are values the file itself cannot hold (a character reference a
+    // hand edit left): kept, they would fail every close until changed.
+    settingsrepairs = workfolders::describe(workfolders::mendCharacters(settings, factory));
 }
 
 bool MainWindow::savesettings()
@@ -141,4 +145,6 @@ void MainWindow::on_pushButton_clicked()
 {
     ui->plainTextEdit->clear();
     loadsettings();
+    if (!settingsrepairs.isEmpty())
+        statusBar()->showMessage(settingsrepairs, 0);
 }

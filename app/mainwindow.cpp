@@ -109,7 +109,10 @@ MainWindow::MainWindow(QWidget *parent)
     };
     const DefaultSide sides[] = {{"skinwidth", "width", &skinwidth, screenwidth, 1920},
                                  {"skinheight", "height", &skinheight, screenheight, 1080}};
+    // The settings the reader mended are told with them.
     QStringList unusable;
+    if (!settingsrepairs.isEmpty())
+        unusable << settingsrepairs;
     for (const DefaultSide &side : sides) {
         const QString given = settings.value(side.key);
         bool replaced = false, told = false;

@@ -682,6 +682,9 @@ public:
     // unusable and could not be replaced, so the settings are not its own
     // and close must not write them over it.
     bool settingsunread = false;
+    // app/folders.cpp: the settings the last read mended, told in a
+    // sentence each; empty when none.
+    QString settingsrepairs;
     // files/project.cpp: keeps what the last Save wrote of each element.
     projectfile::Writer projectwriter;
     // files/project.cpp: the project as it was last written or read.

@@ -9,6 +9,7 @@
 #include "workfolders.h"
 #include "elements/skinsize.h"
 #include "files/savefile.h"
+#include "files/xmltext.h"
 #include "properties/editrecords.h"
 
 #include <QDir>
@@ -207,13 +208,13 @@ void Settings::on_pushButton_3_clicked()
                                                      {ui->skinauthor, QStringLiteral("author")},
                                                      {ui->skincomment, QStringLiteral("comment")}};
     for (const auto &text : texts) {
-        const int code = workfolders::unholdable(text.first->text());
+        const int code = xmltext::unholdable(text.first->text());
         if (code < 0)
             continue;
         dialogs::warning(this, "Lumaform",
                          tr("The skin %1 holds a character that the settings file cannot hold (%2): the settings "
                             "are not saved.")
-                             .arg(text.second, workfolders::codePoint(code)));
+                             .arg(text.second, xmltext::codePoint(code)));
         ui->tabWidget->setCurrentIndex(0);
         text.first->setFocus();
         return;

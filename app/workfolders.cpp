@@ -3,6 +3,7 @@
 #include "elements/skinsize.h"
 #include "files/keyvalue.h"
 #include "files/savefile.h"
+#include "files/xmltext.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -295,31 +296,6 @@ static void setText(QDomDocument &doc, QDomElement element, const QString &value
     element.insertBefore(text, element.firstChild());
 }
 
-int unholdable(const QString &value)
-{
-    const int size = value.size();
-    for (int i = 0; i < size; ++i) {
-        const ushort c = value.at(i).unicode();
-        if (c < 0x20) {
-            if (c != '\t' && c != '\n' && c != '\r')
-                return c;
-        } else if (QChar::isHighSurrogate(c)) {
-            if (i + 1 < size && QChar::isLowSurrogate(value.at(i + 1).unicode()))
-                ++i;
-            else
-                return c;
-        } else if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
-            return c;
-        }
-    }
-    return -1;
-}
-
-QString codePoint(int code)
-{
-    return QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
-}
-
 // `doc` holding `settings` as written; false with the reason in *error when
 // the file would be larger than its reader takes, or a value holds what XML
 // cannot hold.
@@ -333,11 +309,11 @@ static bool settingsBytes(QDomDocument &doc, const QMap<QString, QString> &setti
         if (!n.isElement())
             continue;
         const QString key = n.toElement().tagName();
-        const int code = unholdable(settings.value(key));
+        const int code = xmltext::unholdable(settings.value(key));
         if (code >= 0) {
             if (error)
                 *error = QStringLiteral("The setting \"%1\" holds a character that a settings file cannot hold (%2).")
-                             .arg(key, codePoint(code));
+                             .arg(key, xmltext::codePoint(code));
             return false;
         }
     }
@@ -417,6 +393,42 @@ QStringList mendSettings(QMap<QString, QString> &settings, const QMap<QString, Q
         replaced << range.key;
     }
     return replaced;
+}
+
+QVector<CharacterRepair> mendCharacters(QMap<QString, QString> &settings, const QMap<QString, QString> &factory)
+{
+    QVector<CharacterRepair> repairs;
+    for (auto it = settings.begin(); it != settings.end(); ++it) {
+        const int code = xmltext::unholdable(*it);
+        if (code < 0)
+            continue;
+        CharacterRepair r;
+        r.key = it.key();
+        r.code = code;
+        r.inFactory = factory.contains(r.key);
+        r.now = factory.value(r.key);
+        *it = r.now;
+        repairs << r;
+    }
+    return repairs;
+}
+
+QString describe(const QVector<CharacterRepair> &repairs)
+{
+    QStringList said;
+    for (const CharacterRepair &r : repairs) {
+        // One arg() call each: a key from the file may hold "%1".
+        const QString what = QStringLiteral("The setting \"%1\" in settings.xml holds a character that a settings "
+                                            "file cannot hold (%2)")
+                                 .arg(r.key, xmltext::codePoint(r.code));
+        if (!r.now.isEmpty())
+            said << QStringLiteral("%1: it takes the factory value \"%2\".").arg(what, r.now);
+        else if (r.inFactory)
+            said << QStringLiteral("%1: it is left empty, as in the factory file.").arg(what);
+        else
+            said << QStringLiteral("%1: it is left empty.").arg(what);
+    }
+    return said.join(QLatin1Char(' '));
 }
 
 int skinDimension(const QString &setting, int screen, int fallback, bool *replaced, bool *unusable)

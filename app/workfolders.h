@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace workfolders {
 
@@ -72,16 +73,6 @@ QByteArray factorySettings();
 // it was.
 bool replaceUnusable(const QString &file, const QByteArray &bytes, QString *kept, QString *error);
 
-// The first character of `value` that an XML 1.0 file cannot hold, as its
-// code point: a control character but tab, line feed and carriage return, a
-// lone surrogate, U+FFFE or U+FFFF. -1 when there is none. Written as it
-// is, such a character leaves a settings.xml that no longer reads, or reads
-// another value.
-int unholdable(const QString &value);
-
-// "U+FFFE" for 0xfffe: a character as the user is told of it.
-QString codePoint(int code);
-
 // Writes `settings` into the existing file, element by element, keeping every
 // other node: each element's text becomes its value, written so that it reads
 // back as set whatever the element held (comments and processing
@@ -89,7 +80,7 @@ QString codePoint(int code);
 // (see replaceUnusable). False when the file is Missing (nothing is written,
 // no error), or cannot be read or written, or would grow beyond
 // maxSettingsSize, or would hold a value with a character XML cannot hold
-// (unholdable; the reason in *error; the file is then left as it was).
+// (xmltext::unholdable; the reason in *error; the file is then left as it was).
 bool writeSettings(const QString &file, const QMap<QString, QString> &settings, QString *error = nullptr);
 
 // Puts the factory file holding `settings` in place of `file`, whatever it
@@ -103,6 +94,25 @@ bool replaceSettings(const QString &file, const QMap<QString, QString> &settings
 // factory value in `factory`. Missing settings are left missing. Returns the
 // keys replaced.
 QStringList mendSettings(QMap<QString, QString> &settings, const QMap<QString, QString> &factory);
+
+// A setting that held a character an XML file cannot hold, and what it took.
+struct CharacterRepair
+{
+    QString key;
+    int code = 0;     // the first such character (xmltext::unholdable)
+    bool inFactory = false;
+    QString now;      // the factory value; empty where the factory file has none
+};
+
+// Gives every setting holding a character that an XML file cannot hold
+// (xmltext::unholdable; read from a character reference, or a control
+// character as it stands) its factory value in `factory`, or an empty text
+// where the factory file has no such setting: as it was, no close could
+// write the settings back. What it changed, in key order.
+QVector<CharacterRepair> mendCharacters(QMap<QString, QString> &settings, const QMap<QString, QString> &factory);
+
+// The repairs in a sentence each, for the status bar.
+QString describe(const QVector<CharacterRepair> &repairs);
 
 // Default skin size rule: a setting that is a side a skin can have
 // (skinsize::side, as the skin panel takes it) gives its whole pixels, else a

@@ -124,6 +124,28 @@ QHash<int, Map> fileSides(const QString &text, const QString &closer, const QSet
     return sides;
 }
 
+QVector<Repair> mendTemplate(Map *map, const Map &builtin)
+{
+    Mender mender([&builtin](const QString &, bool) { return builtin; });
+    mender.mend(map, 0);
+    return mender.repairs();
+}
+
+QString brief(const QVector<Repair> &repairs, const QString &file)
+{
+    QStringList given, taken;
+    for (const Repair &r : repairs) {
+        // One arg() call each: a value from a file may hold "%1".
+        given << (r.missing ? QStringLiteral("no %1").arg(r.key)
+                            : QStringLiteral("the %1 \"%2\"").arg(r.key, skinsize::quoted(r.was)));
+        taken << (r.from == Repair::From::Width
+                      ? QStringLiteral("its width as its height, %1 pixels").arg(r.now)
+                      : QStringLiteral("the built-in %1 of %2 pixels").arg(r.key, r.now));
+    }
+    return QStringLiteral("The template %1 gives a new element %2: it takes %3.")
+        .arg(file, given.join(QStringLiteral(" and ")), taken.join(QStringLiteral(" and ")));
+}
+
 QString describe(const QVector<Repair> &repairs)
 {
     QStringList said;

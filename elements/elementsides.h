@@ -76,6 +76,16 @@ QList<int> placing(const QVector<Repair> &repairs, const QList<Map> &maps);
 // in a project): by block.
 QHash<int, Map> fileSides(const QString &text, const QString &closer, const QSet<int> &blocks);
 
+// Mends the sides of a template map as `Mender` mends an element's, by the
+// built-in template `builtin` of its type and side: a width or height no
+// skin has takes the built-in one, and the height of a type as high as wide
+// its width. The map's "type" names its type. What was mended.
+QVector<Repair> mendTemplate(Map *map, const Map &builtin);
+
+// A template's repairs in one short sentence that a status bar shows whole,
+// naming the template file `file`.
+QString brief(const QVector<Repair> &repairs, const QString &file);
+
 // The repairs told in a sentence each, for the user; only the first few
 // elements by name when there are many.
 QString describe(const QVector<Repair> &repairs);

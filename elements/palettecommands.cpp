@@ -2,13 +2,17 @@
 // to the type's constructor, the deck-1 element first and its deck-2 child
 // after it (the browser and the logo: one master element), then puts the new
 // items on the canvas. Creating an element changes no selection and shows no
-// message, unless a template file of the user's could not be read; only the
-// circular equalizer selects its new deck-1 element.
+// message, unless a template file of the user's could not be read, or gave
+// a size that had to be mended; only the circular equalizer selects its new
+// deck-1 element.
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/elementsides.h"
 #include "elements/registry.h"
+
+#include <QStatusBar>
 
 using registry::Type;
 using templates::Side;
@@ -33,9 +37,17 @@ void run(MainWindow &w, Type type)
     const registry::Record &r = registry::record(type);
     templates::Problems problems;
     collected = &problems;
+    // A template file's side that no skin has, or a height that differs from
+    // the width of a type as high as wide, would give an element drawn
+    // otherwise than its map says, or not at all: it takes the built-in
+    // template's, told in the status bar once the command is done.
+    QStringList mended;
     auto map = [&](Side side) {
         Map m = r.templates.bySide[int(side)](w);
         m.insert("type", r.name);
+        const QVector<elementsides::Repair> repairs = elementsides::mendTemplate(&m, registry::builtin(type, side));
+        if (!repairs.isEmpty())
+            mended << elementsides::brief(repairs, registry::fileName(type, side));
         return m;
     };
     if (r.palette.master) {
@@ -52,6 +64,8 @@ void run(MainWindow &w, Type type)
     collected = nullptr;
     if (!problems.isEmpty())
         dialogs::warning(&w, "Lumaform", templates::describe(problems));
+    if (!mended.isEmpty())
+        w.statusBar()->showMessage(mended.join(QLatin1Char(' ')), 0);
 }
 
 } // namespace

@@ -554,7 +554,8 @@ templates::Map defaults(const QString &folder, Type type, Side side, templates::
         return {};
     if (!t.files[int(side)])
         side = Side::Left;
-    return templates::lookup(folder, t.files[int(side)], templates::build(*t.family, side), problems);
+    return templates::lookup(folder, t.files[int(side)], templates::build(*t.family, side), problems,
+                             templates::sides());
 }
 
 } // namespace registry

@@ -38,6 +38,12 @@ Map build(const Family &family, Side side)
     return map;
 }
 
+const QStringList &sides()
+{
+    static const QStringList keys = {QStringLiteral("width"), QStringLiteral("height")};
+    return keys;
+}
+
 bool readFile(const QString &path, Map *map, QString *error, const QStringList &asWritten)
 {
     map->clear();
@@ -213,7 +219,7 @@ Map buttonBuiltin(Side side, bool round)
 
 Map button(const QString &folder, Side side, bool round, Problems *problems)
 {
-    Map map = lookup(folder, buttonFileName(side), buttonBuiltin(side, round), problems);
+    Map map = lookup(folder, buttonFileName(side), buttonBuiltin(side, round), problems, sides());
     // Whatever a file says, a round button is a round button and square.
     if (round) {
         map.insert("type", "roundbutton");
@@ -238,8 +244,7 @@ Map background(const QString &folder, int skinwidth, int skinheight, const QStri
         {"imagename", QString()},
         {"imagezoom", "0"},
     };
-    return lookup(folder, "tbackgrounddefault.lfd", builtin, problems,
-                  {QStringLiteral("width"), QStringLiteral("height")});
+    return lookup(folder, "tbackgrounddefault.lfd", builtin, problems, sides());
 }
 
 Map complex()

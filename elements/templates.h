@@ -60,6 +60,10 @@ using Problems = QVector<Problem>;
 // once); empty when there are none.
 QString describe(const Problems &problems);
 
+// "width" and "height": read as the file writes them, for their users check
+// them by the side rule and quote a side they mend (elementsides, skinsize).
+const QStringList &sides();
+
 // Template lookup: the file `name` in `folder` when it exists and can be read,
 // otherwise the built-in map. A file that is there but cannot be read is
 // added to *problems.

@@ -6,6 +6,10 @@
 #include "app/platform.h"
 #include "app/wheelguard.h"
 #include "package.h"
+#include "files/xmltext.h"
+
+#include <QLineEdit>
+#include <utility>
 
 savew::savew(QWidget *parent)
     : QDialog(parent),
@@ -48,10 +52,35 @@ void savew::on_pushButton_clicked()
     // The name becomes a file name and the preview goes beside skin.png and
     // skin.xml: refuse what cannot be packed, and keep the dialog open.
     QString problem = package::nameProblem(ui->skinname->text());
-    if (problem.isEmpty())
-        problem = package::previewProblem(previewpath);
+    QWidget *mend = ui->skinname;
+    // A character XML cannot hold would be lost from skin.xml, or leave one
+    // Turnix cannot read; the preview's name goes there and into the
+    // package's directory too. Checked by the settings' own rule.
+    const std::pair<QLineEdit *, QString> texts[] = {{ui->skinname, QStringLiteral("name")},
+                                                     {ui->skincomment, QStringLiteral("comment")},
+                                                     {ui->skinauthor, QStringLiteral("author")}};
+    for (const auto &text : texts) {
+        if (!problem.isEmpty())
+            break;
+        const int code = xmltext::unholdable(text.first->text());
+        if (code >= 0) {
+            problem = tr("The skin %1 holds a character that skin.xml cannot hold (%2): the skin is not exported.")
+                          .arg(text.second, xmltext::codePoint(code));
+            mend = text.first;
+        }
+    }
+    if (problem.isEmpty()) {
+        mend = ui->preview_button;
+        if (const int code = xmltext::unholdable(previewpath); code >= 0)
+            problem = tr("The preview picture's path holds a character that skin.xml and the skin's file cannot hold "
+                         "(%1): choose another picture.")
+                          .arg(xmltext::codePoint(code));
+        else
+            problem = package::previewProblem(previewpath);
+    }
     if (!problem.isEmpty()) {
         dialogs::warning(this, "Lumaform", problem);
+        mend->setFocus();
         return;
     }
     accept();

@@ -1,12 +1,15 @@
 // The settings.xml reader and writer: a file the reader takes is written back
 // with the settings it gave, and reads again to the same settings; one it
 // cannot use (a file above the size limit among them) is replaced by sound
-// settings. Then the settings are changed as the settings dialog changes
-// them, twice (so that a value follows an empty one), and each change reads
-// back; a value with a character XML cannot hold is refused.
+// settings. A value the file cannot hold is mended at read to its factory
+// value, so the settings are always written back. Then the settings are
+// changed as the settings dialog changes them, twice (so that a value
+// follows an empty one), and each change reads back; a value with a
+// character XML cannot hold is refused.
 #include "fuzzsupport.h"
 
 #include "app/workfolders.h"
+#include "files/xmltext.h"
 
 #include <QDomDocument>
 #include <QSet>
@@ -31,24 +34,48 @@ QSet<QString> plainKeys(const QByteArray &xml)
     return plain - others;
 }
 
-// Writes the settings; false when they would make the file larger than a
-// settings file may be, or a value holds a character XML cannot hold (one
-// the reader took from a character reference, or one set below), the
-// refusals a scratch file can meet, which must leave the file as it was.
+// Writes the settings, as mended at read; false only when they would make
+// the file larger than a settings file may be, the refusal a scratch file
+// can meet, which must leave the file as it was.
 bool written(const QString &path, const Settings &settings)
 {
     const QByteArray before = fuzz::contents(path, "a written settings file can be read");
     QString error;
     if (workfolders::writeSettings(path, settings, &error))
         return true;
-    bool unholdable = false;
-    for (const QString &value : settings)
-        unholdable = unholdable || workfolders::unholdable(value) >= 0;
-    fuzz::check((error.contains(QLatin1String("larger than")) || (unholdable && error.contains("cannot hold")))
+    fuzz::check(error.contains(QLatin1String("larger than"))
                     && fuzz::contents(path, "a written settings file can be read") == before,
-                "settings are written unless the file would grow too large or a value holds what XML cannot, "
-                "and then it stays as it was");
+                "settings are written unless the file would grow too large, and then it stays as it was");
     return false;
+}
+
+// The factory settings, which stand in for values the file cannot hold.
+const Settings &factory()
+{
+    static const Settings values = [] {
+        Settings s;
+        workfolders::readSettings(workfolders::factoryFile, s);
+        return s;
+    }();
+    return values;
+}
+
+// Mends what the reader took that the file cannot hold (from a character
+// reference, or a control character as it stands), as the editor does
+// before anything is written back: each such value takes its factory value,
+// every other value is kept.
+void mend(Settings &read)
+{
+    const Settings before = read;
+    const QVector<workfolders::CharacterRepair> repairs = workfolders::mendCharacters(read, factory());
+    fuzz::check(read.keys() == before.keys(), "mending keeps every setting");
+    for (auto it = read.constBegin(); it != read.constEnd(); ++it) {
+        const bool mended = xmltext::unholdable(before.value(it.key())) >= 0;
+        fuzz::check(xmltext::unholdable(it.value()) < 0, "no value the file cannot hold is kept");
+        fuzz::check(mended ? it.value() == factory().value(it.key()) : it.value() == before.value(it.key()),
+                    "a value the file cannot hold takes its factory value, and only such a value changes");
+    }
+    fuzz::check(workfolders::describe(repairs).isEmpty() == repairs.isEmpty(), "every mend is told");
 }
 
 // What the dialog may set: one line of text, as a line edit gives it.
@@ -113,6 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // it under a name no earlier copy has: here always the first, as each
     // input's copy goes before the next input.
     const QString kept = path + QStringLiteral(".bad");
+    mend(read);
     const bool replaced = written(path, read);
     if (reading.status == Reading::Unusable && replaced && size > 0)
         fuzz::check(fuzz::contents(kept, "a kept copy can be read") == fuzz::bytes(data, size),

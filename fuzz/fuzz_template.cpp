@@ -2,9 +2,13 @@
 // within it never brings the keys that only mean
 // something inside a project or custom element file, never starts an element
 // deleted, and resets a number no skin can hold (not finite, or beyond
-// ±numberLimit) to "0" while keeping every other value as written.
+// ±numberLimit) to "0" while keeping every other value as written. Read as
+// the palette reads it, the sides are kept as written, and mended to the
+// built-in template's where no skin holds them.
 #include "fuzzsupport.h"
 
+#include "elements/construction.h"
+#include "elements/elementsides.h"
 #include "elements/registry.h"
 #include "elements/templates.h"
 #include "files/projectfile.h"
@@ -67,5 +71,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const templates::Map looked = templates::lookup(fuzz::scratch().path(), QStringLiteral("template.lfd"),
                                                     registry::builtin(registry::Type::Image, templates::Side::Left));
     fuzz::check(looked == map, "lookup gives the file's map");
+
+    // The palette reads the sides as the file writes them, and gives a side
+    // no skin has the built-in template's, and a type as high as wide its
+    // width as its height; nothing else changes, and every mend is told.
+    const templates::Map sides = templates::lookup(fuzz::scratch().path(), QStringLiteral("template.lfd"), {},
+                                                   nullptr, templates::sides());
+    templates::Map written = expected(fuzz::text(data, size));
+    for (const keyvalue::Line &line : keyvalue::parse(fuzz::text(data, size)))
+        if (templates::sides().contains(line.first))
+            written.insert(line.first, line.second);
+    fuzz::check(sides == written, "lookup keeps the sides as written");
+    for (const registry::Type type : {registry::Type::Fader, registry::Type::Knob}) {
+        const registry::Record &record = registry::record(type);
+        templates::Map mended = sides;
+        mended.insert(QStringLiteral("type"), record.name);
+        const templates::Map before = mended;
+        const QVector<elementsides::Repair> repairs =
+            elementsides::mendTemplate(&mended, registry::builtin(type, templates::Side::Left));
+        const QString width = mended.value(QStringLiteral("width")), height = mended.value(QStringLiteral("height"));
+        fuzz::check(elementsides::usable(width) && elementsides::usable(height), "a new element has sides a skin holds");
+        fuzz::check(!record.heightFollowsWidth || construction::geometry(width) == construction::geometry(height),
+                    "a round element is as high as wide");
+        for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+            fuzz::check(templates::sides().contains(it.key()) || mended.value(it.key()) == it.value(),
+                        "a mend changes the sides only");
+        for (const QString &key : templates::sides())
+            fuzz::check(!elementsides::usable(before.value(key)) || mended.value(key) == before.value(key)
+                            || (record.heightFollowsWidth && key == QLatin1String("height")),
+                        "a side a skin holds is kept");
+        fuzz::check(repairs.isEmpty() == (mended == before), "a mend is told exactly when a side changed");
+        fuzz::check(repairs.isEmpty() || elementsides::brief(repairs, QStringLiteral("t.lfd")).contains("t.lfd"),
+                    "the mend names its template");
+    }
     return 0;
 }

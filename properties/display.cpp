@@ -174,9 +174,10 @@ static void setVisible(MainWindow &w, const QString &name, bool visible)
 }
 
 // Shows field `name` the value of the key its edit record writes for the
-// map's type: a spin box the whole number, a number field the number in
-// plain digits ("1e3" shows 1000; the map keeps its text), another line
-// edit the text; a field that writes nothing for the type shows nothing.
+// map's type: a spin box the number cut to a whole one ("40.5" shows 40), a
+// number field the number in plain digits ("1e3" shows 1000; the map keeps
+// its text), another line edit the text; a field that writes nothing for the
+// type shows nothing.
 static void showBound(MainWindow &w, const QString &name, const QMap<QString, QString> &map)
 {
     const edit::Record *record = edit::recordOf(name);
@@ -184,7 +185,7 @@ static void showBound(MainWindow &w, const QString &name, const QMap<QString, QS
     const QString key = row ? row->key : QString();
     QWidget *target = widget(w, name);
     if (auto *box = qobject_cast<QSpinBox *>(target))
-        setValue(box, mapvalues::whole(map.value(key)));
+        setValue(box, edit::shownValue(*box, map, key));
     else if (auto *edit = qobject_cast<QLineEdit *>(target))
         setText(edit, key.isEmpty() ? QString() : edit::shownText(*record, map, key));
 }

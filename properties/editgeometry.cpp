@@ -3,6 +3,7 @@
 // deck-2 child and, for a group element, its members follow.
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "elements/keys.h"
 #include "elements/registry.h"
 #include "model/grouping.h"
 #include "model/mapvalues.h"
@@ -225,27 +226,26 @@ void MainWindow::on_orientation_clicked()
     const registry::Record *record = registry::find(type);
     if (!record || record->turnSwaps.isEmpty())
         return;
+    // The texts trade places as they stand, a file's "7.5" too, so the
+    // canvas and the boxes trade what they showed and nothing is lost.
     const QMap<QString, QString> map = properties.at(i);
-    QVector<QPair<QString, int>> turned;
+    QVector<QPair<QString, QString>> turned;
     for (const auto &pair : record->turnSwaps) {
-        turned.append({pair.first, mapvalues::whole(map.value(pair.second))});
-        turned.append({pair.second, mapvalues::whole(map.value(pair.first))});
+        turned.append({pair.first, map.value(pair.second, QStringLiteral("0"))});
+        turned.append({pair.second, map.value(pair.first, QStringLiteral("0"))});
     }
-    const auto turnItem = [&](int t) {
-        for (const auto &key : turned)
-            edit::setCopy(items.at(t), edit::copyOf(key.first), {QString::number(key.second), double(key.second)});
+    const auto turnElement = [&](int t) {
+        for (const auto &key : turned) {
+            properties[t].insert(key.first, key.second);
+            edit::setCopy(items.at(t), edit::copyOf(key.first),
+                          {key.second, keys::number(properties.at(t), key.first)});
+        }
     };
-    turnItem(i);
-    // The spin boxes' own handlers store and mirror the element's keys.
-    for (const auto &key : turned) {
+    turnElement(i);
+    if (child > 0)
+        turnElement(child);
+    // A box shown what the element now holds takes nothing of it.
+    for (const auto &key : turned)
         if (QSpinBox *box = spinBoxOf(*this, *record, key.first))
-            box->setValue(key.second);
-        else
-            properties[i].insert(key.first, QString::number(key.second));
-    }
-    if (child > 0) {
-        turnItem(child);
-        for (const auto &key : turned)
-            properties[child].insert(key.first, QString::number(key.second));
-    }
+            box->setValue(edit::shownValue(*box, properties.at(i), key.first));
 }

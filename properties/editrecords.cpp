@@ -9,6 +9,8 @@
 #include "model/mapvalues.h"
 #include "model/typednumbers.h"
 
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
@@ -223,6 +225,12 @@ QString shownText(const Record &record, const QMap<QString, QString> &map, const
     return fieldText(typednumbers::rule(map.value(QStringLiteral("type")), key), map.value(key));
 }
 
+int shownValue(const QSpinBox &box, const QMap<QString, QString> &map, const QString &key)
+{
+    const double taken = keys::number(map, key);
+    return int(qBound(double(box.minimum()), std::trunc(taken), double(box.maximum())));
+}
+
 // The status bar keeps the refusal note it shows under this name.
 static const char *const refusalNote = "lumaformRefusalNote";
 
@@ -355,8 +363,7 @@ void apply(MainWindow &w, const QString &widget, const Record &record)
     // A spin box left at the value it shows the element takes nothing: a
     // file's "7.5" stays, though the box shows a whole number.
     if (auto *spin = record.read == Read::Value ? qobject_cast<QSpinBox *>(control(w, widget)) : nullptr;
-        spin && spin->value() == qBound(spin->minimum(), mapvalues::whole(w.properties.at(target.first()).value(row->key)),
-                                        spin->maximum()))
+        spin && spin->value() == shownValue(*spin, w.properties.at(target.first()), row->key))
         return;
     for (const Enable &e : record.enables)
         if (QWidget *c = control(w, e.widget))

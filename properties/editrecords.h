@@ -18,6 +18,7 @@
 
 class BasicShapesItem;
 class MainWindow;
+class QSpinBox;
 class QWidget;
 
 namespace edit {
@@ -134,6 +135,13 @@ QString fieldText(typednumbers::Rule rule, const QString &text);
 // What a line edit of `record` shows for `key` of an element whose map is
 // `map`: a number field the text by fieldText, another the text itself.
 QString shownText(const Record &record, const QMap<QString, QString> &map, const QString &key);
+
+// What spin box `box` shows for `key`'s text in `map`: the number the
+// element takes from it by the key's rule, cut toward zero and within the
+// box's range (a size of "40.5" shows 40, a whole-number angle of "40.5" 0,
+// as the canvas draws it). The element keeps its text until the box is
+// changed.
+int shownValue(const QSpinBox &box, const QMap<QString, QString> &map, const QString &key);
 
 // A refused entry told in the status bar, until a value is taken (see taken).
 void refuse(MainWindow &window, const QString &note);

@@ -952,26 +952,33 @@ private slots:
         QCOMPARE(w->properties.at(2).value("click"), QString("play"));
     }
 
-    // Turning a fader swaps its cap and inner sizes; the spin boxes' own
-    // handlers store the element's keys.
+    // Turning a fader swaps its cap and inner sizes in the element, its
+    // deck-2 child and the panel's boxes; a file's fraction swaps as it
+    // stands, and the boxes show what the element takes of it (these sizes
+    // are whole numbers: "8.5" draws as 0).
     void orientationSwapsFaderSizes()
     {
         auto w = pair("fader");
         Map &map = w->properties[1];
         map.insert("faderfdwidth", "30");
         map.insert("faderfdheight", "12");
-        map.insert("faderinwidth", "8");
+        map.insert("faderinwidth", "8.5");
         map.insert("faderinheight", "90");
         select(*w, {1});
+        QCOMPARE(w->ui->fader_inner_width->value(), w->items.at(1)->faderinwidth);
         w->ui->orientation->setChecked(!w->ui->orientation->isChecked());
         emit w->ui->orientation->clicked(w->ui->orientation->isChecked());
         for (int i : {1, 2}) {
             QCOMPARE(w->properties.at(i).value("faderfdwidth"), QString("12"));
             QCOMPARE(w->properties.at(i).value("faderfdheight"), QString("30"));
             QCOMPARE(w->properties.at(i).value("faderinwidth"), QString("90"));
-            QCOMPARE(w->properties.at(i).value("faderinheight"), QString("8"));
+            QCOMPARE(w->properties.at(i).value("faderinheight"), QString("8.5"));
             QCOMPARE(w->items.at(i)->faderinwidth, 90);
+            QCOMPARE(w->items.at(i)->faderfdheight, 30);
         }
+        QCOMPARE(w->ui->fader_inner_width->value(), 90);
+        QCOMPARE(w->ui->fader_inner_height->value(), w->items.at(1)->faderinheight);
+        QCOMPARE(w->ui->fader_fader_width->value(), 12);
     }
 
     void borderCombosOfferNoRadial()

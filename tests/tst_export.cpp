@@ -18,6 +18,7 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -936,6 +937,96 @@ private slots:
         dialog.setvalues(0, "ok", "", "", "whatever", path);
         button(&dialog, "pushButton")->click();
         QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+    }
+
+    // A character skin.xml cannot hold, pasted into a field of the export
+    // dialog or brought in with the preview's path, is refused when EXPORT
+    // is pressed: the note names the field and the character, the dialog
+    // stays open and nothing is exported. Characters XML holds are exported
+    // as typed, and read back from skin.xml.
+    void charactersSkinXmlCannotHoldAreRefused_data()
+    {
+        QTest::addColumn<QString>("field"); // a line edit, or "preview" for the picture's path
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("refused"); // the character as the note names it; empty: exported
+        const QString pictures = testenv::home().path() + "/Pictures/";
+        QTest::newRow("name, U+FFFE") << "skinname" << QString("My") + QChar(0xfffe) + "Skin" << "U+FFFE";
+        QTest::newRow("name, U+FFFF") << "skinname" << QString("My Skin") + QChar(0xffff) << "U+FFFF";
+        QTest::newRow("comment, U+FFFE") << "skincomment" << QString(QChar(0xfffe)) << "U+FFFE";
+        QTest::newRow("comment, control character") << "skincomment" << QString("a") + QChar(0x01) + "b"
+                                                    << "U+0001";
+        QTest::newRow("comment, lone high surrogate")
+            << "skincomment" << QString("a") + QChar(0xd83d) + "b" << "U+D83D";
+        QTest::newRow("author, lone low surrogate") << "skinauthor" << QChar(0xde00) + QString("Me") << "U+DE00";
+        QTest::newRow("author, escape") << "skinauthor" << QString(QChar(0x1b)) << "U+001B";
+        QTest::newRow("preview, lone surrogate in its name")
+            << "preview" << pictures + "look" + QChar(0xd800) + ".png" << "U+D800";
+        QTest::newRow("preview, U+FFFF in its folder")
+            << "preview" << pictures + QChar(0xffff) + "/look.png" << "U+FFFF";
+        QTest::newRow("comment, beyond the basic plane")
+            << "skincomment" << QString::fromUtf8("Mine \xf0\x9f\x98\x80") << "";
+        QTest::newRow("author, a noncharacter XML holds") << "skinauthor" << QString(QChar(0xfdd0)) << "";
+        QTest::newRow("comment, tab") << "skincomment" << "a\tb" << "";
+    }
+
+    void charactersSkinXmlCannotHoldAreRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, refused);
+        const bool isPreview = field == "preview";
+        ScriptedDialogs script;
+        MainWindow w;
+        fixture(w);
+        const Map before = w.skininfo;
+        bool open = false;
+        QString focused;
+        script.execs << [&](QDialog *d) {
+            auto *dialog = static_cast<savew *>(d);
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            dialog->setvalues(0, "Pasted", "comment", "author", "", "");
+            if (isPreview) {
+                script.files << value;
+                button(dialog, "preview_button")->click();
+            } else {
+                QLineEdit *line = edit(dialog, qPrintable(field));
+                line->setFocus();
+                QGuiApplication::clipboard()->setText(value);
+                QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+                if (line->text() != value)
+                    qWarning("pasted %s", qPrintable(line->text()));
+            }
+            button(dialog, "pushButton")->click();
+            open = dialog->isVisible();
+            focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+            return dialog->result();
+        };
+        w.on_actionExport_triggered();
+        const QStringList told = script.asked.filter("Lumaform|");
+        const QStringList packages = QDir(skins()).entryList(QDir::Files);
+        if (!refused.isEmpty()) {
+            QCOMPARE(told, QStringList{"Lumaform|"
+                                       + (isPreview ? QStringLiteral("The preview picture's path holds a character "
+                                                                     "that skin.xml and the skin's file cannot hold "
+                                                                     "(%1): choose another picture.")
+                                                          .arg(refused)
+                                                    : QStringLiteral("The skin %1 holds a character that skin.xml "
+                                                                     "cannot hold (%2): the skin is not exported.")
+                                                          .arg(field.mid(4), refused))});
+            QVERIFY(open);
+            QCOMPARE(focused, isPreview ? QString("preview_button") : field);
+            QVERIFY2(packages.isEmpty(), qPrintable(packages.join(", ")));
+            QCOMPARE(w.skininfo, before);
+            return;
+        }
+        QCOMPARE(told, QStringList{"Lumaform|Skin is created"});
+        const QString zip = skins() + "/" + (field == "skinname" ? value : QString("Pasted")) + ".zip";
+        QDomDocument doc;
+        QVERIFY(doc.setContent(unzip(zip).value("skin.xml")));
+        QCOMPARE(doc.documentElement().attribute(field.mid(4)), value);
+        QFile::remove(zip);
     }
 
     void packageFolder()

@@ -190,7 +190,8 @@ private slots:
     // ---- numbers no skin can hold ---------------------------------------
 
     // A template whose numbers are not finite or absurdly large builds an
-    // element as a project file would: those numbers read "0".
+    // element as a project file would: those numbers read "0", and sides no
+    // skin has are the built-in template's.
     void hostileTemplates_data()
     {
         paletteRows();
@@ -209,8 +210,9 @@ private slots:
         out.close();
         QVERIFY(pressPalette(w, type));
         const Map &made = w.properties.at(1);
-        QVERIFY2(made.value("width") == "0" && made.value("height") == "0",
-                 qPrintable(made.value("width") + " x " + made.value("height")));
+        const Map builtin = registry::builtin(type, templates::Side::Left);
+        QCOMPARE(made.value("width"), builtin.value("width"));
+        QCOMPARE(made.value("height"), builtin.value("height"));
         QCOMPARE(made.value("radius"), QString("0"));
         check(exportSkin(w, script));
     }

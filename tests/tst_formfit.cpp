@@ -172,8 +172,9 @@ private slots:
 
     void numberFieldsShowWholeValues_data() { sizesTable(); }
 
-    // The skin panel's W and H and an element's X and Y show the largest
-    // value each takes whole: the widest skin, and a place on it.
+    // The skin panel's W and H and an element's X, Y, Width and Height show
+    // the largest value each takes whole: the widest skin, a place on it,
+    // and an element as wide.
     void numberFieldsShowWholeValues()
     {
         desktoptheme::verifyInUse();
@@ -189,7 +190,7 @@ private slots:
         QScrollBar *bar = panel->findChild<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly);
         QStringList cuts;
         for (QLineEdit *field : {s.w.ui->skinwidth_edit, s.w.ui->skinheight_edit, s.w.ui->item_xpos,
-                                 s.w.ui->item_ypos}) {
+                                 s.w.ui->item_ypos, s.w.ui->item_width, s.w.ui->item_height}) {
             QVERIFY2(field->isVisible(), qPrintable(nameOf(field)));
             // A panel that scrolls sideways shows the field once scrolled to it.
             if (panel->isAncestorOf(field) && bar && bar->isVisible()) {
@@ -203,29 +204,50 @@ private slots:
         QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join("; ")));
     }
 
-    // The skin's widest side typed after a longer text, as a user mends a
-    // typing slip: the field, left, paints it whole on its line.
+    void widestSidePaintsWhole_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("skin width") << "skinwidth_edit";
+        QTest::newRow("element width") << "item_width";
+        QTest::newRow("element height") << "item_height";
+    }
+
+    // The widest side, of the skin or of an element, typed after a longer
+    // text, as a user mends a typing slip: the field, left, paints it whole
+    // on its line, and the skin or the element takes it.
     void widestSidePaintsWhole()
     {
+        QFETCH(QString, field);
         ScriptedDialogs dialogs;
         Shown s;
-        QLineEdit *field = s.w.ui->skinwidth_edit;
+        const bool element = field.startsWith("item_");
+        const int button = s.w.properties.size();
+        if (element) {
+            QVERIFY(pressPalette(s.w, registry::Type::Button));
+            select(s.w, {button});
+        }
+        QLineEdit *edit = s.w.findChild<QLineEdit *>(field);
+        QVERIFY(edit && edit->isEnabled());
         QApplication::setActiveWindow(&s.w);
-        field->setFocus();
-        QVERIFY(field->hasFocus());
+        edit->setFocus();
+        QVERIFY(edit->hasFocus());
         const QString widest = QString::number(skinsize::largest);
-        typeKeys(field, widest + "0");
-        field->repaint(); // as the user sees it, scrolled to its end
-        QTest::keyClick(field, Qt::Key_Backspace);
-        field->repaint();
-        QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(s.w.backwidth, skinsize::largest);
-        QTest::keyClick(field, Qt::Key_Tab);
-        QVERIFY(!field->hasFocus());
-        PaintedTexts painted(field);
-        field->render(&painted);
+        typeKeys(edit, widest + "0");
+        edit->repaint(); // as the user sees it, scrolled to its end
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        edit->repaint();
+        QTest::keyClick(edit, Qt::Key_Return);
+        if (element) {
+            const QRectF taken = s.w.items.at(button)->rect;
+            QCOMPARE(field == "item_width" ? taken.width() : taken.height(), qreal(skinsize::largest));
+        } else
+            QCOMPARE(s.w.backwidth, skinsize::largest);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(!edit->hasFocus());
+        PaintedTexts painted(edit);
+        edit->render(&painted);
         QCOMPARE(painted.texts(), QStringList{widest});
-        const QRect line = textLine(field);
+        const QRect line = textLine(edit);
         const QPair<qreal, qreal> span = painted.spans().first();
         QVERIFY2(span.first >= line.left() && span.second <= line.right() + 1,
                  qPrintable(QStringLiteral("painted from %1 to %2 on a line from %3 to %4")

@@ -375,23 +375,30 @@ private slots:
         QCOMPARE(readAll(path), bytes);
     }
 
-    // A spin box left at what it shows takes nothing either, whatever the
-    // file holds beyond what it can show: a fraction, a leading zero, a
-    // number past its range.
-    void spinBoxesLeftAsShownTakeNothing_data()
+    // A spin box shows the number the element takes from a file's value,
+    // by its key's rule (a whole-number angle reads "40.5" as 0, as the
+    // canvas draws it; a size cuts it to 40), within its range. Left at what it shows it takes nothing, whatever the file holds
+    // beyond that; a step takes the number one step from what it showed.
+    void spinBoxesShowFileValues_data()
     {
         QTest::addColumn<QString>("spin");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("file");
-        QTest::newRow("angle past the range") << "knob_angle" << "angle" << "100000";
-        QTest::newRow("angle with a leading zero") << "knob_angle" << "angle" << "0135";
-        QTest::newRow("knob size, a fraction") << "knob_size" << "knobsize" << "40.5";
+        QTest::addColumn<int>("shows");
+        QTest::newRow("angle past the range") << "knob_angle" << "angle" << "100000" << 180;
+        QTest::newRow("angle with a leading zero") << "knob_angle" << "angle" << "0135" << 135;
+        QTest::newRow("angle, a fraction") << "knob_angle" << "angle" << "40.5" << 0;
+        QTest::newRow("knob size, a fraction") << "knob_size" << "knobsize" << "40.5" << 40;
+        QTest::newRow("knob size, a fraction past the range") << "knob_size" << "knobsize" << "120.5" << 99;
+        QTest::newRow("ring size, a fraction with a leading zero") << "ring_size" << "ringsize" << "012.9" << 12;
+        QTest::newRow("ring size in exponent form") << "ring_size" << "ringsize" << "4.5e1" << 45;
     }
-    void spinBoxesLeftAsShownTakeNothing()
+    void spinBoxesShowFileValues()
     {
         QFETCH(QString, spin);
         QFETCH(QString, key);
         QFETCH(QString, file);
+        QFETCH(int, shows);
         const QString path = testenv::home().filePath(QStringLiteral("spin.lfp"));
         {
             Editor e;
@@ -413,11 +420,18 @@ private slots:
         e.scrollAndClick(1);
         auto *box = e.w.findChild<QSpinBox *>(spin);
         QVERIFY(box && box->isVisible());
+        QCOMPARE(box->value(), shows);
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(box->hasFocus());
         QTest::keyClick(box, Qt::Key_Tab);
         QCOMPARE(e.w.properties, opened);
         QVERIFY(!e.w.projectchanged());
+
+        // A step goes from what the box showed, down from its top.
+        const int step = shows == box->maximum() ? -1 : 1;
+        box->setFocus();
+        QTest::keyClick(box, step < 0 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(e.w.properties.at(1).value(key), QString::number(shows + step));
     }
 
     // The largest place a skin takes shows whole in plain digits, as typed.

@@ -1,6 +1,7 @@
 // The element palette, the library menu, the tree icons and the palette
 // commands that put a deck-1 element and its deck-2 child on the canvas.
 #include "testenv.h"
+#include "palettecommands.h"
 #include "scripteddialogs.h"
 
 #include "app/mainwindow.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QSignalMapper>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -703,11 +705,114 @@ private slots:
         QCOMPARE(w.properties.at(1).value("parent"), QString("0"));
         QCOMPARE(w.items.at(1)->rect.width(), 40.0);
         QCOMPARE(w.items.at(1)->shapetype, shapeCodeForType(type));
-        // A picture that cannot be read leaves the element its own proportion.
-        if (type == "image")
-            QCOMPARE(w.items.at(1)->ratio, 1.0f);
+        // A picture that cannot be read leaves the element its own proportion
+        // (the file gives no height: the built-in template's).
+        if (type == "image") {
+            const QRectF rect = w.items.at(1)->rect;
+            QVERIFY(rect.height() > 0);
+            QCOMPARE(w.items.at(1)->ratio, float(rect.height() / rect.width()));
+        }
         if (type == "video")
             QCOMPARE(w.items.at(1)->ratiomode, 0);
+    }
+
+    // A template file whose element side no skin can have (negative, not a
+    // number, beyond 1 to 1000000, missing), or whose round element has a
+    // height other than its width, gives the new element the built-in
+    // template's side, told in one sentence that the status bar shows whole;
+    // the canvas shows the size the map holds. Sides at the edges of the
+    // range are taken as the file gives them, without a word.
+    void templateSidesNoSkinHoldsTakeTheBuiltIn_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<int>("deck");        // the template's deck
+        QTest::addColumn<QByteArray>("sides"); // the file's lines for the sides, put over the built-in ones
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("told"); // after the file's name; empty: nothing told
+        using registry::Type;
+        QTest::newRow("knob, negative width") << Type::Knob << 1 << QByteArray("width=-50\n") << QSize(50, 50)
+                                             << "gives a new element the width \"-50\": it takes the built-in width "
+                                                "of 50 pixels.";
+        QTest::newRow("deck-2 knob, width 0") << Type::Knob << 2 << QByteArray("width=0\n") << QSize(50, 50)
+                                              << "gives a new element the width \"0\": it takes the built-in width "
+                                                 "of 50 pixels.";
+        QTest::newRow("fader, negative height") << Type::Fader << 1 << QByteArray("height=-30\n") << QSize(30, 100)
+                                                << "gives a new element the height \"-30\": it takes the built-in "
+                                                   "height of 100 pixels.";
+        QTest::newRow("button, a word") << Type::Button << 1 << QByteArray("width=abc\n") << QSize(70, 35)
+                                        << "gives a new element the width \"abc\": it takes the built-in width of "
+                                           "70 pixels.";
+        QTest::newRow("text, a billion") << Type::Text << 1 << QByteArray("width=1e9\n") << QSize(80, 20)
+                                         << "gives a new element the width \"1e9\": it takes the built-in width of "
+                                            "80 pixels.";
+        QTest::newRow("meter, one past the largest")
+            << Type::Meter << 1 << QByteArray("height=1000001\n") << QSize(20, 100)
+            << "gives a new element the height \"1000001\": it takes the built-in height of 100 pixels.";
+        QTest::newRow("meter, not a number") << Type::Meter << 1 << QByteArray("width=nan\n") << QSize(20, 100)
+                                             << "gives a new element the width \"nan\": it takes the built-in width "
+                                                "of 20 pixels.";
+        QTest::newRow("image, no height") << Type::Image << 1 << QByteArray("width=40\nheight\n") << QSize(40, 50)
+                                          << "gives a new element no height: it takes the built-in height of 50 "
+                                             "pixels.";
+        QTest::newRow("jog, lower than wide") << Type::Jog << 1 << QByteArray("width=80\nheight=50\n")
+                                              << QSize(80, 80)
+                                              << "gives a new element the height \"50\": it takes its width as its "
+                                                 "height, 80 pixels.";
+        QTest::newRow("round button, negative width")
+            << Type::RoundButton << 1 << QByteArray("width=-5\n") << QSize(50, 50)
+            << "gives a new element the width \"-5\" and the height \"-5\": it takes the built-in width of 50 "
+               "pixels and its width as its height, 50 pixels.";
+        QTest::newRow("knob, the largest side") << Type::Knob << 1 << QByteArray("width=1000000\nheight=1000000\n")
+                                                << QSize(1000000, 1000000) << "";
+        QTest::newRow("fader, one pixel") << Type::Fader << 1 << QByteArray("width=1\nheight=1\n") << QSize(1, 1)
+                                          << "";
+    }
+
+    void templateSidesNoSkinHoldsTakeTheBuiltIn()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(int, deck);
+        QFETCH(QByteArray, sides);
+        QFETCH(QSize, size);
+        QFETCH(QString, told);
+        ScriptedDialogs d;
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const templates::Side side = deck == 2 ? templates::Side::Right : templates::Side::Left;
+        const QString file = registry::fileName(type, side);
+        // The built-in template written out, the file's sides over it; a
+        // line without "=" drops the key.
+        Map lines = registry::builtin(type, side);
+        for (const QByteArray &line : sides.split('\n')) {
+            if (line.contains('='))
+                lines.insert(line.left(line.indexOf('=')), line.mid(line.indexOf('=') + 1));
+            else if (!line.isEmpty())
+                lines.remove(line);
+        }
+        QByteArray bytes;
+        for (auto it = lines.constBegin(); it != lines.constEnd(); ++it)
+            bytes += (it.key() + "=" + it.value() + "\r\n").toUtf8();
+        writeTemplate(w, file, bytes);
+
+        const int element = w.properties.size() + deck - 1;
+        const QString before = w.statusBar()->currentMessage();
+        QVERIFY(pressPalette(w, type));
+        const Map &map = w.properties.at(element);
+        QCOMPARE(QSize(map.value("width").toInt(), map.value("height").toInt()), size);
+        QCOMPARE(w.items.at(element)->rect.size(), QSizeF(size));
+        const QString note = w.statusBar()->currentMessage();
+        if (told.isEmpty()) {
+            QCOMPARE(note, before);
+            QCOMPARE(map.value("width"), lines.value("width"));
+            QCOMPARE(map.value("height"), lines.value("height"));
+        } else {
+            QCOMPARE(note, "The template " + file + " " + told);
+            const int wide = w.statusBar()->fontMetrics().horizontalAdvance(note);
+            QVERIFY2(wide < w.statusBar()->width() - 20,
+                     qPrintable(QStringLiteral("%1 pixels of text in %2").arg(wide).arg(w.statusBar()->width())));
+        }
+        QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
     }
 
     void templateFilesCannotChangeTheDeckRelation()

@@ -378,39 +378,101 @@ private slots:
         QCOMPARE(next.settings, settings);
     }
 
-    // A hand-edited settings.xml may name such a character by reference,
-    // which the reader takes: the close does not write it as it is, which
-    // would leave a file that no longer reads, but says why and leaves the
-    // file as it was, so the next start reads the same settings.
-    void characterReferencesTheFileCannotHoldAreNotWritten_data()
+    // A hand-edited settings.xml may name such a character by reference (or
+    // hold a control character as it stands), which the reader takes. Such
+    // a value is used as its factory value, as a value no field can hold is,
+    // and told in the status bar at the start: the close then writes the
+    // file, and the next start reads it without a word. Characters the file
+    // can hold, by reference or not, are kept.
+    void charactersTheFileCannotHoldAreMendedAtRead_data()
     {
-        QTest::addColumn<QString>("reference");
-        QTest::addColumn<QString>("told");
-        QTest::newRow("U+FFFE") << "&#xFFFE;" << "U+FFFE";
-        QTest::newRow("U+FFFF") << "&#65535;" << "U+FFFF";
-        QTest::newRow("control character") << "&#x7;" << "U+0007";
+        QTest::addColumn<QByteArray>("element"); // the element as written in the file
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("used");       // what the editor reads and writes back
+        QTest::addColumn<QString>("told");       // the status bar's sentence; empty: nothing told
+        const QString sentence = "The setting \"%1\" in settings.xml holds a character that a settings file cannot "
+                                 "hold (%2): ";
+        QTest::newRow("comment, U+FFFE by reference")
+            << QByteArray("<skincomment>My &#xFFFE; comment</skincomment>") << "skincomment"
+            << "My First Skin with Lumaform"
+            << sentence.arg("skincomment", "U+FFFE") + "it takes the factory value \"My First Skin with Lumaform\".";
+        QTest::newRow("author, U+FFFF by decimal reference")
+            << QByteArray("<skinauthor>&#65535;</skinauthor>") << "skinauthor" << "Me"
+            << sentence.arg("skinauthor", "U+FFFF") + "it takes the factory value \"Me\".";
+        QTest::newRow("name, a control character by reference")
+            << QByteArray("<skinname>a&#x1;b</skinname>") << "skinname" << "My Skin"
+            << sentence.arg("skinname", "U+0001") + "it takes the factory value \"My Skin\".";
+        QTest::newRow("name, a control character as it stands")
+            << QByteArray("<skinname>a\x07z</skinname>") << "skinname" << "My Skin"
+            << sentence.arg("skinname", "U+0007") + "it takes the factory value \"My Skin\".";
+        QTest::newRow("preview path, a lone surrogate by reference")
+            << QByteArray("<skinpreviewpath>/pictures/look&#xD800;.png</skinpreviewpath>") << "skinpreviewpath"
+            << "" << sentence.arg("skinpreviewpath", "U+D800") + "it is left empty, as in the factory file.";
+        // The factory's 0 asks for the screen's width.
+        QTest::newRow("default width, a control character by reference")
+            << QByteArray("<skinwidth>12&#x2;</skinwidth>") << "skinwidth"
+            << QString::number(platform::primaryScreenSize().width()) << sentence.arg("skinwidth", "U+0002") + "it takes the factory value \"0\".";
+        QTest::newRow("a setting of the user's own, U+FFFE by reference")
+            << QByteArray("<mine>x&#xfffe;</mine>") << "mine" << ""
+            << sentence.arg("mine", "U+FFFE") + "it is left empty.";
+        QTest::newRow("comment, beyond the basic plane")
+            << QByteArray("<skincomment>Mine \xf0\x9f\x98\x80</skincomment>") << "skincomment"
+            << QString::fromUtf8("Mine \xf0\x9f\x98\x80") << "";
+        QTest::newRow("comment, a tab by reference")
+            << QByteArray("<skincomment>a&#9;b</skincomment>") << "skincomment" << "a\tb" << "";
     }
 
-    void characterReferencesTheFileCannotHoldAreNotWritten()
+    void charactersTheFileCannotHoldAreMendedAtRead()
     {
-        QFETCH(QString, reference);
+        QFETCH(QByteArray, element);
+        QFETCH(QString, key);
+        QFETCH(QString, used);
         QFETCH(QString, told);
         QByteArray bytes = factory();
-        bytes.replace("My First Skin with Lumaform", "My " + reference.toUtf8() + " comment");
+        const QRegularExpression factoryElement("<" + key + ">[^<]*</" + key + ">|<" + key + "/>");
+        if (QString::fromUtf8(bytes).contains(factoryElement))
+            bytes = QString::fromUtf8(bytes).replace(factoryElement, QString::fromUtf8(element)).toUtf8();
+        else
+            bytes.replace("</settings>", element + "\n</settings>");
         writeAll(settingsFile(), bytes);
-        for (int start = 0; start < 2; ++start) {
+        {
             ScriptedDialogs d;
             MainWindow w;
-            QCOMPARE(w.settings.value("skincomment").size(), QString("My x comment").size());
+            QCOMPARE(w.settings.value(key), used);
+            if (key.startsWith("skin") && key != "skinwidth")
+                QCOMPARE(w.skininfo.value(key), used);
+            if (key == "skinwidth")
+                QCOMPARE(w.skinwidth, used.toInt());
+            QCOMPARE(w.statusBar()->currentMessage(), told.isEmpty() ? QString("Status :") : told);
             closeWindow(w);
-            QCOMPARE(readAll(settingsFile()), bytes);
-            QCOMPARE(d.asked.size(), 1);
-            QCOMPARE(d.asked.first(),
-                     QStringLiteral("Lumaform|The settings could not be saved to \"%1\":\nThe setting \"skincomment\" "
-                                    "holds a character that a settings file cannot hold (%2).")
-                         .arg(native(settingsFile()), told));
+            QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
         }
+        Map written;
+        QCOMPARE(workfolders::readSettingsFile(settingsFile(), written).status, workfolders::SettingsReading::Read);
+        QCOMPARE(written.value(key), used);
         QVERIFY(!QFile::exists(settingsFile() + ".bad"));
+        ScriptedDialogs d;
+        MainWindow next;
+        QCOMPARE(next.statusBar()->currentMessage(), QString("Status :"));
+        QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
+    }
+
+    // The skin panel's button reads settings.xml again, and tells what it
+    // mended as the start does.
+    void settingsReadAgainAreMendedAndTold()
+    {
+        ScriptedDialogs d;
+        MainWindow w;
+        QByteArray bytes = factory();
+        bytes.replace("<skinauthor>Me</skinauthor>", "<skinauthor>Me&#xFFFF;</skinauthor>");
+        writeAll(settingsFile(), bytes);
+        w.ui->pushButton->click();
+        QCOMPARE(w.settings.value("skinauthor"), QString("Me"));
+        QCOMPARE(w.statusBar()->currentMessage(),
+                 QString("The setting \"skinauthor\" in settings.xml holds a character that a settings file cannot "
+                         "hold (U+FFFF): it takes the factory value \"Me\"."));
+        closeWindow(w);
+        QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
     }
 
     // A setting saved empty takes a value typed later.
