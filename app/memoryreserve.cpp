@@ -71,18 +71,21 @@ void giveBackAll()
     lent.giveBack();
 }
 
-bool lend(const std::function<void()> &step)
+namespace detail {
+
+bool lendOut()
 {
     if (!lent.keep(lentSize()))
         return false;
     lent.giveBack();
-    // Taken again however the step ends, a failed allocation included.
-    struct Again
-    {
-        ~Again() { lent.keep(lentSize()); }
-    } again;
-    step();
     return true;
 }
+
+void takeBack()
+{
+    lent.keep(lentSize());
+}
+
+} // namespace detail
 
 } // namespace memoryreserve

@@ -15,7 +15,6 @@
 // it, is lent to each such step, and is given back with the command's once
 // the command has let go of its memory.
 #include <cstddef>
-#include <functional>
 
 namespace memoryreserve {
 
@@ -48,10 +47,32 @@ public:
 // glyphs, events, the encoder's own state) as much again as the command's.
 std::size_t lentSize();
 
+namespace detail {
+// Gives the lent reserve back, taking it first when it is not held; false
+// when it cannot be had.
+bool lendOut();
+// Takes the lent reserve again.
+void takeBack();
+} // namespace detail
+
 // Runs `step` with the lent reserve given back, and takes the reserve again
 // afterwards. Runs nothing and returns false when the reserve cannot be had:
-// memory is then too short for the step.
-bool lend(const std::function<void()> &step);
+// memory is then too short for the step. A template, so that lending
+// allocates nothing where memory is shortest.
+template <typename Step>
+bool lend(Step &&step)
+{
+    if (!detail::lendOut())
+        return false;
+    // Taken again however the step ends, a failed allocation included.
+    struct Again
+    {
+        ~Again() { detail::takeBack(); }
+    } again;
+    step();
+    return true;
+}
+
 // Gives the lent reserve back as well, once the command has let go of what
 // it held: what it does last (tell the user, the window repainting around
 // the message) finds all the memory held back.
