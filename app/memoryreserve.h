@@ -6,6 +6,14 @@
 // cannot fail gracefully, and an allocation that fails inside them ends the
 // editor. With the reserve given back first, those steps always find it,
 // however close to a limit the editor stood when the command began.
+//
+// A second reserve serves the toolkit's steps that run while the command
+// holds nearly all the memory left: the window's repaints (the progress, a
+// window uncovered or resized meanwhile) and the picture encoder, which
+// copies each row it writes and ends the editor when a copy fails. It stays
+// held while the command runs, so that the command's own memory never takes
+// it, is lent to each such step, and is given back with the command's once
+// the command has let go of its memory.
 #include <cstddef>
 
 namespace memoryreserve {
@@ -15,14 +23,14 @@ namespace memoryreserve {
 // message box, with room to spare.
 constexpr std::size_t size = std::size_t(4) << 20;
 
-// Takes the reserve when it is not held; false when memory is already too
-// short for it (it is tried again at the next call).
+// Takes the reserves that are not held; false when memory is already too
+// short for them (they are tried again at the next call).
 bool keep();
-// Gives it back, so that its addresses can be mapped anew.
+// Gives the command's reserve back, so that its addresses can be mapped anew.
 void giveBack();
 
-// Gives the reserve back for as long as it lives, and takes it again once
-// the command has let go of its own memory.
+// Gives the command's reserve back for as long as it lives, and takes both
+// again once the command has let go of its own memory.
 class Spent
 {
 public:
@@ -31,5 +39,43 @@ public:
     Spent(const Spent &) = delete;
     Spent &operator=(const Spent &) = delete;
 };
+
+// The reserve lent to the toolkit's steps: a window's backing store as
+// large as the largest screen (the window maximised meanwhile), Qt's
+// picture cache filled to its limit (the canvas and the style fill it as
+// they paint), and the small steps of a repaint or an encoding (regions,
+// glyphs, events, the encoder's own state) as much again as the command's.
+std::size_t lentSize();
+
+namespace detail {
+// Gives the lent reserve back, taking it first when it is not held; false
+// when it cannot be had.
+bool lendOut();
+// Takes the lent reserve again.
+void takeBack();
+} // namespace detail
+
+// Runs `step` with the lent reserve given back, and takes the reserve again
+// afterwards. Runs nothing and returns false when the reserve cannot be had:
+// memory is then too short for the step. A template, so that lending
+// allocates nothing where memory is shortest.
+template <typename Step>
+bool lend(Step &&step)
+{
+    if (!detail::lendOut())
+        return false;
+    // Taken again however the step ends, a failed allocation included.
+    struct Again
+    {
+        ~Again() { detail::takeBack(); }
+    } again;
+    step();
+    return true;
+}
+
+// Gives the lent reserve back as well, once the command has let go of what
+// it held: what it does last (tell the user, the window repainting around
+// the message) finds all the memory held back.
+void giveBackAll();
 
 } // namespace memoryreserve

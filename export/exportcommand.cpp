@@ -75,10 +75,16 @@ private:
     QList<QPointer<QWidget>> m_widgets;
 };
 
+// Shows the progress and lets the window repaint, in the memory held back
+// for such steps: the export may hold nearly all there is, and a repaint
+// that runs short ends the editor. Without that memory the window stays as
+// it stands.
 void progress(QStatusBar *bar, const QString &text)
 {
-    bar->showMessage(text);
-    QCoreApplication::processEvents();
+    memoryreserve::lend([&] {
+        bar->showMessage(text);
+        QCoreApplication::processEvents();
+    });
 }
 
 // How often the per-element progress is shown: as often as a person can
@@ -253,10 +259,12 @@ void MainWindow::on_actionExport_triggered()
     if (dialogs::exec(&dialog) != QDialog::Accepted)
         return;
     // Confirmed: from here on the export may take all the memory there is.
-    // The reserve goes first, before the command allocates anything, so that
-    // holding the window and telling the outcome (outside the try below)
-    // find what they need at any limit; it is taken again once the export's
-    // own memory is let go.
+    // The command's reserve goes first, before the command allocates
+    // anything, so that holding the window and telling the outcome (outside
+    // the try below) find what they need at any limit. The toolkit's stays
+    // held while the export holds the sheet and the archive, lent to each
+    // repaint and to the encoder. Both are taken again once the export's own
+    // memory is let go.
     const memoryreserve::Spent reserve;
     const QStringList values = dialog.getvalues();
     if (values.size() < 6)
@@ -344,6 +352,9 @@ void MainWindow::on_actionExport_triggered()
         failed = "the export";
         error = savefile::outOfMemory();
     }
+    // The sheet and the archive are let go: telling, and the window
+    // repainting around the message, find all the memory held back.
+    memoryreserve::giveBackAll();
 
     if (failed.isEmpty() && unreadable.isEmpty())
         dialogs::information(this, "Lumaform", "Skin is created");

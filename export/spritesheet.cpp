@@ -1,5 +1,6 @@
 #include "spritesheet.h"
 
+#include "app/memoryreserve.h"
 #include "canvas/pictures.h"
 #include "elements/registry.h"
 #include "files/savefile.h"
@@ -244,7 +245,15 @@ bool Sheet::save(const QString &path, QString *error, savefile::Written *written
     return savefile::write(path, [&sheet](QIODevice &device, QString *why) {
         QImageWriter writer(&device, "png");
         writer.setQuality(100);
-        if (writer.write(sheet))
+        // The encoder copies each row of a premultiplied sheet before it
+        // writes it, and a copy that fails ends the editor: it runs in the
+        // memory held back for such steps.
+        bool encoded = false;
+        if (!memoryreserve::lend([&] { encoded = writer.write(sheet); })) {
+            *why = savefile::outOfMemory();
+            return false;
+        }
+        if (encoded)
             return true;
         // The encoder gives up on a sheet it was given whole only when it
         // cannot have its buffers (a failing file is told by the file).

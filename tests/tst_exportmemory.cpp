@@ -1,9 +1,13 @@
 // The Export command when memory runs short, as under `ulimit -v`: an editor
-// in a child process, its project open, is held to an address-space limit
-// and exports. At every limit from what it holds already up to what the
-// export needs, whatever the number of elements, it either makes the skin or
-// says that memory ran short: it never aborts, and never leaves a part of a
-// package.
+// in a child process, its project open and its window shown, is held to an
+// address-space limit and exports. At every limit from what it holds already
+// up to what the export needs, whatever the number of elements, it either
+// makes the skin or says that memory ran short: it never aborts, and never
+// leaves a part of a package.
+//
+// CTest runs it offscreen, and again on an X server of its own under a
+// window manager (tests/CMakeLists.txt), where the windows of the children
+// run side by side cover and uncover one another as they repaint.
 #include "testenv.h"
 
 #include "childprocess.h"
@@ -11,6 +15,7 @@
 #include "palettecommands.h"
 #include "scripteddialogs.h"
 
+#include "app/formfit.h"
 #include "export/savew.h"
 #include "export/spritesheet.h"
 #include "ui_mainwindow.h"
@@ -19,6 +24,7 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
@@ -86,12 +92,13 @@ public:
 };
 
 // The child: `elements` elements of every palette type in turn on a skin
-// `width` wide, exported under a limit of what the process maps when the
-// export is confirmed plus `extra` megabytes (none when negative). Prints the export's last
-// message, then what the skins folder holds: each file with the entries of
-// the archive it holds, or "unreadable". A `tall` skin holds one more
-// element, too tall for any sheet.
-int child(int width, int elements, qint64 extra, bool tall, int argc, char **argv)
+// `width` wide, in its window shown as the editor shows it, exported under a
+// limit of what the process maps when the export is confirmed plus `extra`
+// megabytes (none when negative). Prints the platform and whether the window
+// was shown, the export's last message, then what the skins folder holds:
+// each file with the entries of the archive it holds, or "unreadable". A
+// `tall` skin holds one more element, too tall for any sheet.
+int child(int width, int elements, double extra, bool tall, int argc, char **argv)
 {
     testenv::isolate();
     QApplication app(argc, argv);
@@ -109,6 +116,9 @@ int child(int width, int elements, qint64 extra, bool tall, int argc, char **arg
         w.properties.last().insert("height", QString::number(sprite::maxSide));
     }
     w.skininfo.insert("skinpreviewpath", ":/Resources/cover_image.png");
+    // The window repaints while the export runs, as the user has it.
+    formfit::showOnScreen(w);
+    const bool shown = QTest::qWaitForWindowExposed(&w);
     bool limited = extra < 0;
     script.execs << [&](QDialog *d) {
         d->findChild<QLineEdit *>("skinname")->setText("Short");
@@ -116,7 +126,7 @@ int child(int width, int elements, qint64 extra, bool tall, int argc, char **arg
         // export takes from here on is what is left (a soft limit, which
         // the child may lift again afterwards).
         if (extra >= 0) {
-            const rlim_t limit = rlim_t(statusBytes("VmSize:") + (extra << 20));
+            const rlim_t limit = rlim_t(statusBytes("VmSize:") + qint64(extra * 1048576));
             const rlimit l = {limit, RLIM_INFINITY};
             limited = ::setrlimit(RLIMIT_AS, &l) == 0;
         }
@@ -131,6 +141,7 @@ int child(int width, int elements, qint64 extra, bool tall, int argc, char **arg
     if (!limited)
         return 2;
     // Told first, whatever reading the folder back meets.
+    std::printf("platform: %s%s\n", qPrintable(QGuiApplication::platformName()), shown ? ", window shown" : "");
     std::printf("message: %s\n", qPrintable(script.asked.last().section('|', 1)));
     std::fflush(stdout);
     QTextStream out(stdout);
@@ -158,6 +169,7 @@ class TstExportMemory : public QObject
     struct Run
     {
         bool aborted = true;
+        QString platform; // and ", window shown" when it was
         QString message;
         qint64 peak = 0;
         QStringList files;
@@ -166,7 +178,7 @@ class TstExportMemory : public QObject
 
     // The child's arguments for `count` elements under `extra` megabytes
     // more than the editor holds (no limit when negative).
-    static QStringList childArguments(int count, qint64 extra, bool tall = false)
+    static QStringList childArguments(int count, double extra, bool tall = false)
     {
         return QStringList{"--child", QString::number(width), QString::number(count), QString::number(extra)}
             + (tall ? QStringList{"tall"} : QStringList());
@@ -178,7 +190,9 @@ class TstExportMemory : public QObject
         run.log = ended.log;
         run.aborted = !ended.clean();
         for (const QString &line : ended.out) {
-            if (line.startsWith("message: "))
+            if (line.startsWith("platform: "))
+                run.platform = line.mid(10);
+            else if (line.startsWith("message: "))
                 run.message = line.mid(9);
             else if (line.startsWith("peak: "))
                 run.peak = line.mid(6).toLongLong();
@@ -195,18 +209,21 @@ class TstExportMemory : public QObject
         return options;
     }
 
-    Run exportUnder(qint64 extra, bool tall = false)
+    Run exportUnder(double extra, bool tall = false)
     {
         return parsed(childprocess::run(QCoreApplication::applicationFilePath(), childArguments(elements, extra, tall),
                                         childOptions()));
     }
 
     // What a run under a limit may end in: the skin whole, or told that
-    // memory ran short with nothing written. Empty when it ended so.
+    // memory ran short with nothing written, its window shown on this
+    // test's platform. Empty when it ended so.
     static QString unlessToldOrMade(const Run &run, const QString &at)
     {
         if (run.aborted)
             return at + "the editor aborted: " + run.log;
+        if (run.platform != QGuiApplication::platformName() + ", window shown")
+            return at + "the window was not shown on " + QGuiApplication::platformName() + ": " + run.platform;
         if (run.message == "Skin is created")
             return run.files == made ? QString() : at + run.files.join("; ");
         if (!run.message.contains("not enough memory") || run.message.contains("larger than"))
@@ -216,14 +233,43 @@ class TstExportMemory : public QObject
     }
 
     // A skin 4,096 pixels wide of every type in turn: a sheet of about
-    // 60 MB, enough that its rows, its encoding and its archive each meet
+    // 35 MB, enough that its rows, its encoding and its archive each meet
     // a limit somewhere in the range.
     static constexpr int width = 4096;
     static constexpr int elements = 400;
     // The package a whole export makes.
     static inline const QStringList made = {"Short.zip cover_image.png,skin.png,skin.xml"};
 
+    // The runs of `cases` (a count of elements, megabytes more than the
+    // editor holds), side by side: whether each made the skin. What is
+    // neither told nor made goes to `problems`.
+    static QList<bool> madeUnder(const QList<QPair<int, double>> &cases, QStringList *problems)
+    {
+        QList<QStringList> arguments;
+        for (const auto &c : cases)
+            arguments << childArguments(c.first, c.second);
+        const std::vector<childprocess::Ended> ended =
+            childprocess::runAll(QCoreApplication::applicationFilePath(), arguments, childOptions());
+        QList<bool> whole;
+        for (int k = 0; k < cases.size(); ++k) {
+            const Run run = parsed(ended.at(size_t(k)));
+            const QString at = QString("%1 elements, %2 MB more than the editor holds: ")
+                                   .arg(cases.at(k).first)
+                                   .arg(cases.at(k).second);
+            const QString problem = unlessToldOrMade(run, at);
+            if (!problem.isEmpty())
+                *problems << problem;
+            whole << (problem.isEmpty() && run.message == "Skin is created");
+        }
+        return whole;
+    }
+
 private slots:
+    void initTestCase()
+    {
+        desktoptheme::verifyInUse();
+    }
+
     void shortMemoryIsToldNeverAborts()
     {
 #ifdef LUMAFORM_ASAN
@@ -286,6 +332,50 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
+    // The window repaints while the export runs (its progress, the window
+    // uncovered), also while the export holds nearly all the memory left:
+    // just above what the editor holds, and where made and told meet, where
+    // the sheet is had with little left beside it. Where they meet is found
+    // for each count by halving 20 to 40 MB down to a quarter of a
+    // megabyte; then every tenth of a megabyte around it is tried.
+    void shortMemoryWhileTheWindowRepaints()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        const QList<int> counts = {403, 405};
+        QStringList problems;
+        QList<QPair<int, double>> cases;
+        for (const int count : counts)
+            for (const double extra : {0.0, 1.0, 2.0, 3.0, 4.0, 20.0, 40.0})
+                cases.append({count, extra});
+        const QList<bool> first = madeUnder(cases, &problems);
+        // Each count's last limit told and first limit made.
+        QList<double> told, whole;
+        for (const int count : counts) {
+            QVERIFY2(!first.at(cases.indexOf({count, 20.0})) && first.at(cases.indexOf({count, 40.0})),
+                     qPrintable(QString("%1 elements: made and told do not meet between 20 and 40 MB\n%2")
+                                    .arg(count)
+                                    .arg(problems.join('\n'))));
+            told << 20;
+            whole << 40;
+        }
+        while (whole.first() - told.first() > 0.25) {
+            cases.clear();
+            for (int c = 0; c < counts.size(); ++c)
+                cases.append({counts.at(c), (told.at(c) + whole.at(c)) / 2});
+            const QList<bool> halved = madeUnder(cases, &problems);
+            for (int c = 0; c < counts.size(); ++c)
+                (halved.at(c) ? whole : told)[c] = cases.at(c).second;
+        }
+        cases.clear();
+        for (int c = 0; c < counts.size(); ++c)
+            for (double extra = told.at(c) - 0.5; extra <= whole.at(c) + 0.5; extra += 0.1)
+                cases.append({counts.at(c), std::round(extra * 100) / 100});
+        madeUnder(cases, &problems);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
     // A sheet that no memory would make possible is told as too large, at
     // any limit: the size is the reason, not the memory.
     void tooLargeIsToldAsSuch()
@@ -306,7 +396,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     if ((argc == 5 || argc == 6) && qstrcmp(argv[1], "--child") == 0)
-        return child(atoi(argv[2]), atoi(argv[3]), atoll(argv[4]), argc == 6, 1, argv);
+        return child(atoi(argv[2]), atoi(argv[3]), atof(argv[4]), argc == 6, 1, argv);
     testenv::isolate();
     QApplication app(argc, argv);
     app.setOrganizationName("TURNIX");
