@@ -20,12 +20,11 @@ using Line = QPair<QString, QString>;
 // on its own, as UTF-8 where it is valid and as Windows-1252 where it is not.
 QString decode(const QByteArray &bytes);
 
-// Calls f(key, value) with QStringRefs into text for every key=value line, in
-// file order. A line without "=" is skipped; the value keeps everything after
-// the first "="; byte order marks at the start of a line are dropped. For
-// readers that build their own structures without copying every line first.
+// Calls f(from, stop) for every line of text, in file order: the line runs
+// from index `from` to `stop` (not included), without its end and without
+// the byte order marks at its start.
 template <typename F>
-void scan(const QString &text, F &&f)
+void eachLine(const QString &text, F &&f)
 {
     // Lines are short: plain loops find their ends sooner than searches
     // made for long texts.
@@ -45,13 +44,26 @@ void scan(const QString &text, F &&f)
         int from = start;
         while (from < stop && data[from].unicode() == 0xFEFF)
             ++from;
+        f(from, stop);
+        start = end + 1;
+    }
+}
+
+// Calls f(key, value) with QStringRefs into text for every key=value line, in
+// file order. A line without "=" is skipped; the value keeps everything after
+// the first "="; byte order marks at the start of a line are dropped. For
+// readers that build their own structures without copying every line first.
+template <typename F>
+void scan(const QString &text, F &&f)
+{
+    const QChar *const data = text.constData();
+    eachLine(text, [&](int from, int stop) {
         int eq = from;
         while (eq < stop && data[eq] != QLatin1Char('='))
             ++eq;
         if (eq < stop)
             f(QStringRef(&text, from, eq - from), QStringRef(&text, eq + 1, stop - eq - 1));
-        start = end + 1;
-    }
+    });
 }
 
 // The key=value lines of a text, in file order (as scan reads them).

@@ -36,22 +36,7 @@ QByteArray write(const Map &element)
 static int contentLines(const QString &text)
 {
     int count = 0;
-    const QChar *const data = text.constData();
-    const int size = text.size();
-    for (int start = 0; start < size;) {
-        int end = start;
-        while (end < size && data[end] != QLatin1Char('\n'))
-            ++end;
-        int stop = end;
-        if (stop > start && data[stop - 1] == QLatin1Char('\r'))
-            --stop;
-        int from = start;
-        while (from < stop && data[from].unicode() == 0xFEFF)
-            ++from;
-        if (from < stop)
-            ++count;
-        start = end + 1;
-    }
+    keyvalue::eachLine(text, [&count](int from, int stop) { count += from < stop; });
     return count;
 }
 

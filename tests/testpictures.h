@@ -22,24 +22,30 @@ inline QImage noisyIcon(int side)
     return icon;
 }
 
+// The item painted alone over its bounding rectangle, as it looks now.
+inline QImage itemPicture(BasicShapesItem *item, QImage::Format format = QImage::Format_ARGB32)
+{
+    const QRect bounds = item->boundingRect().toAlignedRect();
+    QImage image(bounds.size(), format);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(-bounds.topLeft());
+    QStyleOptionGraphicsItem option;
+    item->paint(&painter, &option, nullptr);
+    painter.end();
+    return image;
+}
+
 // The item's pictures in each preview state, painted as it is selected now;
 // it is left in the state it had.
 inline QVector<QImage> previewPictures(BasicShapesItem *item)
 {
     QVector<QImage> out;
     const int state = item->previewstate;
-    const QRect bounds = item->boundingRect().toAlignedRect();
     for (int preview = 0; preview <= 4; ++preview) {
         item->previewstate = preview;
         item->updatelook();
-        QImage image(bounds.size(), QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.translate(-bounds.topLeft());
-        QStyleOptionGraphicsItem option;
-        item->paint(&painter, &option, nullptr);
-        painter.end();
-        out << image;
+        out << itemPicture(item);
     }
     item->previewstate = state;
     item->updatelook();

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "exportfixture.h"
+#include "testpictures.h"
 
 using Map = QMap<QString, QString>;
 
@@ -311,15 +312,8 @@ class TstSheetCanvas : public QObject
         item->setSelected(part.selected);
         item->previewstate = part.preview;
         item->updatelook();
-        const QRect bounds = item->boundingRect().toAlignedRect();
-        QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.translate(-bounds.topLeft());
-        QStyleOptionGraphicsItem option;
-        item->paint(&painter, &option, nullptr);
-        painter.end();
-        *origin = item->rect.topLeft().toPoint() - bounds.topLeft();
+        const QImage image = itemPicture(item, QImage::Format_ARGB32_Premultiplied);
+        *origin = item->rect.topLeft().toPoint() - item->boundingRect().toAlignedRect().topLeft();
         // A selected item shows its handles over the element: no point may
         // lie under one.
         for (const ResizeHandle *handle : qAsConst(item->handles))
