@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+
 using namespace itemgeometry;
 
 namespace {
@@ -207,6 +209,16 @@ QPainterPath BaseItem::shape() const
     }
     path.addRect(rect);
     return path;
+}
+
+bool BaseItem::contains(const QPointF &point) const
+{
+    // A click or the pointer at rest asks every item whose box holds the
+    // point, most of them only by their handles' margin: they need no path.
+    const auto onHandle = [&point](const ResizeHandle *h) { return h->rect.contains(point); };
+    if (!rect.contains(point) && !(isSelected() && std::any_of(handles.begin(), handles.end(), onHandle)))
+        return false;
+    return QGraphicsItem::contains(point);
 }
 
 void BaseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)

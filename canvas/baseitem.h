@@ -118,6 +118,9 @@ public:
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    // What the shape holds, answered at once for a point outside the
+    // rectangle and the handles shown.
+    bool contains(const QPointF &point) const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 signals:

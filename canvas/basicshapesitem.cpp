@@ -10,9 +10,13 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace itemgeometry;
 namespace pg = previewgeometry;
@@ -282,6 +286,38 @@ static ShapeSteps stepsOf(Shape shape)
         break;
     }
     return {};
+}
+
+// Whether anything drawn in `area` (item coordinates) can show. A repaint
+// of a few small places (the handles a click shows or hides) meets hundreds
+// of elements, and laying out a text costs more than the rest of such an
+// element's paint; nothing is drawn outside the places repainted, so a text
+// passed over there changes no pixel. Painting into a picture repaints
+// everything.
+static bool exposedArea(const QPainter *painter, const QRectF &area)
+{
+    const QPaintEngine *engine = painter->paintEngine();
+    const QTransform t = painter->deviceTransform();
+    if (!engine || t.type() > QTransform::TxScale)
+        return true;
+    const QRegion exposed = engine->systemClip();
+    return exposed.isEmpty() || exposed.intersects(t.mapRect(area).toAlignedRect().adjusted(-2, -2, 2, 2));
+}
+
+// Whether a text drawn about the middle line of `box` in the painter's font
+// can show: its lines stacked about that line, with a line to spare either
+// side, as wide as the item's bounds (the toolkit repaints nothing of an
+// item past them).
+static bool centredTextExposed(const QPainter *painter, const QRectF &bounds, const QRectF &box,
+                               const QString &text)
+{
+    int lines = 1;
+    for (const QChar c : text)
+        lines += c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    const double spacing = painter->fontMetrics().lineSpacing();
+    const double half = lines * spacing / 2 + spacing;
+    const double middle = box.y() + box.height() / 2;
+    return exposedArea(painter, QRectF(bounds.left(), middle - half, bounds.width(), 2 * half));
 }
 
 static void applyTextFont(QFont &font, int textsize, int textweight)
@@ -565,7 +601,8 @@ void BasicShapesItem::paintButtonText(QPainter *painter) const
 void BasicShapesItem::paintText(QPainter *painter) const
 {
     painter->setFont(textfont);
-    painter->drawText(rect, int(textAlignment(textalign)), texttext);
+    if (centredTextExposed(painter, boundingRect(), rect, texttext))
+        painter->drawText(rect, int(textAlignment(textalign)), texttext);
 }
 
 void BasicShapesItem::paintIcon(QPainter *painter) const
@@ -585,6 +622,11 @@ void BasicShapesItem::paintTextGroup(QPainter *painter) const
     painter->setFont(textfont);
     const QFontMetrics metrics = painter->fontMetrics();
     const int baseline = pg::textGroupBaseline(rect, textfont.pixelSize());
+    // One line on one baseline, a line's height to spare either side.
+    const QRectF bounds = boundingRect();
+    const double h = metrics.height();
+    if (!exposedArea(painter, QRectF(bounds.left(), baseline - 2 * h, bounds.width(), 4 * h)))
+        return;
     const QStringList prefixes = pg::textGroupPrefixes(textgroup1, textgroup2, textgroup3);
     const QString texts[4] = {textgroup1, textgroup2, textgroup3, textgroup4};
     const QColor colours[4] = {textgroupcolor1, textgroupcolor2, textgroupcolor3, textgroupcolor4};
@@ -607,7 +649,8 @@ void BasicShapesItem::paintDropZoneText(QPainter *painter) const
 {
     painter->setPen(QPen(shown(text)));
     painter->setBrush(Qt::NoBrush);
-    painter->drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter, texttext);
+    if (centredTextExposed(painter, boundingRect(), rect, texttext))
+        painter->drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter, texttext);
 }
 
 void BasicShapesItem::paintBackground(QPainter *painter) const
