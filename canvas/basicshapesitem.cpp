@@ -474,6 +474,27 @@ ItemLook BasicShapesItem::look() const
     return l;
 }
 
+QRectF BasicShapesItem::pictureBounds() const
+{
+    switch (shapetype) {
+    case Shape::Button:
+    case Shape::RoundButton:
+    case Shape::Dropzone:
+    case Shape::Circle:
+    case Shape::Square:
+    case Shape::ColorRect:
+    case Shape::ColorRound: {
+        // A plain shape and its outline, which reaches half its width past
+        // the rectangle at most: a picture of the whole bounds (the handles'
+        // margin too) would hold several times the pixels.
+        const double spare = qMax(0, borderwd) + 2;
+        return normalised(rect).adjusted(-spare, -spare, spare, spare);
+    }
+    default:
+        return boundingRect();
+    }
+}
+
 void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     // A read the disk failed is no picture: it is tried again at each paint
@@ -485,7 +506,7 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     painter->setRenderHint(QPainter::Antialiasing);
     const ShapeSteps steps = stepsOf(shapetype);
     const bool shared = steps.cached
-                        && lookpictures::paint(painter, look(), boundingRect(),
+                        && lookpictures::paint(painter, look(), pictureBounds(),
                                                [this](QPainter *p) { paintLook(p, Part::Body); });
     if (!shared)
         paintLook(painter, Part::Whole);

@@ -73,6 +73,8 @@ private:
     // holds, or what is drawn over that picture.
     enum class Part { Whole, Body, TextOver };
     void paintLook(QPainter *painter, Part part) const;
+    // What a shared picture of the item's look covers, in item coordinates.
+    QRectF pictureBounds() const;
     void paintBackground(QPainter *painter) const;
     void paintButton(QPainter *painter) const;
     void paintButtonText(QPainter *painter) const;
