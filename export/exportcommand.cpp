@@ -156,6 +156,10 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
     // Every element's pictures into `sheet`, the progress shown when drawn.
     // The first element whose picture is wider than the skin is noted in
     // `narrow`, when asked for.
+    // A picture is drawn in the memory held back for the toolkit's steps:
+    // the sheet may hold nearly all there is, and the paint engine's own
+    // small allocations end the editor when one fails. When that memory
+    // cannot be had, the sheet is drawn no further and the save tells why.
     auto drawAll = [&](sprite::Sheet &sheet, bool shown, QString *narrow) {
         QElapsedTimer timer;
         timer.start();
@@ -166,7 +170,12 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
                 if (sprite::Renderer render = sprite::rendererFor(type)) {
                     const QString name = construction::treeName(properties.at(e), registry::find(type)->kind, e);
                     pictures.setElement(name);
-                    render(properties[e], sheet, pictures);
+                    if (!shown || sheet.noMemory())
+                        render(properties[e], sheet, pictures);
+                    else if (!memoryreserve::lend([&] { render(properties[e], sheet, pictures); })) {
+                        sheet.drawNoFurther();
+                        render(properties[e], sheet, pictures);
+                    }
                     sheet.cursor.x += 10;
                     if (narrow && narrow->isEmpty() && sheet.widest() > sheet.width())
                         *narrow = QString("the skin is %1 pixels wide, narrower than a picture of %2 (%3 pixels "

@@ -116,6 +116,12 @@ void Sheet::stopDrawing()
     m_image.fill(Qt::transparent);
 }
 
+void Sheet::drawNoFurther()
+{
+    m_noMemory = true;
+    stopDrawing();
+}
+
 void Sheet::setHeight(int height)
 {
     if (height < 0)

@@ -65,8 +65,11 @@ public:
     int tallest() const { return m_tallest; }
     // The sheet's width or height beyond maxSide.
     bool tooLarge() const { return m_tooLarge; }
-    // The sheet's rows could not be had.
+    // The sheet's rows, or the memory to draw into them, could not be had.
     bool noMemory() const { return m_noMemory; }
+    // The memory to draw the next picture could not be had: the sheet is
+    // laid out to the end, drawn no further, and its save tells why.
+    void drawNoFurther();
     // The width of the widest picture placed so far: one wider than the
     // sheet would stand partly outside it.
     int widest() const { return m_widest; }
