@@ -93,10 +93,9 @@ public:
     explicit Bare(MainWindow &w) : scene(w.scene->sceneRect()), view(&scene)
     {
         for (QGraphicsItem *item : w.scene->items(Qt::AscendingOrder)) {
-            // Items only: each paints through a child of its own.
-            if (!item->isVisible() || item->parentItem())
-                continue;
             auto *base = static_cast<BasicShapesItem *>(item);
+            if (!item->isVisible())
+                continue;
             auto *rect = new QGraphicsRectItem(base->rect);
             rect->setPos(item->pos());
             rect->setZValue(item->zValue());

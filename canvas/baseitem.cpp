@@ -11,113 +11,13 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QPointer>
-
-#include <algorithm>
 
 using namespace itemgeometry;
 
-namespace {
-
-// The flags every item keeps, whoever sets its flags: it paints through its
-// surface, which lies within it.
-constexpr QGraphicsItem::GraphicsItemFlags kept =
-    QGraphicsItem::ItemHasNoContents | QGraphicsItem::ItemContainsChildrenInShape;
-
-class Surface : public QGraphicsItem
-{
-public:
-    explicit Surface(BaseItem *item) : QGraphicsItem(item), item(item)
-    {
-        setAcceptedMouseButtons(Qt::NoButton);
-    }
-    QRectF boundingRect() const override { return item->boundingRect(); }
-    // Never hit: the pointer and the rubber band meet the item itself.
-    QPainterPath shape() const override { return QPainterPath(); }
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
-    {
-        item->paint(painter, option, widget);
-    }
-    using QGraphicsItem::prepareGeometryChange;
-
-private:
-    BaseItem *item;
-};
-
-// The handle rectangles repainted since the event loop last ran. Past a
-// few dozen (a rubber band or a whole selection changing at once) the views'
-// regions of single rectangles cost more than the area they cover, so the
-// rest is gathered into one rectangle, repainted once the loop runs again.
-struct HandleRepaints
-{
-    QPointer<QGraphicsScene> scene;
-    int count = 0;
-    QRectF rest;
-};
-
-constexpr int manyHandleRects = 48;
-
-HandleRepaints &handleRepaints()
-{
-    static HandleRepaints pending;
-    return pending;
-}
-
-void flushHandleRepaints()
-{
-    HandleRepaints &p = handleRepaints();
-    if (p.scene && !p.rest.isEmpty())
-        p.scene->update(p.rest);
-    p = HandleRepaints();
-}
-
-void repaintHandle(QGraphicsScene *scene, const QRectF &area)
-{
-    HandleRepaints &p = handleRepaints();
-    if (p.scene != scene)
-        flushHandleRepaints();
-    if (p.count == 0) {
-        p.scene = scene;
-        QMetaObject::invokeMethod(scene, flushHandleRepaints, Qt::QueuedConnection);
-    }
-    if (++p.count <= manyHandleRects)
-        scene->update(area);
-    else
-        p.rest |= area;
-}
-
-} // namespace
-
 BaseItem::BaseItem(QGraphicsItem *parent) : QObject(nullptr), QGraphicsItem(parent)
 {
-    setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges | kept);
+    setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
-    surface = new Surface(this);
-}
-
-void BaseItem::update(const QRectF &area)
-{
-    surface->update(area);
-}
-
-void BaseItem::prepareGeometryChange()
-{
-    QGraphicsItem::prepareGeometryChange();
-    static_cast<Surface *>(surface)->prepareGeometryChange();
-}
-
-void BaseItem::repaintselection()
-{
-    if (showsselection()) {
-        update();
-        return;
-    }
-    QGraphicsScene *s = scene();
-    if (!s)
-        return;
-    // A handle's outline is a pixel wide at any zoom.
-    for (const ResizeHandle *handle : qAsConst(handles))
-        repaintHandle(s, mapRectToScene(handle->rect.adjusted(-1, -1, 1, 1)));
 }
 
 BaseItem::~BaseItem()
@@ -211,16 +111,6 @@ QPainterPath BaseItem::shape() const
     return path;
 }
 
-bool BaseItem::contains(const QPointF &point) const
-{
-    // A click or the pointer at rest asks every item whose box holds the
-    // point, most of them only by their handles' margin: they need no path.
-    const auto onHandle = [&point](const ResizeHandle *h) { return h->rect.contains(point); };
-    if (!rect.contains(point) && !(isSelected() && std::any_of(handles.begin(), handles.end(), onHandle)))
-        return false;
-    return QGraphicsItem::contains(point);
-}
-
 void BaseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     if (!isSelected())
@@ -273,15 +163,11 @@ void BaseItem::setlocked(bool on)
 
 QVariant BaseItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    if (change == ItemSelectedHasChanged) {
-        if (value.toBool())
-            makehandles();
-        repaintselection();
-    }
-    // Whoever sets the flags, a locked item never becomes movable, and every
-    // item keeps painting through its surface.
-    if (change == ItemFlagsChange)
-        return QVariant((value.toUInt() & ~quint32(locked ? ItemIsMovable : 0)) | quint32(kept));
+    if (change == ItemSelectedHasChanged && value.toBool())
+        makehandles();
+    // Whoever sets the flags, a locked item never becomes movable.
+    if (change == ItemFlagsChange && locked)
+        return QVariant(value.toUInt() & ~quint32(ItemIsMovable));
     // An item off the canvas (deleted or a dissolved group) cannot be selected.
     if (change == ItemSelectedChange && value.toBool() && !scene())
         return QVariant(false);

@@ -67,15 +67,6 @@ public:
     // Places every handle around the current rectangle. The main window calls
     // it whenever it changes `rect`.
     void updatehandles();
-
-    // Repaints the item, all of it (an empty rectangle) or the part of it
-    // given in item coordinates. It hides QGraphicsItem's own, which finds
-    // nothing to repaint: the item's pixels belong to its surface (see
-    // `surface`).
-    void update(const QRectF &area = QRectF());
-    // Whether the item's own look, its handles apart, changes with its
-    // selection.
-    virtual bool showsselection() const { return false; }
     // Gives the rectangle a new size, telling the scene first so that the
     // grown part paints and takes clicks. The item neither moves nor reports.
     void resizerect(double width, double height);
@@ -118,9 +109,6 @@ public:
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
-    // What the shape holds, answered at once for a point outside the
-    // rectangle and the handles shown.
-    bool contains(const QPointF &point) const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 signals:
@@ -144,19 +132,7 @@ protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 
-    // Tells the scene that the bounding rectangle is about to change, for
-    // the item and its surface.
-    void prepareGeometryChange();
-
 private:
-    // What Qt paints of the item: a child of no shape that covers the
-    // item's bounding rectangle and paints by the item's own paint, in its
-    // place in the stacking order. The item itself has no contents, so that
-    // a change of its selection, which Qt answers by repainting the item's
-    // whole bounding rectangle, repaints only what the change shows: the
-    // handles (see repaintselection).
-    QGraphicsItem *surface = nullptr;
-    void repaintselection();
     // The cursor shown over the item, set only when it changes.
     void setshape(Qt::CursorShape shape);
     bool placing = false; // placeat is moving the item

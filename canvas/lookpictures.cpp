@@ -4,7 +4,6 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QRegion>
 
 namespace lookpictures {
 
@@ -108,21 +107,7 @@ bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::fu
     }
     painter->save();
     painter->resetTransform();
-    // Under a clip of several rectangles (the handles a click shows or
-    // hides) the raster engine walks every line of the picture; each exposed
-    // part blitted on its own gives the same pixels for a fraction of that.
-    const QRegion exposed = engine->systemClip();
-    if (exposed.rectCount() > 1) {
-        const QTransform device = painter->deviceTransform();
-        const QPoint offset(qRound(device.dx()), qRound(device.dy()));
-        for (const QRect &r : exposed) {
-            const QRect part = r.translated(-offset) & pixels;
-            if (!part.isEmpty())
-                painter->drawPixmap(part.topLeft(), picture, part.translated(-pixels.topLeft()));
-        }
-    } else {
-        painter->drawPixmap(pixels.topLeft(), picture);
-    }
+    painter->drawPixmap(pixels.topLeft(), picture);
     painter->restore();
     return true;
 }

@@ -617,56 +617,6 @@ private slots:
         QVERIFY2(after == paintedAfresh(view), "the canvas shows part of the edit only");
     }
 
-    // A click repaints the handles it shows and hides, not the elements it
-    // selects and leaves, though they lie over each other: what it paints
-    // holds neither element's middle, and the view then shows what painting
-    // it afresh gives.
-    void aClickRepaintsTheHandlesOnly()
-    {
-        ScriptedDialogs dialogs;
-        MainWindow w;
-        w.resize(1200, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(QMetaObject::invokeMethod(&w, "onnewdropzoneaction_triggered"));
-        QVERIFY(QMetaObject::invokeMethod(&w, "onnewknobaction_triggered"));
-        const int under = 1, over = w.items.size() - 1;
-        QGraphicsView *view = w.ui->graphicsView;
-        const auto middle = [view](const BasicShapesItem *item) {
-            return view->mapFromScene(item->mapToScene(item->rect.center()));
-        };
-        // The knob over the drop zone's lower right, clear of its middle and
-        // its handles too.
-        BasicShapesItem *zone = w.items.at(under);
-        BasicShapesItem *knob = w.items.at(over);
-        knob->setPos(zone->mapToScene(zone->rect.center()) + QPointF(40, 40) - knob->rect.topLeft());
-        QVERIFY(zone->mapRectToScene(zone->rect).intersects(knob->mapRectToScene(knob->rect)));
-        struct Paints : QObject
-        {
-            QRegion painted;
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                if (event->type() == QEvent::Paint)
-                    painted += static_cast<QPaintEvent *>(event)->region();
-                return false;
-            }
-        } paints;
-        view->viewport()->installEventFilter(&paints);
-        settle();
-        for (const int i : {over, under, over}) {
-            BasicShapesItem *item = w.items.at(i);
-            paints.painted = QRegion();
-            viewClick(*view, middle(item));
-            settle();
-            QVERIFY(item->isSelected());
-            QVERIFY2(!paints.painted.isEmpty(), qPrintable(QString("element %1: no handle painted").arg(i)));
-            for (const int k : {under, over})
-                QVERIFY2(!paints.painted.contains(middle(w.items.at(k))),
-                         qPrintable(QString("selecting element %1 repainted element %2").arg(i).arg(k)));
-            QVERIFY2(paintedSoFar(view) == paintedAfresh(view), qPrintable(QString("element %1").arg(i)));
-        }
-    }
-
 private:
 };
 

@@ -467,9 +467,7 @@ private slots:
         QCOMPARE(w.properties, before);
         QCOMPARE(w.items.size(), 3);
         QCOMPARE(w.itemtree->topLevelItemCount(), 3);
-        // Counted without the child each item paints through.
-        const QList<QGraphicsItem *> onCanvas = w.scene->items();
-        QCOMPARE(std::count_if(onCanvas.begin(), onCanvas.end(), [](QGraphicsItem *i) { return !i->parentItem(); }), 3);
+        QCOMPARE(w.scene->items().size(), 3);
         QVERIFY(w.items.at(1)->isSelected());
     }
 

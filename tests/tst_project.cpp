@@ -398,9 +398,7 @@ private slots:
         QCOMPARE(group->rect, QRectF(0, 0, 200, 50));
         QCOMPARE(group->zValue(), 3.0);
         QCOMPARE(w.complexlist, (QList<QList<double>>{{3, 0, 0, 0.15, 0.6, 4}}));
-        // Every item also keeps the flags of painting through its child.
-        QCOMPARE(w.items.at(3)->flags() & ~(QGraphicsItem::ItemHasNoContents | QGraphicsItem::ItemContainsChildrenInShape),
-                 QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemSendsGeometryChanges);
+        QCOMPARE(w.items.at(3)->flags(), QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemSendsGeometryChanges);
 
         // Panels with their members, the deleted one kept in place but hidden.
         QCOMPARE(w.panels.size(), 2);
