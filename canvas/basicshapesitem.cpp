@@ -62,6 +62,13 @@ QRectF BasicShapesItem::boundingRect() const
     return BaseItem::boundingRect();
 }
 
+bool BasicShapesItem::showsselection() const
+{
+    // Only a selected item shows its preview state; a fader's track is
+    // outlined in another set when selected, whatever its state.
+    return (previewstate >= 1 && previewstate <= 3) || shapetype == Shape::Fader;
+}
+
 void BasicShapesItem::setpixmap(const QString &path)
 {
     pixmap = pictures::sharedPixmap(path);

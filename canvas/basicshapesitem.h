@@ -16,6 +16,7 @@ public:
     ~BasicShapesItem() override;
 
     QRectF boundingRect() const override;
+    bool showsselection() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     // pixmap = the picture at `path` (resources and regular files only).

@@ -238,6 +238,14 @@ QImage paintedAfresh(QGraphicsView *view)
     return paintedSoFar(view);
 }
 
+// Whether the view shows what painting it afresh gives (taken in that
+// order: the fresh paint replaces what was shown).
+bool shownMatchesAFreshPaint(QGraphicsView *view)
+{
+    const QImage shown = paintedSoFar(view);
+    return shown == paintedAfresh(view);
+}
+
 // Panel edits that change how the selected element looks, each made the
 // way a user makes it; `palette` builds the element.
 struct PanelEdit
@@ -615,6 +623,102 @@ private slots:
         const QImage after = paintedSoFar(view);
         QVERIFY2(after != before, "the canvas still shows the element as before the edit");
         QVERIFY2(after == paintedAfresh(view), "the canvas shows part of the edit only");
+    }
+
+    // A click repaints the handles it shows and hides, not the elements it
+    // selects and leaves, though they lie over each other: what it paints
+    // holds neither element's middle, and the view then shows what painting
+    // it afresh gives. So it does at any zoom, when the knob previews
+    // another state while selected (its pointer turns back as it is left),
+    // and when the knob moved in the same moment as the click.
+    void aClickRepaintsTheHandlesOnly_data()
+    {
+        QTest::addColumn<int>("zoomSteps"); // zoom in (positive) or out
+        QTest::addColumn<int>("previewState");
+        QTest::addColumn<bool>("movedFirst");
+        QTest::addColumn<bool>("handlesOnly");
+        QTest::newRow("zoom 1") << 0 << 0 << false << true;
+        QTest::newRow("zoomed in") << 3 << 0 << false << true;
+        QTest::newRow("zoomed out") << -3 << 0 << false << true;
+        QTest::newRow("knob previews a state") << 0 << 1 << false << false;
+        QTest::newRow("knob moved as it is clicked") << 0 << 0 << true << false;
+    }
+    void aClickRepaintsTheHandlesOnly()
+    {
+        QFETCH(int, zoomSteps);
+        QFETCH(int, previewState);
+        QFETCH(bool, movedFirst);
+        QFETCH(bool, handlesOnly);
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QMetaObject::invokeMethod(&w, "onnewdropzoneaction_triggered"));
+        QVERIFY(QMetaObject::invokeMethod(&w, "onnewknobaction_triggered"));
+        const int under = 1, over = w.items.size() - 1;
+        QGraphicsView *view = w.ui->graphicsView;
+        for (int i = 0; i < qAbs(zoomSteps); ++i)
+            (zoomSteps > 0 ? w.ui->zoomin : w.ui->zoomout)->click();
+        const auto middle = [view](const BasicShapesItem *item) {
+            return view->mapFromScene(item->mapToScene(item->rect.center()));
+        };
+        // The knob over the drop zone's lower right, clear of its middle and
+        // its handles too.
+        BasicShapesItem *zone = w.items.at(under);
+        BasicShapesItem *knob = w.items.at(over);
+        knob->setPos(zone->mapToScene(zone->rect.center()) + QPointF(40, 40) - knob->rect.topLeft());
+        QVERIFY(zone->mapRectToScene(zone->rect).intersects(knob->mapRectToScene(knob->rect)));
+        knob->angle = 90;
+        knob->updatelook();
+        // A knob apart from both.
+        QVERIFY(QMetaObject::invokeMethod(&w, "onnewknobaction_triggered"));
+        BasicShapesItem *apart = w.items.last();
+        apart->setPos(knob->pos() + QPointF(knob->rect.width() * 3, 0));
+        view->centerOn(zone);
+        struct Paints : QObject
+        {
+            QRegion painted;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent *>(event)->region();
+                return false;
+            }
+        } paints;
+        view->viewport()->installEventFilter(&paints);
+        settle();
+        for (const int i : {over, under, over}) {
+            BasicShapesItem *item = w.items.at(i);
+            if (movedFirst && i == over)
+                knob->moveBy(40, 0);
+            paints.painted = QRegion();
+            viewClick(*view, middle(item));
+            settle();
+            QVERIFY(item->isSelected());
+            QVERIFY2(!paints.painted.isEmpty(), qPrintable(QString("element %1: no handle painted").arg(i)));
+            if (handlesOnly) {
+                for (const int k : {under, over})
+                    QVERIFY2(!paints.painted.contains(middle(w.items.at(k))),
+                             qPrintable(QString("selecting element %1 repainted element %2").arg(i).arg(k)));
+            }
+            QVERIFY2(shownMatchesAFreshPaint(view), qPrintable(QString("element %1").arg(i)));
+            if (previewState && item == knob) {
+                // The colour tab of the state shows it on the canvas.
+                w.ui->tabWidget->setCurrentIndex(previewState);
+                settle();
+                QCOMPARE(knob->previewstate, previewState);
+                QVERIFY2(shownMatchesAFreshPaint(view), "the knob's previewed state");
+                // Left for an element of its own type apart, it shows its
+                // first state again.
+                paints.painted = QRegion();
+                viewClick(*view, middle(apart));
+                settle();
+                QVERIFY(apart->isSelected());
+                QCOMPARE(knob->previewstate, previewState);
+                QVERIFY2(shownMatchesAFreshPaint(view), "the knob left");
+            }
+        }
     }
 
 private:
