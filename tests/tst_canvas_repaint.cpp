@@ -638,8 +638,8 @@ private slots:
         QTest::addColumn<bool>("movedFirst");
         QTest::addColumn<bool>("handlesOnly");
         QTest::newRow("zoom 1") << 0 << 0 << false << true;
-        QTest::newRow("zoomed in") << 3 << 0 << false << true;
-        QTest::newRow("zoomed out") << -3 << 0 << false << true;
+        QTest::newRow("zoomed in") << 30 << 0 << false << true; // about 4 times
+        QTest::newRow("zoomed out") << -30 << 0 << false << true; // about a quarter
         QTest::newRow("knob previews a state") << 0 << 1 << false << false;
         QTest::newRow("knob moved as it is clicked") << 0 << 0 << true << false;
     }
@@ -675,7 +675,9 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&w, "onnewknobaction_triggered"));
         BasicShapesItem *apart = w.items.last();
         apart->setPos(knob->pos() + QPointF(knob->rect.width() * 3, 0));
-        view->centerOn(zone);
+        view->centerOn(zone->mapToScene(zone->rect.center()) + QPointF(20, 20));
+        for (const BasicShapesItem *item : {zone, knob})
+            QVERIFY(view->viewport()->rect().contains(middle(item)));
         struct Paints : QObject
         {
             QRegion painted;
@@ -719,6 +721,58 @@ private slots:
                 QVERIFY2(shownMatchesAFreshPaint(view), "the knob left");
             }
         }
+    }
+
+    // A rubber band over many overlapping elements, Ctrl+click taking one
+    // out of the selection and a click on the bare canvas leaving them all
+    // each show on the view what painting it afresh gives.
+    void selectionsOfManyShowAsAFreshPaint()
+    {
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const char *const kinds[] = {"onnewbuttonaction_triggered", "onnewknobaction_triggered",
+                                     "onnewfaderaction_triggered",  "onnewtextaction_triggered",
+                                     "onnewsquareaction_triggered", "onnewcircleaction_triggered"};
+        const int first = w.items.size();
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(QMetaObject::invokeMethod(&w, kinds[i % 6]));
+        QGraphicsView *view = w.ui->graphicsView;
+        const QPointF origin(300, 200);
+        QList<BasicShapesItem *> piled;
+        for (int i = first; i < w.items.size(); ++i) {
+            BasicShapesItem *item = w.items.at(i);
+            if (item->getid().contains('_') || !item->isVisible())
+                continue; // a deck-2 twin follows its element
+            item->setPos(origin + QPointF(piled.size() * 9, piled.size() * 5) - item->rect.topLeft());
+            piled << item;
+        }
+        QVERIFY(piled.size() >= 24);
+        view->centerOn(origin + QPointF(120, 80));
+        settle();
+        const QPoint corner = view->mapFromScene(origin - QPointF(30, 30));
+        QVERIFY(w.scene->items(view->mapToScene(corner)).size() <= 1); // the background at most
+        viewDrag(*view, corner, view->mapFromScene(origin + QPointF(piled.size() * 9, piled.size() * 5)), 4);
+        settle();
+        int selected = 0;
+        for (const BasicShapesItem *item : qAsConst(piled))
+            selected += item->isSelected();
+        QVERIFY2(selected >= 20, qPrintable(QString::number(selected)));
+        QVERIFY2(shownMatchesAFreshPaint(view), "the band");
+
+        BasicShapesItem *last = piled.last();
+        QVERIFY(last->isSelected());
+        viewClick(*view, view->mapFromScene(last->mapToScene(last->rect.center())), Qt::ControlModifier);
+        settle();
+        QVERIFY(!last->isSelected());
+        QVERIFY2(shownMatchesAFreshPaint(view), "Ctrl+click");
+
+        viewClick(*view, corner);
+        settle();
+        QVERIFY(w.scene->selectedItems().isEmpty());
+        QVERIFY2(shownMatchesAFreshPaint(view), "the selection left");
     }
 
 private:
