@@ -20,6 +20,7 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyleOptionGraphicsItem>
@@ -54,6 +55,15 @@ const QList<Element> &paletteElements()
         elements.append({w.properties.at(first).value("type"), *item, item->rect, item->radius, item->borderwd});
     }
     return elements;
+}
+
+const Element &paletteElement(const QString &type)
+{
+    const auto found = std::find_if(paletteElements().begin(), paletteElements().end(),
+                                    [&type](const Element &e) { return e.type == type; });
+    if (found == paletteElements().end())
+        qFatal("no palette element of type %s", qPrintable(type));
+    return *found;
 }
 
 // A new item from another item's values, as Open or a palette command would build it.
@@ -148,6 +158,37 @@ QImage paintedByTwin(BasicShapesItem *item)
     scene.addItem(copy);
     copy->setSelected(item->isSelected());
     return paintedBy(copy);
+}
+
+// Two items of element `e`'s shape, from values `a` and `b`, selected as
+// given, painted one above the other with each in turn painting first (and
+// so making any picture they share): the largest difference from drawing
+// them directly.
+int pairAgainstDirectDrawing(const Element &e, const ItemValues &a, bool selectA, const ItemValues &b, bool selectB)
+{
+    int largest = 0;
+    for (const bool aFirst : {true, false}) {
+        auto paintPair = [&](bool cached) {
+            lookpictures::setEnabled(cached);
+            QPixmapCache::clear();
+            QGraphicsScene scene(0, 0, 440, 440);
+            auto *first = new BasicShapesItem(e.rect, e.radius, e.borderwd, false, a);
+            auto *second = new BasicShapesItem(e.rect, e.radius, e.borderwd, false, b);
+            for (BasicShapesItem *item : {first, second})
+                scene.addItem(item);
+            first->setPos(20, 20);
+            second->setPos(20, 230);
+            first->setZValue(aFirst ? 0 : 1);
+            second->setZValue(aFirst ? 1 : 0);
+            first->setSelected(selectA);
+            second->setSelected(selectB);
+            const QImage image = paint(scene);
+            lookpictures::setEnabled(true);
+            return image;
+        };
+        largest = qMax(largest, largestDifference(paintPair(true), paintPair(false)));
+    }
+    return largest;
 }
 
 // Ways the editor writes an element's item: its handlers, a colour profile
@@ -483,6 +524,117 @@ private slots:
                 }
             }
         }
+    }
+
+    // A selected element and one not selected share their body's picture
+    // where the selection does not show in it: each still shows what
+    // drawing it directly shows, in every preview state.
+    void selectionSharesAPictureOnlyWhereItShowsNothing()
+    {
+        for (const Element &e : paletteElements()) {
+            for (int state = 0; state <= 4; ++state) {
+                ItemValues v = e.values;
+                v.previewstate = state;
+                const QString name = e.type + ", preview state " + QString::number(state);
+                QVERIFY2(pairAgainstDirectDrawing(e, v, true, v, false) <= 4, qPrintable(name));
+            }
+        }
+    }
+
+    // Buttons and drop zones that differ only in their text and icon share
+    // their body's picture, and each shows its own text and icon over it.
+    void textAndIconDrawnOverASharedBody()
+    {
+        const QString icon = picturePath("icon.png", Qt::black);
+        for (const QString &type : {QString("button"), QString("roundbutton"), QString("dropzone")}) {
+            const Element &e = paletteElement(type);
+            ItemValues a = e.values;
+            a.fill = QColor(30, 30, 120);
+            a.text = Qt::white;
+            a.textsize = 14;
+            a.texttext = "AAA";
+            ItemValues b = a;
+            b.texttext = "WWW";
+            b.hasicon = true;
+            b.iconfile = icon;
+            b.iconcolor = Qt::yellow;
+            b.iconsize = 60;
+            QVERIFY2(pairAgainstDirectDrawing(e, a, false, b, false) <= 4, qPrintable(type));
+        }
+    }
+
+    // A repaint of a few scattered places of the view (as a click repaints
+    // the selection it changes) gives there what painting the view afresh
+    // gives: texts cut by those places, and the shared pictures blitted
+    // place by place.
+    void aPartialRepaintShowsWhatAFullPaintShows_data()
+    {
+        QTest::addColumn<int>("zoomIns");
+        QTest::newRow("zoom 1") << 0;
+        QTest::newRow("zoomed in") << 2;
+    }
+    void aPartialRepaintShowsWhatAFullPaintShows()
+    {
+        QFETCH(int, zoomIns);
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Elements overlapping about one point, texts among them.
+        const int first = w.items.size();
+        for (const char *palette :
+             {"onnewdropzoneaction_triggered", "onnewbuttonaction_triggered", "onnewroundbuttonaction_triggered",
+              "onnewtextaction_triggered", "onnewtextgroupaction_triggered", "onnewknobaction_triggered",
+              "onnewsquareaction_triggered", "onnewcircleaction_triggered", "onnewcolorrectraction_triggered"})
+            QVERIFY2(QMetaObject::invokeMethod(&w, palette), palette);
+        QVector<BasicShapesItem *> placed;
+        for (int i = first; i < w.items.size(); ++i) {
+            if (w.properties.at(i).value("deck") != "2")
+                placed.append(w.items.at(i));
+        }
+        QVERIFY(placed.size() >= 9);
+        for (int k = 0; k < placed.size(); ++k) {
+            BasicShapesItem *item = placed.at(k);
+            if (item->shapetype == Shape::Button || item->shapetype == Shape::RoundButton) {
+                item->texttext = "Wide text";
+                item->updatelook();
+            }
+            item->setPos(QPointF(300 + 23 * k, 200 + 11 * k) - item->rect.topLeft());
+        }
+        select(w, {w.items.indexOf(placed.at(1))});
+        QGraphicsView *view = w.ui->graphicsView;
+        for (int i = 0; i < zoomIns; ++i)
+            w.ui->zoomin->click();
+        view->centerOn(placed.at(placed.size() / 2));
+        settle();
+        // Small squares scattered over the elements: some cut a text, some
+        // miss every text, some hold a shared picture's edge.
+        const QRect area = view->mapFromScene(placed.at(0)->mapToScene(placed.at(0)->boundingRect()))
+                               .boundingRect()
+                               .united(view->mapFromScene(placed.last()->mapToScene(placed.last()->boundingRect()))
+                                           .boundingRect());
+        QRegion scattered;
+        for (int y = area.top(); y < area.bottom(); y += 17)
+            for (int x = area.left() + (y / 17) % 3 * 5; x < area.right(); x += 29)
+                scattered += QRect(x, y, 7, 6);
+        struct Paints : QObject
+        {
+            QRegion painted;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent *>(event)->region();
+                return false;
+            }
+        } paints;
+        view->viewport()->installEventFilter(&paints);
+        view->viewport()->update(scattered);
+        settle();
+        QCOMPARE(paints.painted, scattered);
+        QVERIFY(paints.painted.rectCount() > 1);
+        const QImage partly = paintedSoFar(view);
+        QVERIFY2(partly == paintedAfresh(view), "a partial repaint differs from a full paint");
     }
 
     // Two elements of one look share one picture; editing one of them
