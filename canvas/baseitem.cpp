@@ -29,7 +29,7 @@ std::vector<BaseItem *> askedItems;
 // answered. Past a few (a rubber band, select all) a region of so many small
 // rectangles costs the views more than the items' whole bounds.
 int selectionsRepainted = 0;
-constexpr int fewSelections = 16;
+constexpr int fewSelections = 4;
 
 } // namespace
 
