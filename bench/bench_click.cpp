@@ -162,6 +162,14 @@ struct Parts
     QVector<double> press, release, cpu;
 };
 
+// The timed part of one of the editor's plain clicks, a function of its own
+// so that a profiler can take it alone (valgrind --tool=callgrind
+// --toggle-collect='*editorGesture*').
+[[gnu::noipa]] double editorGesture(const std::function<void()> &work)
+{
+    return bench::millis(work);
+}
+
 double threadMillis()
 {
     timespec t{};
@@ -202,10 +210,11 @@ QVector<bench::Figure> measure(int n, bench::Dialogs &answers)
         for (const bool press : {true, false}) {
             if (recorded)
                 perf.record(true);
-            (press ? parts.press : parts.release).append(bench::millis([&] {
+            const auto gesture = [&] {
                 mouse(view, press, at, modifiers);
                 settle();
-            }));
+            };
+            (press ? parts.press : parts.release).append(recorded ? editorGesture(gesture) : bench::millis(gesture));
             if (recorded)
                 perf.record(false);
         }

@@ -12,7 +12,40 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <algorithm>
+#include <vector>
+
 using namespace itemgeometry;
+
+namespace {
+
+// How many scenes are answering their items' repaints at the moment (a
+// modal loop run from inside one may answer again), and the items whose
+// bounds were read meanwhile: those the scene answered.
+int answering = 0;
+std::vector<BaseItem *> askedItems;
+
+// Selection changes whose handles repaint on their own since a scene last
+// answered. Past a few (a rubber band, select all) a region of so many small
+// rectangles costs the views more than the items' whole bounds.
+int selectionsRepainted = 0;
+constexpr int fewSelections = 4;
+
+} // namespace
+
+BaseItem::AnsweringRepaints::AnsweringRepaints()
+{
+    ++answering;
+}
+
+BaseItem::AnsweringRepaints::~AnsweringRepaints()
+{
+    --answering;
+    for (BaseItem *item : askedItems)
+        item->pending = NoChange;
+    askedItems.clear();
+    selectionsRepainted = 0;
+}
 
 BaseItem::BaseItem(QGraphicsItem *parent) : QObject(nullptr), QGraphicsItem(parent)
 {
@@ -22,7 +55,38 @@ BaseItem::BaseItem(QGraphicsItem *parent) : QObject(nullptr), QGraphicsItem(pare
 
 BaseItem::~BaseItem()
 {
+    if (pending & Asked)
+        askedItems.erase(std::remove(askedItems.begin(), askedItems.end(), this), askedItems.end());
     qDeleteAll(handles);
+}
+
+void BaseItem::update(const QRectF &area)
+{
+    changed();
+    QGraphicsItem::update(area);
+}
+
+void BaseItem::prepareGeometryChange()
+{
+    changed();
+    QGraphicsItem::prepareGeometryChange();
+}
+
+void BaseItem::repaintselection()
+{
+    QGraphicsScene *s = scene();
+    if (!s || (pending & Changed))
+        return;
+    if (showsselection() || parentItem() || selectionsRepainted >= fewSelections) {
+        changed();
+        return;
+    }
+    ++selectionsRepainted;
+    pending |= SelectionOnly;
+    // A handle's outline is a pixel wide at any zoom; the views add the
+    // antialiasing's margin.
+    for (const ResizeHandle *handle : qAsConst(handles))
+        s->update(mapRectToScene(handle->rect.adjusted(-1, -1, 1, 1)));
 }
 
 void BaseItem::addhandles(const QVector<int> &codes)
@@ -94,6 +158,15 @@ void BaseItem::placeat(const QPointF &place)
 
 QRectF BaseItem::boundingRect() const
 {
+    if (answering && pending) {
+        if (!(pending & Asked)) {
+            pending |= Asked;
+            askedItems.push_back(const_cast<BaseItem *>(this));
+        }
+        // Only the handles changed, and they are repainted already.
+        if ((pending & ~Asked) == SelectionOnly)
+            return handles.isEmpty() ? QRectF(rect.topLeft(), QSizeF()) : handles.first()->rect;
+    }
     // Normalised, so that the painting's flip of a negative rectangle does
     // not change the bounds behind the scene's back.
     return boundingRectFor(normalised(rect), handleSize(), handlemargin);
@@ -163,8 +236,23 @@ void BaseItem::setlocked(bool on)
 
 QVariant BaseItem::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    if (change == ItemSelectedHasChanged && value.toBool())
-        makehandles();
+    switch (change) {
+    case ItemSelectedHasChanged:
+        if (value.toBool())
+            makehandles();
+        repaintselection();
+        break;
+    case ItemSelectedChange:
+    case ItemCursorChange:
+    case ItemCursorHasChanged:
+    case ItemToolTipChange:
+    case ItemToolTipHasChanged:
+        break;
+    default:
+        // Whatever else Qt tells of may repaint the item as a whole.
+        changed();
+        break;
+    }
     // Whoever sets the flags, a locked item never becomes movable.
     if (change == ItemFlagsChange && locked)
         return QVariant(value.toUInt() & ~quint32(ItemIsMovable));

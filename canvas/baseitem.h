@@ -67,6 +67,36 @@ public:
     // Places every handle around the current rectangle. The main window calls
     // it whenever it changes `rect`.
     void updatehandles();
+
+    // Repaints the item, all of it (an empty rectangle) or the part of it
+    // given in item coordinates. It hides QGraphicsItem's own so that every
+    // repaint the editor asks of an item is known to it (see
+    // `AnsweringRepaints`).
+    void update(const QRectF &area = QRectF());
+    // Whether the item's own look, its handles apart, changes with its
+    // selection.
+    virtual bool showsselection() const { return false; }
+
+    // Qt answers a change of an item's selection by repainting the item's
+    // whole bounding rectangle, and in a dense project that rectangle
+    // covers hundreds of overlapping elements, each painted again on every
+    // click although only the handles changed. So a selection change that
+    // changes nothing else of an item repaints the handles' places itself,
+    // and while a scene answers the repaints its items asked for (the only
+    // time Qt reads an item's bounds to learn what to repaint), such an item
+    // gives a bounds within its handles. An item changed in any other way
+    // since the scene last answered (moved, resized, restacked, shown,
+    // hidden, repainted), one that shows its selection in its own look, one
+    // inside a group and a selection changing many items at once all give
+    // their whole bounds, as before.
+    class AnsweringRepaints
+    {
+    public:
+        AnsweringRepaints();
+        ~AnsweringRepaints();
+        AnsweringRepaints(const AnsweringRepaints &) = delete;
+        AnsweringRepaints &operator=(const AnsweringRepaints &) = delete;
+    };
     // Gives the rectangle a new size, telling the scene first so that the
     // grown part paints and takes clicks. The item neither moves nor reports.
     void resizerect(double width, double height);
@@ -132,7 +162,18 @@ protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 
+    // Tells the scene that the bounding rectangle is about to change. It
+    // hides QGraphicsItem's own, for the same reason as `update`.
+    void prepareGeometryChange();
+
 private:
+    // What changed since the scene last answered the item's repaints.
+    enum Pending : quint8 { NoChange = 0, SelectionOnly = 1, Changed = 2, Asked = 4 };
+    mutable quint8 pending = NoChange;
+    void changed() { pending |= Changed; }
+    // The item's selection changed: repaints the handles' places, or the
+    // whole item when the change shows otherwise too.
+    void repaintselection();
     // The cursor shown over the item, set only when it changes.
     void setshape(Qt::CursorShape shape);
     bool placing = false; // placeat is moving the item

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -60,6 +61,13 @@ const BasicShapesItem::PictureCaches &BasicShapesItem::loaded() const
 QRectF BasicShapesItem::boundingRect() const
 {
     return BaseItem::boundingRect();
+}
+
+bool BasicShapesItem::showsselection() const
+{
+    // Only a selected item shows its preview state; a fader's track is
+    // outlined in another set when selected, whatever its state.
+    return (previewstate >= 1 && previewstate <= 3) || shapetype == Shape::Fader;
 }
 
 void BasicShapesItem::setpixmap(const QString &path)
@@ -177,16 +185,21 @@ static void setPartLook(QPainter *painter, const QRectF &area, const QColor &fil
 
 // The common steps each shape takes: whether its body takes the displayed
 // set's fill and border before its own drawing, whether it shows its own
-// text in the element's font, and whether its preview costs many times a
-// plain shape of its size (rings, bars, cells, clipped or scaled pictures),
-// so that it is drawn once per look into the shared pixel cache. The cached
-// ones show no text, which would be drawn differently into a transparent
-// picture on some screens.
+// text in the element's font, and whether its body is drawn once per look
+// into the shared pixel cache. A shape's body is shared when drawing it costs
+// many times a blit of its size (rings, bars, cells, clipped or scaled
+// pictures, and any antialiased outline of some size: a click repaints the
+// hundreds of elements that overlap the selection it changes, and each fills
+// and strokes its whole shape however little of it is repainted). Text never
+// goes into a shared picture, where it would be drawn differently on some
+// screens (without the screen's subpixel smoothing): a shape with text has
+// it, and its icon, drawn over its picture (`textOver`).
 struct ShapeSteps
 {
     bool body = false;
     bool ownText = false;
     bool cached = false;
+    bool textOver = false;
 };
 
 static ShapeSteps stepsOf(Shape shape)
@@ -194,20 +207,22 @@ static ShapeSteps stepsOf(Shape shape)
     switch (shape) {
     case Shape::Text:
     case Shape::TextGroup:
-        return {false, true, false};
+        return {false, true, false, false};
     case Shape::Button:
     case Shape::RoundButton:
-        return {true, true, false};
+        return {true, true, true, true};
+    case Shape::Dropzone:
+        return {false, false, true, true};
     case Shape::Image:
     case Shape::Background:
-    case Shape::Circle:
-    case Shape::Square:
-        return {true, false, false};
+        return {true, false, false, false};
     case Shape::Browser:
     case Shape::Eq:
     case Shape::Cover:
     case Shape::Video:
-        return {true, false, true};
+    case Shape::Circle:
+    case Shape::Square:
+        return {true, false, true, false};
     case Shape::EqRound:
     case Shape::RoundMeter:
     case Shape::Scratch:
@@ -216,16 +231,46 @@ static ShapeSteps stepsOf(Shape shape)
     case Shape::Knob:
     case Shape::Meter:
     case Shape::Fader:
-        return {false, false, true};
     case Shape::ColorRect:
     case Shape::ColorRound:
-    case Shape::Dropzone:
+        return {false, false, true, false};
     case Shape::Logo:
     case Shape::MiddlePair:
     case Shape::None:
         break;
     }
     return {};
+}
+
+// Whether anything drawn in `area` (item coordinates) can show. A repaint
+// of a few small places meets every element that overlaps them, and laying
+// out a text costs more than the rest of such an element's paint; nothing is
+// drawn outside the places repainted, so a text passed over there changes no
+// pixel. Painting into a picture repaints everything.
+static bool exposedArea(const QPainter *painter, const QRectF &area)
+{
+    const QPaintEngine *engine = painter->paintEngine();
+    const QTransform t = painter->deviceTransform();
+    if (!engine || t.type() > QTransform::TxScale)
+        return true;
+    const QRegion exposed = engine->systemClip();
+    return exposed.isEmpty() || exposed.intersects(t.mapRect(area).toAlignedRect().adjusted(-2, -2, 2, 2));
+}
+
+// Whether a text drawn about the middle line of `box` in the painter's font
+// can show: its lines stacked about that line, with a line to spare either
+// side, as wide as the item's bounds (the toolkit repaints nothing of an
+// item past them).
+static bool centredTextExposed(const QPainter *painter, const QRectF &bounds, const QRectF &box,
+                               const QString &text)
+{
+    int lines = 1;
+    for (const QChar c : text)
+        lines += c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    const double spacing = painter->fontMetrics().lineSpacing();
+    const double half = lines * spacing / 2 + spacing;
+    const double middle = box.y() + box.height() / 2;
+    return exposedArea(painter, QRectF(bounds.left(), middle - half, bounds.width(), 2 * half));
 }
 
 static void applyTextFont(QFont &font, int textsize, int textweight)
@@ -345,8 +390,24 @@ void BasicShapesItem::loadIcon(const QPainter *painter)
 
 ItemLook BasicShapesItem::look() const
 {
-    ItemLook l{static_cast<const ItemValues &>(*this), rect, radius, borderwd, isSelected(), gridvisible, gridsize,
-               {}};
+    // Selected only where the selection shows: a click then finds the
+    // picture its element had.
+    ItemLook l{static_cast<const ItemValues &>(*this), rect, radius, borderwd, isSelected() && showsselection(),
+               gridvisible, gridsize, {}};
+    if (stepsOf(shapetype).textOver) {
+        // The text and the icon are drawn over the picture: elements that
+        // differ only in them share it.
+        ItemValues &v = l.values;
+        v.textalign = 0;
+        v.text = v.seltext = v.overtext = v.overseltext = QColor();
+        v.textfont = QFont();
+        v.textsize = v.textweight = 0;
+        v.texttext.clear();
+        v.iconfile.clear();
+        v.iconcolor = v.iconcoloron = v.iconcolorover = v.iconcoloronover = QColor();
+        v.iconsize = 0;
+        v.hasicon = false;
+    }
     // The decoded pictures the painting draws enter by identity: the values
     // name only their paths, and a file may change behind its path.
     const PictureCaches &c = loaded();
@@ -366,6 +427,27 @@ ItemLook BasicShapesItem::look() const
     return l;
 }
 
+QRectF BasicShapesItem::pictureBounds() const
+{
+    switch (shapetype) {
+    case Shape::Button:
+    case Shape::RoundButton:
+    case Shape::Dropzone:
+    case Shape::Circle:
+    case Shape::Square:
+    case Shape::ColorRect:
+    case Shape::ColorRound: {
+        // A plain shape and its outline, which reaches half its width past
+        // the rectangle at most: a picture of the whole bounds (the handles'
+        // margin too) would hold several times the pixels.
+        const double spare = qMax(0, borderwd) + 2;
+        return normalised(rect).adjusted(-spare, -spare, spare, spare);
+    }
+    default:
+        return boundingRect();
+    }
+}
+
 void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     // A read the disk failed is no picture: it is tried again at each paint
@@ -375,10 +457,14 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     loadIcon(painter);
     // Set before the choice below: the handles drawn last take it too.
     painter->setRenderHint(QPainter::Antialiasing);
-    const bool shared = stepsOf(shapetype).cached
-                        && lookpictures::paint(painter, look(), boundingRect(), [this](QPainter *p) { paintLook(p); });
+    const ShapeSteps steps = stepsOf(shapetype);
+    const bool shared = steps.cached
+                        && lookpictures::paint(painter, look(), pictureBounds(),
+                                               [this](QPainter *p) { paintLook(p, Part::Body); });
     if (!shared)
-        paintLook(painter);
+        paintLook(painter, Part::Whole);
+    else if (steps.textOver)
+        paintLook(painter, Part::TextOver);
     BaseItem::paint(painter, option, widget);
     // Painting only reads (pictures apart: after a failed read, and the icon
     // at the size drawn): it never asks for another paint and never moves
@@ -386,9 +472,16 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     // whoever changes `rect` places the handles.
 }
 
-void BasicShapesItem::paintLook(QPainter *painter) const
+void BasicShapesItem::paintLook(QPainter *painter, Part part) const
 {
     painter->setRenderHint(QPainter::Antialiasing);
+    if (part == Part::TextOver) {
+        if (shapetype == Shape::Dropzone)
+            paintDropZoneText(painter);
+        else
+            paintButtonText(painter);
+        return;
+    }
 
     if (stepsOf(shapetype).body) {
         const StateColours set = statecolours(displayedState(isSelected(), previewstate));
@@ -419,7 +512,11 @@ void BasicShapesItem::paintLook(QPainter *painter) const
         paintText(painter);
         break;
     case Shape::RoundMeter: paintRingLevel(painter); break;
-    case Shape::Dropzone: paintDropZone(painter); break;
+    case Shape::Dropzone:
+        paintDropZone(painter);
+        if (part == Part::Whole)
+            paintDropZoneText(painter);
+        break;
     case Shape::Logo:
     case Shape::Image: paintPicture(painter); break;
     case Shape::Browser:
@@ -437,7 +534,11 @@ void BasicShapesItem::paintLook(QPainter *painter) const
         paintPlaceholder(painter, videoIcon, pg::videoPlaceholder(rect));
         break;
     case Shape::RoundButton:
-    case Shape::Button: paintButton(painter); break;
+    case Shape::Button:
+        paintButton(painter);
+        if (part == Part::Whole)
+            paintButtonText(painter);
+        break;
     case Shape::Knob: paintKnob(painter); break;
     case Shape::Background: paintBackground(painter); break;
     case Shape::Meter: paintLevel(painter); break;
@@ -461,6 +562,10 @@ void BasicShapesItem::paintButton(QPainter *painter) const
     else
         outline.addRoundedRect(inset, radius, radius, Qt::AbsoluteSize);
     painter->drawPath(outline);
+}
+
+void BasicShapesItem::paintButtonText(QPainter *painter) const
+{
     painter->setPen(QPen(shown(textcolour(displayedState(isSelected(), previewstate)))));
     paintText(painter);
     if (hasicon && !iconfile.isEmpty())
@@ -470,7 +575,8 @@ void BasicShapesItem::paintButton(QPainter *painter) const
 void BasicShapesItem::paintText(QPainter *painter) const
 {
     painter->setFont(textfont);
-    painter->drawText(rect, int(textAlignment(textalign)), texttext);
+    if (centredTextExposed(painter, boundingRect(), rect, texttext))
+        painter->drawText(rect, int(textAlignment(textalign)), texttext);
 }
 
 void BasicShapesItem::paintIcon(QPainter *painter) const
@@ -490,6 +596,11 @@ void BasicShapesItem::paintTextGroup(QPainter *painter) const
     painter->setFont(textfont);
     const QFontMetrics metrics = painter->fontMetrics();
     const int baseline = pg::textGroupBaseline(rect, textfont.pixelSize());
+    // One line on one baseline, a line's height to spare either side.
+    const QRectF bounds = boundingRect();
+    const double h = metrics.height();
+    if (!exposedArea(painter, QRectF(bounds.left(), baseline - 2 * h, bounds.width(), 4 * h)))
+        return;
     const QStringList prefixes = pg::textGroupPrefixes(textgroup1, textgroup2, textgroup3);
     const QString texts[4] = {textgroup1, textgroup2, textgroup3, textgroup4};
     const QColor colours[4] = {textgroupcolor1, textgroupcolor2, textgroupcolor3, textgroupcolor4};
@@ -506,9 +617,14 @@ void BasicShapesItem::paintDropZone(QPainter *painter) const
     painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
     painter->setPen(solidPen(border, qMax(0, borderwd)));
     painter->drawRect(rect);
+}
+
+void BasicShapesItem::paintDropZoneText(QPainter *painter) const
+{
     painter->setPen(QPen(shown(text)));
     painter->setBrush(Qt::NoBrush);
-    painter->drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter, texttext);
+    if (centredTextExposed(painter, boundingRect(), rect, texttext))
+        painter->drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter, texttext);
 }
 
 void BasicShapesItem::paintBackground(QPainter *painter) const

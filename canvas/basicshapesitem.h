@@ -16,6 +16,7 @@ public:
     ~BasicShapesItem() override;
 
     QRectF boundingRect() const override;
+    bool showsselection() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     // pixmap = the picture at `path` (resources and regular files only).
@@ -68,13 +69,20 @@ private:
     void loadPicture(const QString &path);
     void loadIcon(const QPainter *painter);
     const PictureCaches &loaded() const;
-    void paintLook(QPainter *painter) const;
+    // What one call paints: the whole preview, the part a shared picture
+    // holds, or what is drawn over that picture.
+    enum class Part { Whole, Body, TextOver };
+    void paintLook(QPainter *painter, Part part) const;
+    // What a shared picture of the item's look covers, in item coordinates.
+    QRectF pictureBounds() const;
     void paintBackground(QPainter *painter) const;
     void paintButton(QPainter *painter) const;
+    void paintButtonText(QPainter *painter) const;
     void paintText(QPainter *painter) const;
     void paintIcon(QPainter *painter) const;
     void paintTextGroup(QPainter *painter) const;
     void paintDropZone(QPainter *painter) const;
+    void paintDropZoneText(QPainter *painter) const;
     void paintPicture(QPainter *painter) const;
     void paintCover(QPainter *painter) const;
     void paintPlaceholder(QPainter *painter, const QString &path, const QRectF &square) const;

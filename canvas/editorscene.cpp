@@ -1,10 +1,19 @@
 #include "editorscene.h"
 
+#include "baseitem.h"
 #include "pictures.h"
 
 #include <QEvent>
 #include <QGraphicsView>
 #include <QScrollBar>
+
+bool EditorScene::event(QEvent *event)
+{
+    if (event->type() != QEvent::MetaCall)
+        return QGraphicsScene::event(event);
+    const BaseItem::AnsweringRepaints answering;
+    return QGraphicsScene::event(event);
+}
 
 void EditorScene::drawBackground(QPainter *painter, const QRectF &rect)
 {

@@ -56,6 +56,9 @@ signals:
     void releasereports();
 
 protected:
+    // Qt answers the repaints the items asked for in a call queued to the
+    // scene; the items learn of it (see BaseItem::AnsweringRepaints).
+    bool event(QEvent *event) override;
     // Every paint of the scene (a view's, a render's) starts with it: it
     // starts a pass over the pictures, in which one read failed is tried
     // again once for all the elements that show it.

@@ -21,8 +21,10 @@ int handleSize()
     // Instances of one process share their cache, so a value written through
     // another object is seen here at once.
     static QSettings *const store = new QSettings;
+    static const QString key = QStringLiteral("drawing/hanleSize");
+    static const QVariant byDefault(defaultHandleSize);
     bool ok = false;
-    const int size = store->value("drawing/hanleSize", defaultHandleSize).toInt(&ok);
+    const int size = store->value(key, byDefault).toInt(&ok);
     return ok ? clampHandleSize(size) : defaultHandleSize;
 }
 

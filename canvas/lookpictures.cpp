@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QRegion>
 
 namespace lookpictures {
 
@@ -107,7 +108,21 @@ bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::fu
     }
     painter->save();
     painter->resetTransform();
-    painter->drawPixmap(pixels.topLeft(), picture);
+    // Under a clip of several rectangles the raster engine walks every line
+    // of the picture; each exposed part blitted on its own gives the same
+    // pixels for a fraction of that.
+    const QRegion exposed = engine->systemClip();
+    if (exposed.rectCount() > 1) {
+        const QTransform device = painter->deviceTransform();
+        const QPoint offset(qRound(device.dx()), qRound(device.dy()));
+        for (const QRect &r : exposed) {
+            const QRect part = r.translated(-offset) & pixels;
+            if (!part.isEmpty())
+                painter->drawPixmap(part.topLeft(), picture, part.translated(-pixels.topLeft()));
+        }
+    } else {
+        painter->drawPixmap(pixels.topLeft(), picture);
+    }
     painter->restore();
     return true;
 }

@@ -1,11 +1,12 @@
 #pragma once
 // Pictures of the costly previews (rings, bars, cells, clipped or scaled
-// pictures), each drawn once per look and painter and shared by every item
-// that looks the same. A project repeats a few dozen looks over thousands of
-// elements, and drawing these previews directly makes a full repaint of the
-// canvas two to three times slower ("costly previews drawn directly" in
-// bench_repaint). A shared picture gives what drawing directly gives
-// (tst_canvas_repaint compares the two).
+// pictures, the antialiased bodies of buttons, drop zones and plain shapes),
+// each drawn once per look and painter and shared by every item that looks
+// the same. A project repeats a few dozen looks over thousands of elements,
+// and drawing these previews directly makes a full repaint of the canvas two
+// to three times slower ("costly previews drawn directly" in bench_repaint).
+// A shared picture gives what drawing directly gives (tst_canvas_repaint
+// compares the two).
 #include "itemlook.h"
 
 #include <functional>

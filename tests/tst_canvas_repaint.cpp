@@ -20,6 +20,7 @@
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyleOptionGraphicsItem>
@@ -54,6 +55,15 @@ const QList<Element> &paletteElements()
         elements.append({w.properties.at(first).value("type"), *item, item->rect, item->radius, item->borderwd});
     }
     return elements;
+}
+
+const Element &paletteElement(const QString &type)
+{
+    const auto found = std::find_if(paletteElements().begin(), paletteElements().end(),
+                                    [&type](const Element &e) { return e.type == type; });
+    if (found == paletteElements().end())
+        qFatal("no palette element of type %s", qPrintable(type));
+    return *found;
 }
 
 // A new item from another item's values, as Open or a palette command would build it.
@@ -150,6 +160,37 @@ QImage paintedByTwin(BasicShapesItem *item)
     return paintedBy(copy);
 }
 
+// Two items of element `e`'s shape, from values `a` and `b`, selected as
+// given, painted one above the other with each in turn painting first (and
+// so making any picture they share): the largest difference from drawing
+// them directly.
+int pairAgainstDirectDrawing(const Element &e, const ItemValues &a, bool selectA, const ItemValues &b, bool selectB)
+{
+    int largest = 0;
+    for (const bool aFirst : {true, false}) {
+        auto paintPair = [&](bool cached) {
+            lookpictures::setEnabled(cached);
+            QPixmapCache::clear();
+            QGraphicsScene scene(0, 0, 440, 440);
+            auto *first = new BasicShapesItem(e.rect, e.radius, e.borderwd, false, a);
+            auto *second = new BasicShapesItem(e.rect, e.radius, e.borderwd, false, b);
+            for (BasicShapesItem *item : {first, second})
+                scene.addItem(item);
+            first->setPos(20, 20);
+            second->setPos(20, 230);
+            first->setZValue(aFirst ? 0 : 1);
+            second->setZValue(aFirst ? 1 : 0);
+            first->setSelected(selectA);
+            second->setSelected(selectB);
+            const QImage image = paint(scene);
+            lookpictures::setEnabled(true);
+            return image;
+        };
+        largest = qMax(largest, largestDifference(paintPair(true), paintPair(false)));
+    }
+    return largest;
+}
+
 // Ways the editor writes an element's item: its handlers, a colour profile
 // and a handle drag. `number` names the type's own number field and its value.
 struct Writer
@@ -236,6 +277,14 @@ QImage paintedAfresh(QGraphicsView *view)
 {
     view->viewport()->repaint();
     return paintedSoFar(view);
+}
+
+// Whether the view shows what painting it afresh gives (taken in that
+// order: the fresh paint replaces what was shown).
+bool shownMatchesAFreshPaint(QGraphicsView *view)
+{
+    const QImage shown = paintedSoFar(view);
+    return shown == paintedAfresh(view);
 }
 
 // Panel edits that change how the selected element looks, each made the
@@ -477,6 +526,117 @@ private slots:
         }
     }
 
+    // A selected element and one not selected share their body's picture
+    // where the selection does not show in it: each still shows what
+    // drawing it directly shows, in every preview state.
+    void selectionSharesAPictureOnlyWhereItShowsNothing()
+    {
+        for (const Element &e : paletteElements()) {
+            for (int state = 0; state <= 4; ++state) {
+                ItemValues v = e.values;
+                v.previewstate = state;
+                const QString name = e.type + ", preview state " + QString::number(state);
+                QVERIFY2(pairAgainstDirectDrawing(e, v, true, v, false) <= 4, qPrintable(name));
+            }
+        }
+    }
+
+    // Buttons and drop zones that differ only in their text and icon share
+    // their body's picture, and each shows its own text and icon over it.
+    void textAndIconDrawnOverASharedBody()
+    {
+        const QString icon = picturePath("icon.png", Qt::black);
+        for (const QString &type : {QString("button"), QString("roundbutton"), QString("dropzone")}) {
+            const Element &e = paletteElement(type);
+            ItemValues a = e.values;
+            a.fill = QColor(30, 30, 120);
+            a.text = Qt::white;
+            a.textsize = 14;
+            a.texttext = "AAA";
+            ItemValues b = a;
+            b.texttext = "WWW";
+            b.hasicon = true;
+            b.iconfile = icon;
+            b.iconcolor = Qt::yellow;
+            b.iconsize = 60;
+            QVERIFY2(pairAgainstDirectDrawing(e, a, false, b, false) <= 4, qPrintable(type));
+        }
+    }
+
+    // A repaint of a few scattered places of the view (as a click repaints
+    // the selection it changes) gives there what painting the view afresh
+    // gives: texts cut by those places, and the shared pictures blitted
+    // place by place.
+    void aPartialRepaintShowsWhatAFullPaintShows_data()
+    {
+        QTest::addColumn<int>("zoomIns");
+        QTest::newRow("zoom 1") << 0;
+        QTest::newRow("zoomed in") << 2;
+    }
+    void aPartialRepaintShowsWhatAFullPaintShows()
+    {
+        QFETCH(int, zoomIns);
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Elements overlapping about one point, texts among them.
+        const int first = w.items.size();
+        for (const char *palette :
+             {"onnewdropzoneaction_triggered", "onnewbuttonaction_triggered", "onnewroundbuttonaction_triggered",
+              "onnewtextaction_triggered", "onnewtextgroupaction_triggered", "onnewknobaction_triggered",
+              "onnewsquareaction_triggered", "onnewcircleaction_triggered", "onnewcolorrectraction_triggered"})
+            QVERIFY2(QMetaObject::invokeMethod(&w, palette), palette);
+        QVector<BasicShapesItem *> placed;
+        for (int i = first; i < w.items.size(); ++i) {
+            if (w.properties.at(i).value("deck") != "2")
+                placed.append(w.items.at(i));
+        }
+        QVERIFY(placed.size() >= 9);
+        for (int k = 0; k < placed.size(); ++k) {
+            BasicShapesItem *item = placed.at(k);
+            if (item->shapetype == Shape::Button || item->shapetype == Shape::RoundButton) {
+                item->texttext = "Wide text";
+                item->updatelook();
+            }
+            item->setPos(QPointF(300 + 23 * k, 200 + 11 * k) - item->rect.topLeft());
+        }
+        select(w, {w.items.indexOf(placed.at(1))});
+        QGraphicsView *view = w.ui->graphicsView;
+        for (int i = 0; i < zoomIns; ++i)
+            w.ui->zoomin->click();
+        view->centerOn(placed.at(placed.size() / 2));
+        settle();
+        // Small squares scattered over the elements: some cut a text, some
+        // miss every text, some hold a shared picture's edge.
+        const QRect area = view->mapFromScene(placed.at(0)->mapToScene(placed.at(0)->boundingRect()))
+                               .boundingRect()
+                               .united(view->mapFromScene(placed.last()->mapToScene(placed.last()->boundingRect()))
+                                           .boundingRect());
+        QRegion scattered;
+        for (int y = area.top(); y < area.bottom(); y += 17)
+            for (int x = area.left() + (y / 17) % 3 * 5; x < area.right(); x += 29)
+                scattered += QRect(x, y, 7, 6);
+        struct Paints : QObject
+        {
+            QRegion painted;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent *>(event)->region();
+                return false;
+            }
+        } paints;
+        view->viewport()->installEventFilter(&paints);
+        view->viewport()->update(scattered);
+        settle();
+        QCOMPARE(paints.painted, scattered);
+        QVERIFY(paints.painted.rectCount() > 1);
+        const QImage partly = paintedSoFar(view);
+        QVERIFY2(partly == paintedAfresh(view), "a partial repaint differs from a full paint");
+    }
+
     // Two elements of one look share one picture; editing one of them
     // changes that one only.
     void anEditChangesOnlyItsOwnElement()
@@ -615,6 +775,156 @@ private slots:
         const QImage after = paintedSoFar(view);
         QVERIFY2(after != before, "the canvas still shows the element as before the edit");
         QVERIFY2(after == paintedAfresh(view), "the canvas shows part of the edit only");
+    }
+
+    // A click repaints the handles it shows and hides, not the elements it
+    // selects and leaves, though they lie over each other: what it paints
+    // holds neither element's middle, and the view then shows what painting
+    // it afresh gives. So it does at any zoom, when the knob previews
+    // another state while selected (its pointer turns back as it is left),
+    // and when the knob moved in the same moment as the click.
+    void aClickRepaintsTheHandlesOnly_data()
+    {
+        QTest::addColumn<int>("zoomSteps"); // zoom in (positive) or out
+        QTest::addColumn<int>("previewState");
+        QTest::addColumn<bool>("movedFirst");
+        QTest::addColumn<bool>("handlesOnly");
+        QTest::newRow("zoom 1") << 0 << 0 << false << true;
+        QTest::newRow("zoomed in") << 30 << 0 << false << true; // about 4 times
+        QTest::newRow("zoomed out") << -30 << 0 << false << true; // about a quarter
+        QTest::newRow("knob previews a state") << 0 << 1 << false << false;
+        QTest::newRow("knob moved as it is clicked") << 0 << 0 << true << false;
+    }
+    void aClickRepaintsTheHandlesOnly()
+    {
+        QFETCH(int, zoomSteps);
+        QFETCH(int, previewState);
+        QFETCH(bool, movedFirst);
+        QFETCH(bool, handlesOnly);
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QMetaObject::invokeMethod(&w, "onnewdropzoneaction_triggered"));
+        QVERIFY(QMetaObject::invokeMethod(&w, "onnewknobaction_triggered"));
+        const int under = 1, over = w.items.size() - 1;
+        QGraphicsView *view = w.ui->graphicsView;
+        for (int i = 0; i < qAbs(zoomSteps); ++i)
+            (zoomSteps > 0 ? w.ui->zoomin : w.ui->zoomout)->click();
+        const auto middle = [view](const BasicShapesItem *item) {
+            return view->mapFromScene(item->mapToScene(item->rect.center()));
+        };
+        // The knob over the drop zone's lower right, clear of its middle and
+        // its handles too.
+        BasicShapesItem *zone = w.items.at(under);
+        BasicShapesItem *knob = w.items.at(over);
+        knob->setPos(zone->mapToScene(zone->rect.center()) + QPointF(40, 40) - knob->rect.topLeft());
+        QVERIFY(zone->mapRectToScene(zone->rect).intersects(knob->mapRectToScene(knob->rect)));
+        knob->angle = 90;
+        knob->updatelook();
+        // A knob apart from both.
+        QVERIFY(QMetaObject::invokeMethod(&w, "onnewknobaction_triggered"));
+        BasicShapesItem *apart = w.items.last();
+        apart->setPos(knob->pos() + QPointF(knob->rect.width() * 3, 0));
+        view->centerOn(zone->mapToScene(zone->rect.center()) + QPointF(20, 20));
+        for (const BasicShapesItem *item : {zone, knob})
+            QVERIFY(view->viewport()->rect().contains(middle(item)));
+        struct Paints : QObject
+        {
+            QRegion painted;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted += static_cast<QPaintEvent *>(event)->region();
+                return false;
+            }
+        } paints;
+        view->viewport()->installEventFilter(&paints);
+        settle();
+        for (const int i : {over, under, over}) {
+            BasicShapesItem *item = w.items.at(i);
+            if (movedFirst && i == over)
+                knob->moveBy(40, 0);
+            paints.painted = QRegion();
+            viewClick(*view, middle(item));
+            settle();
+            QVERIFY(item->isSelected());
+            QVERIFY2(!paints.painted.isEmpty(), qPrintable(QString("element %1: no handle painted").arg(i)));
+            if (handlesOnly) {
+                for (const int k : {under, over})
+                    QVERIFY2(!paints.painted.contains(middle(w.items.at(k))),
+                             qPrintable(QString("selecting element %1 repainted element %2").arg(i).arg(k)));
+            }
+            QVERIFY2(shownMatchesAFreshPaint(view), qPrintable(QString("element %1").arg(i)));
+            if (previewState && item == knob) {
+                // The colour tab of the state shows it on the canvas.
+                w.ui->tabWidget->setCurrentIndex(previewState);
+                settle();
+                QCOMPARE(knob->previewstate, previewState);
+                QVERIFY2(shownMatchesAFreshPaint(view), "the knob's previewed state");
+                // Left for an element of its own type apart, it shows its
+                // first state again.
+                paints.painted = QRegion();
+                viewClick(*view, middle(apart));
+                settle();
+                QVERIFY(apart->isSelected());
+                QCOMPARE(knob->previewstate, previewState);
+                QVERIFY2(shownMatchesAFreshPaint(view), "the knob left");
+            }
+        }
+    }
+
+    // A rubber band over many overlapping elements, Ctrl+click taking one
+    // out of the selection and a click on the bare canvas leaving them all
+    // each show on the view what painting it afresh gives.
+    void selectionsOfManyShowAsAFreshPaint()
+    {
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const char *const kinds[] = {"onnewbuttonaction_triggered", "onnewknobaction_triggered",
+                                     "onnewfaderaction_triggered",  "onnewtextaction_triggered",
+                                     "onnewsquareaction_triggered", "onnewcircleaction_triggered"};
+        const int first = w.items.size();
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(QMetaObject::invokeMethod(&w, kinds[i % 6]));
+        QGraphicsView *view = w.ui->graphicsView;
+        const QPointF origin(300, 200);
+        QList<BasicShapesItem *> piled;
+        for (int i = first; i < w.items.size(); ++i) {
+            BasicShapesItem *item = w.items.at(i);
+            if (item->getid().contains('_') || !item->isVisible())
+                continue; // a deck-2 twin follows its element
+            item->setPos(origin + QPointF(piled.size() * 9, piled.size() * 5) - item->rect.topLeft());
+            piled << item;
+        }
+        QVERIFY(piled.size() >= 24);
+        view->centerOn(origin + QPointF(120, 80));
+        settle();
+        const QPoint corner = view->mapFromScene(origin - QPointF(30, 30));
+        QVERIFY(w.scene->items(view->mapToScene(corner)).size() <= 1); // the background at most
+        viewDrag(*view, corner, view->mapFromScene(origin + QPointF(piled.size() * 9, piled.size() * 5)), 4);
+        settle();
+        int selected = 0;
+        for (const BasicShapesItem *item : qAsConst(piled))
+            selected += item->isSelected();
+        QVERIFY2(selected >= 20, qPrintable(QString::number(selected)));
+        QVERIFY2(shownMatchesAFreshPaint(view), "the band");
+
+        BasicShapesItem *last = piled.last();
+        QVERIFY(last->isSelected());
+        viewClick(*view, view->mapFromScene(last->mapToScene(last->rect.center())), Qt::ControlModifier);
+        settle();
+        QVERIFY(!last->isSelected());
+        QVERIFY2(shownMatchesAFreshPaint(view), "Ctrl+click");
+
+        viewClick(*view, corner);
+        settle();
+        QVERIFY(w.scene->selectedItems().isEmpty());
+        QVERIFY2(shownMatchesAFreshPaint(view), "the selection left");
     }
 
 private:
