@@ -279,6 +279,19 @@ QImage paintedAfresh(QGraphicsView *view)
     return paintedSoFar(view);
 }
 
+// Gathers the region of every paint a widget receives while it lives.
+struct PaintedRegion : QObject
+{
+    explicit PaintedRegion(QWidget *widget) { widget->installEventFilter(this); }
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
 // Whether the view shows what painting it afresh gives (taken in that
 // order: the fresh paint replaces what was shown).
 bool shownMatchesAFreshPaint(QGraphicsView *view)
@@ -618,17 +631,7 @@ private slots:
         for (int y = area.top(); y < area.bottom(); y += 17)
             for (int x = area.left() + (y / 17) % 3 * 5; x < area.right(); x += 29)
                 scattered += QRect(x, y, 7, 6);
-        struct Paints : QObject
-        {
-            QRegion painted;
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                if (event->type() == QEvent::Paint)
-                    painted += static_cast<QPaintEvent *>(event)->region();
-                return false;
-            }
-        } paints;
-        view->viewport()->installEventFilter(&paints);
+        PaintedRegion paints(view->viewport());
         view->viewport()->update(scattered);
         settle();
         QCOMPARE(paints.painted, scattered);
@@ -830,17 +833,7 @@ private slots:
         view->centerOn(zone->mapToScene(zone->rect.center()) + QPointF(20, 20));
         for (const BasicShapesItem *item : {zone, knob})
             QVERIFY(view->viewport()->rect().contains(middle(item)));
-        struct Paints : QObject
-        {
-            QRegion painted;
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                if (event->type() == QEvent::Paint)
-                    painted += static_cast<QPaintEvent *>(event)->region();
-                return false;
-            }
-        } paints;
-        view->viewport()->installEventFilter(&paints);
+        PaintedRegion paints(view->viewport());
         settle();
         for (const int i : {over, under, over}) {
             BasicShapesItem *item = w.items.at(i);
