@@ -921,13 +921,10 @@ void BasicShapesItem::paintFader(QPainter *painter) const
 
 void BasicShapesItem::paintLevel(QPainter *painter) const
 {
+    // The back is a square of the skin, whose gradient runs the way its code
+    // says whichever way the cells lie.
     const StateColours normal = statecolours(0);
-    int backKind = fillgrad;
-    if (fillgrad == 1)
-        backKind = orientation == 0 ? 1 : 2;
-    else if (fillgrad == 2)
-        backKind = orientation == 0 ? 2 : 1;
-    painter->setBrush(fillBrush(normal, backKind, rect));
+    painter->setBrush(fillBrush(normal, fillgrad, rect));
     setOutline(painter, borderPen(normal, bordergrad, qMax(0, borderwd), rect), borderwd);
     painter->drawRoundedRect(pg::levelBackRect(rect, borderwd), radius, radius, Qt::AbsoluteSize);
 

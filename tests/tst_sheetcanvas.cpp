@@ -1,7 +1,9 @@
 // The skin's sheet draws each picture as the canvas shows it: for every type
 // with pictures in skin.png and every gradient choice its panel offers, each
 // picture that follows the choice is compared with the canvas's painting of
-// the element where the canvas shows that part.
+// the element where the canvas shows that part. A meter's back, which
+// skin.xml has the player draw as a square, looks on the canvas as that
+// square does.
 #include "testenv.h"
 
 #include "app/mainwindow.h"
@@ -10,10 +12,12 @@
 #include "canvas/gradients.h"
 #include "canvas/resizehandle.h"
 #include "elements/registry.h"
+#include "export/skinxml.h"
 #include "export/spritesheet.h"
 #include "properties/panellayouts.h"
 
 #include <QComboBox>
+#include <QDomDocument>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <cmath>
@@ -232,6 +236,44 @@ QMap<QString, Fixture> fixtures()
     return f;
 }
 
+// Each set's fill, fill end, border and border end: no two alike, so that a
+// part in another set's colours shows.
+const char *const setColours[5][4] = {
+    {"#ff2050d0", "#ffe0a010", "#ff10e030", "#ffd010f0"}, {"#ff306090", "#ff90c040", "#ff40f0b0", "#ffa02060"},
+    {"#ff7010a0", "#ff50d070", "#ffc07020", "#ff208040"}, {"#ffb03050", "#ff1090e0", "#ff60b0c0", "#fff04090"},
+    {"#ff80e050", "#ffc03080", "#ff0070f0", "#ff50a000"},
+};
+
+// The square skin.xml describes as a square element of the editor: its
+// place, size, corners, border and fill. The gradient types by the panel's
+// codes; a square with neither colour nor gradient has no fill.
+Map squareOf(const QDomElement &square)
+{
+    static const QMap<QString, QString> codes = {{"vertical", "1"}, {"horizontal", "2"}, {"circular", "3"}};
+    const QDomElement pos = square.firstChildElement("pos"), size = square.firstChildElement("size");
+    const QDomElement gradient = square.firstChildElement("gradient");
+    Map m = {{"type", "square"},
+             {"posx", pos.attribute("x")},
+             {"posy", pos.attribute("y")},
+             {"width", size.attribute("width")},
+             {"height", size.attribute("height")},
+             {"radius", square.attribute("radius", "0")},
+             {"borderwd", square.attribute("border", "0")},
+             {"border", square.attribute("border_color", "#00000000")},
+             {"bordergrad", "0"},
+             {"fillgrad", "0"},
+             {"fill", square.attribute("color", "#00000000")},
+             {"fillend", "#00000000"},
+             {"deck", "1"},
+             {"parent", "0"}};
+    if (!gradient.isNull()) {
+        m.insert("fillgrad", codes.value(gradient.attribute("type"), "0"));
+        m.insert("fill", gradient.attribute("color1"));
+        m.insert("fillend", gradient.attribute("color2"));
+    }
+    return m;
+}
+
 // A gradient choice of the panel: the keys it sets and the codes it offers.
 struct Choice
 {
@@ -321,6 +363,15 @@ class TstSheetCanvas : public QObject
                 if (part.selected && handle->rect.adjusted(-2, -2, 2, 2).contains(item->rect.topLeft() + p))
                     *problem = QString("point (%1, %2) lies under a handle").arg(p.x()).arg(p.y());
         return image;
+    }
+
+    // The codes the panel offers for the choice of `key` on `type`.
+    static int codesOf(MainWindow &w, const QString &type, const QString &key)
+    {
+        for (const Choice &choice : offered(w, type))
+            if (choice.keys.contains(key))
+                return choice.codes;
+        return 0;
     }
 
     // The pixel of `image` at `origin` plus the point taken to its nearest
@@ -460,6 +511,71 @@ private slots:
             QVERIFY2(differ.isEmpty(), qPrintable(part.name + ": " + differ.join("; ")));
         }
         QVERIFY(compared > 0);
+    }
+
+    // A meter's back is a square of skin.xml, which the player draws: for
+    // every fill code the panel offers, standing and lying, the canvas shows
+    // the back pixel for pixel as it shows the editor's square made from that
+    // square of skin.xml.
+    void meterBack_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("code");
+        const int codes = codesOf(*window, "meter", "fillgrad");
+        QVERIFY(codes > 1);
+        for (int orientation : {0, 1})
+            for (int code = 0; code < codes; ++code)
+                QTest::addRow("%s, fill code %d", orientation ? "lying" : "standing", code) << orientation << code;
+    }
+    void meterBack()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, code);
+        MainWindow &w = *window;
+        const QSize size = orientation ? QSize(240, 100) : QSize(100, 240);
+        // No cells: the canvas shows the back alone.
+        const Map meter = with(registry::builtin(registry::find("meter")->type, templates::Side::Left),
+                               {{"width", QString::number(size.width())},
+                                {"height", QString::number(size.height())},
+                                {"orientation", QString::number(orientation)},
+                                {"cellsnb", "0"},
+                                {"radius", "12"},
+                                {"borderwd", "6"},
+                                {"fillgrad", QString::number(code)},
+                                {"bordergrad", "0"},
+                                {"fill", setColours[0][0]},
+                                {"fillend", setColours[0][1]},
+                                {"border", setColours[0][2]},
+                                {"borderend", setColours[0][3]},
+                                {"posx", "40"},
+                                {"posy", "30"},
+                                {"deck", "1"},
+                                {"parent", "0"}});
+        const Part rest{"back", {}, {}, {}, {}, {}, {}, false, 0, {}, {}};
+        QPoint meterOrigin, squareOrigin;
+        QString problem;
+        const QImage back = canvas(w, meter, rest, &meterOrigin, &problem).convertToFormat(QImage::Format_ARGB32);
+
+        skinxml::Writer out;
+        skinxml::writerFor("meter")(w.properties.last(), out);
+        QDomDocument dom;
+        QVERIFY(dom.setContent("<skin>" + out.text() + "</skin>"));
+        const QDomElement square = dom.documentElement().firstChildElement("square");
+        QVERIFY(!square.isNull());
+        const QImage player =
+            canvas(w, squareOf(square), rest, &squareOrigin, &problem).convertToFormat(QImage::Format_ARGB32);
+
+        // Both drawn at the same place: the same brush over the same shape
+        // gives the very same pixels.
+        QCOMPARE(squareOrigin, meterOrigin);
+        QStringList differ;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor a = at(back, meterOrigin, QPointF(x, y)), b = at(player, squareOrigin, QPointF(x, y));
+                if (a.rgba() != b.rgba() && differ.size() < 6)
+                    differ << QString("(%1, %2) canvas %3 skin %4").arg(x).arg(y).arg(describe(a), describe(b));
+            }
+        QVERIFY2(differ.isEmpty(), qPrintable(out.text().section('\n', 0, 4) + "\n" + differ.join("; ")));
     }
 };
 
