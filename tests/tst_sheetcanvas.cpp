@@ -1,9 +1,9 @@
 // The skin's sheet draws each picture as the canvas shows it: for every type
 // with pictures in skin.png and every gradient choice its panel offers, each
 // picture that follows the choice is compared with the canvas's painting of
-// the element where the canvas shows that part. A meter's back, which
-// skin.xml has the player draw as a square, looks on the canvas as that
-// square does.
+// the element where the canvas shows that part. Each colour tab of a fader
+// previews the pictures of its state, and a meter's back, which skin.xml has
+// the player draw as a square, looks on the canvas as that square does.
 #include "testenv.h"
 
 #include "app/mainwindow.h"
@@ -54,10 +54,6 @@ struct Part
     // part's fill or inside its outline's stroke and away from every other
     // edge, so that no antialiasing blends them.
     QVector<QPointF> fill, outline;
-    // Fill codes whose look the canvas previews only in another state's
-    // colours: the sheet draws them plain, as the canvas shows the part at
-    // rest, and the canvas is taken with no gradient.
-    QVector<int> plainOnCanvas = {};
 };
 
 struct Fixture
@@ -210,10 +206,8 @@ QMap<QString, Fixture> fixtures()
          points({{50, 150}, {12, 150}, {88, 150}, {50, 30}, {50, 270}}), {}},
         {"track", "over", "overfillgrad", "overbordergrad", "slideroffposx", "slideroffposy", {}, false, 0, track,
          trackEdges},
-        // Previewed selected, either track tab shows a Radial track in the
-        // other tab's colours; at rest the track is plain.
         {"track on", "oversel", "overselfillgrad", "overselbordergrad", "slideronposx", "slideronposy", {}, true, 3,
-         track, trackEdges, {gradients::Radial}},
+         track, trackEdges},
         {"handle", "fader", "faderfillgrad", "faderbordergrad", "sliderfaderposx", "sliderfaderposy", {20, 120},
          false, 0, points({{50, 150}, {26, 150}, {74, 150}, {50, 126}, {50, 174}}),
          points({{20, 150}, {80, 150}, {50, 120}, {50, 180}})},
@@ -234,6 +228,41 @@ QMap<QString, Fixture> fixtures()
     }
     f.insert("fader lying", lying);
     return f;
+}
+
+// Where a fader's parts show in every colour tab, in the fixtures of the same
+// name: points clear of the handle wherever a tab puts it (at the centre, at
+// the start for Inner, at the end for InnerOn), and the handle's top-left in
+// each tab. The handle's points are taken from its top-left.
+struct FaderTabs
+{
+    QVector<QPointF> back, backEdges, lines, track, trackEdges;
+    QVector<QPointF> handleAt; // by tab
+};
+
+const QVector<QPointF> handleFill = points({{30, 30}, {6, 30}, {54, 30}, {30, 6}, {30, 54}});
+const QVector<QPointF> handleEdges = points({{0, 14}, {60, 46}, {8, 0}, {52, 60}});
+
+QMap<QString, FaderTabs> faderTabLayouts()
+{
+    // 100 x 300: the handle (60 x 60) covers y 116..184 at the centre,
+    // 236..300 at the start and 0..64 at the end; lines 1 and 3 lie on
+    // y 78..102 and 198..222.
+    FaderTabs standing{points({{16, 70}, {84, 110}, {8, 240}, {92, 180}, {8, 150}}),
+                       points({{2, 70}, {98, 110}, {2, 240}, {98, 180}}),
+                       points({{14, 90}, {86, 84}, {18, 210}, {82, 216}}),
+                       points({{50, 70}, {36, 90}, {64, 110}, {50, 190}, {40, 230}}),
+                       points({{30, 80}, {70, 100}, {30, 200}, {70, 220}}),
+                       points({{20, 120}, {20, 120}, {20, 240}, {20, 0}, {20, 120}})};
+    // Lying, the start is at the left and the end at the right.
+    FaderTabs lying;
+    for (auto [from, to] : {std::pair{&standing.back, &lying.back}, {&standing.backEdges, &lying.backEdges},
+                            {&standing.lines, &lying.lines}, {&standing.track, &lying.track},
+                            {&standing.trackEdges, &lying.trackEdges}})
+        for (const QPointF &p : *from)
+            *to << p.transposed();
+    lying.handleAt = points({{120, 20}, {120, 20}, {0, 20}, {240, 20}, {120, 20}});
+    return {{"fader", standing}, {"fader lying", lying}};
 }
 
 // Each set's fill, fill end, border and border end: no two alike, so that a
@@ -365,6 +394,16 @@ class TstSheetCanvas : public QObject
         return image;
     }
 
+    // The sheet drawn for the element alone, and the element's map with the
+    // places the sheet recorded.
+    static QPair<QImage, Map> sheetOf(Map element)
+    {
+        sprite::Sheet sheet(1600, 1, Qt::transparent);
+        sprite::Pictures pictures;
+        sprite::rendererFor(element.value("type"))(element, sheet, pictures);
+        return qMakePair(sheet.image().convertToFormat(QImage::Format_ARGB32), element);
+    }
+
     // The codes the panel offers for the choice of `key` on `type`.
     static int codesOf(MainWindow &w, const QString &type, const QString &key)
     {
@@ -372,6 +411,17 @@ class TstSheetCanvas : public QObject
             if (choice.keys.contains(key))
                 return choice.codes;
         return 0;
+    }
+
+    // Opaque and the same colour, one step of a gradient apart at most: a
+    // gradient's colour is looked up at a place worked out in floating point
+    // from where the part starts, so a part that stands elsewhere on the
+    // canvas than in its cell of the sheet (the handle the Inner and InnerOn
+    // tabs move) may round to the neighbouring step.
+    static bool alike(const QColor &canvas, const QColor &sheet)
+    {
+        return canvas.alpha() == 255 && sheet.alpha() == 255 && qAbs(canvas.red() - sheet.red()) <= 1
+               && qAbs(canvas.green() - sheet.green()) <= 1 && qAbs(canvas.blue() - sheet.blue()) <= 1;
     }
 
     // The pixel of `image` at `origin` plus the point taken to its nearest
@@ -448,13 +498,6 @@ private slots:
         for (const QString &key : keys)
             base.insert(key, QString::number(code));
 
-        auto sheetOf = [&](Map element) {
-            sprite::Sheet sheet(1600, 1, Qt::transparent);
-            sprite::Pictures pictures;
-            sprite::rendererFor(type)(element, sheet, pictures);
-            return qMakePair(sheet.image(), element);
-        };
-
         if (notInTheSheet().contains(type + " " + keys.first())) {
             for (const QString &set : colourSets)
                 base = with(base, {{set + "fill", describe(fillFirst)}, {set + "fillend", describe(fillEnd)},
@@ -474,20 +517,17 @@ private slots:
             Map element = with(base, {{part.set + "fill", describe(fillFirst)}, {part.set + "fillend", describe(fillEnd)},
                                       {part.set + "border", describe(lineFirst)},
                                       {part.set + "borderend", describe(lineEnd)}});
-            Map shownAs = element;
-            if (fill && part.plainOnCanvas.contains(code))
-                shownAs.insert(part.fillKey, "0");
             QPoint canvasOrigin;
             QString problem;
             const QImage painted =
-                canvas(w, shownAs, part, &canvasOrigin, &problem).convertToFormat(QImage::Format_ARGB32);
+                canvas(w, element, part, &canvasOrigin, &problem).convertToFormat(QImage::Format_ARGB32);
             QVERIFY2(problem.isEmpty(), qPrintable(part.name + ": " + problem));
             // The map as the element keeps it, with the code chosen.
             Map stored = w.properties.last();
             for (const QString &key : keys)
                 stored.insert(key, QString::number(code));
             const auto drawn = sheetOf(stored);
-            const QImage sheetImage = drawn.first.convertToFormat(QImage::Format_ARGB32);
+            const QImage &sheetImage = drawn.first;
             const QPoint sheetOrigin =
                 QPoint(drawn.second.value(part.xkey).toInt(), drawn.second.value(part.ykey).toInt())
                 - part.origin.toPoint();
@@ -511,6 +551,93 @@ private slots:
             QVERIFY2(differ.isEmpty(), qPrintable(part.name + ": " + differ.join("; ")));
         }
         QVERIFY(compared > 0);
+    }
+
+    // Each colour tab of a selected fader previews the pictures the sheet
+    // draws for its state: the back, the lines and the track of the off
+    // picture (the on picture for InnerOn), each part by its own codes and in
+    // its own colours, and the handle's picture where the tab puts the handle.
+    void faderTabs_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("code");
+        const char *const tabs[] = {"Back", "Lines", "Inner", "InnerOn", "Fader"};
+        const int codes = codesOf(*window, "fader", "fillgrad");
+        QVERIFY(codes > 1);
+        for (const QString &fixture : faderTabLayouts().keys())
+            for (int tab = 0; tab < 5; ++tab)
+                for (int code = 0; code < codes; ++code)
+                    QTest::addRow("%s, %s tab, fill code %d", qPrintable(fixture), tabs[tab], code)
+                        << fixture << tab << code;
+    }
+    void faderTabs()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, tab);
+        QFETCH(int, code);
+        MainWindow &w = *window;
+        const int fillCodes = codesOf(w, "fader", "fillgrad");
+        const int borderCodes = codesOf(w, "fader", "bordergrad");
+        QVERIFY(borderCodes > 1);
+
+        Map values = with(registry::builtin(registry::find("fader")->type, templates::Side::Left),
+                          fixtures().value(fixture).values);
+        values.insert("deck", "1");
+        values.insert("parent", "0");
+        for (int set = 0; set < colourSets.size(); ++set) {
+            int k = 0;
+            for (const char *colour : {"fill", "fillend", "border", "borderend"})
+                values.insert(colourSets.at(set) + colour, setColours[set][k++]);
+        }
+        // The parts the tab shows take the row's codes; the track it does
+        // not show takes others.
+        const bool on = tab == 3;
+        const QString shown = on ? "oversel" : "over", hidden = on ? "over" : "oversel";
+        for (const QString &set : {QString(), QString("sel"), shown, QString("fader")}) {
+            values.insert(set + "fillgrad", QString::number(code));
+            values.insert(set + "bordergrad", QString::number(code % borderCodes));
+        }
+        values.insert(hidden + "fillgrad", QString::number((code + 2) % fillCodes));
+        values.insert(hidden + "bordergrad", QString::number((code + 1) % borderCodes));
+
+        const FaderTabs layout = faderTabLayouts().value(fixture);
+        QVector<QPointF> handle;
+        for (const QPointF &p : handleFill + handleEdges)
+            handle << layout.handleAt.at(tab) + p;
+        const Part look{"tab", {}, {}, {}, {}, {}, {}, true, tab,
+                        layout.back + layout.backEdges + layout.lines + layout.track + layout.trackEdges, handle};
+        QPoint canvasOrigin;
+        QString problem;
+        const QImage painted =
+            canvas(w, values, look, &canvasOrigin, &problem).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+        const auto drawn = sheetOf(w.properties.last());
+        const Map &placed = drawn.second;
+        const QString picture = on ? "slideron" : "slideroff";
+        QVERIFY(placed.contains(picture + "posx") && placed.contains("sliderfaderposx"));
+        const QPoint stateOrigin(placed.value(picture + "posx").toInt(), placed.value(picture + "posy").toInt());
+        const QPoint handleOrigin =
+            QPoint(placed.value("sliderfaderposx").toInt(), placed.value("sliderfaderposy").toInt())
+            - layout.handleAt.at(tab).toPoint();
+        QStringList differ;
+        auto compare = [&](const char *part, const QVector<QPointF> &where, QPoint sheetOrigin) {
+            for (const QPointF &p : where) {
+                const QColor shownColour = at(painted, canvasOrigin, p), sheet = at(drawn.first, sheetOrigin, p);
+                if (!alike(shownColour, sheet))
+                    differ << QString("%1 (%2, %3) canvas %4 sheet %5")
+                                  .arg(part)
+                                  .arg(p.x())
+                                  .arg(p.y())
+                                  .arg(describe(shownColour), describe(sheet));
+            }
+        };
+        compare("back", layout.back + layout.backEdges, stateOrigin);
+        compare("lines", layout.lines, stateOrigin);
+        compare("track", layout.track + layout.trackEdges, stateOrigin);
+        compare("handle", handle, handleOrigin);
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join("; ")));
     }
 
     // A meter's back is a square of skin.xml, which the player draws: for
