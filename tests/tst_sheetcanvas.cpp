@@ -15,6 +15,7 @@
 #include "export/skinxml.h"
 #include "export/spritesheet.h"
 #include "properties/panellayouts.h"
+#include "ui_mainwindow.h"
 
 #include <QComboBox>
 #include <QDomDocument>
@@ -371,7 +372,10 @@ class TstSheetCanvas : public QObject
     // The element built from `values` as Open builds it, painted alone in
     // the look that shows `part`; the painting and where the element's
     // rectangle starts in it.
-    static QImage canvas(MainWindow &w, const Map &values, const Part &part, QPoint *origin, QString *problem)
+    // With `tabs`, the preview is chosen as the user chooses it, on the
+    // panel's colour tabs.
+    static QImage canvas(MainWindow &w, const Map &values, const Part &part, QPoint *origin, QString *problem,
+                         bool tabs = false)
     {
         const int index = registry::constructor(values.value("type"))(w, true, values, 1, 0);
         BasicShapesItem *item = w.items.at(index);
@@ -381,8 +385,14 @@ class TstSheetCanvas : public QObject
         // Selected as a click selects it; the preview is the colour tab's.
         w.scene->clearSelection();
         item->setSelected(part.selected);
-        item->previewstate = part.preview;
-        item->updatelook();
+        if (tabs) {
+            w.ui->tabWidget->setCurrentIndex(part.preview);
+            if (item->previewstate != part.preview)
+                *problem = QString("tab %1 previews state %2").arg(part.preview).arg(item->previewstate);
+        } else {
+            item->previewstate = part.preview;
+            item->updatelook();
+        }
         const QImage image = itemPicture(item, QImage::Format_ARGB32_Premultiplied);
         *origin = item->rect.topLeft().toPoint() - item->boundingRect().toAlignedRect().topLeft();
         // A selected item shows its handles over the element: no point may
@@ -610,7 +620,7 @@ private slots:
         QPoint canvasOrigin;
         QString problem;
         const QImage painted =
-            canvas(w, values, look, &canvasOrigin, &problem).convertToFormat(QImage::Format_ARGB32);
+            canvas(w, values, look, &canvasOrigin, &problem, true).convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
         const auto drawn = sheetOf(w.properties.last());
