@@ -891,7 +891,6 @@ void BasicShapesItem::paintFader(QPainter *painter) const
         break;
     case pg::TrackLook::Vertical: painter->setBrush(fillBrush(trackSet, 1, track)); break;
     case pg::TrackLook::Horizontal: painter->setBrush(fillBrush(trackSet, 2, track)); break;
-    case pg::TrackLook::Radial: painter->setBrush(fillBrush(trackSet, 3, track)); break;
     case pg::TrackLook::SplitBrushOffOn:
         painter->setBrush(splitBrush(track, overfill, overfill, overselfill, overselfill));
         break;
@@ -905,29 +904,27 @@ void BasicShapesItem::paintFader(QPainter *painter) const
         painter->setBrush(splitBrush(track, overselfill, overselfillend, overfillend, overfill));
         break;
     }
-    const int penSet = selected ? 3 : 2;
+    // Outlined in the colours of the track the tab shows.
+    const int penSet = selected && previewstate == 3 ? 3 : 2;
     setOutline(painter, borderPen(statecolours(penSet), bordergradof(penSet), qMax(0, innerborderwd), track),
                innerborderwd);
     painter->drawRoundedRect(track, faderinradius, faderinradius, Qt::AbsoluteSize);
 
     const pg::HandlePlace place = pg::faderHandlePlace(previewstate);
     const QRectF handle = pg::faderHandleRect(rect, faderfdwidth, faderfdheight, orientation, place);
-    const QRectF centred = pg::faderHandleRect(rect, faderfdwidth, faderfdheight, orientation, pg::HandlePlace::Centre);
     const StateColours faderSet = statecolours(4);
+    // The handle is one picture wherever it stands: its gradients move with it.
     painter->setBrush(fillBrush(faderSet, faderfillgrad, handle, qMax(handle.width(), handle.height()) / 2));
-    setOutline(painter, borderPen(faderSet, faderbordergrad, qMax(0, faderborderwd), centred), faderborderwd);
+    setOutline(painter, borderPen(faderSet, faderbordergrad, qMax(0, faderborderwd), handle), faderborderwd);
     painter->drawRoundedRect(handle, faderfdradius, faderfdradius, Qt::AbsoluteSize);
 }
 
 void BasicShapesItem::paintLevel(QPainter *painter) const
 {
+    // The back is a square of the skin, whose gradient runs the way its code
+    // says whichever way the cells lie.
     const StateColours normal = statecolours(0);
-    int backKind = fillgrad;
-    if (fillgrad == 1)
-        backKind = orientation == 0 ? 1 : 2;
-    else if (fillgrad == 2)
-        backKind = orientation == 0 ? 2 : 1;
-    painter->setBrush(fillBrush(normal, backKind, rect));
+    painter->setBrush(fillBrush(normal, fillgrad, rect));
     setOutline(painter, borderPen(normal, bordergrad, qMax(0, borderwd), rect), borderwd);
     painter->drawRoundedRect(pg::levelBackRect(rect, borderwd), radius, radius, Qt::AbsoluteSize);
 

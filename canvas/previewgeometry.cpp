@@ -214,27 +214,23 @@ TrackBrush faderTrackBrush(bool selected, int previewstate, bool fm, int overfil
         default: return fm ? TrackBrush{L::SplitBrushOffOn, over} : TrackBrush{L::Solid, over};
         }
     }
-    if (previewstate == 3) {
-        switch (overselfillgrad) {
-        case 1: return fm ? TrackBrush{L::SplitGradientOnOff, oversel} : TrackBrush{L::Vertical, oversel};
-        case 2: return {L::Horizontal, oversel};
-        case 3: return {L::Radial, over};
-        default: return fm ? TrackBrush{L::SplitBrushOnOff, oversel} : TrackBrush{L::Solid, oversel};
-        }
-    }
-    if (previewstate == 2) {
-        switch (overfillgrad) {
-        case 1: return fm ? TrackBrush{L::SplitGradientOffOn, over} : TrackBrush{L::Vertical, over};
-        case 2: return {L::Horizontal, over};
-        case 3: return {L::Radial, oversel};
-        default: return fm ? TrackBrush{L::SplitBrushOffOn, over} : TrackBrush{L::Solid, over};
-        }
-    }
-    switch (overselfillgrad) {
-    case 1: return fm ? TrackBrush{L::Solid, over} : TrackBrush{L::Vertical, over};
-    case 2: return {L::Horizontal, oversel};
-    case 3: return {L::Radial, oversel};
-    default: return {L::Solid, over};
+    // Each tab shows the track the sheet draws for its state: the InnerOn tab
+    // the on track, every other tab the off track, by its own code in its own
+    // colours; the sheet draws a Radial track plain. From the middle, the
+    // Inner and InnerOn tabs light the half between the middle and the handle.
+    const bool on = previewstate == 3;
+    const int set = on ? oversel : over;
+    const bool split = fm && (on || previewstate == 2);
+    switch (on ? overselfillgrad : overfillgrad) {
+    case 1:
+        if (split)
+            return {on ? L::SplitGradientOnOff : L::SplitGradientOffOn, set};
+        return {L::Vertical, set};
+    case 2: return {L::Horizontal, set};
+    default:
+        if (split)
+            return {on ? L::SplitBrushOnOff : L::SplitBrushOffOn, set};
+        return {L::Solid, set};
     }
 }
 

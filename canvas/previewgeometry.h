@@ -75,7 +75,7 @@ QVector<QRectF> faderLines(const QRectF &r, int lines, double faderlinewidth, do
 
 // The brush of the fader's inner track: how it is made and from which set
 // (2 over, 3 oversel; split looks combine both).
-enum class TrackLook { Solid, Vertical, Horizontal, Radial, SplitBrushOffOn, SplitBrushOnOff, SplitGradientOffOn, SplitGradientOnOff };
+enum class TrackLook { Solid, Vertical, Horizontal, SplitBrushOffOn, SplitBrushOnOff, SplitGradientOffOn, SplitGradientOnOff };
 struct TrackBrush
 {
     TrackLook look;

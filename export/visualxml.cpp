@@ -13,9 +13,8 @@ void xmlexportmeter(const Element &e, Writer &out)
     out.line(tabs(2) + "<square radius=\"" + plain(qMax(0, whole(e, "radius"))) + "\"" + borderAndFill(e) + " >");
     out.line(posLine(e));
     out.line(sizeLine(e));
-    if (e.value("fillgrad") == "1")
-        out.line(tabs(3) + "<gradient type=\"vertical\" " + attr("color1", e.value("fill")) + " "
-                 + attr("color2", e.value("fillend")) + " />");
+    // Every fill the canvas draws for the back, as a square of the shapes.
+    gradientLine(e, out);
     out.line(tabs(2) + "</square>");
 
     out.line(tabs(2) + "<visual" + deckAttr(e.value("deck")) + " type=\"linear\" source=\"" + xmlparse(e.value("click"))

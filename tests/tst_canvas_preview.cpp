@@ -290,14 +290,20 @@ private slots:
         QTest::newRow("unselected from middle") << false << 0 << true << 0 << 0 << TrackBrush{L::SplitBrushOffOn, 2};
         QTest::newRow("On+Over vertical") << true << 3 << false << 0 << 1 << TrackBrush{L::Vertical, 3};
         QTest::newRow("On+Over from middle") << true << 3 << true << 0 << 1 << TrackBrush{L::SplitGradientOnOff, 3};
-        QTest::newRow("On+Over radial of over") << true << 3 << false << 0 << 3 << TrackBrush{L::Radial, 2};
+        QTest::newRow("On+Over radial is plain oversel") << true << 3 << false << 0 << 3 << TrackBrush{L::Solid, 3};
+        QTest::newRow("On+Over by its own code") << true << 3 << false << 2 << 0 << TrackBrush{L::Solid, 3};
         QTest::newRow("On+Over solid from middle") << true << 3 << true << 0 << 0 << TrackBrush{L::SplitBrushOnOff, 3};
         QTest::newRow("Over from middle") << true << 2 << true << 1 << 0 << TrackBrush{L::SplitGradientOffOn, 2};
-        QTest::newRow("Over radial of oversel") << true << 2 << false << 3 << 0 << TrackBrush{L::Radial, 3};
+        QTest::newRow("Over radial is plain over") << true << 2 << false << 3 << 0 << TrackBrush{L::Solid, 2};
+        QTest::newRow("Over by its own code") << true << 2 << false << 0 << 2 << TrackBrush{L::Solid, 2};
         QTest::newRow("Over solid from middle") << true << 2 << true << 0 << 0 << TrackBrush{L::SplitBrushOffOn, 2};
-        QTest::newRow("Knob tab vertical from middle") << true << 0 << true << 0 << 1 << TrackBrush{L::Solid, 2};
-        QTest::newRow("Knob tab horizontal") << true << 1 << false << 0 << 2 << TrackBrush{L::Horizontal, 3};
-        QTest::newRow("Knob tab other") << true << 4 << true << 0 << 0 << TrackBrush{L::Solid, 2};
+        QTest::newRow("Back tab from middle: the whole off track")
+            << true << 0 << true << 1 << 0 << TrackBrush{L::Vertical, 2};
+        QTest::newRow("Lines tab shows the off track") << true << 1 << false << 0 << 2 << TrackBrush{L::Solid, 2};
+        QTest::newRow("Back tab horizontal off track") << true << 0 << false << 2 << 1 << TrackBrush{L::Horizontal, 2};
+        QTest::newRow("Fader tab radial off track") << true << 4 << false << 3 << 1 << TrackBrush{L::Solid, 2};
+        QTest::newRow("Fader tab from middle: the whole off track")
+            << true << 4 << true << 0 << 0 << TrackBrush{L::Solid, 2};
     }
     void faderTrack()
     {

@@ -689,6 +689,18 @@ private slots:
                "\t\t<visual type=\"linear\" source=\"a &quot;b&quot;\" orientation=\"horizontal\" >\n"
                    + meterVisual;
 
+        // The back takes every fill a square takes.
+        const char *const backGradients[][2] = {{"2", "horizontal"}, {"3", "circular"}};
+        for (const auto &gradient : backGradients)
+            QTest::addRow("meter, %s gradient", gradient[1])
+                << with(meterPlaced, {{"fillgrad", gradient[0]}, {"fillend", "#ff646464"}})
+                << "\t\t<square radius=\"0\" border=\"1\" border_color=\"#ff000000\" >\n"
+                   "\t\t\t<pos x=\"10\" y=\"20\" />\n\t\t\t<size width=\"20\" height=\"100\" />\n"
+                   "\t\t\t<gradient type=\"" + QString(gradient[1]) + "\" color1=\"#ff323232\" color2=\"#ff646464\" />\n"
+                   "\t\t</square>\n"
+                   "\t\t<visual deck=\"left\" type=\"linear\" source=\"\" orientation=\"vertical\" >\n"
+                       + meterVisual;
+
         const Map roundPlaced = with(roundmeter(), {{"upposx", "5"}, {"upposy", "105"}, {"selposx", "85"},
                                                     {"selposy", "105"}});
         const QString roundBody = "\t\t\t<pos x=\"0\" y=\"0\" />\n\t\t\t<size width=\"70\" height=\"70\" />\n"

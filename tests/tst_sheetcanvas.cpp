@@ -1,7 +1,9 @@
 // The skin's sheet draws each picture as the canvas shows it: for every type
 // with pictures in skin.png and every gradient choice its panel offers, each
 // picture that follows the choice is compared with the canvas's painting of
-// the element where the canvas shows that part.
+// the element where the canvas shows that part. Each colour tab of a fader
+// previews the pictures of its state, and a meter's back, which skin.xml has
+// the player draw as a square, looks on the canvas as that square does.
 #include "testenv.h"
 
 #include "app/mainwindow.h"
@@ -10,10 +12,13 @@
 #include "canvas/gradients.h"
 #include "canvas/resizehandle.h"
 #include "elements/registry.h"
+#include "export/skinxml.h"
 #include "export/spritesheet.h"
 #include "properties/panellayouts.h"
+#include "ui_mainwindow.h"
 
 #include <QComboBox>
+#include <QDomDocument>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <cmath>
@@ -50,10 +55,6 @@ struct Part
     // part's fill or inside its outline's stroke and away from every other
     // edge, so that no antialiasing blends them.
     QVector<QPointF> fill, outline;
-    // Fill codes whose look the canvas previews only in another state's
-    // colours: the sheet draws them plain, as the canvas shows the part at
-    // rest, and the canvas is taken with no gradient.
-    QVector<int> plainOnCanvas = {};
 };
 
 struct Fixture
@@ -206,10 +207,8 @@ QMap<QString, Fixture> fixtures()
          points({{50, 150}, {12, 150}, {88, 150}, {50, 30}, {50, 270}}), {}},
         {"track", "over", "overfillgrad", "overbordergrad", "slideroffposx", "slideroffposy", {}, false, 0, track,
          trackEdges},
-        // Previewed selected, either track tab shows a Radial track in the
-        // other tab's colours; at rest the track is plain.
         {"track on", "oversel", "overselfillgrad", "overselbordergrad", "slideronposx", "slideronposy", {}, true, 3,
-         track, trackEdges, {gradients::Radial}},
+         track, trackEdges},
         {"handle", "fader", "faderfillgrad", "faderbordergrad", "sliderfaderposx", "sliderfaderposy", {20, 120},
          false, 0, points({{50, 150}, {26, 150}, {74, 150}, {50, 126}, {50, 174}}),
          points({{20, 150}, {80, 150}, {50, 120}, {50, 180}})},
@@ -230,6 +229,79 @@ QMap<QString, Fixture> fixtures()
     }
     f.insert("fader lying", lying);
     return f;
+}
+
+// Where a fader's parts show in every colour tab, in the fixtures of the same
+// name: points clear of the handle wherever a tab puts it (at the centre, at
+// the start for Inner, at the end for InnerOn), and the handle's top-left in
+// each tab. The handle's points are taken from its top-left.
+struct FaderTabs
+{
+    QVector<QPointF> back, backEdges, lines, track, trackEdges;
+    QVector<QPointF> handleAt; // by tab
+};
+
+const QVector<QPointF> handleFill = points({{30, 30}, {6, 30}, {54, 30}, {30, 6}, {30, 54}});
+const QVector<QPointF> handleEdges = points({{0, 14}, {60, 46}, {8, 0}, {52, 60}});
+
+QMap<QString, FaderTabs> faderTabLayouts()
+{
+    // 100 x 300: the handle (60 x 60) covers y 116..184 at the centre,
+    // 236..300 at the start and 0..64 at the end; lines 1 and 3 lie on
+    // y 78..102 and 198..222.
+    FaderTabs standing{points({{16, 70}, {84, 110}, {8, 240}, {92, 180}, {8, 150}}),
+                       points({{2, 70}, {98, 110}, {2, 240}, {98, 180}}),
+                       points({{14, 90}, {86, 84}, {18, 210}, {82, 216}}),
+                       points({{50, 70}, {36, 90}, {64, 110}, {50, 190}, {40, 230}}),
+                       points({{30, 80}, {70, 100}, {30, 200}, {70, 220}}),
+                       points({{20, 120}, {20, 120}, {20, 240}, {20, 0}, {20, 120}})};
+    // Lying, the start is at the left and the end at the right.
+    FaderTabs lying;
+    for (auto [from, to] : {std::pair{&standing.back, &lying.back}, {&standing.backEdges, &lying.backEdges},
+                            {&standing.lines, &lying.lines}, {&standing.track, &lying.track},
+                            {&standing.trackEdges, &lying.trackEdges}})
+        for (const QPointF &p : *from)
+            *to << p.transposed();
+    lying.handleAt = points({{120, 20}, {120, 20}, {0, 20}, {240, 20}, {120, 20}});
+    return {{"fader", standing}, {"fader lying", lying}};
+}
+
+// Each set's fill, fill end, border and border end: no two alike, so that a
+// part in another set's colours shows.
+const char *const setColours[5][4] = {
+    {"#ff2050d0", "#ffe0a010", "#ff10e030", "#ffd010f0"}, {"#ff306090", "#ff90c040", "#ff40f0b0", "#ffa02060"},
+    {"#ff7010a0", "#ff50d070", "#ffc07020", "#ff208040"}, {"#ffb03050", "#ff1090e0", "#ff60b0c0", "#fff04090"},
+    {"#ff80e050", "#ffc03080", "#ff0070f0", "#ff50a000"},
+};
+
+// The square skin.xml describes as a square element of the editor: its
+// place, size, corners, border and fill. The gradient types by the panel's
+// codes; a square with neither colour nor gradient has no fill.
+Map squareOf(const QDomElement &square)
+{
+    static const QMap<QString, QString> codes = {{"vertical", "1"}, {"horizontal", "2"}, {"circular", "3"}};
+    const QDomElement pos = square.firstChildElement("pos"), size = square.firstChildElement("size");
+    const QDomElement gradient = square.firstChildElement("gradient");
+    Map m = {{"type", "square"},
+             {"posx", pos.attribute("x")},
+             {"posy", pos.attribute("y")},
+             {"width", size.attribute("width")},
+             {"height", size.attribute("height")},
+             {"radius", square.attribute("radius", "0")},
+             {"borderwd", square.attribute("border", "0")},
+             {"border", square.attribute("border_color", "#00000000")},
+             {"bordergrad", "0"},
+             {"fillgrad", "0"},
+             {"fill", square.attribute("color", "#00000000")},
+             {"fillend", "#00000000"},
+             {"deck", "1"},
+             {"parent", "0"}};
+    if (!gradient.isNull()) {
+        m.insert("fillgrad", codes.value(gradient.attribute("type"), "0"));
+        m.insert("fill", gradient.attribute("color1"));
+        m.insert("fillend", gradient.attribute("color2"));
+    }
+    return m;
 }
 
 // A gradient choice of the panel: the keys it sets and the codes it offers.
@@ -300,7 +372,10 @@ class TstSheetCanvas : public QObject
     // The element built from `values` as Open builds it, painted alone in
     // the look that shows `part`; the painting and where the element's
     // rectangle starts in it.
-    static QImage canvas(MainWindow &w, const Map &values, const Part &part, QPoint *origin, QString *problem)
+    // With `tabs`, the preview is chosen as the user chooses it, on the
+    // panel's colour tabs.
+    static QImage canvas(MainWindow &w, const Map &values, const Part &part, QPoint *origin, QString *problem,
+                         bool tabs = false)
     {
         const int index = registry::constructor(values.value("type"))(w, true, values, 1, 0);
         BasicShapesItem *item = w.items.at(index);
@@ -310,8 +385,14 @@ class TstSheetCanvas : public QObject
         // Selected as a click selects it; the preview is the colour tab's.
         w.scene->clearSelection();
         item->setSelected(part.selected);
-        item->previewstate = part.preview;
-        item->updatelook();
+        if (tabs) {
+            w.ui->tabWidget->setCurrentIndex(part.preview);
+            if (item->previewstate != part.preview)
+                *problem = QString("tab %1 previews state %2").arg(part.preview).arg(item->previewstate);
+        } else {
+            item->previewstate = part.preview;
+            item->updatelook();
+        }
         const QImage image = itemPicture(item, QImage::Format_ARGB32_Premultiplied);
         *origin = item->rect.topLeft().toPoint() - item->boundingRect().toAlignedRect().topLeft();
         // A selected item shows its handles over the element: no point may
@@ -321,6 +402,36 @@ class TstSheetCanvas : public QObject
                 if (part.selected && handle->rect.adjusted(-2, -2, 2, 2).contains(item->rect.topLeft() + p))
                     *problem = QString("point (%1, %2) lies under a handle").arg(p.x()).arg(p.y());
         return image;
+    }
+
+    // The sheet drawn for the element alone, and the element's map with the
+    // places the sheet recorded.
+    static QPair<QImage, Map> sheetOf(Map element)
+    {
+        sprite::Sheet sheet(1600, 1, Qt::transparent);
+        sprite::Pictures pictures;
+        sprite::rendererFor(element.value("type"))(element, sheet, pictures);
+        return qMakePair(sheet.image().convertToFormat(QImage::Format_ARGB32), element);
+    }
+
+    // The codes the panel offers for the choice of `key` on `type`.
+    static int codesOf(MainWindow &w, const QString &type, const QString &key)
+    {
+        for (const Choice &choice : offered(w, type))
+            if (choice.keys.contains(key))
+                return choice.codes;
+        return 0;
+    }
+
+    // Opaque and the same colour, one step of a gradient apart at most: a
+    // gradient's colour is looked up at a place worked out in floating point
+    // from where the part starts, so a part that stands elsewhere on the
+    // canvas than in its cell of the sheet (the handle the Inner and InnerOn
+    // tabs move) may round to the neighbouring step.
+    static bool alike(const QColor &canvas, const QColor &sheet)
+    {
+        return canvas.alpha() == 255 && sheet.alpha() == 255 && qAbs(canvas.red() - sheet.red()) <= 1
+               && qAbs(canvas.green() - sheet.green()) <= 1 && qAbs(canvas.blue() - sheet.blue()) <= 1;
     }
 
     // The pixel of `image` at `origin` plus the point taken to its nearest
@@ -397,13 +508,6 @@ private slots:
         for (const QString &key : keys)
             base.insert(key, QString::number(code));
 
-        auto sheetOf = [&](Map element) {
-            sprite::Sheet sheet(1600, 1, Qt::transparent);
-            sprite::Pictures pictures;
-            sprite::rendererFor(type)(element, sheet, pictures);
-            return qMakePair(sheet.image(), element);
-        };
-
         if (notInTheSheet().contains(type + " " + keys.first())) {
             for (const QString &set : colourSets)
                 base = with(base, {{set + "fill", describe(fillFirst)}, {set + "fillend", describe(fillEnd)},
@@ -423,20 +527,17 @@ private slots:
             Map element = with(base, {{part.set + "fill", describe(fillFirst)}, {part.set + "fillend", describe(fillEnd)},
                                       {part.set + "border", describe(lineFirst)},
                                       {part.set + "borderend", describe(lineEnd)}});
-            Map shownAs = element;
-            if (fill && part.plainOnCanvas.contains(code))
-                shownAs.insert(part.fillKey, "0");
             QPoint canvasOrigin;
             QString problem;
             const QImage painted =
-                canvas(w, shownAs, part, &canvasOrigin, &problem).convertToFormat(QImage::Format_ARGB32);
+                canvas(w, element, part, &canvasOrigin, &problem).convertToFormat(QImage::Format_ARGB32);
             QVERIFY2(problem.isEmpty(), qPrintable(part.name + ": " + problem));
             // The map as the element keeps it, with the code chosen.
             Map stored = w.properties.last();
             for (const QString &key : keys)
                 stored.insert(key, QString::number(code));
             const auto drawn = sheetOf(stored);
-            const QImage sheetImage = drawn.first.convertToFormat(QImage::Format_ARGB32);
+            const QImage &sheetImage = drawn.first;
             const QPoint sheetOrigin =
                 QPoint(drawn.second.value(part.xkey).toInt(), drawn.second.value(part.ykey).toInt())
                 - part.origin.toPoint();
@@ -460,6 +561,158 @@ private slots:
             QVERIFY2(differ.isEmpty(), qPrintable(part.name + ": " + differ.join("; ")));
         }
         QVERIFY(compared > 0);
+    }
+
+    // Each colour tab of a selected fader previews the pictures the sheet
+    // draws for its state: the back, the lines and the track of the off
+    // picture (the on picture for InnerOn), each part by its own codes and in
+    // its own colours, and the handle's picture where the tab puts the handle.
+    void faderTabs_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("code");
+        const char *const tabs[] = {"Back", "Lines", "Inner", "InnerOn", "Fader"};
+        const int codes = codesOf(*window, "fader", "fillgrad");
+        QVERIFY(codes > 1);
+        for (const QString &fixture : faderTabLayouts().keys())
+            for (int tab = 0; tab < 5; ++tab)
+                for (int code = 0; code < codes; ++code)
+                    QTest::addRow("%s, %s tab, fill code %d", qPrintable(fixture), tabs[tab], code)
+                        << fixture << tab << code;
+    }
+    void faderTabs()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(int, tab);
+        QFETCH(int, code);
+        MainWindow &w = *window;
+        const int fillCodes = codesOf(w, "fader", "fillgrad");
+        const int borderCodes = codesOf(w, "fader", "bordergrad");
+        QVERIFY(borderCodes > 1);
+
+        Map values = with(registry::builtin(registry::find("fader")->type, templates::Side::Left),
+                          fixtures().value(fixture).values);
+        values.insert("deck", "1");
+        values.insert("parent", "0");
+        for (int set = 0; set < colourSets.size(); ++set) {
+            int k = 0;
+            for (const char *colour : {"fill", "fillend", "border", "borderend"})
+                values.insert(colourSets.at(set) + colour, setColours[set][k++]);
+        }
+        // The parts the tab shows take the row's codes; the track it does
+        // not show takes others.
+        const bool on = tab == 3;
+        const QString shown = on ? "oversel" : "over", hidden = on ? "over" : "oversel";
+        for (const QString &set : {QString(), QString("sel"), shown, QString("fader")}) {
+            values.insert(set + "fillgrad", QString::number(code));
+            values.insert(set + "bordergrad", QString::number(code % borderCodes));
+        }
+        values.insert(hidden + "fillgrad", QString::number((code + 2) % fillCodes));
+        values.insert(hidden + "bordergrad", QString::number((code + 1) % borderCodes));
+
+        const FaderTabs layout = faderTabLayouts().value(fixture);
+        QVector<QPointF> handle;
+        for (const QPointF &p : handleFill + handleEdges)
+            handle << layout.handleAt.at(tab) + p;
+        const Part look{"tab", {}, {}, {}, {}, {}, {}, true, tab,
+                        layout.back + layout.backEdges + layout.lines + layout.track + layout.trackEdges, handle};
+        QPoint canvasOrigin;
+        QString problem;
+        const QImage painted =
+            canvas(w, values, look, &canvasOrigin, &problem, true).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+        const auto drawn = sheetOf(w.properties.last());
+        const Map &placed = drawn.second;
+        const QString picture = on ? "slideron" : "slideroff";
+        QVERIFY(placed.contains(picture + "posx") && placed.contains("sliderfaderposx"));
+        const QPoint stateOrigin(placed.value(picture + "posx").toInt(), placed.value(picture + "posy").toInt());
+        const QPoint handleOrigin =
+            QPoint(placed.value("sliderfaderposx").toInt(), placed.value("sliderfaderposy").toInt())
+            - layout.handleAt.at(tab).toPoint();
+        QStringList differ;
+        auto compare = [&](const char *part, const QVector<QPointF> &where, QPoint sheetOrigin) {
+            for (const QPointF &p : where) {
+                const QColor shownColour = at(painted, canvasOrigin, p), sheet = at(drawn.first, sheetOrigin, p);
+                if (!alike(shownColour, sheet))
+                    differ << QString("%1 (%2, %3) canvas %4 sheet %5")
+                                  .arg(part)
+                                  .arg(p.x())
+                                  .arg(p.y())
+                                  .arg(describe(shownColour), describe(sheet));
+            }
+        };
+        compare("back", layout.back + layout.backEdges, stateOrigin);
+        compare("lines", layout.lines, stateOrigin);
+        compare("track", layout.track + layout.trackEdges, stateOrigin);
+        compare("handle", handle, handleOrigin);
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join("; ")));
+    }
+
+    // A meter's back is a square of skin.xml, which the player draws: for
+    // every fill code the panel offers, standing and lying, the canvas shows
+    // the back pixel for pixel as it shows the editor's square made from that
+    // square of skin.xml.
+    void meterBack_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("code");
+        const int codes = codesOf(*window, "meter", "fillgrad");
+        QVERIFY(codes > 1);
+        for (int orientation : {0, 1})
+            for (int code = 0; code < codes; ++code)
+                QTest::addRow("%s, fill code %d", orientation ? "lying" : "standing", code) << orientation << code;
+    }
+    void meterBack()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, code);
+        MainWindow &w = *window;
+        const QSize size = orientation ? QSize(240, 100) : QSize(100, 240);
+        // No cells: the canvas shows the back alone.
+        const Map meter = with(registry::builtin(registry::find("meter")->type, templates::Side::Left),
+                               {{"width", QString::number(size.width())},
+                                {"height", QString::number(size.height())},
+                                {"orientation", QString::number(orientation)},
+                                {"cellsnb", "0"},
+                                {"radius", "12"},
+                                {"borderwd", "6"},
+                                {"fillgrad", QString::number(code)},
+                                {"bordergrad", "0"},
+                                {"fill", setColours[0][0]},
+                                {"fillend", setColours[0][1]},
+                                {"border", setColours[0][2]},
+                                {"borderend", setColours[0][3]},
+                                {"posx", "40"},
+                                {"posy", "30"},
+                                {"deck", "1"},
+                                {"parent", "0"}});
+        const Part rest{"back", {}, {}, {}, {}, {}, {}, false, 0, {}, {}};
+        QPoint meterOrigin, squareOrigin;
+        QString problem;
+        const QImage back = canvas(w, meter, rest, &meterOrigin, &problem).convertToFormat(QImage::Format_ARGB32);
+
+        skinxml::Writer out;
+        skinxml::writerFor("meter")(w.properties.last(), out);
+        QDomDocument dom;
+        QVERIFY(dom.setContent("<skin>" + out.text() + "</skin>"));
+        const QDomElement square = dom.documentElement().firstChildElement("square");
+        QVERIFY(!square.isNull());
+        const QImage player =
+            canvas(w, squareOf(square), rest, &squareOrigin, &problem).convertToFormat(QImage::Format_ARGB32);
+
+        // Both drawn at the same place: the same brush over the same shape
+        // gives the very same pixels.
+        QCOMPARE(squareOrigin, meterOrigin);
+        QStringList differ;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QColor a = at(back, meterOrigin, QPointF(x, y)), b = at(player, squareOrigin, QPointF(x, y));
+                if (a.rgba() != b.rgba() && differ.size() < 6)
+                    differ << QString("(%1, %2) canvas %3 skin %4").arg(x).arg(y).arg(describe(a), describe(b));
+            }
+        QVERIFY2(differ.isEmpty(), qPrintable(out.text().section('\n', 0, 4) + "\n" + differ.join("; ")));
     }
 };
 
