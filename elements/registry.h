@@ -136,6 +136,9 @@ struct Record
     skinxml::ElementWriter writer = nullptr;
     sprite::Renderer renderer = nullptr;
     QStringList spriteKeys; // every sprite key the renderer may write
+    // The keys the renderer draws its pictures' sides from: a side past what
+    // skin.png can hold refuses the export (sprite::sideProblem).
+    QStringList pictureSides;
     Palette palette;
     const char *treeIcon = nullptr; // nullptr: the button's icon
 };

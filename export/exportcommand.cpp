@@ -146,13 +146,31 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
     }
     // Video and karaoke skins need no background picture, only a 1-pixel band.
     const int band = skintype <= 0 ? backheight : 1;
+    const QList<int> stack = exportlist();
+    // A picture side past what skin.png can hold is refused before anything
+    // is laid out or written: drawn, it would be cut to nothing and the
+    // document would name a size of 0.
+    for (int k = 1; k < stack.size(); ++k) {
+        const int e = stack.at(k);
+        if (e < 0 || e >= properties.size() || properties.at(e).value("delete") == "1")
+            continue;
+        const QString type = properties.at(e).value("type");
+        if (!sprite::rendererFor(type))
+            continue;
+        const QString problem = sprite::sideProblem(
+            properties.at(e), construction::treeName(properties.at(e), registry::find(type)->kind, e));
+        if (!problem.isEmpty()) {
+            if (error)
+                *error = problem;
+            return false;
+        }
+    }
     sprite::Pictures pictures;
     // The skin depends on the project alone. Placeholders stay byte for byte.
     for (int e = 1; e < properties.size(); ++e) {
         if (!isplaceholder(e))
             sprite::forgetPlaces(properties[e]);
     }
-    const QList<int> stack = exportlist();
     // Every element's pictures into `sheet`, the progress shown when drawn.
     // The first element whose picture is wider than the skin is noted in
     // `narrow`, when asked for.

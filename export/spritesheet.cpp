@@ -33,6 +33,28 @@ int heldSide(const QString &text)
     return qBound(0, mapvalues::truncated(text), maxSide);
 }
 
+QString sideProblem(const QMap<QString, QString> &element, const QString &name)
+{
+    const registry::Record *record = registry::find(element.value("type"));
+    if (!record)
+        return QString();
+    for (const QString &key : record->pictureSides) {
+        const int value = mapvalues::truncated(element.value(key));
+        if (value <= maxSide)
+            continue;
+        // One arg() call for the name and the value: a name may hold "%1".
+        const QString limit = QString(", and skin.png holds no picture larger than %1 pixels on a side").arg(maxSide);
+        const QString number = QString::number(value);
+        if (key == QLatin1String("cuemarkersize"))
+            return QString("the cue markers of %1 are %2 pixels wide").arg(name, number) + limit
+                   + ": make the cue markers smaller";
+        if (key == QLatin1String("height"))
+            return QString("%1 is %2 pixels high").arg(name, number) + limit + ": make the element lower";
+        return QString("%1 is %2 pixels wide").arg(name, number) + limit + ": make the element narrower";
+    }
+    return QString();
+}
+
 int grownHeight(const Cursor &c, int blockWidth, int pictureHeight, int sheetWidth)
 {
     const int h = pictureHeight;

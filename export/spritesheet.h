@@ -31,9 +31,15 @@ constexpr int maxSide = 32767;
 // skin.xml writers so the document names the size that was drawn: the value
 // read as a number and cut to a whole one, never below 0. side() reads 0 for
 // anything beyond a sheet; heldSide() holds it to maxSide, so that the save
-// then reports the sheet as too large.
+// then reports the sheet as too large. The export never draws such a side:
+// sideProblem() refuses the element first.
 int side(const QString &text);
 int heldSide(const QString &text);
+
+// Why the pictures of `element` (which the user knows as `name`) cannot be
+// drawn at its size: the first of its type's picture sides past maxSide,
+// named with its value and what to do; empty when every side fits.
+QString sideProblem(const QMap<QString, QString> &element, const QString &name);
 
 struct Cursor
 {

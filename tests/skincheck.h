@@ -1,7 +1,8 @@
 #pragma once
 // The one checker of an exported skin: skin.xml must parse, every numeric
 // attribute must hold a number, a percentage or a sum (sizes never negative),
-// and every sprite reference must lie inside skin.png.
+// and every sprite reference must name a picture of at least a pixel on
+// each side that lies inside skin.png.
 #include <QDomDocument>
 #include <QImage>
 #include <QRegularExpression>
@@ -78,8 +79,21 @@ inline bool referenceSize(const QDomElement &e, double *w, double *h)
     return false;
 }
 
-// What is wrong with the skin; empty when nothing is.
-inline QStringList problems(const QByteArray &xml, const QImage &png)
+// Where an element stands in the document, as "slider/fader/pos": the tags
+// from the skin down, a visual's type in brackets ("visual[linear]/off").
+inline QString path(const QDomElement &e)
+{
+    QStringList tags;
+    for (QDomElement up = e; !up.isNull() && up.tagName() != "skin"; up = up.parentNode().toElement())
+        tags.prepend(up.tagName() + (up.tagName() == "visual" && up.hasAttribute("type")
+                                         ? "[" + up.attribute("type") + "]"
+                                         : QString()));
+    return tags.join('/');
+}
+
+// What is wrong with the skin; empty when nothing is. The sprite references
+// at the paths of `mayBeEmpty` may name a picture of no pixels.
+inline QStringList problems(const QByteArray &xml, const QImage &png, const QSet<QString> &mayBeEmpty = {})
 {
     QStringList found;
     QDomDocument dom;
@@ -122,7 +136,10 @@ inline QStringList problems(const QByteArray &xml, const QImage &png)
             found << describe(e) + ": no picture place and size";
             continue;
         }
-        if (x < 0 || y < 0 || x + w > png.width() || y + h > png.height())
+        // A picture of no pixels is one the sheet could not draw.
+        if ((w <= 0 || h <= 0) && !mayBeEmpty.contains(path(e)))
+            found << QString("%1: names a picture of %2 x %3 pixels").arg(describe(e)).arg(w).arg(h);
+        else if (x < 0 || y < 0 || x + w > png.width() || y + h > png.height())
             found << QString("%1: the %2 x %3 picture lies outside the %4 x %5 skin.png")
                          .arg(describe(e))
                          .arg(w)

@@ -12,6 +12,7 @@
 #include "export/skinxml.h"
 #include "export/spritesheet.h"
 #include "scripteddialogs.h"
+#include "skincheck.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -1004,6 +1005,8 @@ private slots:
         const QImage png = QImage::fromData(entries.value("skin.png"), "PNG");
         QVERIFY(!png.isNull());
         QCOMPARE(png.width(), 800);
+        const QStringList problems = skincheck::problems(entries.value("skin.xml"), png);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
         if (qEnvironmentVariableIsSet("LUMAFORM_SKIN_COPY"))
             png.save(qEnvironmentVariable("LUMAFORM_SKIN_COPY"));
 

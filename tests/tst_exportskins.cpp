@@ -6,9 +6,11 @@
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "canvas/graphics_view_zoom.h"
 #include "files/projectfile.h"
 #include "scripteddialogs.h"
 #include "skincheck.h"
+#include "testfiles.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -17,9 +19,11 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <memory>
 
 #include "exportfixture.h"
 #include "palettecommands.h"
+#include "viewmouse.h"
 
 using Map = QMap<QString, QString>;
 
@@ -70,6 +74,12 @@ bool replaceable(const QString &key, const QString &value)
            && !key.startsWith("custom");
 }
 
+// The parts a hostile file still gives no pixels, through numbers other
+// than the element's sides: a fader's cap of 0 %, a linear meter without
+// cells or without width, a song position's cue markers of 0 or below.
+const QSet<QString> emptiedByHostileNumbers = {"slider/fader/pos", "visual[linear]/off", "visual[linear]/on",
+                                               "songpos/cues/clipmask"};
+
 } // namespace
 
 class TstExportSkins : public QObject
@@ -98,12 +108,13 @@ class TstExportSkins : public QObject
         return unzip(zip);
     }
 
-    // The package passes the skin checker.
-    static void check(const QMap<QString, QByteArray> &package)
+    // The package passes the skin checker; the references at `mayBeEmpty`
+    // may name pictures of no pixels.
+    static void check(const QMap<QString, QByteArray> &package, const QSet<QString> &mayBeEmpty = {})
     {
         QVERIFY2(package.contains("skin.xml") && package.contains("skin.png"), "no package");
-        const QStringList problems =
-            skincheck::problems(package.value("skin.xml"), QImage::fromData(package.value("skin.png"), "PNG"));
+        const QStringList problems = skincheck::problems(
+            package.value("skin.xml"), QImage::fromData(package.value("skin.png"), "PNG"), mayBeEmpty);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
@@ -214,7 +225,7 @@ private slots:
         QCOMPARE(made.value("width"), builtin.value("width"));
         QCOMPARE(made.value("height"), builtin.value("height"));
         QCOMPARE(made.value("radius"), QString("0"));
-        check(exportSkin(w, script));
+        check(exportSkin(w, script), emptiedByHostileNumbers);
     }
 
     // Projects whose numbers no editor wrote: every number of every palette
@@ -265,7 +276,7 @@ private slots:
         MainWindow w;
         openProject(w, script, elements);
         QCOMPARE(w.properties.size(), elements.size());
-        check(exportSkin(w, script));
+        check(exportSkin(w, script), emptiedByHostileNumbers);
     }
 
     // The skin's size in skin.xml is the size the canvas and the sheet took
@@ -301,6 +312,113 @@ private slots:
         QVERIFY(dom.setContent(package.value("skin.xml")));
         QCOMPARE(dom.documentElement().attribute("width"), QString::number(int(canvas.width())));
         QCOMPARE(dom.documentElement().attribute("height"), QString::number(int(canvas.height())));
+    }
+
+    // ---- sides past what skin.png holds ---------------------------------
+
+    // A pictured element with a picture side past what skin.png can hold,
+    // typed into its panel, read from a project, or standing in the store
+    // however it came there: the export refuses it before it writes
+    // anything, naming the element, the side and what to do; the package
+    // exported before stays byte for byte, and the project as it was.
+    void sidesPastTheSheet_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<QString>("door"); // a panel field, "project" or "store"
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("told");
+        using registry::Type;
+        const struct
+        {
+            Type type;
+            const char *field, *key, *value, *told;
+        } rows[] = {
+            {Type::Button, "item_width", "width", "40000", "Button 1 is 40000 pixels wide"},
+            {Type::Button, "item_height", "height", "32768", "Button 1 is 32768 pixels high"},
+            {Type::RoundButton, "item_width", "width", "32768", "Button 1 is 32768 pixels wide"},
+            {Type::Knob, "item_width", "width", "40000", "Knob 1 is 40000 pixels wide"},
+            {Type::Knob, "item_width", "width", "32768", "Knob 1 is 32768 pixels wide"},
+            {Type::Fader, "item_width", "width", "32768", "Fader 1 is 32768 pixels wide"},
+            {Type::Fader, "item_height", "height", "40000", "Fader 1 is 40000 pixels high"},
+            {Type::Meter, "item_width", "width", "40000", "Meter 1 is 40000 pixels wide"},
+            {Type::Meter, "item_height", "height", "40000", "Meter 1 is 40000 pixels high"},
+            {Type::RoundMeter, "item_width", "width", "40000", "Round Visual 1 is 40000 pixels wide"},
+            {Type::Image, "item_width", "width", "40000", "Image 1 is 40000 pixels wide"},
+            {Type::Image, "item_height", "height", "32768", "Image 1 is 32768 pixels high"},
+            {Type::Jog, "item_width", "width", "40000", "Jog 1 is 40000 pixels wide"},
+            {Type::Jog, "item_width", "width", "32768", "Jog 1 is 32768 pixels wide"},
+            {Type::Songpos, "item_height", "height", "40000", "Songpos 1 is 40000 pixels high"},
+            {Type::Scratch, "item_height", "height", "40000", "RizazizAzuv 1 is 40000 pixels high"},
+        };
+        for (const auto &r : rows) {
+            for (const QString door : {QString(r.field), QString("project")})
+                QTest::addRow("%s %s %s, %s", paletteName(r.type).constData(), r.key, r.value,
+                              qPrintable(door == "project" ? door : "typed"))
+                    << r.type << door << r.key << r.value << r.told;
+        }
+        QTest::newRow("songpos cue markers 40000")
+            << Type::Songpos << "store" << "cuemarkersize" << "40000"
+            << "the cue markers of Songpos 1 are 40000 pixels wide";
+    }
+
+    void sidesPastTheSheet()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(QString, door);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, told);
+        ScriptedDialogs script;
+        auto made = std::make_unique<MainWindow>();
+        skinSize(*made, 1280, 720);
+        QVERIFY(pressPalette(*made, type));
+        const QString zip = docs() + "/Turnix/skins/Checked.zip";
+        check(exportSkin(*made, script));
+        const QByteArray old = readAll(zip);
+        QVERIFY(!old.isEmpty());
+
+        std::unique_ptr<MainWindow> w;
+        if (door == "project") {
+            QList<Map> elements = made->properties;
+            elements[1].insert(key, value);
+            w = std::make_unique<MainWindow>();
+            openProject(*w, script, elements);
+        } else if (door == "store") {
+            w = std::move(made);
+            w->properties[1].insert(key, value);
+        } else {
+            // Clicked on the canvas and typed into the panel, as the user does.
+            w = std::move(made);
+            w->resize(1400, 900);
+            w->show();
+            QCoreApplication::processEvents();
+            QGraphicsView &view = *w->zoom->view;
+            view.centerOn(w->items.at(1));
+            viewClick(view, view.mapFromScene(w->items.at(1)->mapToScene(w->items.at(1)->rect.center())));
+            QCOMPARE(w->get_selected(1), 1);
+            auto *field = w->findChild<QLineEdit *>(door);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, value);
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        QCOMPARE(w->properties.at(1).value(key), value);
+
+        const QList<Map> before = w->properties;
+        exportSkin(*w, script);
+        const QString remedy = key == "width" ? "make the element narrower"
+                               : key == "height" ? "make the element lower"
+                                                 : "make the cue markers smaller";
+        QCOMPARE(script.asked,
+                 QStringList({"Lumaform - Export", "Lumaform|Skin already exists. Do you want to overwrite ?",
+                              "Lumaform|The skin was not created: saving "
+                                  + QDir::toNativeSeparators(docs() + "/Lumaform/toexport/skin.png") + " failed ("
+                                  + told + ", and skin.png holds no picture larger than 32767 pixels on a side: "
+                                  + remedy + ")."}));
+        QCOMPARE(readAll(zip), old);
+        QCOMPARE(QDir(docs() + "/Turnix/skins").entryList(QDir::Files), QStringList({"Checked.zip"}));
+        QVERIFY(QDir(docs() + "/Lumaform/toexport").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QCOMPARE(w->properties, before);
     }
 
     // ---- the skin depends on the project alone --------------------------
