@@ -596,11 +596,16 @@ void BasicShapesItem::paintTextGroup(QPainter *painter) const
     painter->setFont(textfont);
     const QFontMetrics metrics = painter->fontMetrics();
     const int baseline = pg::textGroupBaseline(rect, textfont.pixelSize());
-    // One line on one baseline, a line's height to spare either side.
-    const QRectF bounds = boundingRect();
+    // The player shows the group's texts within its zone, scrolling what does
+    // not fit, so the box clips them: a long text shows what the skin shows,
+    // and paints nothing past the item's bounds, which a repaint of its
+    // neighbours would leave half erased.
     const double h = metrics.height();
-    if (!exposedArea(painter, QRectF(bounds.left(), baseline - 2 * h, bounds.width(), 4 * h)))
+    const QRectF line = rect & QRectF(rect.left(), baseline - 2 * h, rect.width(), 4 * h);
+    if (line.isEmpty() || !exposedArea(painter, line))
         return;
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
     const QStringList prefixes = pg::textGroupPrefixes(textgroup1, textgroup2, textgroup3);
     const QString texts[4] = {textgroup1, textgroup2, textgroup3, textgroup4};
     const QColor colours[4] = {textgroupcolor1, textgroupcolor2, textgroupcolor3, textgroupcolor4};
@@ -609,6 +614,7 @@ void BasicShapesItem::paintTextGroup(QPainter *painter) const
         const int x = prefixes[i].isEmpty() ? 0 : metrics.size(Qt::TextSingleLine, prefixes[i]).width();
         painter->drawText(QPointF(x, baseline), texts[i]);
     }
+    painter->restore();
 }
 
 void BasicShapesItem::paintDropZone(QPainter *painter) const

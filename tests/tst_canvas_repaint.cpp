@@ -300,6 +300,11 @@ bool shownMatchesAFreshPaint(QGraphicsView *view)
     return shown == paintedAfresh(view);
 }
 
+QString rectText(const QRect &r)
+{
+    return QString("%1, %2, %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 // Panel edits that change how the selected element looks, each made the
 // way a user makes it; `palette` builds the element.
 struct PanelEdit
@@ -918,6 +923,65 @@ private slots:
         settle();
         QVERIFY(w.scene->selectedItems().isEmpty());
         QVERIFY2(shownMatchesAFreshPaint(view), "the selection left");
+    }
+
+    // Everything an item paints lies within its bounds, which are all a
+    // repaint of it reaches: each palette element, selected so that its
+    // handles show, a text group with texts far longer than its box, at
+    // zooms from a quarter to eight times.
+    void everyItemPaintsWithinItsBounds_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("a quarter") << 0.25;
+        QTest::newRow("about 4.5") << 4.49;
+        QTest::newRow("8") << 8.0;
+    }
+    void everyItemPaintsWithinItsBounds()
+    {
+        QFETCH(double, zoom);
+        for (const Element &e : paletteElements()) {
+            QGraphicsScene scene(0, 0, 440, 440);
+            auto *item = new BasicShapesItem(e.rect, e.radius, e.borderwd, false, e.values);
+            scene.addItem(item);
+            item->setPos(20.25, 20.75);
+            item->setcolor(Qt::magenta);
+            item->textgroup1 = "A GROUP'S FIRST TEXT, FAR LONGER THAN ITS BOX";
+            item->textgroup4 = "AND ITS LAST";
+            item->updatelook();
+            item->setSelected(true);
+            // The bounds' corner a little past whole pixels.
+            const QRectF bounds = item->boundingRect();
+            const QTransform t = QTransform::fromTranslate(-bounds.x(), -bounds.y())
+                                 * QTransform::fromScale(zoom, zoom) * QTransform::fromTranslate(8.3, 8.3);
+            const QRect inside = t.mapRect(bounds).toAlignedRect();
+            // Room for what might be painted past the bounds: a text group's
+            // texts run to the right.
+            const double right = item->shapetype == Shape::TextGroup ? 600 : 0;
+            QImage image(t.mapRect(bounds.adjusted(0, 0, right, 0)).toAlignedRect().adjusted(0, 0, 9, 9).size(),
+                         QImage::Format_ARGB32_Premultiplied);
+            image.fill(sentinel);
+            QPainter painter(&image);
+            painter.setTransform(t);
+            QStyleOptionGraphicsItem option;
+            item->paint(&painter, &option, nullptr);
+            painter.end();
+            int outside = 0;
+            QRect where;
+            for (int y = 0; y < image.height(); ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                for (int x = 0; x < image.width(); ++x)
+                    if (line[x] != sentinel.rgb() && !inside.contains(x, y)) {
+                        ++outside;
+                        where |= QRect(x, y, 1, 1);
+                    }
+            }
+            QVERIFY2(outside == 0, qPrintable(QString("%1: %2 pixels painted outside its bounds %3, in %4")
+                                                  .arg(e.type)
+                                                  .arg(outside)
+                                                  .arg(rectText(inside))
+                                                  .arg(rectText(where))));
+        }
     }
 
 private:
