@@ -237,6 +237,17 @@ void BaseItem::reportto(StoreIndex *index, int element)
     watchedindex = element;
 }
 
+void BaseItem::setcolor(const QColor &c)
+{
+    if (c == handlecolor)
+        return;
+    handlecolor = c;
+    for (const ResizeHandle *handle : qAsConst(handles)) {
+        if (handle->code == handle::TopLeft && isSelected())
+            update(handle->rect);
+    }
+}
+
 void BaseItem::setlocked(bool on)
 {
     locked = on;
