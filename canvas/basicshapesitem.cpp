@@ -645,7 +645,7 @@ void BasicShapesItem::paintBackground(QPainter *painter) const
         const QImage &image = loaded().picture.at(texttext);
         const QRect target = pg::backgroundPictureRect(rect, image.size(), imagezoom);
         if (!target.isEmpty())
-            painter->drawImage(target, image);
+            pictures::drawScaled(*painter, target, image);
     }
 
     if (!gridvisible)
@@ -665,7 +665,7 @@ void BasicShapesItem::paintPicture(QPainter *painter) const
     const QImage &image = loaded().picture.at(texttext);
     const QRect target = pg::roundedRect(rect);
     if (!image.isNull() && !target.isEmpty())
-        painter->drawImage(target, image);
+        pictures::drawScaled(*painter, target, image);
 }
 
 void BasicShapesItem::paintCover(QPainter *painter) const
@@ -680,7 +680,7 @@ void BasicShapesItem::paintCover(QPainter *painter) const
         const QImage &image = loaded().picture.at(texttext);
         const QRect target = pg::coverPictureRect(rect, borderwd);
         if (!image.isNull() && !target.isEmpty())
-            painter->drawImage(target, image);
+            pictures::drawScaled(*painter, target, image);
     }
 }
 
@@ -695,7 +695,7 @@ void BasicShapesItem::paintPlaceholder(QPainter *painter, const QString &path, c
     QPainterPath clip;
     clip.addRect(square);
     painter->setClipPath(clip, Qt::IntersectClip);
-    painter->drawImage(pg::roundedRect(square), image);
+    pictures::drawScaled(*painter, pg::roundedRect(square), image);
     painter->restore();
 }
 
@@ -797,7 +797,7 @@ void BasicShapesItem::paintJog(QPainter *painter) const
         QPainterPath clip;
         clip.addEllipse(disc);
         painter->setClipPath(clip, Qt::IntersectClip);
-        painter->drawImage(target, image);
+        pictures::drawScaled(*painter, target, image);
         painter->restore();
     };
     clippedPicture(loaded().platter.at(jogplatter), inner);
@@ -970,7 +970,7 @@ void BasicShapesItem::paintSongPosition(QPainter *painter) const
             continue;
         const QImage &band = loaded().band[i].recolouredAt(QString::fromLatin1(songBands[i]), colours[i]);
         if (!band.isNull())
-            painter->drawImage(target, band);
+            pictures::drawScaled(*painter, target, band);
     }
 
     QColor played = shown(overselfill);
@@ -1003,7 +1003,7 @@ void BasicShapesItem::paintScratch(QPainter *painter) const
     const QImage &image = loaded().picture.at(pg::scratchPicture(orientation));
     const QRect target = pg::roundedRect(rect);
     if (!image.isNull() && !target.isEmpty())
-        painter->drawImage(target, image);
+        pictures::drawScaled(*painter, target, image);
     painter->setPen(Qt::NoPen);
     painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
     painter->drawRect(pg::scratchNeedle(rect, orientation));
