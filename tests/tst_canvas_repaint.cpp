@@ -21,10 +21,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyleOptionGraphicsItem>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -303,6 +305,21 @@ bool shownMatchesAFreshPaint(QGraphicsView *view)
 QString rectText(const QRect &r)
 {
     return QString("%1, %2, %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Where two pictures of one size differ: how many pixels, and the
+// rectangle that holds them.
+QString differences(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    QRect where;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++count;
+                where |= QRect(x, y, 1, 1);
+            }
+    return QString("%1 pixels differ in %2").arg(count).arg(rectText(where));
 }
 
 // Panel edits that change how the selected element looks, each made the
@@ -982,6 +999,153 @@ private slots:
                                                   .arg(rectText(inside))
                                                   .arg(rectText(where))));
         }
+    }
+
+    // A seeded run of the user's gestures over a crowded canvas, at three
+    // zooms: after each one the view shows what painting it afresh gives.
+    // Text groups whose texts run far past their boxes, a waveform larger
+    // than the shared pictures take, and twins that Mirror and Clone move
+    // are among the elements.
+    void everyGestureShowsAsAFreshPaint_data()
+    {
+        QTest::addColumn<int>("zoomSteps"); // zoom in (positive) or out
+        QTest::newRow("zoom 1") << 0;
+        QTest::newRow("a quarter") << -30;
+        QTest::newRow("about 4.5 times") << 32;
+    }
+    void everyGestureShowsAsAFreshPaint()
+    {
+        QFETCH(int, zoomSteps);
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // A narrow skin: the twins Mirror places lie among the elements,
+        // those Clone places just right of them.
+        enterNumber(w.ui->skinwidth_edit, 760);
+        enterNumber(w.ui->skinheight_edit, 500);
+        const char *const kinds[] = {"onnewtextgroupaction_triggered", "onnewbuttonaction_triggered",
+                                     "onnewtextgroupaction_triggered", "onnewscratchaction_triggered",
+                                     "onnewknobaction_triggered",      "onnewtextgroupaction_triggered",
+                                     "onnewtextaction_triggered",      "onnewcircleaction_triggered",
+                                     "onnewtextgroupaction_triggered", "onnewdropzoneaction_triggered"};
+        QVector<int> elements; // deck-1 elements
+        for (const char *kind : kinds) {
+            const int first = w.items.size();
+            QVERIFY2(QMetaObject::invokeMethod(&w, kind), kind);
+            for (int i = first; i < w.items.size(); ++i)
+                if (w.properties.at(i).value("deck") != "2")
+                    elements << i;
+        }
+        const QPointF origin(250, 160);
+        for (int k = 0; k < elements.size(); ++k) {
+            const int i = elements.at(k);
+            BasicShapesItem *item = w.items.at(i);
+            item->setPos(origin + QPointF(k % 3 * 45, k * 19) - item->rect.topLeft());
+            if (item->shapetype != Shape::TextGroup)
+                continue;
+            select(w, {i});
+            w.ui->textgroup_text1->setText("FIRST WORDS OF A GROUP");
+            w.ui->textgroup_text3->setText("RUNNING FAR PAST ITS BOX");
+            w.ui->textgroup_text4->setText("AND ON AND ON");
+        }
+        w.unselectall();
+        QGraphicsView *view = w.ui->graphicsView;
+        for (int i = 0; i < qAbs(zoomSteps); ++i)
+            (zoomSteps > 0 ? w.ui->zoomin : w.ui->zoomout)->click();
+        view->centerOn(origin + QPointF(90, 80));
+        settle();
+        QVERIFY2(shownMatchesAFreshPaint(view), "the fixture");
+
+        QRandomGenerator random(20261217);
+        const QRect viewport = view->viewport()->rect();
+        // Elements whose middle the view shows, twins included.
+        auto shown = [&]() {
+            QVector<int> out;
+            for (int i = 1; i < w.items.size(); ++i)
+                if (w.items.at(i)->scene() && viewport.contains(centreOnView(*view, w.items.at(i))))
+                    out << i;
+            return out;
+        };
+        auto some = [&random](const QVector<int> &from) { return from.at(random.bounded(from.size())); };
+        auto step = [&random](int reach) {
+            return QPoint(random.bounded(-reach, reach + 1), random.bounded(-reach, reach + 1));
+        };
+        // A point of the view where the bare canvas shows.
+        auto bare = [&]() -> std::optional<QPoint> {
+            for (int tries = 0; tries < 200; ++tries) {
+                const QPoint p(random.bounded(viewport.width()), random.bounded(viewport.height()));
+                const QList<QGraphicsItem *> under = view->items(p);
+                if (under.size() == 1 && under.first() == w.items.at(0))
+                    return p;
+            }
+            return std::nullopt;
+        };
+        const char *const names[] = {"click", "Ctrl+click", "band", "drag", "handle resize", "group choice",
+                                     "Mirror or Clone"};
+        QMap<QString, int> done;
+        for (int gesture = 0; gesture < 40; ++gesture) {
+            const QVector<int> candidates = shown();
+            QVERIFY(candidates.size() >= 3);
+            const int kind = random.bounded(7);
+            const int i = some(candidates);
+            BasicShapesItem *item = w.items.at(i);
+            switch (kind) {
+            case 0:
+                viewClick(*view, centreOnView(*view, item));
+                break;
+            case 1:
+                viewClick(*view, centreOnView(*view, item), Qt::ControlModifier);
+                break;
+            case 2: {
+                const std::optional<QPoint> from = bare();
+                if (!from)
+                    continue;
+                viewDrag(*view, *from, centreOnView(*view, item) + step(20), 3);
+                break;
+            }
+            case 3: {
+                const QPoint from = centreOnView(*view, item);
+                viewDrag(*view, from, from + step(60), 3);
+                break;
+            }
+            case 4: {
+                viewClick(*view, centreOnView(*view, item));
+                settle();
+                BasicShapesItem *picked = nullptr;
+                for (QGraphicsItem *s : w.scene->selectedItems())
+                    picked = static_cast<BasicShapesItem *>(s);
+                if (!picked || picked->handles.isEmpty())
+                    break;
+                const ResizeHandle *corner = picked->handles.last();
+                const QPoint from = view->mapFromScene(picked->mapToScene(corner->rect.center()));
+                viewDrag(*view, from, from + step(40), 3);
+                break;
+            }
+            case 5:
+                viewClick(*view, centreOnView(*view, item));
+                settle();
+                w.ui->group_combo->setCurrentIndex(random.bounded(1, w.ui->group_combo->count()));
+                break;
+            case 6:
+                // The element's group turns from one mode to the other: its
+                // twins move.
+                w.ui->group_select_combo->setCurrentIndex(w.properties.at(i).value("group").toInt());
+                w.ui->comboBox->setCurrentIndex(1 - w.ui->comboBox->currentIndex());
+                break;
+            }
+            settle();
+            ++done[names[kind]];
+            const QImage before = paintedSoFar(view);
+            const QImage after = paintedAfresh(view);
+            QVERIFY2(before == after, qPrintable(QString("gesture %1 (%2 of element %3): %4")
+                                                     .arg(gesture)
+                                                     .arg(names[kind])
+                                                     .arg(i)
+                                                     .arg(differences(before, after))));
+        }
+        QCOMPARE(done.size(), 7);
     }
 
 private:
