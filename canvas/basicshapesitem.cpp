@@ -439,9 +439,10 @@ QRectF BasicShapesItem::pictureBounds() const
     case Shape::ColorRound: {
         // A plain shape and its outline, which reaches half its width past
         // the rectangle at most: a picture of the whole bounds (the handles'
-        // margin too) would hold several times the pixels.
+        // margin too) would hold several times the pixels. A thick outline
+        // ends at the bounds, as every item's painting does.
         const double spare = qMax(0, borderwd) + 2;
-        return normalised(rect).adjusted(-spare, -spare, spare, spare);
+        return normalised(rect).adjusted(-spare, -spare, spare, spare) & boundingRect();
     }
     default:
         return boundingRect();
@@ -461,10 +462,19 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     const bool shared = steps.cached
                         && lookpictures::paint(painter, look(), pictureBounds(),
                                                [this](QPainter *p) { paintLook(p, Part::Body); });
-    if (!shared)
+    if (!shared && steps.cached) {
+        // Drawn directly (too large a picture at this zoom), it shows what
+        // its picture holds: thick outlines and rings end at the picture's
+        // edge, within the bounds, where a repaint of the item reaches.
+        painter->save();
+        painter->setClipRect(pictureBounds(), Qt::IntersectClip);
         paintLook(painter, Part::Whole);
-    else if (steps.textOver)
+        painter->restore();
+    } else if (!shared) {
+        paintLook(painter, Part::Whole);
+    } else if (steps.textOver) {
         paintLook(painter, Part::TextOver);
+    }
     BaseItem::paint(painter, option, widget);
     // Painting only reads (pictures apart: after a failed read, and the icon
     // at the size drawn): it never asks for another paint and never moves

@@ -944,22 +944,36 @@ private slots:
 
     // Everything an item paints lies within its bounds, which are all a
     // repaint of it reaches: each palette element, selected so that its
-    // handles show, a text group with texts far longer than its box, at
-    // zooms from a quarter to eight times.
+    // handles show, a text group with texts far longer than its box, with
+    // its own outlines and with outlines and rings far thicker than the
+    // handles' margin, at zooms from a quarter to eight times (where the
+    // largest are drawn directly rather than from a shared picture).
     void everyItemPaintsWithinItsBounds_data()
     {
         QTest::addColumn<double>("zoom");
-        QTest::newRow("1") << 1.0;
-        QTest::newRow("a quarter") << 0.25;
-        QTest::newRow("about 4.5") << 4.49;
-        QTest::newRow("8") << 8.0;
+        QTest::addColumn<int>("thickness"); // of every outline and ring; 0 for the element's own
+        for (const int thickness : {0, 40}) {
+            const QString look = thickness ? ", thick outlines" : "";
+            QTest::newRow(qPrintable("1" + look)) << 1.0 << thickness;
+            QTest::newRow(qPrintable("a quarter" + look)) << 0.25 << thickness;
+            QTest::newRow(qPrintable("about 4.5" + look)) << 4.49 << thickness;
+            QTest::newRow(qPrintable("8" + look)) << 8.0 << thickness;
+        }
     }
     void everyItemPaintsWithinItsBounds()
     {
         QFETCH(double, zoom);
+        QFETCH(int, thickness);
         for (const Element &e : paletteElements()) {
             QGraphicsScene scene(0, 0, 440, 440);
-            auto *item = new BasicShapesItem(e.rect, e.radius, e.borderwd, false, e.values);
+            ItemValues v = e.values;
+            if (thickness) {
+                for (int ItemValues::*width : {&ItemValues::borderring, &ItemValues::borderfader,
+                                               &ItemValues::innerborderwd, &ItemValues::cellborderwd,
+                                               &ItemValues::faderborderwd, &ItemValues::joglogoborderwd})
+                    v.*width = thickness;
+            }
+            auto *item = new BasicShapesItem(e.rect, e.radius, thickness ? thickness : e.borderwd, false, v);
             scene.addItem(item);
             item->setPos(20.25, 20.75);
             item->setcolor(Qt::magenta);
