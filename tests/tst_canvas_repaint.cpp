@@ -975,7 +975,6 @@ private slots:
             }
             auto *item = new BasicShapesItem(e.rect, e.radius, thickness ? thickness : e.borderwd, false, v);
             scene.addItem(item);
-            item->setPos(20.25, 20.75);
             item->setcolor(Qt::magenta);
             item->textgroup1 = "A GROUP'S FIRST TEXT, FAR LONGER THAN ITS BOX";
             item->textgroup4 = "AND ITS LAST";
