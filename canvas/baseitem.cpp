@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace itemgeometry;
@@ -190,6 +191,13 @@ void BaseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
         return;
     painter->setPen(QPen(Qt::green, 1));
     painter->setBrush(Qt::transparent);
+    // Each outline lies inside its handle's square: centred on the square's
+    // edge, half of it would reach past the item's bounds on the left and
+    // top (two pixels at four times the zoom), where a repaint of the item
+    // does not reach. A pen thinner than a device pixel is drawn a pixel wide.
+    const QTransform device = painter->deviceTransform();
+    const double scale = std::hypot(device.m11(), device.m12());
+    const double half = scale > 0 ? qMax(0.5, 0.5 / scale) : 0.5;
     for (const ResizeHandle *handle : qAsConst(handles)) {
         QColor pen = Qt::green;
         switch (handle->code) {
@@ -215,10 +223,11 @@ void BaseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
         if (locked && handle->code >= handle::TopLeft && handle->code <= handle::Ratio)
             pen = Qt::yellow;
         painter->setPen(QPen(pen, 1));
+        const QRectF inside = handle->rect.adjusted(half, half, -half, -half);
         if (handle->shape == 0)
-            painter->drawRect(handle->rect);
+            painter->drawRect(inside);
         else if (handle->shape == 1)
-            painter->drawEllipse(handle->rect);
+            painter->drawEllipse(inside);
     }
 }
 
@@ -226,6 +235,17 @@ void BaseItem::reportto(StoreIndex *index, int element)
 {
     watcher = index;
     watchedindex = element;
+}
+
+void BaseItem::setcolor(const QColor &c)
+{
+    if (c == handlecolor)
+        return;
+    handlecolor = c;
+    for (const ResizeHandle *handle : qAsConst(handles)) {
+        if (handle->code == handle::TopLeft && isSelected())
+            update(handle->rect);
+    }
 }
 
 void BaseItem::setlocked(bool on)

@@ -59,7 +59,9 @@ public:
     int getgridsize() const { return gridsize; }
     void setratio(float r) { ratio = r; }
     void setratiomode(int mode) { ratiomode = mode; }
-    void setcolor(const QColor &c) { handlecolor = c; }
+    // The fill of the top-left handle, which shows the element's group;
+    // the handle shows a new one at once.
+    void setcolor(const QColor &c);
     // Locks or unlocks the item. A locked item is not movable, so it stays
     // put also when it is dragged along with other selected items.
     void setlocked(bool on);

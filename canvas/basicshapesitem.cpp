@@ -439,9 +439,10 @@ QRectF BasicShapesItem::pictureBounds() const
     case Shape::ColorRound: {
         // A plain shape and its outline, which reaches half its width past
         // the rectangle at most: a picture of the whole bounds (the handles'
-        // margin too) would hold several times the pixels.
+        // margin too) would hold several times the pixels. A thick outline
+        // ends at the bounds, as every item's painting does.
         const double spare = qMax(0, borderwd) + 2;
-        return normalised(rect).adjusted(-spare, -spare, spare, spare);
+        return normalised(rect).adjusted(-spare, -spare, spare, spare) & boundingRect();
     }
     default:
         return boundingRect();
@@ -461,10 +462,19 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     const bool shared = steps.cached
                         && lookpictures::paint(painter, look(), pictureBounds(),
                                                [this](QPainter *p) { paintLook(p, Part::Body); });
-    if (!shared)
+    if (!shared && steps.cached) {
+        // Drawn directly (too large a picture at this zoom), it shows what
+        // its picture holds: thick outlines and rings end at the picture's
+        // edge, within the bounds, where a repaint of the item reaches.
+        painter->save();
+        painter->setClipRect(pictureBounds(), Qt::IntersectClip);
         paintLook(painter, Part::Whole);
-    else if (steps.textOver)
+        painter->restore();
+    } else if (!shared) {
+        paintLook(painter, Part::Whole);
+    } else if (steps.textOver) {
         paintLook(painter, Part::TextOver);
+    }
     BaseItem::paint(painter, option, widget);
     // Painting only reads (pictures apart: after a failed read, and the icon
     // at the size drawn): it never asks for another paint and never moves
@@ -596,11 +606,16 @@ void BasicShapesItem::paintTextGroup(QPainter *painter) const
     painter->setFont(textfont);
     const QFontMetrics metrics = painter->fontMetrics();
     const int baseline = pg::textGroupBaseline(rect, textfont.pixelSize());
-    // One line on one baseline, a line's height to spare either side.
-    const QRectF bounds = boundingRect();
+    // The player shows the group's texts within its zone, scrolling what does
+    // not fit, so the box clips them: a long text shows what the skin shows,
+    // and paints nothing past the item's bounds, which a repaint of its
+    // neighbours would leave half erased.
     const double h = metrics.height();
-    if (!exposedArea(painter, QRectF(bounds.left(), baseline - 2 * h, bounds.width(), 4 * h)))
+    const QRectF line = rect & QRectF(rect.left(), baseline - 2 * h, rect.width(), 4 * h);
+    if (line.isEmpty() || !exposedArea(painter, line))
         return;
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
     const QStringList prefixes = pg::textGroupPrefixes(textgroup1, textgroup2, textgroup3);
     const QString texts[4] = {textgroup1, textgroup2, textgroup3, textgroup4};
     const QColor colours[4] = {textgroupcolor1, textgroupcolor2, textgroupcolor3, textgroupcolor4};
@@ -609,6 +624,7 @@ void BasicShapesItem::paintTextGroup(QPainter *painter) const
         const int x = prefixes[i].isEmpty() ? 0 : metrics.size(Qt::TextSingleLine, prefixes[i]).width();
         painter->drawText(QPointF(x, baseline), texts[i]);
     }
+    painter->restore();
 }
 
 void BasicShapesItem::paintDropZone(QPainter *painter) const
@@ -639,7 +655,7 @@ void BasicShapesItem::paintBackground(QPainter *painter) const
         const QImage &image = loaded().picture.at(texttext);
         const QRect target = pg::backgroundPictureRect(rect, image.size(), imagezoom);
         if (!target.isEmpty())
-            painter->drawImage(target, image);
+            pictures::drawScaled(*painter, target, image);
     }
 
     if (!gridvisible)
@@ -659,7 +675,7 @@ void BasicShapesItem::paintPicture(QPainter *painter) const
     const QImage &image = loaded().picture.at(texttext);
     const QRect target = pg::roundedRect(rect);
     if (!image.isNull() && !target.isEmpty())
-        painter->drawImage(target, image);
+        pictures::drawScaled(*painter, target, image);
 }
 
 void BasicShapesItem::paintCover(QPainter *painter) const
@@ -674,7 +690,7 @@ void BasicShapesItem::paintCover(QPainter *painter) const
         const QImage &image = loaded().picture.at(texttext);
         const QRect target = pg::coverPictureRect(rect, borderwd);
         if (!image.isNull() && !target.isEmpty())
-            painter->drawImage(target, image);
+            pictures::drawScaled(*painter, target, image);
     }
 }
 
@@ -689,7 +705,7 @@ void BasicShapesItem::paintPlaceholder(QPainter *painter, const QString &path, c
     QPainterPath clip;
     clip.addRect(square);
     painter->setClipPath(clip, Qt::IntersectClip);
-    painter->drawImage(pg::roundedRect(square), image);
+    pictures::drawScaled(*painter, pg::roundedRect(square), image);
     painter->restore();
 }
 
@@ -791,7 +807,7 @@ void BasicShapesItem::paintJog(QPainter *painter) const
         QPainterPath clip;
         clip.addEllipse(disc);
         painter->setClipPath(clip, Qt::IntersectClip);
-        painter->drawImage(target, image);
+        pictures::drawScaled(*painter, target, image);
         painter->restore();
     };
     clippedPicture(loaded().platter.at(jogplatter), inner);
@@ -961,7 +977,7 @@ void BasicShapesItem::paintSongPosition(QPainter *painter) const
             continue;
         const QImage &band = loaded().band[i].recolouredAt(QString::fromLatin1(songBands[i]), colours[i]);
         if (!band.isNull())
-            painter->drawImage(target, band);
+            pictures::drawScaled(*painter, target, band);
     }
 
     QColor played = shown(overselfill);
@@ -994,7 +1010,7 @@ void BasicShapesItem::paintScratch(QPainter *painter) const
     const QImage &image = loaded().picture.at(pg::scratchPicture(orientation));
     const QRect target = pg::roundedRect(rect);
     if (!image.isNull() && !target.isEmpty())
-        painter->drawImage(target, image);
+        pictures::drawScaled(*painter, target, image);
     painter->setPen(Qt::NoPen);
     painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
     painter->drawRect(pg::scratchNeedle(rect, orientation));

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QtMath>
 #include <QVector>
 #include <cmath>
 #include <iterator>
@@ -278,7 +280,8 @@ static QVector<int> numbers(const QImage &line, int side)
     return v;
 }
 
-Samples samples(const QSize &size, const QRectF &target, const QPainter &painter)
+// Samples whatever their count; empty where numbers cannot tell them.
+static Samples allSamples(const QSize &size, const QRectF &target, const QPainter &painter)
 {
     Samples s;
     const QTransform transform = painter.deviceTransform();
@@ -288,7 +291,7 @@ Samples samples(const QSize &size, const QRectF &target, const QPainter &painter
         return s;
     const QRectF device = transform.mapRect(target);
     const QRect pixels = device.toAlignedRect();
-    if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() >= qint64(size.width()) * size.height())
+    if (pixels.isEmpty())
         return s;
     // Each pixel's number in its colour, opaque, so that drawing keeps it.
     QImage across(size.width(), 1, QImage::Format_ARGB32), down(1, size.height(), QImage::Format_ARGB32);
@@ -312,6 +315,14 @@ Samples samples(const QSize &size, const QRectF &target, const QPainter &painter
     s.columns = line(across, size.width(), QSize(pixels.width(), 1), QPoint(pixels.x(), middle.y()));
     s.rows = line(down, size.height(), QSize(1, pixels.height()), QPoint(middle.x(), pixels.y()));
     return s;
+}
+
+Samples samples(const QSize &size, const QRectF &target, const QPainter &painter)
+{
+    const QRect pixels = painter.deviceTransform().mapRect(target).toAlignedRect();
+    if (qint64(pixels.width()) * pixels.height() >= qint64(size.width()) * size.height())
+        return Samples();
+    return allSamples(size, target, painter);
 }
 
 QImage sampled(const QImage &source, const Samples &samples)
@@ -362,6 +373,60 @@ QImage sharedRecoloured(const QImage &source, const QColor &colour, const Sample
     // Held here so that the pruning the recolouring may do keeps it.
     const QImage copy = *it;
     return sharedRecoloured(copy, colour);
+}
+
+void drawScaled(QPainter &painter, const QRectF &target, const QImage &image)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    const QRegion exposed = engine ? engine->systemClip() : QRegion();
+    const QTransform device = painter.deviceTransform();
+    const QRectF onDevice = device.mapRect(target);
+    // Painting into a picture draws all of it at once; so does a picture
+    // drawn one to one, which the painter blits.
+    if (exposed.isEmpty() || image.isNull() || onDevice.size() == QSizeF(image.size())) {
+        painter.drawImage(target, image);
+        return;
+    }
+    const Samples s = allSamples(image.size(), target, painter);
+    if (s.isEmpty()) {
+        painter.drawImage(target, image);
+        return;
+    }
+    // The device pixels whose middles the picture covers, and the part of
+    // them repainted.
+    const QRect pixels = onDevice.toAlignedRect();
+    const QPoint first(qCeil(onDevice.left() - 0.5), qCeil(onDevice.top() - 0.5));
+    const QPoint end(qCeil(onDevice.right() - 0.5), qCeil(onDevice.bottom() - 0.5));
+    const QRect part = QRect(first, QSize(end.x() - first.x(), end.y() - first.y())) & exposed.boundingRect();
+    if (part.isEmpty())
+        return;
+    // Pixels of 32 bits are taken as they are; others a row at a time.
+    const QImage::Format format = image.format();
+    const bool whole = format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied
+                       || format == QImage::Format_RGB32;
+    QImage copy(part.size(), whole ? format : QImage::Format_ARGB32);
+    if (copy.isNull())
+        return;
+    QImage row;
+    int rowAt = -1;
+    for (int y = 0; y < part.height(); ++y) {
+        const int from = qBound(0, s.rows.at(part.y() - pixels.y() + y), image.height() - 1);
+        if (!whole && from != rowAt) {
+            row = image.copy(0, from, image.width(), 1).convertToFormat(QImage::Format_ARGB32);
+            rowAt = from;
+        }
+        const auto *in = reinterpret_cast<const QRgb *>(whole ? image.constScanLine(from) : row.constScanLine(0));
+        auto *out = reinterpret_cast<QRgb *>(copy.scanLine(y));
+        for (int x = 0; x < part.width(); ++x)
+            out[x] = in[qBound(0, s.columns.at(part.x() - pixels.x() + x), image.width() - 1)];
+    }
+    painter.save();
+    painter.resetTransform();
+    // With the world transform gone the painter still places by the
+    // device's own offset; the copy stands at whole device pixels.
+    const QTransform offset = painter.deviceTransform();
+    painter.drawImage(part.topLeft() - QPoint(qRound(offset.dx()), qRound(offset.dy())), copy);
+    painter.restore();
 }
 
 void drawSampled(QPainter &painter, const QRectF &target, const QImage &image)

@@ -74,6 +74,13 @@ QImage sampled(const QImage &source, const Samples &samples);
 // A shared picture as sampled, recoloured, shared per samples and colour;
 // recoloured whole (as above) for empty samples.
 QImage sharedRecoloured(const QImage &source, const QColor &colour, const Samples &samples);
+// Draws `image` scaled into `target` as one drawing of all of it gives it,
+// also where the painter repaints only some places of a widget: the painter
+// samples a picture drawn scaled from where the repainted area starts, a
+// column or a row off from its whole drawing now and then, which would leave
+// seams at the edges of a partial repaint. The device pixels whose middles
+// the target covers show the picture, taken as the whole drawing samples it.
+void drawScaled(QPainter &painter, const QRectF &target, const QImage &image);
 // Draws `image` into `target`: one of its pixels a device pixel where it is
 // a copy sampled for that target and painter, else scaled as a painter does.
 void drawSampled(QPainter &painter, const QRectF &target, const QImage &image);

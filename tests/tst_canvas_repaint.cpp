@@ -21,10 +21,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyleOptionGraphicsItem>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -298,6 +300,26 @@ bool shownMatchesAFreshPaint(QGraphicsView *view)
 {
     const QImage shown = paintedSoFar(view);
     return shown == paintedAfresh(view);
+}
+
+QString rectText(const QRect &r)
+{
+    return QString("%1, %2, %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Where two pictures of one size differ: how many pixels, and the
+// rectangle that holds them.
+QString differences(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    QRect where;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++count;
+                where |= QRect(x, y, 1, 1);
+            }
+    return QString("%1 pixels differ in %2").arg(count).arg(rectText(where));
 }
 
 // Panel edits that change how the selected element looks, each made the
@@ -918,6 +940,225 @@ private slots:
         settle();
         QVERIFY(w.scene->selectedItems().isEmpty());
         QVERIFY2(shownMatchesAFreshPaint(view), "the selection left");
+    }
+
+    // Everything an item paints lies within its bounds, which are all a
+    // repaint of it reaches: each palette element, selected so that its
+    // handles show, a text group with texts far longer than its box, with
+    // its own outlines and with outlines and rings far thicker than the
+    // handles' margin, at zooms from a quarter to eight times (where the
+    // largest are drawn directly rather than from a shared picture).
+    void everyItemPaintsWithinItsBounds_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("thickness"); // of every outline and ring; 0 for the element's own
+        for (const int thickness : {0, 40}) {
+            const QString look = thickness ? ", thick outlines" : "";
+            QTest::newRow(qPrintable("1" + look)) << 1.0 << thickness;
+            QTest::newRow(qPrintable("a quarter" + look)) << 0.25 << thickness;
+            QTest::newRow(qPrintable("about 4.5" + look)) << 4.49 << thickness;
+            QTest::newRow(qPrintable("8" + look)) << 8.0 << thickness;
+        }
+    }
+    void everyItemPaintsWithinItsBounds()
+    {
+        QFETCH(double, zoom);
+        QFETCH(int, thickness);
+        for (const Element &e : paletteElements()) {
+            QGraphicsScene scene(0, 0, 440, 440);
+            ItemValues v = e.values;
+            if (thickness) {
+                for (int ItemValues::*width : {&ItemValues::borderring, &ItemValues::borderfader,
+                                               &ItemValues::innerborderwd, &ItemValues::cellborderwd,
+                                               &ItemValues::faderborderwd, &ItemValues::joglogoborderwd})
+                    v.*width = thickness;
+            }
+            auto *item = new BasicShapesItem(e.rect, e.radius, thickness ? thickness : e.borderwd, false, v);
+            scene.addItem(item);
+            item->setcolor(Qt::magenta);
+            item->textgroup1 = "A GROUP'S FIRST TEXT, FAR LONGER THAN ITS BOX";
+            item->textgroup4 = "AND ITS LAST";
+            item->updatelook();
+            item->setSelected(true);
+            // The bounds' corner a little past whole pixels.
+            const QRectF bounds = item->boundingRect();
+            const QTransform t = QTransform::fromTranslate(-bounds.x(), -bounds.y())
+                                 * QTransform::fromScale(zoom, zoom) * QTransform::fromTranslate(8.3, 8.3);
+            const QRect inside = t.mapRect(bounds).toAlignedRect();
+            // Room for what might be painted past the bounds: a text group's
+            // texts run to the right.
+            const double right = item->shapetype == Shape::TextGroup ? 600 : 0;
+            QImage image(t.mapRect(bounds.adjusted(0, 0, right, 0)).toAlignedRect().adjusted(0, 0, 9, 9).size(),
+                         QImage::Format_ARGB32_Premultiplied);
+            image.fill(sentinel);
+            QPainter painter(&image);
+            painter.setTransform(t);
+            QStyleOptionGraphicsItem option;
+            item->paint(&painter, &option, nullptr);
+            painter.end();
+            int outside = 0;
+            QRect where;
+            for (int y = 0; y < image.height(); ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                for (int x = 0; x < image.width(); ++x)
+                    if (line[x] != sentinel.rgb() && !inside.contains(x, y)) {
+                        ++outside;
+                        where |= QRect(x, y, 1, 1);
+                    }
+            }
+            QVERIFY2(outside == 0, qPrintable(QString("%1: %2 pixels painted outside its bounds %3, in %4")
+                                                  .arg(e.type)
+                                                  .arg(outside)
+                                                  .arg(rectText(inside))
+                                                  .arg(rectText(where))));
+        }
+    }
+
+    // A seeded run of the user's gestures over a crowded canvas, at three
+    // zooms: after each one the view shows what painting it afresh gives.
+    // Text groups whose texts run far past their boxes, a waveform larger
+    // than the shared pictures take, and twins that Mirror and Clone move
+    // are among the elements.
+    void everyGestureShowsAsAFreshPaint_data()
+    {
+        QTest::addColumn<int>("zoomSteps"); // zoom in (positive) or out
+        QTest::newRow("zoom 1") << 0;
+        QTest::newRow("a quarter") << -30;
+        QTest::newRow("about 4.5 times") << 32;
+    }
+    void everyGestureShowsAsAFreshPaint()
+    {
+        QFETCH(int, zoomSteps);
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // A narrow skin: the twins Mirror places lie among the elements,
+        // those Clone places just right of them.
+        enterNumber(w.ui->skinwidth_edit, 760);
+        enterNumber(w.ui->skinheight_edit, 500);
+        const char *const kinds[] = {"onnewtextgroupaction_triggered", "onnewbuttonaction_triggered",
+                                     "onnewtextgroupaction_triggered", "onnewscratchaction_triggered",
+                                     "onnewknobaction_triggered",      "onnewtextgroupaction_triggered",
+                                     "onnewtextaction_triggered",      "onnewcircleaction_triggered",
+                                     "onnewtextgroupaction_triggered", "onnewdropzoneaction_triggered"};
+        QVector<int> elements; // deck-1 elements
+        for (const char *kind : kinds) {
+            const int first = w.items.size();
+            QVERIFY2(QMetaObject::invokeMethod(&w, kind), kind);
+            for (int i = first; i < w.items.size(); ++i)
+                if (w.properties.at(i).value("deck") != "2")
+                    elements << i;
+        }
+        const QPointF origin(250, 160);
+        for (int k = 0; k < elements.size(); ++k) {
+            const int i = elements.at(k);
+            BasicShapesItem *item = w.items.at(i);
+            item->setPos(origin + QPointF(k % 3 * 45, k * 19) - item->rect.topLeft());
+            if (item->shapetype != Shape::TextGroup)
+                continue;
+            select(w, {i});
+            w.ui->textgroup_text1->setText("FIRST WORDS OF A GROUP");
+            w.ui->textgroup_text3->setText("RUNNING FAR PAST ITS BOX");
+            w.ui->textgroup_text4->setText("AND ON AND ON");
+        }
+        w.unselectall();
+        QGraphicsView *view = w.ui->graphicsView;
+        for (int i = 0; i < qAbs(zoomSteps); ++i)
+            (zoomSteps > 0 ? w.ui->zoomin : w.ui->zoomout)->click();
+        view->centerOn(origin + QPointF(90, 80));
+        settle();
+        QVERIFY2(shownMatchesAFreshPaint(view), "the fixture");
+
+        QRandomGenerator random(20261217);
+        const QRect viewport = view->viewport()->rect();
+        // Elements whose middle the view shows, twins included.
+        auto shown = [&]() {
+            QVector<int> out;
+            for (int i = 1; i < w.items.size(); ++i)
+                if (w.items.at(i)->scene() && viewport.contains(centreOnView(*view, w.items.at(i))))
+                    out << i;
+            return out;
+        };
+        auto some = [&random](const QVector<int> &from) { return from.at(random.bounded(from.size())); };
+        auto step = [&random](int reach) {
+            return QPoint(random.bounded(-reach, reach + 1), random.bounded(-reach, reach + 1));
+        };
+        // A point of the view where the bare canvas shows.
+        auto bare = [&]() -> std::optional<QPoint> {
+            for (int tries = 0; tries < 200; ++tries) {
+                const QPoint p(random.bounded(viewport.width()), random.bounded(viewport.height()));
+                const QList<QGraphicsItem *> under = view->items(p);
+                if (under.size() == 1 && under.first() == w.items.at(0))
+                    return p;
+            }
+            return std::nullopt;
+        };
+        const char *const names[] = {"click", "Ctrl+click", "band", "drag", "handle resize", "group choice",
+                                     "Mirror or Clone"};
+        QMap<QString, int> done;
+        for (int gesture = 0; gesture < 40; ++gesture) {
+            const QVector<int> candidates = shown();
+            QVERIFY(candidates.size() >= 3);
+            const int kind = random.bounded(7);
+            const int i = some(candidates);
+            BasicShapesItem *item = w.items.at(i);
+            switch (kind) {
+            case 0:
+                viewClick(*view, centreOnView(*view, item));
+                break;
+            case 1:
+                viewClick(*view, centreOnView(*view, item), Qt::ControlModifier);
+                break;
+            case 2: {
+                const std::optional<QPoint> from = bare();
+                if (!from)
+                    continue;
+                viewDrag(*view, *from, centreOnView(*view, item) + step(20), 3);
+                break;
+            }
+            case 3: {
+                const QPoint from = centreOnView(*view, item);
+                viewDrag(*view, from, from + step(60), 3);
+                break;
+            }
+            case 4: {
+                viewClick(*view, centreOnView(*view, item));
+                settle();
+                BasicShapesItem *picked = nullptr;
+                for (QGraphicsItem *s : w.scene->selectedItems())
+                    picked = static_cast<BasicShapesItem *>(s);
+                if (!picked || picked->handles.isEmpty())
+                    break;
+                const ResizeHandle *corner = picked->handles.last();
+                const QPoint from = view->mapFromScene(picked->mapToScene(corner->rect.center()));
+                viewDrag(*view, from, from + step(40), 3);
+                break;
+            }
+            case 5:
+                viewClick(*view, centreOnView(*view, item));
+                settle();
+                w.ui->group_combo->setCurrentIndex(random.bounded(1, w.ui->group_combo->count()));
+                break;
+            case 6:
+                // The element's group turns from one mode to the other: its
+                // twins move.
+                w.ui->group_select_combo->setCurrentIndex(w.properties.at(i).value("group").toInt());
+                w.ui->comboBox->setCurrentIndex(1 - w.ui->comboBox->currentIndex());
+                break;
+            }
+            settle();
+            ++done[names[kind]];
+            const QImage before = paintedSoFar(view);
+            const QImage after = paintedAfresh(view);
+            QVERIFY2(before == after, qPrintable(QString("gesture %1 (%2 of element %3): %4")
+                                                     .arg(gesture)
+                                                     .arg(names[kind])
+                                                     .arg(i)
+                                                     .arg(differences(before, after))));
+        }
+        QCOMPARE(done.size(), 7);
     }
 
 private:
