@@ -98,12 +98,14 @@ void MainWindow::loadsettings()
                                  .arg(shown, reading.problem, error));
         }
     }
-    // Values no field of the editor can hold are used as their factory
-    // values, and so shown and written back.
-    workfolders::mendSettings(settings, factory);
-    // So are values the file itself cannot hold (a character reference a
-    // hand edit left): kept, they would fail every close until changed.
+    // Values the file itself cannot hold (a character reference a hand edit
+    // left) are used as their factory values, and told: kept, they would
+    // fail every close until changed. Told first, as the field ranges below
+    // would take such a value in silence.
     settingsrepairs = workfolders::describe(workfolders::mendCharacters(settings, factory));
+    // So are values no field of the editor can hold, and so shown and
+    // written back.
+    workfolders::mendSettings(settings, factory);
 }
 
 bool MainWindow::savesettings()
