@@ -20,6 +20,15 @@ static workfolders::Paths pathsOf(const MainWindow &w)
     return p;
 }
 
+void tellrepairs(MainWindow &w, const QStringList &sentences)
+{
+    // The status bar shows one sentence whole; more run past its edge.
+    if (sentences.size() == 1)
+        w.statusBar()->showMessage(sentences.first(), 0);
+    else if (!sentences.isEmpty())
+        dialogs::warning(&w, "Lumaform", sentences.join(QStringLiteral("\n\n")));
+}
+
 void MainWindow::createfolders()
 {
     workfolders::createFolders(pathsOf(*this));
@@ -147,6 +156,5 @@ void MainWindow::on_pushButton_clicked()
 {
     ui->plainTextEdit->clear();
     loadsettings();
-    if (!settingsrepairs.isEmpty())
-        statusBar()->showMessage(settingsrepairs, 0);
+    tellrepairs(*this, settingsrepairs);
 }

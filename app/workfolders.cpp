@@ -651,7 +651,7 @@ QVector<CharacterRepair> mendCharacters(QMap<QString, QString> &settings, const 
     return repairs;
 }
 
-QString describe(const QVector<CharacterRepair> &repairs)
+QStringList describe(const QVector<CharacterRepair> &repairs)
 {
     QStringList said;
     for (const CharacterRepair &r : repairs) {
@@ -666,7 +666,7 @@ QString describe(const QVector<CharacterRepair> &repairs)
         else
             said << QStringLiteral("%1: it is left empty.").arg(what);
     }
-    return said.join(QLatin1Char(' '));
+    return said;
 }
 
 int skinDimension(const QString &setting, int screen, int fallback, bool *replaced, bool *unusable)

@@ -114,8 +114,8 @@ struct CharacterRepair
 // write the settings back. What it changed, in key order.
 QVector<CharacterRepair> mendCharacters(QMap<QString, QString> &settings, const QMap<QString, QString> &factory);
 
-// The repairs in a sentence each, for the status bar.
-QString describe(const QVector<CharacterRepair> &repairs);
+// The repairs in a sentence each.
+QStringList describe(const QVector<CharacterRepair> &repairs);
 
 // Default skin size rule: a setting that is a side a skin can have
 // (skinsize::side, as the skin panel takes it) gives its whole pixels, else a

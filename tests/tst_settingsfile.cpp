@@ -514,6 +514,41 @@ private slots:
         QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
     }
 
+    // Several settings mended are told in one message, a sentence each,
+    // at the start and when read again: together they ran past the status
+    // bar's edge.
+    void severalRepairsAreToldInAMessage_data()
+    {
+        QTest::addColumn<bool>("again"); // read again by the skin panel's button, not at the start
+        QTest::newRow("at the start") << false;
+        QTest::newRow("read again") << true;
+    }
+
+    void severalRepairsAreToldInAMessage()
+    {
+        QFETCH(bool, again);
+        QByteArray bytes = factory();
+        bytes.replace("<skinauthor>Me</skinauthor>", "<skinauthor>Me\xef\xbf\xbe</skinauthor>");
+        bytes.replace("<gridstep>5</gridstep>", "<gridstep>&#x1;</gridstep>");
+        ScriptedDialogs d;
+        std::unique_ptr<MainWindow> w;
+        if (again) {
+            w.reset(new MainWindow);
+            writeAll(settingsFile(), bytes);
+            w->ui->pushButton->click();
+        } else {
+            writeAll(settingsFile(), bytes);
+            w.reset(new MainWindow);
+        }
+        const QString sentence = "The setting \"%1\" in settings.xml holds a character that a settings file cannot "
+                                 "hold (%2): it takes the factory value \"%3\".";
+        QCOMPARE(d.asked, QStringList{"Lumaform|" + sentence.arg("gridstep", "U+0001", "5") + "\n\n"
+                                      + sentence.arg("skinauthor", "U+FFFE", "Me")});
+        QCOMPARE(w->statusBar()->currentMessage(), QString("Status :"));
+        QCOMPARE(w->settings.value("skinauthor"), QString("Me"));
+        QCOMPARE(w->settings.value("gridstep"), QString("5"));
+    }
+
     // A setting saved empty takes a value typed later.
     void valueTypedAfterAnEmptyOneIsWritten()
     {
