@@ -107,8 +107,8 @@ void MainWindow::loadsettings()
                                  .arg(shown, reading.problem, error));
         }
     }
-    // Values the file itself cannot hold (a character reference a hand edit
-    // left) are used as their factory values, and told: kept, they would
+    // Values the file itself cannot hold (a character a hand edit left, as it
+    // stands or by reference) are used as their factory values, and told: kept, they would
     // fail every close until changed. Told first, as the field ranges below
     // would take such a value in silence.
     settingsrepairs = workfolders::describe(workfolders::mendCharacters(settings, factory));

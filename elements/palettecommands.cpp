@@ -12,8 +12,6 @@
 #include "elements/elementsides.h"
 #include "elements/registry.h"
 
-#include <QStatusBar>
-
 using registry::Type;
 using templates::Side;
 
@@ -64,12 +62,7 @@ void run(MainWindow &w, Type type)
     collected = nullptr;
     if (!problems.isEmpty())
         dialogs::warning(&w, "Lumaform", templates::describe(problems));
-    // One template's sentence fits the status bar; those of both sides
-    // together run past its edge, so they are told in a message.
-    if (mended.size() == 1)
-        w.statusBar()->showMessage(mended.first(), 0);
-    else if (!mended.isEmpty())
-        dialogs::warning(&w, "Lumaform", mended.join(QStringLiteral("\n\n")));
+    tellrepairs(w, mended);
 }
 
 } // namespace
