@@ -20,6 +20,15 @@ static workfolders::Paths pathsOf(const MainWindow &w)
     return p;
 }
 
+void tellrepairs(MainWindow &w, const QStringList &sentences)
+{
+    // The status bar shows one sentence whole; more run past its edge.
+    if (sentences.size() == 1)
+        w.statusBar()->showMessage(sentences.first(), 0);
+    else if (!sentences.isEmpty())
+        dialogs::warning(&w, "Lumaform", sentences.join(QStringLiteral("\n\n")));
+}
+
 void MainWindow::createfolders()
 {
     workfolders::createFolders(pathsOf(*this));
@@ -98,12 +107,14 @@ void MainWindow::loadsettings()
                                  .arg(shown, reading.problem, error));
         }
     }
-    // Values no field of the editor can hold are used as their factory
-    // values, and so shown and written back.
-    workfolders::mendSettings(settings, factory);
-    // So are values the file itself cannot hold (a character reference a
-    // hand edit left): kept, they would fail every close until changed.
+    // Values the file itself cannot hold (a character a hand edit left, as it
+    // stands or by reference) are used as their factory values, and told: kept, they would
+    // fail every close until changed. Told first, as the field ranges below
+    // would take such a value in silence.
     settingsrepairs = workfolders::describe(workfolders::mendCharacters(settings, factory));
+    // So are values no field of the editor can hold, and so shown and
+    // written back.
+    workfolders::mendSettings(settings, factory);
 }
 
 bool MainWindow::savesettings()
@@ -145,6 +156,5 @@ void MainWindow::on_pushButton_clicked()
 {
     ui->plainTextEdit->clear();
     loadsettings();
-    if (!settingsrepairs.isEmpty())
-        statusBar()->showMessage(settingsrepairs, 0);
+    tellrepairs(*this, settingsrepairs);
 }

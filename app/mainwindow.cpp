@@ -110,9 +110,7 @@ MainWindow::MainWindow(QWidget *parent)
     const DefaultSide sides[] = {{"skinwidth", "width", &skinwidth, screenwidth, 1920},
                                  {"skinheight", "height", &skinheight, screenheight, 1080}};
     // The settings the reader mended are told with them.
-    QStringList unusable;
-    if (!settingsrepairs.isEmpty())
-        unusable << settingsrepairs;
+    QStringList unusable = settingsrepairs;
     for (const DefaultSide &side : sides) {
         const QString given = settings.value(side.key);
         bool replaced = false, told = false;
@@ -162,7 +160,7 @@ MainWindow::MainWindow(QWidget *parent)
         // Beside the template's repair, if it made one.
         if (statusBar()->currentMessage() != before)
             unusable << statusBar()->currentMessage();
-        statusBar()->showMessage(unusable.join(QLatin1Char(' ')), 0);
+        tellrepairs(*this, unusable);
     }
 
     const QList<QWidget *> hidden = {

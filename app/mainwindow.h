@@ -684,7 +684,7 @@ public:
     bool settingsunread = false;
     // app/folders.cpp: the settings the last read mended, told in a
     // sentence each; empty when none.
-    QString settingsrepairs;
+    QStringList settingsrepairs;
     // files/project.cpp: keeps what the last Save wrote of each element.
     projectfile::Writer projectwriter;
     // files/project.cpp: the project as it was last written or read.
@@ -765,3 +765,7 @@ private:
 // The per-user settings written at every start, after the window is built and
 // before it is shown.
 void writeStartupSettings(QSettings &store, const MainWindow &window);
+
+// app/folders.cpp: tells the repairs made to what the user's files gave, a
+// sentence each: one in the status bar, several in a message.
+void tellrepairs(MainWindow &w, const QStringList &sentences);

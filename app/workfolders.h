@@ -57,6 +57,9 @@ struct SettingsReading
 // Reads every child of the first <settings> element into `settings`
 // (existing keys are overwritten, others kept). Only a whole regular file of
 // at most maxSettingsSize bytes is read; otherwise `settings` is unchanged.
+// A character reference is read whole (one beyond Unicode makes the file
+// Unusable); a raw U+FFFE, U+FFFF or surrogate in a setting's text is read
+// as that character, which mendCharacters then mends.
 SettingsReading readSettingsFile(const QString &file, QMap<QString, QString> &settings);
 // The same; false only when the file is Missing.
 bool readSettings(const QString &file, QMap<QString, QString> &settings);
@@ -111,8 +114,8 @@ struct CharacterRepair
 // write the settings back. What it changed, in key order.
 QVector<CharacterRepair> mendCharacters(QMap<QString, QString> &settings, const QMap<QString, QString> &factory);
 
-// The repairs in a sentence each, for the status bar.
-QString describe(const QVector<CharacterRepair> &repairs);
+// The repairs in a sentence each.
+QStringList describe(const QVector<CharacterRepair> &repairs);
 
 // Default skin size rule: a setting that is a side a skin can have
 // (skinsize::side, as the skin panel takes it) gives its whole pixels, else a

@@ -2,17 +2,15 @@
 // to the type's constructor, the deck-1 element first and its deck-2 child
 // after it (the browser and the logo: one master element), then puts the new
 // items on the canvas. Creating an element changes no selection and shows no
-// message, unless a template file of the user's could not be read, or gave
-// a size that had to be mended; only the circular equalizer selects its new
-// deck-1 element.
+// message, unless a template file of the user's could not be read, or both
+// its templates gave a size that had to be mended (one is told in the status
+// bar); only the circular equalizer selects its new deck-1 element.
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "elements/elementsides.h"
 #include "elements/registry.h"
-
-#include <QStatusBar>
 
 using registry::Type;
 using templates::Side;
@@ -64,8 +62,7 @@ void run(MainWindow &w, Type type)
     collected = nullptr;
     if (!problems.isEmpty())
         dialogs::warning(&w, "Lumaform", templates::describe(problems));
-    if (!mended.isEmpty())
-        w.statusBar()->showMessage(mended.join(QLatin1Char(' ')), 0);
+    tellrepairs(w, mended);
 }
 
 } // namespace

@@ -370,6 +370,10 @@ void MainWindow::on_actionExport_triggered()
                     if (!copyPreview(previewpath, copy.path, &error, &copy.written))
                         failed = "copying the preview picture to " + QDir::toNativeSeparators(copy.path);
                     files << copy;
+                } else if (!previewpath.isEmpty()) {
+                    // Moved or renamed since it was chosen: named with the
+                    // pictures the sheet could not use.
+                    unreadable << QDir::toNativeSeparators(previewpath) + " (preview picture)";
                 }
                 if (failed.isEmpty() && !package::writeArchive(zip, files, &error))
                     failed = "writing the archive " + QDir::toNativeSeparators(zip);

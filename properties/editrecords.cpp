@@ -276,18 +276,22 @@ public:
         return numberState(numberRule(window, widget).value_or(typednumbers::Rule::Single), input);
     }
 
-    // A skin field left empty or half-typed (Enter, or the focus gone)
-    // shows the skin's value again: the skin keeps a size, so its field
-    // never stands empty beside it. Element fields keep what was typed.
+    // A field left empty or half-typed (Enter, or the focus gone) takes
+    // nothing and shows the value of the skin or element it edits again:
+    // the value stays, so the field never stands empty beside it.
     void fixup(QString &input) const override
     {
         const Record *record = recordOf(widget);
-        if (!record || record->rule.guard != Guard::Background || window.properties.isEmpty())
+        if (!record)
             return;
-        const TypeRow *row = rowFor(record->rows, QStringLiteral("back"));
+        const int element = record->rule.guard == Guard::Background ? 0 : window.get_selected(1);
+        if (element < 0 || element >= window.properties.size())
+            return;
+        const QMap<QString, QString> &map = window.properties.at(element);
+        const QString type = map.value(QStringLiteral("type"));
+        const TypeRow *row = rowFor(record->rows, type);
         if (row && !row->key.isEmpty())
-            input = fieldText(numberRule(window, widget).value_or(typednumbers::Rule::Single),
-                              window.properties.at(0).value(row->key));
+            input = fieldText(typednumbers::rule(type, row->key), map.value(row->key));
     }
 
 private:

@@ -1353,6 +1353,40 @@ private slots:
         QVERIFY(entries.value("skin.xml").contains("<off x=\"" + e.value("upposx").toLatin1() + "\""));
     }
 
+    // The preview picture chosen at an export and moved before the next is
+    // named in the closing message, as a picture of an element is, where
+    // the skin went without it and the message said all was well.
+    void movedPreviewIsNamed()
+    {
+        ScriptedDialogs script;
+        MainWindow w;
+        fixture(w);
+        script.execs << fill("Shown", preview());
+        w.on_actionExport_triggered();
+        QCOMPARE(script.asked.last(), QString("Lumaform|Skin is created"));
+        const QString moved = QFileInfo(preview()).absolutePath() + "/renamed.png";
+        QVERIFY(QFile::rename(preview(), moved));
+        script.asked.clear();
+        // The dialog opens with the preview chosen before; EXPORT as it stands.
+        QString offered;
+        script.execs << [&offered](QDialog *d) {
+            auto *dialog = static_cast<savew *>(d);
+            offered = dialog->previewpath;
+            edit(dialog, "skinname")->setText("Shown 2");
+            button(dialog, "pushButton")->click();
+            return dialog->result();
+        };
+        w.on_actionExport_triggered();
+        QCOMPARE(offered, preview());
+        QCOMPARE(script.asked,
+                 QStringList({"Lumaform - Export",
+                              "Lumaform|Skin is created, but without these pictures, which could not be read:\n"
+                                  + QDir::toNativeSeparators(preview()) + " (preview picture)"}));
+        const QMap<QString, QByteArray> entries = unzip(skins() + "/Shown 2.zip");
+        QCOMPARE(entries.keys(), QStringList({"skin.png", "skin.xml"}));
+        QVERIFY(!entries.value("skin.xml").contains("preview="));
+    }
+
     // However many pictures could not be used, the closing message names the
     // first few and counts the rest; the details, which scroll, hold every
     // one in the order met. A name too long for a line is shortened in the

@@ -172,9 +172,10 @@ private slots:
 
     void numberFieldsShowWholeValues_data() { sizesTable(); }
 
-    // The skin panel's W and H and an element's X, Y, Width and Height show
-    // the largest value each takes whole: the widest skin, a place on it,
-    // and an element as wide.
+    // The skin panel's W and H, an element's X, Y, Width and Height, a
+    // shape's Radius and Border and the cue marker's Size and Line Width
+    // show the largest value each takes whole: the widest skin, a place on
+    // it, an element as wide, and a radius, border or marker as large.
     void numberFieldsShowWholeValues()
     {
         desktoptheme::verifyInUse();
@@ -182,24 +183,36 @@ private slots:
         useFont(points);
         ScriptedDialogs dialogs;
         Shown s;
-        const int knob = s.w.properties.size();
-        QVERIFY(pressPalette(s.w, registry::Type::Knob));
-        select(s.w, {knob});
         const QString widest = QString::number(skinsize::largest);
         QWidget *panel = s.w.ui->groupBox_5;
         QScrollBar *bar = panel->findChild<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly);
+        // Each field with an element whose panel shows it.
+        const struct
+        {
+            registry::Type type;
+            QVector<QLineEdit *> fields;
+        } shown[] = {{registry::Type::Knob,
+                      {s.w.ui->skinwidth_edit, s.w.ui->skinheight_edit, s.w.ui->item_xpos, s.w.ui->item_ypos,
+                       s.w.ui->item_width, s.w.ui->item_height}},
+                     {registry::Type::Square, {s.w.ui->item_border_radius, s.w.ui->item_border_width}},
+                     {registry::Type::Songpos, {s.w.ui->cuemarker_size, s.w.ui->cuemarker_line}}};
         QStringList cuts;
-        for (QLineEdit *field : {s.w.ui->skinwidth_edit, s.w.ui->skinheight_edit, s.w.ui->item_xpos,
-                                 s.w.ui->item_ypos, s.w.ui->item_width, s.w.ui->item_height}) {
-            QVERIFY2(field->isVisible(), qPrintable(nameOf(field)));
-            // A panel that scrolls sideways shows the field once scrolled to it.
-            if (panel->isAncestorOf(field) && bar && bar->isVisible()) {
-                bar->setValue(bar->value() + field->mapTo(panel, field->rect().center()).x() - panel->width() / 2);
-                QCoreApplication::processEvents();
+        for (const auto &with : shown) {
+            const int element = s.w.properties.size();
+            QVERIFY(pressPalette(s.w, with.type));
+            select(s.w, {element});
+            for (QLineEdit *field : with.fields) {
+                QVERIFY2(field->isVisible(), qPrintable(nameOf(field)));
+                // A panel that scrolls sideways shows the field once scrolled to it.
+                if (panel->isAncestorOf(field) && bar && bar->isVisible()) {
+                    bar->setValue(bar->value() + field->mapTo(panel, field->rect().center()).x()
+                                  - panel->width() / 2);
+                    QCoreApplication::processEvents();
+                }
+                const QString cut = numberCut(field, widest, &s.w);
+                if (!cut.isEmpty())
+                    cuts << cut;
             }
-            const QString cut = numberCut(field, widest, &s.w);
-            if (!cut.isEmpty())
-                cuts << cut;
         }
         QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join("; ")));
     }

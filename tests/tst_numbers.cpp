@@ -308,6 +308,59 @@ private slots:
         }
     }
 
+    // A field emptied, or left at a lone minus, takes nothing: left with Tab
+    // or Enter it shows the element's value again, as the skin's fields do,
+    // where it stood empty beside an element that kept its value.
+    void fieldsLeftUnfinishedShowTheValueAgain_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("tab"); // left with Tab, not Enter
+        const QString button = "onnewbuttonaction_triggered", songpos = "onnewsongposaction_triggered";
+        const struct
+        {
+            QString command;
+            const char *field;
+        } fields[] = {{button, "item_xpos"},          {button, "item_ypos"},         {button, "item_width"},
+                      {button, "item_height"},        {button, "item_border_radius"}, {button, "item_border_width"},
+                      {songpos, "cuemarker_size"}, {songpos, "cuemarker_line"}};
+        for (const auto &f : fields) {
+            QTest::addRow("%s emptied, Tab", f.field) << f.command << f.field << "" << true;
+            QTest::addRow("%s emptied, Enter", f.field) << f.command << f.field << "" << false;
+        }
+        QTest::newRow("item_width minus, Tab") << button << "item_width" << "-" << true;
+        QTest::newRow("cuemarker_size minus, Enter") << songpos << "cuemarker_size" << "-" << false;
+    }
+    void fieldsLeftUnfinishedShowTheValueAgain()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, tab);
+        Editor e;
+        QVERIFY(QMetaObject::invokeMethod(&e.w, qPrintable(command)));
+        e.scrollAndClick(1);
+        const QList<Map> before = e.w.properties;
+        const QRectF rect = e.itemRect(1);
+        auto *line = e.w.findChild<QLineEdit *>(field);
+        QVERIFY2(line && line->isEnabled(), qPrintable(field));
+        const QString shown = line->text();
+        QVERIFY(!shown.isEmpty());
+        e.w.statusBar()->clearMessage();
+        QApplication::setActiveWindow(&e.w);
+        line->setFocus();
+        QVERIFY(line->hasFocus());
+        typeKeys(line, typed);
+        QCOMPARE(line->text(), typed);
+        QTest::keyClick(line, tab ? Qt::Key_Tab : Qt::Key_Return);
+        QCOMPARE(line->hasFocus(), !tab);
+        QCOMPARE(line->text(), shown);
+        QCOMPARE(e.w.properties, before);
+        QCOMPARE(e.itemRect(1), rect);
+        QCOMPARE(e.w.statusBar()->currentMessage(), QString());
+    }
+
     // A field shows the number it takes in plain digits, whatever text the
     // project file holds; left as it shows (a click into it and Tab, or
     // Enter), it takes nothing: the map keeps the file's text, the twin

@@ -815,6 +815,51 @@ private slots:
         QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
     }
 
+    // Both templates of a type giving sides no skin has: each sentence,
+    // whole, in one message, where the two ran together past the status
+    // bar's edge.
+    void bothTemplatesMendedAreToldInAMessage_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<QByteArray>("left");  // the left file's side, over the built-in one
+        QTest::addColumn<QByteArray>("right"); // the right file's
+        QTest::addColumn<QString>("told");
+        using registry::Type;
+        QTest::newRow("knob, both widths negative")
+            << Type::Knob << QByteArray("width=-50") << QByteArray("width=-50")
+            << "The template %1 gives a new element the width \"-50\": it takes the built-in width of 50 pixels.\n\n"
+               "The template %2 gives a new element the width \"-50\": it takes the built-in width of 50 pixels.";
+        QTest::newRow("fader, a word and a billion")
+            << Type::Fader << QByteArray("height=abc") << QByteArray("width=1e9")
+            << "The template %1 gives a new element the height \"abc\": it takes the built-in height of 100 "
+               "pixels.\n\nThe template %2 gives a new element the width \"1e9\": it takes the built-in width of "
+               "30 pixels.";
+    }
+
+    void bothTemplatesMendedAreToldInAMessage()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(QByteArray, left);
+        QFETCH(QByteArray, right);
+        QFETCH(QString, told);
+        ScriptedDialogs d;
+        MainWindow w;
+        QStringList files;
+        for (const auto &[side, line] : {std::pair{templates::Side::Left, left}, {templates::Side::Right, right}}) {
+            Map lines = registry::builtin(type, side);
+            lines.insert(line.left(line.indexOf('=')), line.mid(line.indexOf('=') + 1));
+            QByteArray bytes;
+            for (auto it = lines.constBegin(); it != lines.constEnd(); ++it)
+                bytes += (it.key() + "=" + it.value() + "\r\n").toUtf8();
+            files << registry::fileName(type, side);
+            writeTemplate(w, files.last(), bytes);
+        }
+        const QString before = w.statusBar()->currentMessage();
+        QVERIFY(pressPalette(w, type));
+        QCOMPARE(d.asked, QStringList{"Lumaform|" + told.arg(files.at(0), files.at(1))});
+        QCOMPARE(w.statusBar()->currentMessage(), before);
+    }
+
     void templateFilesCannotChangeTheDeckRelation()
     {
         MainWindow w;

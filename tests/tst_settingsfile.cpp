@@ -74,6 +74,9 @@ void unusableRows()
     QTest::newRow("cut short") << xml.left(xml.size() / 2) << true;
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << true;
     QTest::newRow("another root") << QByteArray("<?xml version=\"1.0\"?>\n<preferences/>\n") << true;
+    // No character at all; cut to 16 bits it read as "A".
+    QTest::newRow("a reference beyond Unicode")
+        << QByteArray(xml).replace("<skinname>My Skin<", "<skinname>&#x110041;<") << true;
     QTest::newRow("larger than any settings file")
         << QByteArray(xml).replace("<settings>", "<settings><!--" + QByteArray(workfolders::maxSettingsSize, '-')
                                                      .replace("--", "- ") + "-->")
@@ -415,9 +418,43 @@ private slots:
         QTest::newRow("a setting of the user's own, U+FFFE by reference")
             << QByteArray("<mine>x&#xfffe;</mine>") << "mine" << ""
             << sentence.arg("mine", "U+FFFE") + "it is left empty.";
+        // As they stand in UTF-8 the reader took U+FFFE and U+FFFF for the
+        // file's end, and a surrogate for U+FFFD.
+        QTest::newRow("author, U+FFFE as it stands")
+            << QByteArray("<skinauthor>Me\xef\xbf\xbe</skinauthor>") << "skinauthor" << "Me"
+            << sentence.arg("skinauthor", "U+FFFE") + "it takes the factory value \"Me\".";
+        QTest::newRow("comment, U+FFFF as it stands in CDATA")
+            << QByteArray("<skincomment><![CDATA[a\xef\xbf\xbf<b>]]></skincomment>") << "skincomment"
+            << "My First Skin with Lumaform"
+            << sentence.arg("skincomment", "U+FFFF") + "it takes the factory value \"My First Skin with Lumaform\".";
+        QTest::newRow("name, a lone high surrogate as it stands")
+            << QByteArray("<skinname>a\xed\xa0\xbdz</skinname>") << "skinname" << "My Skin"
+            << sentence.arg("skinname", "U+D83D") + "it takes the factory value \"My Skin\".";
+        QTest::newRow("name, a lone low surrogate as it stands")
+            << QByteArray("<skinname>\xed\xb8\x80</skinname>") << "skinname" << "My Skin"
+            << sentence.arg("skinname", "U+DE00") + "it takes the factory value \"My Skin\".";
+        QTest::newRow("a setting of the user's own, U+FFFF as it stands")
+            << QByteArray("<mine>\xef\xbf\xbf</mine>") << "mine" << ""
+            << sentence.arg("mine", "U+FFFF") + "it is left empty.";
+        // The fields' own ranges took these in silence.
+        QTest::newRow("skin type, a control character by reference")
+            << QByteArray("<skintype>1&#x3;</skintype>") << "skintype" << "0"
+            << sentence.arg("skintype", "U+0003") + "it takes the factory value \"0\".";
+        QTest::newRow("grid size, U+FFFE as it stands")
+            << QByteArray("<gridsize>2\xef\xbf\xbe</gridsize>") << "gridsize" << "10"
+            << sentence.arg("gridsize", "U+FFFE") + "it takes the factory value \"10\".";
+        QTest::newRow("grid step, a lone surrogate by reference")
+            << QByteArray("<gridstep>&#xDC00;7</gridstep>") << "gridstep" << "5"
+            << sentence.arg("gridstep", "U+DC00") + "it takes the factory value \"5\".";
         QTest::newRow("comment, beyond the basic plane")
             << QByteArray("<skincomment>Mine \xf0\x9f\x98\x80</skincomment>") << "skincomment"
             << QString::fromUtf8("Mine \xf0\x9f\x98\x80") << "";
+        // Cut to 16 bits, these read U+F600 and A.
+        QTest::newRow("comment, beyond the basic plane by reference")
+            << QByteArray("<skincomment>Mine &#x1F600; &#128512;</skincomment>") << "skincomment"
+            << QString::fromUtf8("Mine \xf0\x9f\x98\x80 \xf0\x9f\x98\x80") << "";
+        QTest::newRow("name, the last character by reference")
+            << QByteArray("<skinname>&#x10FFFF;</skinname>") << "skinname" << QString::fromUcs4(U"\U0010FFFF") << "";
         QTest::newRow("comment, a tab by reference")
             << QByteArray("<skincomment>a&#9;b</skincomment>") << "skincomment" << "a\tb" << "";
     }
@@ -428,10 +465,12 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, used);
         QFETCH(QString, told);
+        // Byte for byte: the element may hold bytes that are no UTF-8.
         QByteArray bytes = factory();
         const QRegularExpression factoryElement("<" + key + ">[^<]*</" + key + ">|<" + key + "/>");
-        if (QString::fromUtf8(bytes).contains(factoryElement))
-            bytes = QString::fromUtf8(bytes).replace(factoryElement, QString::fromUtf8(element)).toUtf8();
+        const QRegularExpressionMatch found = factoryElement.match(QString::fromLatin1(bytes));
+        if (found.hasMatch())
+            bytes.replace(found.capturedStart(), found.capturedLength(), element);
         else
             bytes.replace("</settings>", element + "\n</settings>");
         writeAll(settingsFile(), bytes);
@@ -439,7 +478,7 @@ private slots:
             ScriptedDialogs d;
             MainWindow w;
             QCOMPARE(w.settings.value(key), used);
-            if (key.startsWith("skin") && key != "skinwidth")
+            if (w.skininfo.contains(key))
                 QCOMPARE(w.skininfo.value(key), used);
             if (key == "skinwidth")
                 QCOMPARE(w.skinwidth, used.toInt());
@@ -473,6 +512,41 @@ private slots:
                          "hold (U+FFFF): it takes the factory value \"Me\"."));
         closeWindow(w);
         QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
+    }
+
+    // Several settings mended are told in one message, a sentence each,
+    // at the start and when read again: together they ran past the status
+    // bar's edge.
+    void severalRepairsAreToldInAMessage_data()
+    {
+        QTest::addColumn<bool>("again"); // read again by the skin panel's button, not at the start
+        QTest::newRow("at the start") << false;
+        QTest::newRow("read again") << true;
+    }
+
+    void severalRepairsAreToldInAMessage()
+    {
+        QFETCH(bool, again);
+        QByteArray bytes = factory();
+        bytes.replace("<skinauthor>Me</skinauthor>", "<skinauthor>Me\xef\xbf\xbe</skinauthor>");
+        bytes.replace("<gridstep>5</gridstep>", "<gridstep>&#x1;</gridstep>");
+        ScriptedDialogs d;
+        std::unique_ptr<MainWindow> w;
+        if (again) {
+            w.reset(new MainWindow);
+            writeAll(settingsFile(), bytes);
+            w->ui->pushButton->click();
+        } else {
+            writeAll(settingsFile(), bytes);
+            w.reset(new MainWindow);
+        }
+        const QString sentence = "The setting \"%1\" in settings.xml holds a character that a settings file cannot "
+                                 "hold (%2): it takes the factory value \"%3\".";
+        QCOMPARE(d.asked, QStringList{"Lumaform|" + sentence.arg("gridstep", "U+0001", "5") + "\n\n"
+                                      + sentence.arg("skinauthor", "U+FFFE", "Me")});
+        QCOMPARE(w->statusBar()->currentMessage(), QString("Status :"));
+        QCOMPARE(w->settings.value("skinauthor"), QString("Me"));
+        QCOMPARE(w->settings.value("gridstep"), QString("5"));
     }
 
     // A setting saved empty takes a value typed later.
