@@ -109,12 +109,13 @@ void MainWindow::loadsettings()
     }
     // Values the file itself cannot hold (a character a hand edit left, as it
     // stands or by reference) are used as their factory values, and told: kept, they would
-    // fail every close until changed. Told first, as the field ranges below
-    // would take such a value in silence.
+    // fail every close until changed. Mended first, so that such a value
+    // is told for its character rather than its range.
     settingsrepairs = workfolders::describe(workfolders::mendCharacters(settings, factory));
-    // So are values no field of the editor can hold, and so shown and
-    // written back.
-    workfolders::mendSettings(settings, factory);
+    // So are values no field of the editor can hold, told with them, and so
+    // shown and written back.
+    const QMap<QString, QString> given = settings;
+    settingsrepairs << workfolders::describeMended(workfolders::mendSettings(settings, factory), given, settings);
 }
 
 bool MainWindow::savesettings()

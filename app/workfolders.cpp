@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
@@ -609,15 +610,20 @@ bool replaceSettings(const QString &file, const QMap<QString, QString> &settings
     return settingsBytes(doc, settings, &bytes, error) && replaceUnusable(file, bytes, kept, error);
 }
 
+namespace {
+
+// The ranges of the settings dialog's fields.
+struct Range
+{
+    const char *key;
+    int low, high;
+};
+const Range ranges[] = {{"skintype", 0, 2}, {"gridsize", 0, 99}, {"gridstep", 1, 99}};
+
+} // namespace
+
 QStringList mendSettings(QMap<QString, QString> &settings, const QMap<QString, QString> &factory)
 {
-    // The ranges of the settings dialog's fields.
-    struct Range
-    {
-        const char *key;
-        int low, high;
-    };
-    static const Range ranges[] = {{"skintype", 0, 2}, {"gridsize", 0, 99}, {"gridstep", 1, 99}};
     QStringList replaced;
     for (const Range &range : ranges) {
         const auto it = settings.find(range.key);
@@ -665,6 +671,24 @@ QStringList describe(const QVector<CharacterRepair> &repairs)
             said << QStringLiteral("%1: it is left empty, as in the factory file.").arg(what);
         else
             said << QStringLiteral("%1: it is left empty.").arg(what);
+    }
+    return said;
+}
+
+QStringList describeMended(const QStringList &keys, const QMap<QString, QString> &given,
+                           const QMap<QString, QString> &now)
+{
+    QStringList said;
+    for (const QString &key : keys) {
+        const Range *range = std::find_if(std::begin(ranges), std::end(ranges),
+                                          [&key](const Range &r) { return key == QLatin1String(r.key); });
+        if (range == std::end(ranges))
+            continue;
+        // One arg() call: the file's text may hold "%1".
+        said << QStringLiteral("The setting \"%1\" in settings.xml holds \"%2\", not a whole number from %3 to %4: "
+                               "it takes the factory value \"%5\".")
+                    .arg(key, skinsize::quoted(given.value(key)), QString::number(range->low),
+                         QString::number(range->high), now.value(key));
     }
     return said;
 }

@@ -97,6 +97,10 @@ bool replaceSettings(const QString &file, const QMap<QString, QString> &settings
 // factory value in `factory`. Missing settings are left missing. Returns the
 // keys replaced.
 QStringList mendSettings(QMap<QString, QString> &settings, const QMap<QString, QString> &factory);
+// A sentence for each setting `mendSettings` replaced (`keys`), quoting what
+// the file held (`given`) and naming what it takes (`now`).
+QStringList describeMended(const QStringList &keys, const QMap<QString, QString> &given,
+                           const QMap<QString, QString> &now);
 
 // A setting that held a character an XML file cannot hold, and what it took.
 struct CharacterRepair

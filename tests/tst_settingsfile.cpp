@@ -767,6 +767,20 @@ private slots:
             used = QString::number(key == "skinwidth" ? screen.width() : screen.height());
         const int number = used.toInt();
         QCOMPARE(w.settings.value(key), used);
+        // A value replaced is told, quoting the file; the default skin
+        // sides are told by their own rule, below.
+        if (key != "skinwidth" && key != "skinheight") {
+            const QString told = w.statusBar()->currentMessage();
+            if (used == value)
+                QVERIFY2(!told.contains(key), qPrintable(told));
+            else
+                QCOMPARE(told, QString("The setting \"%1\" in settings.xml holds \"%2\", not a whole number "
+                                       "from %3: it takes the factory value \"%4\".")
+                                   .arg(key, value, key == "skintype"   ? "0 to 2"
+                                                    : key == "gridsize" ? "0 to 99"
+                                                                        : "1 to 99",
+                                        used));
+        }
 
         // What the editor uses, and what its own fields show.
         if (key == "skinwidth" || key == "skinheight") {
