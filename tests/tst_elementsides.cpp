@@ -416,6 +416,26 @@ private slots:
         QCOMPARE(readAll(path), bytes);
     }
 
+    // Many elements whose radius the panel would refuse are told in a few
+    // lines too, the rest counted as sizes mended.
+    void manySizeMendsAreToldInAFewLines()
+    {
+        QByteArray bytes = crlf("height=720\ntype=back\nwidth=1280\nitem=0\n");
+        for (int i = 1; i <= 300; ++i)
+            bytes += crlf("deck=-1\nheight=20\nparent=0\nposx=" + QByteArray::number(i) + "\nposy=" +
+                          QByteArray::number(i) + "\nradius=-1\ntype=square\nwidth=20\nitem=" +
+                          QByteArray::number(i) + "\n");
+        ShownEditor e;
+        open(e, bytes, "many-radii");
+        const QString said = toldAfterOpen(*dialogs);
+        QVERIFY2(said.contains("Rectangle 4's radius \"-1\"") && !said.contains("Rectangle 5")
+                     && said.contains("The sizes of 296 more elements were mended likewise."),
+                 qPrintable(said));
+        QVERIFY2(said.size() < 1500, qPrintable(said));
+        QCOMPARE(e.w.properties.at(300).value("radius"), e.w.defaultsquare().value("radius"));
+        QVERIFY(e.w.projectchanged());
+    }
+
     // A custom element file holding sizes no skin holds, or a round element
     // with unequal sides, adds its elements with the sizes the canvas shows,
     // and says so once they are added; sizes a skin holds come as they are.
