@@ -23,12 +23,14 @@ const FixedText whiteText = {QColor(Qt::white), 12, 50, false};
 
 templates::Map buttonTemplate(const QString *folder, Side side, templates::Problems *problems)
 {
-    return folder ? templates::button(*folder, side, false, problems, elementsides::mendedKeys(Type::Button)) : templates::buttonBuiltin(side, false);
+    return folder ? templates::button(*folder, side, false, problems, elementsides::mendedKeys(Type::Button))
+                  : templates::buttonBuiltin(side, false);
 }
 
 templates::Map roundButtonTemplate(const QString *folder, Side side, templates::Problems *problems)
 {
-    return folder ? templates::button(*folder, side, true, problems, elementsides::mendedKeys(Type::RoundButton)) : templates::buttonBuiltin(side, true);
+    return folder ? templates::button(*folder, side, true, problems, elementsides::mendedKeys(Type::RoundButton))
+                  : templates::buttonBuiltin(side, true);
 }
 
 // The window's named constructors and template slots, which the first types'
