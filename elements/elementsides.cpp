@@ -55,8 +55,9 @@ bool checked(const keys::Key &k)
 }
 
 // The sizes besides the sides that a file may give an element of the type
-// and the panel checks: those a new element of the type carries; by type,
-// with the sides before them the keys its doors mend.
+// and the panel checks: those its element takes into its item, which a new
+// element of the type carries (a knob keeps a "radius" it never reads); by
+// type, with the sides before them the keys its doors mend.
 struct Checked
 {
     QVector<const keys::Key *> sizes;
@@ -72,7 +73,9 @@ const Checked &checkedFor(registry::Type type)
             Checked c;
             c.mended = templates::sides();
             for (const keys::Key &k : keys::all())
-                if (checked(k) && builtin.contains(k.name)) {
+                if (checked(k) && builtin.contains(k.name)
+                    && (k.name == r.kind.radiuskey || k.name == r.kind.borderkey
+                        || construction::reads(r.kind, k.name))) {
                     c.sizes.append(&k);
                     c.mended.append(k.name);
                 }

@@ -49,11 +49,11 @@ bool usable(const QString &text);
 // `templateOf` gives it; the built-in one where that side is not usable
 // either), or for a twin its deck-1 element's; the height of a type whose
 // height follows its width takes the width wherever the canvas would draw
-// the two unequal. Each other size a new element of the type carries
-// (mendedKeys) is kept when the panel would take it as typed
-// (keys::takes), a missing one when the panel would take 0; any other takes
-// a new element's the same way, a twin its deck-1 element's where the two
-// share the key. Deleted elements are left alone: nothing shows them.
+// the two unequal. Each other size the element takes (mendedKeys) is kept
+// when the panel would take it as typed (keys::takes), a missing one when
+// the panel would take 0; any other takes a new element's the same way, a
+// twin its deck-1 element's where the two share the key. Deleted elements
+// are left alone: nothing shows them.
 class Mender
 {
 public:
@@ -97,7 +97,8 @@ QHash<int, Map> fileSides(const QString &text, const QString &closer, const QSet
 QVector<Repair> mendTemplate(Map *map, const Map &builtin);
 
 // The keys the doors mend on an element of `type`: the sides, and each size
-// the panel checks by its range that a new element of the type carries.
+// the panel checks by its range that the element takes and a new element of
+// the type carries.
 // Template files give them as written (templates::lookup), so that a mend
 // quotes them.
 const QStringList &mendedKeys(registry::Type type);

@@ -516,7 +516,7 @@ private slots:
     // A custom element file's radius, border width or cue sizes that the
     // panel would refuse take a new element's, a twin's radius its deck-1
     // element's, told once the elements are added; the edges come as they
-    // are, without a word.
+    // are, without a word, and so do sizes an element never takes.
     void customElementSizes_data()
     {
         QTest::addColumn<registry::Type>("type");
@@ -553,6 +553,9 @@ private slots:
             QTest::addRow("cue marker size %s", value)
                 << Type::Songpos << true << "cuemarkersize" << value << value << "";
         QTest::newRow("cue line width 0") << Type::Songpos << false << "cuemarkerline" << "0" << "0" << "";
+        // A knob keeps a radius and a border width it never draws nor shows.
+        QTest::newRow("knob radius -5") << Type::Knob << false << "radius" << "-5" << "-5" << "";
+        QTest::newRow("knob borderwd -3") << Type::Knob << false << "borderwd" << "-3" << "-3" << "";
     }
     void customElementSizes()
     {
