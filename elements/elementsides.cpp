@@ -1,6 +1,7 @@
 #include "elementsides.h"
 
 #include "elements/construction.h"
+#include "elements/keys.h"
 #include "elements/registry.h"
 #include "elements/skinsize.h"
 #include "files/keyvalue.h"
@@ -8,6 +9,8 @@
 #include "model/placement.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace elementsides {
 
@@ -19,6 +22,17 @@ const QString heightKey = QStringLiteral("height");
 // Elements told by name in one message; a file of thousands of broken
 // elements is told in a few lines.
 constexpr int namedElements = 4;
+
+bool isSide(const Repair &r)
+{
+    return r.key == widthKey || r.key == heightKey;
+}
+
+// A number of pixels, as a message says it.
+QString pixels(const QString &now)
+{
+    return now == QLatin1String("1") ? QStringLiteral("1 pixel") : now + QStringLiteral(" pixels");
+}
 
 } // namespace
 
@@ -33,16 +47,77 @@ bool usable(const QString &text)
 
 Mender::Mender(Templates templates) : templateOf(std::move(templates)) {}
 
-void Mender::mend(Map *map, int index, const Map *element)
+namespace {
+
+bool checked(const keys::Key &k)
+{
+    return k.range == keys::Range::Size || k.range == keys::Range::Drawn;
+}
+
+// The sizes besides the sides that a file may give an element of the type
+// and the panel checks: those its element takes into its item, which a new
+// element of the type carries (a knob keeps a "radius" it never reads); by
+// type, with the sides before them the keys its doors mend.
+struct Checked
+{
+    QVector<const keys::Key *> sizes;
+    QStringList mended;
+};
+
+const Checked &checkedFor(registry::Type type)
+{
+    static const QHash<int, Checked> byType = [] {
+        QHash<int, Checked> table;
+        for (const registry::Record &r : registry::all()) {
+            const Map builtin = registry::builtin(r.type, templates::Side::Left);
+            Checked c;
+            c.mended = templates::sides();
+            for (const keys::Key &k : keys::all())
+                if (checked(k) && builtin.contains(k.name)
+                    && (k.name == r.kind.radiuskey || k.name == r.kind.borderkey
+                        || construction::reads(r.kind, k.name))) {
+                    c.sizes.append(&k);
+                    c.mended.append(k.name);
+                }
+            table.insert(int(r.type), c);
+        }
+        return table;
+    }();
+    static const Checked none;
+    const auto it = byType.constFind(int(type));
+    return it == byType.constEnd() ? none : *it;
+}
+
+} // namespace
+
+const QStringList &mendedKeys(registry::Type type)
+{
+    return checkedFor(type).mended;
+}
+
+void Mender::mend(Map *map, int index, const Map *element, const Map *reset)
 {
     if (map->value(QStringLiteral("remove")) == QLatin1String("1"))
         return;
     const registry::Record *record = registry::find(map->value(QStringLiteral("type")));
     if (!record || record->build != registry::Build::Constructor)
         return;
+    const QString type = map->value(QStringLiteral("type"));
     const bool follows = record->heightFollowsWidth;
-    if (usable(map->value(widthKey)) && usable(map->value(heightKey))
-        && (!follows || construction::geometry(map->value(widthKey)) == construction::geometry(map->value(heightKey))))
+    // A size the reader held as 0, for the file gave one no skin keeps.
+    auto wasReset = [reset](const QString &key) { return reset && reset->contains(key); };
+    auto refused = [&](const keys::Key &k) {
+        // A missing size reads as 0, as the element takes it.
+        if (!map->contains(k.name))
+            return !keys::takes(type, k, QStringLiteral("0"));
+        return wasReset(k.name) || !keys::takes(type, k, map->value(k.name));
+    };
+    const QVector<const keys::Key *> &sizes = checkedFor(record->type).sizes;
+    const bool sidesKept = usable(map->value(widthKey)) && usable(map->value(heightKey))
+                           && (!follows
+                               || construction::geometry(map->value(widthKey))
+                                      == construction::geometry(map->value(heightKey)));
+    if (sidesKept && std::none_of(sizes.cbegin(), sizes.cend(), [&](const keys::Key *k) { return refused(*k); }))
         return;
 
     const QString name = construction::treeNameFrom(map->value(QStringLiteral("itemname")), record->kind, index);
@@ -52,39 +127,55 @@ void Mender::mend(Map *map, int index, const Map *element)
         r.name = name;
         r.key = key;
         r.missing = !map->contains(key);
-        r.was = map->value(key);
+        r.was = wasReset(key) ? reset->value(key) : map->value(key);
         r.from = from;
         r.now = now;
         map->insert(key, now);
         done.append(r);
     };
-    // A new element's side: its template's, deck 2 its right one.
-    auto fromTemplate = [&](const QString &key) {
+    // A new element's value of `key`: its template's, deck 2 its right one,
+    // or the built-in template's where the template's is not one `keeps`.
+    auto fromTemplate = [&](const QString &key, const std::function<bool(const QString &)> &keeps) {
         const bool right = map->value(QStringLiteral("deck")) == QLatin1String("2")
                            && registry::hasTemplate(record->type, templates::Side::Right);
         const QString cached = record->name + (right ? QStringLiteral("\n2") : QString());
         auto it = templates.constFind(cached);
         if (it == templates.constEnd())
             it = templates.insert(cached, templateOf(record->name, right));
-        const QString side = it->value(key);
-        return usable(side) ? side
+        const QString value = it->value(key);
+        return keeps(value) ? value
                             : registry::builtin(record->type, right ? templates::Side::Right : templates::Side::Left)
                                   .value(key);
     };
 
-    for (const QString &key : {widthKey, heightKey}) {
-        // A height that follows the width takes it below.
-        if (usable(map->value(key)) || (follows && key == heightKey))
-            continue;
-        if (element && usable(element->value(key)))
-            mended(key, Repair::From::Element, element->value(key));
-        else
-            mended(key, Repair::From::Template, fromTemplate(key));
+    if (!sidesKept) {
+        for (const QString &key : {widthKey, heightKey}) {
+            // A height that follows the width takes it below.
+            if (usable(map->value(key)) || (follows && key == heightKey))
+                continue;
+            if (element && usable(element->value(key)))
+                mended(key, Repair::From::Element, element->value(key));
+            else
+                mended(key, Repair::From::Template, fromTemplate(key, usable));
+        }
+        const QString width = map->value(widthKey);
+        if (follows && (!usable(map->value(heightKey))
+                        || construction::geometry(width) != construction::geometry(map->value(heightKey))))
+            mended(heightKey, Repair::From::Width, width);
     }
-    const QString width = map->value(widthKey);
-    if (follows && (!usable(map->value(heightKey))
-                    || construction::geometry(width) != construction::geometry(map->value(heightKey))))
-        mended(heightKey, Repair::From::Width, width);
+
+    // Each size by the rule the panel takes it by; a twin takes the sizes
+    // it shares with its deck-1 element from that element, as when placed.
+    for (const keys::Key *k : sizes) {
+        if (!refused(*k))
+            continue;
+        const auto keeps = [&](const QString &text) { return keys::takes(type, *k, text); };
+        if (element && record->twinKeys.contains(k->name) && element->contains(k->name)
+            && keeps(element->value(k->name)))
+            mended(k->name, Repair::From::Element, element->value(k->name));
+        else
+            mended(k->name, Repair::From::Template, fromTemplate(k->name, keeps));
+    }
 }
 
 void Mender::quote(const QHash<int, Map> &said)
@@ -100,6 +191,8 @@ QList<int> placing(const QVector<Repair> &repairs, const QList<Map> &maps)
 {
     QList<int> elements;
     for (const Repair &r : repairs) {
+        if (!isSide(r))
+            continue;
         const int parent = placement::parentOf(maps, r.element);
         const int element = parent > 0 ? parent : r.element;
         if (!elements.contains(element) && maps.at(element).value(QStringLiteral("remove")) != QLatin1String("1"))
@@ -136,11 +229,12 @@ QString brief(const QVector<Repair> &repairs, const QString &file)
     QStringList given, taken;
     for (const Repair &r : repairs) {
         // One arg() call each: a value from a file may hold "%1".
-        given << (r.missing ? QStringLiteral("no %1").arg(r.key)
-                            : QStringLiteral("the %1 \"%2\"").arg(r.key, skinsize::quoted(r.was)));
+        const QString what = keys::word(r.key);
+        given << (r.missing ? QStringLiteral("no %1").arg(what)
+                            : QStringLiteral("the %1 \"%2\"").arg(what, skinsize::quoted(r.was)));
         taken << (r.from == Repair::From::Width
-                      ? QStringLiteral("its width as its height, %1 pixels").arg(r.now)
-                      : QStringLiteral("the built-in %1 of %2 pixels").arg(r.key, r.now));
+                      ? QStringLiteral("its width as its height, %1").arg(pixels(r.now))
+                      : QStringLiteral("the built-in %1 of %2").arg(what, pixels(r.now)));
     }
     return QStringLiteral("The template %1 gives a new element %2: it takes %3.")
         .arg(file, given.join(QStringLiteral(" and ")), taken.join(QStringLiteral(" and ")));
@@ -150,37 +244,43 @@ QString describe(const QVector<Repair> &repairs)
 {
     QStringList said;
     QSet<int> named, others;
+    bool othersSides = true; // the others' mends were all of sides
     for (const Repair &r : repairs) {
         if (!named.contains(r.element) && named.size() == namedElements) {
             others.insert(r.element);
+            othersSides = othersSides && isSide(r);
             continue;
         }
         named.insert(r.element);
+        const keys::Key *k = keys::find(r.key);
+        const int low = isSide(r) || !k ? 1 : keys::lowest(*k);
+        const QString word = keys::word(r.key);
         // One arg() call each: a value from a file may hold "%1".
-        const QString what = r.missing ? QStringLiteral("%1 had no %2").arg(r.name, r.key)
-                                       : QStringLiteral("%1's %2 \"%3\" is not a size from 1 to %4")
-                                             .arg(r.name, r.key, skinsize::quoted(r.was),
+        const QString what = r.missing ? QStringLiteral("%1 had no %2").arg(r.name, word)
+                                       : QStringLiteral("%1's %2 \"%3\" is not a size from %4 to %5")
+                                             .arg(r.name, word, skinsize::quoted(r.was), QString::number(low),
                                                   QString::number(skinsize::largest));
         switch (r.from) {
         case Repair::From::Template:
-            said << QStringLiteral("%1: it takes the %2 of a new element of its type, %3 pixels.")
-                        .arg(what, r.key, r.now);
+            said << QStringLiteral("%1: it takes the %2 of a new element of its type, %3.")
+                        .arg(what, word, pixels(r.now));
             break;
         case Repair::From::Element:
-            said << QStringLiteral("%1: it takes its deck-1 element's, %2 pixels.").arg(what, r.now);
+            said << QStringLiteral("%1: it takes its deck-1 element's, %2.").arg(what, pixels(r.now));
             break;
         case Repair::From::Width:
-            said << (r.missing ? QStringLiteral("%1 had no height: as high as wide, it takes its width, %2 pixels.")
-                                     .arg(r.name, r.now)
-                               : QStringLiteral("%1 is as high as wide: its height \"%2\" takes its width, %3 pixels.")
-                                     .arg(r.name, skinsize::quoted(r.was), r.now));
+            said << (r.missing ? QStringLiteral("%1 had no height: as high as wide, it takes its width, %2.")
+                                     .arg(r.name, pixels(r.now))
+                               : QStringLiteral("%1 is as high as wide: its height \"%2\" takes its width, %3.")
+                                     .arg(r.name, skinsize::quoted(r.was), pixels(r.now)));
             break;
         }
     }
+    const QString what = othersSides ? QStringLiteral("sides") : QStringLiteral("sizes");
     if (others.size() == 1)
-        said << QStringLiteral("The sides of one more element were mended likewise.");
+        said << QStringLiteral("The %1 of one more element were mended likewise.").arg(what);
     else if (others.size() > 1)
-        said << QStringLiteral("The sides of %1 more elements were mended likewise.").arg(others.size());
+        said << QStringLiteral("The %1 of %2 more elements were mended likewise.").arg(what).arg(others.size());
     return said.join(QLatin1Char(' '));
 }
 

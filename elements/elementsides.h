@@ -1,8 +1,10 @@
 #pragma once
 // An element's width and height as a file gives them (a project, a custom
-// element file), and the repair of those the skin cannot hold or the canvas
-// cannot show. No widgets: Open and the custom element load mend each map
-// before its element is built, and tell what was mended.
+// element file, a template), and the repair of those the skin cannot hold or
+// the canvas cannot show; likewise its other sizes (corner radius, border
+// width, cue marker) that the panel would refuse. No widgets: Open and the
+// custom element load mend each map before its element is built, the
+// palette each template map, and they tell what was mended.
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -12,21 +14,25 @@
 
 #include <functional>
 
+namespace registry {
+enum class Type;
+}
+
 namespace elementsides {
 
 using Map = QMap<QString, QString>;
 
-// A side of an element that was mended, and what it became.
+// A size of an element that was mended, and what it became.
 struct Repair
 {
     enum class From {
-        Template, // a side no skin has: the side of a new element of its type
-        Element,  // a twin's side no skin has: its deck-1 element's
+        Template, // a size refused: the size of a new element of its type
+        Element,  // a twin's size refused: its deck-1 element's
         Width,    // the height of an element as high as wide: its width
     };
     int element = 0; // its index in the store
     QString name;    // as the element tree names it
-    QString key;     // "width" or "height"
+    QString key;     // "width", "height" or another size's key ("radius", ...)
     QString was;     // the text it held; empty when missing
     bool missing = false;
     From from = From::Template;
@@ -37,13 +43,17 @@ struct Repair
 // as written, by the skin's rule (skinsize::side).
 bool usable(const QString &text);
 
-// Mends the sides of elements one after another, in the order they are
+// Mends the sizes of elements one after another, in the order they are
 // built. A width or height that is not usable takes the side of a new
 // element of its type (the template of its side, deck 2 the right one, as
 // `templateOf` gives it; the built-in one where that side is not usable
 // either), or for a twin its deck-1 element's; the height of a type whose
 // height follows its width takes the width wherever the canvas would draw
-// the two unequal. Deleted elements are left alone: nothing shows them.
+// the two unequal. Each other size the element takes (mendedKeys) is kept
+// when the panel would take it as typed (keys::takes), a missing one when
+// the panel would take 0; any other takes a new element's the same way, a
+// twin its deck-1 element's where the two share the key. Deleted elements
+// are left alone: nothing shows them.
 class Mender
 {
 public:
@@ -52,8 +62,10 @@ public:
     explicit Mender(Templates templateOf);
 
     // Mends `map`, to be element `index` of the store; `element` is its
-    // deck-1 element's map as mended (nullptr: it is no twin).
-    void mend(Map *map, int index, const Map *element = nullptr);
+    // deck-1 element's map as mended (nullptr: it is no twin). `reset`
+    // holds what the file said for each number its reader held as 0 (too
+    // large), which the repair then quotes; such a size is no size kept.
+    void mend(Map *map, int index, const Map *element = nullptr, const Map *reset = nullptr);
 
     // What was mended, element by element, width first.
     const QVector<Repair> &repairs() const { return done; }
@@ -68,7 +80,8 @@ private:
 };
 
 // The elements of `maps` whose twins stand by the sides mended: the deck-1
-// element of each mended element, once each; none that is deleted.
+// element of each element whose side was mended, once each; none that is
+// deleted.
 QList<int> placing(const QVector<Repair> &repairs, const QList<Map> &maps);
 
 // The texts of "width" and "height" in the blocks of `text` numbered in
@@ -76,11 +89,19 @@ QList<int> placing(const QVector<Repair> &repairs, const QList<Map> &maps);
 // in a project): by block.
 QHash<int, Map> fileSides(const QString &text, const QString &closer, const QSet<int> &blocks);
 
-// Mends the sides of a template map as `Mender` mends an element's, by the
+// Mends the sizes of a template map as `Mender` mends an element's, by the
 // built-in template `builtin` of its type and side: a width or height no
-// skin has takes the built-in one, and the height of a type as high as wide
-// its width. The map's "type" names its type. What was mended.
+// skin has takes the built-in one, the height of a type as high as wide its
+// width, and any other size the panel would refuse the built-in one. The
+// map's "type" names its type. What was mended.
 QVector<Repair> mendTemplate(Map *map, const Map &builtin);
+
+// The keys the doors mend on an element of `type`: the sides, and each size
+// the panel checks by its range that the element takes and a new element of
+// the type carries.
+// Template files give them as written (templates::lookup), so that a mend
+// quotes them.
+const QStringList &mendedKeys(registry::Type type);
 
 // A template's repairs in one short sentence that a status bar shows whole,
 // naming the template file `file`.

@@ -1,6 +1,7 @@
 #include "keys.h"
 
 #include "elements/registry.h"
+#include "elements/skinsize.h"
 #include "model/mapvalues.h"
 
 #include <QHash>
@@ -70,9 +71,10 @@ Key side(const char *name)
 
 // A size typed into the panel: never negative, and no larger than a file
 // keeps, which would read it back as 0.
-Key sized(Key k)
+Key sized(Key k, const char *word = nullptr)
 {
     k.range = Range::Size;
+    k.word = QString::fromLatin1(word);
     return k;
 }
 
@@ -137,7 +139,7 @@ QVector<Key> makeKeys()
             Key k = number("borderwd");
             k.frame = Frame::Border;
             k.typed = Rule::Truncated;
-            return sized(k);
+            return sized(k, "border width");
         }(),
         [] {
             Key k = number("borderknob");
@@ -267,7 +269,7 @@ QVector<Key> makeKeys()
         real("cellheight", &I::cellheight),
         whole("margin", &I::margin),
         whole("cellborderwd", &I::cellborderwd),
-        sized(typed("cellradius", &I::cellradius, Rule::Integer)),
+        sized(typed("cellradius", &I::cellradius, Rule::Integer), "cell radius"),
 
         // Equalizers.
         whole("barsnumber", &I::barsnumber),
@@ -282,8 +284,12 @@ QVector<Key> makeKeys()
         }(),
 
         // Song position.
-        sized(typed("cuemarkerline", &I::cuemarkerline, Rule::Single)),
-        sized(typed("cuemarkersize", &I::cuemarkersize, Rule::Single)),
+        sized(typed("cuemarkerline", &I::cuemarkerline, Rule::Single), "cue line width"),
+        [] {
+            Key k = sized(typed("cuemarkersize", &I::cuemarkersize, Rule::Single), "cue marker size");
+            k.range = Range::Drawn;
+            return k;
+        }(),
         flag("cuehascue", &I::cuehascue),
         flag("cuehascuedown", &I::cuehascuedown),
         flag("cuehasline", &I::cuehasline),
@@ -366,6 +372,38 @@ double number(const QMap<QString, QString> &map, const QString &key)
         break;
     }
     return mapvalues::number(text);
+}
+
+bool inRange(const Key &key, const QString &text, double value)
+{
+    switch (key.range) {
+    case Range::Size:
+        return text.trimmed().toDouble() >= 0 && value <= skinsize::largest;
+    case Range::Drawn:
+        // The export cuts the size to whole pixels.
+        return value >= 1 && value <= skinsize::largest;
+    case Range::Any:
+    case Range::Side:
+        break;
+    }
+    return true;
+}
+
+int lowest(const Key &key)
+{
+    return key.range == Range::Drawn ? 1 : 0;
+}
+
+bool takes(const QString &type, const Key &key, const QString &text)
+{
+    double value = 0;
+    return typednumbers::parse(text, typedRule(type, key.name), &value) && inRange(key, text, value);
+}
+
+QString word(const QString &key)
+{
+    const Key *k = find(key);
+    return k && !k->word.isEmpty() ? k->word : key;
 }
 
 } // namespace keys

@@ -42,8 +42,10 @@ enum class Frame {
 // What a number typed for the key may be, beyond what its rule reads.
 enum class Range {
     Any,  // any number its rule reads (a place)
-    Size, // not negative, and no larger than a file keeps (a radius, a border)
-    Side, // an element's or the skin's side, by the skin's rule (skinsize::side)
+    Size,  // not negative, and no larger than a file keeps (a radius, a border)
+    Drawn, // a size of at least one whole pixel, no larger than a file keeps: a
+           // cue marker of 0 pixels draws nothing, and the skin cannot cut it
+    Side,  // an element's or the skin's side, by the skin's rule (skinsize::side)
 };
 
 struct Key
@@ -60,6 +62,8 @@ struct Key
     // (registry::Record::typedRules).
     typednumbers::Rule typed = typednumbers::Rule::Integer;
     Range range = Range::Any;
+    // What a message calls the key ("border width"); empty: its name.
+    QString word;
 };
 
 // Every key, in name order.
@@ -78,5 +82,22 @@ typednumbers::Rule typedRule(const QString &type, const QString &key);
 // reads as the plain number its text holds. The export reads its numbers
 // here, so a skin shows what the canvas showed.
 double number(const QMap<QString, QString> &map, const QString &key);
+
+// Whether `value`, read from `text` by the key's typed rule, lies in the
+// key's range (Size and Drawn; any other range holds it). As written: "-0.5"
+// is a negative size, though it reads as 0.
+bool inRange(const Key &key, const QString &text, double value);
+
+// The smallest number of a Size or Drawn key's range.
+int lowest(const Key &key);
+
+// Whether an element of `type` takes `text` for the Size or Drawn key `key`
+// as the panel takes a typed one: a number the key's rule reads for the
+// type, in the key's range. The panel refuses any other text, and every file
+// door mends it.
+bool takes(const QString &type, const Key &key, const QString &text);
+
+// The word a message calls `key` by.
+QString word(const QString &key);
 
 } // namespace keys

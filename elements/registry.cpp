@@ -1,6 +1,7 @@
 #include "registry.h"
 
 #include "app/mainwindow.h"
+#include "elements/elementsides.h"
 
 #include <QHash>
 #include <QSet>
@@ -22,12 +23,14 @@ const FixedText whiteText = {QColor(Qt::white), 12, 50, false};
 
 templates::Map buttonTemplate(const QString *folder, Side side, templates::Problems *problems)
 {
-    return folder ? templates::button(*folder, side, false, problems) : templates::buttonBuiltin(side, false);
+    return folder ? templates::button(*folder, side, false, problems, elementsides::mendedKeys(Type::Button))
+                  : templates::buttonBuiltin(side, false);
 }
 
 templates::Map roundButtonTemplate(const QString *folder, Side side, templates::Problems *problems)
 {
-    return folder ? templates::button(*folder, side, true, problems) : templates::buttonBuiltin(side, true);
+    return folder ? templates::button(*folder, side, true, problems, elementsides::mendedKeys(Type::RoundButton))
+                  : templates::buttonBuiltin(side, true);
 }
 
 // The window's named constructors and template slots, which the first types'
@@ -566,7 +569,7 @@ templates::Map defaults(const QString &folder, Type type, Side side, templates::
     if (!t.files[int(side)])
         side = Side::Left;
     return templates::lookup(folder, t.files[int(side)], templates::build(*t.family, side), problems,
-                             templates::sides());
+                             elementsides::mendedKeys(type));
 }
 
 } // namespace registry

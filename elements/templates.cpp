@@ -217,9 +217,9 @@ Map buttonBuiltin(Side side, bool round)
     return builtin;
 }
 
-Map button(const QString &folder, Side side, bool round, Problems *problems)
+Map button(const QString &folder, Side side, bool round, Problems *problems, const QStringList &asWritten)
 {
-    Map map = lookup(folder, buttonFileName(side), buttonBuiltin(side, round), problems, sides());
+    Map map = lookup(folder, buttonFileName(side), buttonBuiltin(side, round), problems, asWritten);
     // Whatever a file says, a round button is a round button and square.
     if (round) {
         map.insert("type", "roundbutton");

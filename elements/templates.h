@@ -73,7 +73,9 @@ Map lookup(const QString &folder, const QString &name, const Map &builtin, Probl
 // Button templates (deck 1, deck 2, master); `round` makes a round button.
 const Family &buttonFamily();
 QString buttonFileName(Side side);
-Map button(const QString &folder, Side side, bool round, Problems *problems = nullptr);
+// The keys in `asWritten` are read as written (see lookup).
+Map button(const QString &folder, Side side, bool round, Problems *problems = nullptr,
+           const QStringList &asWritten = sides());
 
 // The built-in button map of one side; `round` makes a round button's.
 Map buttonBuiltin(Side side, bool round);

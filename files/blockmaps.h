@@ -46,7 +46,9 @@ public:
 
     // The map of the block's lines, and its values of the reference keys
     // (a repeated key: the later value); the next line starts a new block.
-    QMap<QString, QString> take(References *refs);
+    // `reset`, when given, takes the beginning of the text of each value
+    // the map holds as "0" for being absurd, by key.
+    QMap<QString, QString> take(References *refs, QMap<QString, QString> *reset = nullptr);
 
 private:
     struct Key
@@ -77,6 +79,7 @@ private:
     QVector<int> blockKeys;
     QVector<QString> blockValues;
     References references;
+    QMap<QString, QString> resets; // rare: most blocks hold none
     const QString zero = QStringLiteral("0");
 };
 

@@ -113,7 +113,7 @@ bool MainWindow::addcustomelements(const QString &path)
     for (int k = 0, element = -1; k < blocks.size(); ++k) {
         customelementfile::Block &block = blocks[k];
         const bool child = block.isChild() && element >= 0;
-        sides.mend(&block.map, properties.size() + k, child ? &blocks.at(element).map : nullptr);
+        sides.mend(&block.map, properties.size() + k, child ? &blocks.at(element).map : nullptr, &block.reset);
         said.insert(properties.size() + k, block.reset);
         if (!block.isChild())
             element = k;

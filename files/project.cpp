@@ -251,7 +251,9 @@ bool MainWindow::loadproject()
     });
     for (int index = 1; index < project.elements.size(); ++index) {
         const int parent = placement::parentOf(project.elements, index);
-        sides.mend(&project.elements[index], index, parent > 0 ? &project.elements.at(parent) : nullptr);
+        const auto reset = project.reset.constFind(index);
+        sides.mend(&project.elements[index], index, parent > 0 ? &project.elements.at(parent) : nullptr,
+                   reset == project.reset.constEnd() ? nullptr : &*reset);
     }
     addbackground(background);
     QList<int> groups;

@@ -343,6 +343,10 @@ void BlockMaps::add(const QStringRef &key, const QStringRef &value)
     exact = exact && !reset;
     blockKeys.append(k);
     blockValues.append(reset ? zero : shared(read, value));
+    if (reset)
+        resets.insert(read.text, value.left(64).toString());
+    else if (!resets.isEmpty())
+        resets.remove(read.text);
     if (read.reference >= 0)
         references[std::size_t(read.reference)] = blockValues.last();
 }
@@ -360,10 +364,13 @@ QString BlockMaps::shared(Key &key, const QStringRef &value)
     return *it;
 }
 
-Map BlockMaps::take(References *refs)
+Map BlockMaps::take(References *refs, Map *reset)
 {
     *refs = std::move(references);
     references = References();
+    if (reset)
+        *reset = resets;
+    resets.clear();
     Map map;
     const auto shape = ordered ? shapes.constFind(blockKeys) : shapes.constEnd();
     if (shape != shapes.constEnd()) {
@@ -451,7 +458,10 @@ bool read(const QString &text, Project *project, QString *error)
             exactLines = true;
             blockLines = 0;
             References refs;
-            const Map element = block.take(&refs);
+            Map reset;
+            const Map element = block.take(&refs, &reset);
+            if (!reset.isEmpty())
+                result.reset.insert(index, reset);
             const bool background = element.value(QStringLiteral("type")) == QLatin1String("back");
             if (index == 0 && !background) {
                 failure = QStringLiteral("The first element is not the background.");

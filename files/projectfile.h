@@ -6,6 +6,7 @@
 // closed by "item=<index>"; then one "paneldata=name,visibility,hidden" line
 // per panel; then one "panelitems=id,id,..." line per panel.
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -33,6 +34,9 @@ struct Project
         int lines = 0;
     };
     QVector<Span> written;
+    // The beginning of the text of each number the reader reset to "0", by
+    // element and key: a repair told quotes what the file says.
+    QHash<int, Map> reset;
     QString text; // the text read
     // Empty when the text ends as the editor ends a project file; otherwise
     // why it seems cut short (element lines after the last "item" line, a

@@ -13,6 +13,7 @@
 #include "canvas/editorscene.h"
 #include "elements/construction.h"
 #include "elements/elementsides.h"
+#include "elements/keys.h"
 #include "elements/registry.h"
 #include "elements/skinsize.h"
 #include "files/projectfile.h"
@@ -68,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     });
     for (int i = 1; i < expected.size(); ++i) {
         const int parent = placement::parentOf(expected, i);
-        sides.mend(&expected[i], i, parent > 0 ? &expected.at(parent) : nullptr);
+        const auto reset = read.reset.constFind(i);
+        sides.mend(&expected[i], i, parent > 0 ? &expected.at(parent) : nullptr,
+                   reset == read.reset.constEnd() ? nullptr : &*reset);
     }
     const bool mended = !sides.repairs().isEmpty();
     const bool opened = !partial || openPart;
@@ -99,6 +102,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                             || (elementsides::usable(w.properties.at(i).value(QStringLiteral("width")))
                                 && elementsides::usable(w.properties.at(i).value(QStringLiteral("height")))),
                         "every element opens with sides a skin holds");
+    // And with every size the panel checks as the panel would take it.
+    if (opened)
+        for (int i = 1; i < w.properties.size(); ++i) {
+            const Map &map = w.properties.at(i);
+            const registry::Record *record = registry::find(map.value(QStringLiteral("type")));
+            if (unmended(i) || !record)
+                continue;
+            for (const QString &key : elementsides::mendedKeys(record->type)) {
+                const keys::Key *k = keys::find(key);
+                fuzz::check(templates::sides().contains(key) || !k
+                                || keys::takes(record->name, *k, map.value(key, QStringLiteral("0"))),
+                            "every element opens with sizes the panel takes");
+            }
+        }
     if (repairsTold && read.regroupedTwins > 0)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
                         && told.last().text.contains(QStringLiteral("now belongs to its element's group")),

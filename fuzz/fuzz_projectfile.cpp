@@ -80,6 +80,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::check(!project.elements.isEmpty(), "an accepted project holds the background");
     fuzz::check(project.panelitems.size() == project.panels.size(), "one member list per panel");
     fuzz::check(project.written.size() == project.elements.size(), "one span per element");
+    // What a file said for each number held as 0, which Open's repairs quote.
+    for (auto it = project.reset.constBegin(); it != project.reset.constEnd(); ++it) {
+        fuzz::check(it.key() >= 0 && it.key() < project.elements.size() && !it->isEmpty(),
+                    "a number reset belongs to an element read");
+        for (auto value = it->constBegin(); value != it->constEnd(); ++value)
+            fuzz::check(project.elements.at(it.key()).value(value.key()) == QLatin1String("0")
+                            && value->size() <= 64,
+                        "a number reset reads 0, and its text is quoted from its beginning");
+    }
     for (int i = 1; i < project.elements.size(); ++i) {
         const int parent = placement::parentOf(project.elements, i);
         fuzz::check(parent < 1 || groupOf(project.elements.at(i)) == groupOf(project.elements.at(parent)),

@@ -3,12 +3,14 @@
 // something inside a project or custom element file, never starts an element
 // deleted, and resets a number no skin can hold (not finite, or beyond
 // ±numberLimit) to "0" while keeping every other value as written. Read as
-// the palette reads it, the sides are kept as written, and mended to the
-// built-in template's where no skin holds them.
+// the palette reads it, the sides and the sizes the panel checks are kept as
+// written, and mended to the built-in template's where no skin holds them or
+// the panel would refuse them.
 #include "fuzzsupport.h"
 
 #include "elements/construction.h"
 #include "elements/elementsides.h"
+#include "elements/keys.h"
 #include "elements/registry.h"
 #include "elements/templates.h"
 #include "files/projectfile.h"
@@ -72,17 +74,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                     registry::builtin(registry::Type::Image, templates::Side::Left));
     fuzz::check(looked == map, "lookup gives the file's map");
 
-    // The palette reads the sides as the file writes them, and gives a side
-    // no skin has the built-in template's, and a type as high as wide its
-    // width as its height; nothing else changes, and every mend is told.
-    const templates::Map sides = templates::lookup(fuzz::scratch().path(), QStringLiteral("template.lfd"), {},
-                                                   nullptr, templates::sides());
-    templates::Map written = expected(fuzz::text(data, size));
-    for (const keyvalue::Line &line : keyvalue::parse(fuzz::text(data, size)))
-        if (templates::sides().contains(line.first))
-            written.insert(line.first, line.second);
-    fuzz::check(sides == written, "lookup keeps the sides as written");
-    for (const registry::Type type : {registry::Type::Fader, registry::Type::Knob}) {
+    // The palette reads the sides and the sizes the panel checks as the file
+    // writes them, and gives a side no skin has the built-in template's, a
+    // type as high as wide its width as its height, and a size the panel
+    // refuses the built-in template's; nothing else changes, and every mend
+    // is told.
+    for (const registry::Type type : {registry::Type::Fader, registry::Type::Knob, registry::Type::Songpos}) {
+        const QStringList &mendedKeys = elementsides::mendedKeys(type);
+        const templates::Map sides = templates::lookup(fuzz::scratch().path(), QStringLiteral("template.lfd"), {},
+                                                       nullptr, mendedKeys);
+        templates::Map written = expected(fuzz::text(data, size));
+        for (const keyvalue::Line &line : keyvalue::parse(fuzz::text(data, size)))
+            if (mendedKeys.contains(line.first))
+                written.insert(line.first, line.second);
+        fuzz::check(sides == written, "lookup keeps the mended keys as written");
         const registry::Record &record = registry::record(type);
         templates::Map mended = sides;
         mended.insert(QStringLiteral("type"), record.name);
@@ -94,8 +99,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(!record.heightFollowsWidth || construction::geometry(width) == construction::geometry(height),
                     "a round element is as high as wide");
         for (auto it = before.constBegin(); it != before.constEnd(); ++it)
-            fuzz::check(templates::sides().contains(it.key()) || mended.value(it.key()) == it.value(),
-                        "a mend changes the sides only");
+            fuzz::check(mendedKeys.contains(it.key()) || mended.value(it.key()) == it.value(),
+                        "a mend changes the sides and sizes only");
+        for (const QString &key : mendedKeys) {
+            const keys::Key *k = keys::find(key);
+            if (templates::sides().contains(key) || !k)
+                continue;
+            fuzz::check(!mended.contains(key) || keys::takes(record.name, *k, mended.value(key)),
+                        "a new element's size is one the panel takes");
+            fuzz::check(!keys::takes(record.name, *k, before.value(key)) || mended.value(key) == before.value(key),
+                        "a size the panel takes is kept");
+        }
         for (const QString &key : templates::sides())
             fuzz::check(!elementsides::usable(before.value(key)) || mended.value(key) == before.value(key)
                             || (record.heightFollowsWidth && key == QLatin1String("height")),

@@ -142,10 +142,11 @@ static QString outOfRange(int element, const QString &key, const QString &text, 
     case keys::Range::Any:
         break;
     case keys::Range::Size:
-        // As written: "-0.5" is a negative size, though it reads as 0.
-        if (text.trimmed().toDouble() < 0 || value > skinsize::largest)
-            return QStringLiteral("\"%1\" is not a size from 0 to %2").arg(skinsize::quoted(text),
-                                                                         QString::number(skinsize::largest));
+    case keys::Range::Drawn:
+        // The rule every file door mends by, too.
+        if (!keys::inRange(*k, text, value))
+            return QStringLiteral("\"%1\" is not a size from %2 to %3")
+                .arg(skinsize::quoted(text), QString::number(keys::lowest(*k)), QString::number(skinsize::largest));
         break;
     case keys::Range::Side:
         if (!skinsize::side(text))

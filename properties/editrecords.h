@@ -111,9 +111,9 @@ std::optional<typednumbers::Rule> numberRule(MainWindow &window, const QString &
 // key's rule. False, taking nothing, when the field shows the element's value
 // as it was filled (fieldText). Text the rule cannot read, or a number out of
 // the key's range (a side from 1 to 1,000,000 by the skin's rule, a size not
-// negative), is refused: false, a word in the status bar, and the field shows
-// the element's value again. A new value taken clears a refusal note still
-// shown.
+// negative, a cue marker a pixel at least), is refused: false, a word in the
+// status bar, and the field shows the element's value again. A new value
+// taken clears a refusal note still shown.
 bool typedNumber(MainWindow &window, const QString &widget, int element, const QString &key, double *value);
 
 // How a number field of `rule` takes `input` as it is typed: Acceptable what

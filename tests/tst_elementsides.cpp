@@ -16,6 +16,7 @@
 #include "properties/panellayouts.h"
 #include "ui_mainwindow.h"
 
+#include <QLineEdit>
 #include <QTreeWidget>
 
 using Map = QMap<QString, QString>;
@@ -288,6 +289,153 @@ private slots:
         QVERIFY(e.w.projectchanged());
     }
 
+    // A corner radius, border width, cell radius or cue size the panel would
+    // refuse (negative, a cue marker below a pixel, no number, beyond
+    // 1000000, missing where 0 draws nothing) takes a new element's of its
+    // type, a twin's radius its deck-1 element's; told, quoted as the file
+    // holds it, the project changed, and the panel shows the value the
+    // element takes. The edges of each range open as they are, unchanged.
+    void sizesThePanelRefuses_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<int>("block"); // 1 the element, 2 its twin
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value"); // null: no such line
+        QTest::addColumn<QString>("now");      // empty: the template's; "none": still missing
+        QTest::addColumn<QString>("told");     // empty: nothing; NAME and NOW stand for the element's
+        using registry::Type;
+        const QString refused = "NAME's WORD \"VALUE\" is not a size from LOW to 1000000: it takes the WORD of a "
+                                "new element of its type, NOW pixels.";
+        struct Size
+        {
+            Type type;
+            const char *field, *key, *word, *low;
+            QVector<const char *> refused, kept;
+        };
+        const QVector<Size> sizes = {
+            {Type::Button, "item_border_radius", "radius", "radius", "0",
+             {"-5", "-0.5", "abc", "", "1000001", "1e+09", "nan"}, {"0", "1000000", "9.7", "1e2"}},
+            {Type::Button, "item_border_width", "borderwd", "border width", "0", {"-3", "1000000.5", "x1"},
+             {"0", "1000000"}},
+            {Type::Fader, "item_border_width", "borderwd", "border width", "0", {"-3", "2.5"}, {"0", "7"}},
+            {Type::Meter, "item_border_width", "cellradius", "cell radius", "0", {"-1", "1.5"}, {"0", "1000000"}},
+            {Type::Songpos, "cuemarker_size", "cuemarkersize", "cue marker size", "1",
+             {"0", "-5", "-0", "0.5", "abc", "1000001", "1e+09"}, {"1", "1.5", "1000000"}},
+            {Type::Songpos, "cuemarker_line", "cuemarkerline", "cue line width", "0", {"-1", "-0.5", "inf"},
+             {"0", "1000000"}},
+        };
+        for (const Size &size : sizes) {
+            const QByteArray name = registry::record(size.type).name.toLatin1();
+            for (const char *value : size.refused)
+                QTest::addRow("%s %s \"%s\"", name.constData(), size.key, value)
+                    << size.type << 1 << size.field << QByteArray(size.key) << QByteArray(value) << ""
+                    << QString(refused).replace("WORD", size.word).replace("VALUE", value).replace("LOW", size.low);
+            for (const char *value : size.kept)
+                QTest::addRow("%s %s %s", name.constData(), size.key, value)
+                    << size.type << 1 << size.field << QByteArray(size.key) << QByteArray(value) << QString(value)
+                    << "";
+        }
+        QTest::newRow("no cue marker size")
+            << Type::Songpos << 1 << "cuemarker_size" << QByteArray("cuemarkersize") << QByteArray() << ""
+            << "NAME had no cue marker size: it takes the cue marker size of a new element of its type, NOW pixels.";
+        QTest::newRow("no radius") << Type::Button << 1 << "item_border_radius" << QByteArray("radius")
+                                   << QByteArray() << "none" << "";
+        QTest::newRow("the twin's cue marker size 0")
+            << Type::Songpos << 2 << "cuemarker_size" << QByteArray("cuemarkersize") << QByteArray("0") << ""
+            << QString(refused).replace("WORD", "cue marker size").replace("VALUE", "0").replace("LOW", "1");
+        QTest::newRow("the twin's radius -5")
+            << Type::Button << 2 << "item_border_radius" << QByteArray("radius") << QByteArray("-5") << "4"
+            << "NAME's radius \"-5\" is not a size from 0 to 1000000: it takes its deck-1 element's, NOW pixels.";
+        QTest::newRow("the twin's border -3")
+            << Type::Button << 2 << "item_border_width" << QByteArray("borderwd") << QByteArray("-3") << ""
+            << QString(refused).replace("WORD", "border width").replace("VALUE", "-3").replace("LOW", "0");
+    }
+    void sizesThePanelRefuses()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(int, block);
+        QFETCH(QString, field);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, now);
+        QFETCH(QString, told);
+        QByteArray bytes = saved(type);
+        QVERIFY(!bytes.isEmpty());
+        // The element's radius, which its twin may take.
+        if (type == registry::Type::Button)
+            setLine(bytes, 1, "radius", "4");
+        setLine(bytes, block, key, value);
+        ShownEditor e;
+        open(e, bytes, "sizes");
+        const QString said = toldAfterOpen(*dialogs);
+        const QString expected = now.isEmpty()
+                                     ? registry::builtin(type, block == 2 ? templates::Side::Right
+                                                                          : templates::Side::Left)
+                                           .value(key)
+                                     : now == "none" ? QString() : now;
+        QCOMPARE(e.w.properties.at(block).contains(key), now != "none");
+        QCOMPARE(e.w.properties.at(block).value(key), expected);
+        if (told.isEmpty()) {
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+        } else {
+            const QString sentence =
+                QString(told)
+                    .replace("NAME", nameOf(e.w, block))
+                    .replace("NOW pixels", expected == "1" ? QString("1 pixel") : expected + " pixels");
+            QVERIFY2(said.startsWith("Lumaform|Elements of the project") && said.contains(sentence),
+                     qPrintable(said + "\nlacks: " + sentence));
+        }
+        // The panel shows the number the element takes.
+        e.scrollAndClick(block);
+        auto *line = e.w.findChild<QLineEdit *>(field);
+        QVERIFY(line);
+        QCOMPARE(line->text().toDouble(), expected.toDouble());
+        verifyOpened(e, told, "sizes-saved");
+    }
+
+    // A project whose sizes all lie at the edges the panel takes opens
+    // without a word and saves byte for byte as it was read.
+    void sizesInRangeSaveAsRead()
+    {
+        QByteArray bytes = saved(registry::Type::Songpos);
+        QVERIFY(!bytes.isEmpty());
+        setLine(bytes, 1, "cuemarkersize", "1");
+        setLine(bytes, 2, "cuemarkersize", "1000000");
+        setLine(bytes, 1, "cuemarkerline", "0");
+        setLine(bytes, 2, "cuemarkerline", "1000000");
+        setLine(bytes, 1, "radius", "1000000");
+        setLine(bytes, 2, "borderwd", "0");
+        setLine(bytes, 1, "borderwd", "1000000");
+        ShownEditor e;
+        open(e, bytes, "edges");
+        QCOMPARE(toldAfterOpen(*dialogs), QString());
+        QVERIFY(!e.w.projectchanged());
+        const QString path = projectPath("edges");
+        QVERIFY(e.w.saveproject(path));
+        QCOMPARE(readAll(path), bytes);
+    }
+
+    // Many elements whose radius the panel would refuse are told in a few
+    // lines too, the rest counted as sizes mended.
+    void manySizeMendsAreToldInAFewLines()
+    {
+        QByteArray bytes = crlf("height=720\ntype=back\nwidth=1280\nitem=0\n");
+        for (int i = 1; i <= 300; ++i)
+            bytes += crlf("deck=-1\nheight=20\nparent=0\nposx=" + QByteArray::number(i) + "\nposy=" +
+                          QByteArray::number(i) + "\nradius=-1\ntype=square\nwidth=20\nitem=" +
+                          QByteArray::number(i) + "\n");
+        ShownEditor e;
+        open(e, bytes, "many-radii");
+        const QString said = toldAfterOpen(*dialogs);
+        QVERIFY2(said.contains("Rectangle 4's radius \"-1\"") && !said.contains("Rectangle 5")
+                     && said.contains("The sizes of 296 more elements were mended likewise."),
+                 qPrintable(said));
+        QVERIFY2(said.size() < 1500, qPrintable(said));
+        QCOMPARE(e.w.properties.at(300).value("radius"), e.w.defaultsquare().value("radius"));
+        QVERIFY(e.w.projectchanged());
+    }
+
     // A custom element file holding sizes no skin holds, or a round element
     // with unequal sides, adds its elements with the sizes the canvas shows,
     // and says so once they are added; sizes a skin holds come as they are.
@@ -360,6 +508,98 @@ private slots:
                      qPrintable(said + "\nlacks: " + sentence));
         }
         verifyCanvasAgrees(e.w);
+        const QList<Map> added = e.w.properties;
+        selectEach(e);
+        QCOMPARE(e.w.properties, added);
+    }
+
+    // A custom element file's radius, border width or cue sizes that the
+    // panel would refuse take a new element's, a twin's radius its deck-1
+    // element's, told once the elements are added; the edges come as they
+    // are, without a word, and so do sizes an element never takes.
+    void customElementSizes_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<bool>("child"); // the line is the twin's
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value"); // null: no such line
+        QTest::addColumn<QString>("now");   // empty: the template's
+        QTest::addColumn<QString>("told");  // empty: nothing; NAME and NOW stand for the element's
+        using registry::Type;
+        const QString refused = "NAME's WORD \"VALUE\" is not a size from LOW to 1000000: it takes the WORD of a "
+                                "new element of its type, NOW.";
+        auto row = [&](Type type, bool child, const char *key, const char *word, const char *low, const char *value) {
+            QTest::addRow("%s%s %s \"%s\"", child ? "twin " : "", key, word, value)
+                << type << child << QString(key) << QString(value) << ""
+                << QString(refused).replace("WORD", word).replace("VALUE", value).replace("LOW", low);
+        };
+        row(Type::Button, false, "radius", "radius", "0", "-5");
+        row(Type::Button, false, "radius", "radius", "0", "1e9");
+        row(Type::Button, false, "borderwd", "border width", "0", "-3");
+        row(Type::Button, true, "borderwd", "border width", "0", "abc");
+        row(Type::Songpos, false, "cuemarkersize", "cue marker size", "1", "0");
+        row(Type::Songpos, false, "cuemarkersize", "cue marker size", "1", "-5");
+        row(Type::Songpos, true, "cuemarkersize", "cue marker size", "1", "0.5");
+        row(Type::Songpos, false, "cuemarkerline", "cue line width", "0", "-2");
+        QTest::newRow("no cue marker size")
+            << Type::Songpos << false << "cuemarkersize" << QString() << ""
+            << "NAME had no cue marker size: it takes the cue marker size of a new element of its type, NOW.";
+        QTest::newRow("twin radius -5")
+            << Type::Button << true << "radius" << "-5" << "4"
+            << "NAME's radius \"-5\" is not a size from 0 to 1000000: it takes its deck-1 element's, NOW.";
+        for (const char *value : {"0", "1000000"})
+            QTest::addRow("radius %s", value) << Type::Button << false << "radius" << value << value << "";
+        for (const char *value : {"1", "1000000"})
+            QTest::addRow("cue marker size %s", value)
+                << Type::Songpos << true << "cuemarkersize" << value << value << "";
+        QTest::newRow("cue line width 0") << Type::Songpos << false << "cuemarkerline" << "0" << "0" << "";
+        // A knob keeps a radius and a border width it never draws nor shows.
+        QTest::newRow("knob radius -5") << Type::Knob << false << "radius" << "-5" << "-5" << "";
+        QTest::newRow("knob borderwd -3") << Type::Knob << false << "borderwd" << "-3" << "-3" << "";
+    }
+    void customElementSizes()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(bool, child);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, now);
+        QFETCH(QString, told);
+        ShownEditor e;
+        Map element = registry::builtin(type, templates::Side::Left);
+        Map twin = registry::builtin(type, templates::Side::Right);
+        element.insert("deck", "1");
+        twin.insert("deck", "2");
+        element.insert("radius", "4");
+        twin.insert("radius", "4");
+        Map &changed = child ? twin : element;
+        if (value.isNull())
+            changed.remove(key);
+        else
+            changed.insert(key, value);
+        const QString path = home() + "/sizes.lfu";
+        writeAll(path, customelementfile::write(element, &twin));
+
+        const int first = e.w.properties.size();
+        dialogs->asked.clear();
+        dialogs->files << path;
+        e.w.loadelement();
+        QCOMPARE(e.w.properties.size(), first + 2);
+        const int mended = child ? first + 1 : first;
+        const QString expected =
+            now.isEmpty() ? registry::builtin(type, child ? templates::Side::Right : templates::Side::Left).value(key)
+                          : now;
+        QCOMPARE(e.w.properties.at(mended).value(key), expected);
+        const QString said = dialogs->asked.size() > 1 ? dialogs->asked.last() : QString();
+        if (told.isEmpty()) {
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+        } else {
+            const QString sentence = QString(told)
+                                         .replace("NAME", nameOf(e.w, mended))
+                                         .replace("NOW", expected + (expected == "1" ? " pixel" : " pixels"));
+            QVERIFY2(said.startsWith("Lumaform|Elements added from") && said.contains(sentence),
+                     qPrintable(said + "\nlacks: " + sentence));
+        }
         const QList<Map> added = e.w.properties;
         selectEach(e);
         QCOMPARE(e.w.properties, added);

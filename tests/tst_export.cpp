@@ -1303,6 +1303,55 @@ private slots:
                     .isEmpty());
     }
 
+    // A cue marker shown below a whole pixel is not exported as one 0 pixels
+    // wide: the export is refused, naming the element and its size. The
+    // panel and every file door refuse such a size, so the map is given it
+    // here directly. A song position that shows no marker is exported.
+    void cueMarkerBelowAPixelIsNotExported_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("bottom");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("0, top") << "0" << "1" << "0" << true;
+        QTest::newRow("-5, bottom") << "-5" << "0" << "1" << true;
+        QTest::newRow("0.5, both") << "0.5" << "1" << "1" << true;
+        QTest::newRow("no number, top") << "abc" << "1" << "0" << true;
+        QTest::newRow("0, no marker shown") << "0" << "0" << "0" << false;
+        QTest::newRow("1, top") << "1" << "1" << "0" << false;
+    }
+    void cueMarkerBelowAPixelIsNotExported()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, top);
+        QFETCH(QString, bottom);
+        QFETCH(bool, refused);
+        ScriptedDialogs script;
+        MainWindow w;
+        w.setskinsize(400, 300);
+        w.skintype = 0;
+        Map songpos = w.defaultleftsongpos();
+        songpos.insert("type", "songpos");
+        songpos.insert("cuemarkersize", size);
+        songpos.insert("cuehascue", top);
+        songpos.insert("cuehascuedown", bottom);
+        const int element = add(w, songpos, 1);
+        script.execs << fill("Cue");
+        w.on_actionExport_triggered();
+        QCOMPARE(script.asked.size(), 2);
+        if (!refused) {
+            QCOMPARE(script.asked.at(1), QString("Lumaform|Skin is created"));
+            return;
+        }
+        QVERIFY2(script.asked.at(1).startsWith("Lumaform|The skin was not created: saving ")
+                     && script.asked.at(1).contains(QString("the cue marker of Songpos %1 has the size \"%2\"")
+                                                        .arg(element)
+                                                        .arg(size)),
+                 qPrintable(script.asked.at(1)));
+        QVERIFY(!QFileInfo::exists(skins() + "/Cue.zip"));
+        QVERIFY(QDir(staging()).entryList(QDir::Files).isEmpty());
+    }
+
     // A picture that cannot be used leaves its cell (or the state picture's
     // icon) empty, as the canvas shows it; the skin is still written, and the
     // closing message names each such picture with its element, once.

@@ -229,9 +229,9 @@ private slots:
     // A number the skin cannot hold is refused as the skin panel refuses a
     // side: a word in the status bar, the field shows the value again, and
     // the element and its twin keep theirs. An element's side is a side by
-    // the skin's rule, 1 to 1000000; a radius, a border and a cue marker's
-    // sizes are never negative, nor larger than a file keeps. The edges are
-    // taken, the twin following.
+    // the skin's rule, 1 to 1000000; a radius, a border and a cue line's
+    // width are never negative, a cue marker's size is a pixel at least,
+    // none larger than a file keeps. The edges are taken, the twin following.
     void valuesNoSkinHoldsAreRefused_data()
     {
         QTest::addColumn<QString>("command");
@@ -263,8 +263,15 @@ private slots:
             << "onnewfaderaction_triggered" << "item_border_width" << "borderwd" << "-5" << "" << size;
         QTest::newRow("meter cell radius -1")
             << "onnewvumeteraction_triggered" << "item_border_width" << "cellradius" << "-1" << "" << size;
-        QTest::newRow("cue marker size -7.5")
-            << "onnewsongposaction_triggered" << "cuemarker_size" << "cuemarkersize" << "-7.5" << "" << size;
+        // A cue marker is drawn, cut from the sheet and named in skin.xml a
+        // whole pixel wide at least.
+        const QString drawn = "is not a size from 1 to 1000000";
+        for (const char *typed : {"-7.5", "0", "-0", "0.5", "1000001"})
+            QTest::addRow("cue marker size %s", typed)
+                << "onnewsongposaction_triggered" << "cuemarker_size" << "cuemarkersize" << typed << "" << drawn;
+        for (const char *typed : {"1", "1000000"})
+            QTest::addRow("cue marker size %s", typed)
+                << "onnewsongposaction_triggered" << "cuemarker_size" << "cuemarkersize" << typed << typed << "";
         QTest::newRow("cue marker line -1")
             << "onnewsongposaction_triggered" << "cuemarker_line" << "cuemarkerline" << "-1" << "" << size;
         QTest::newRow("cue marker line 0")

@@ -860,6 +860,76 @@ private slots:
         QCOMPARE(w.statusBar()->currentMessage(), before);
     }
 
+    // A template file's radius, border width or cue sizes that the panel
+    // would refuse give the new element the built-in template's, told in the
+    // status bar; the edges of each range are taken as the file gives them.
+    void templateSizesThePanelRefusesTakeTheBuiltIn_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<int>("deck");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value"); // null: no such line
+        QTest::addColumn<QString>("told");  // after the file's name; empty: nothing told, the value taken
+        using registry::Type;
+        auto refused = [](Type type, int deck, const char *key, const char *word, const char *value, const char *now) {
+            QTest::addRow("%s deck %d %s \"%s\"", registry::record(type).name.toLatin1().constData(), deck, key,
+                          value)
+                << type << deck << QString(key) << QString(value)
+                << QString("gives a new element the %1 \"%2\": it takes the built-in %1 of %3.").arg(word, value, now);
+        };
+        refused(Type::Button, 1, "radius", "radius", "-5", "0 pixels");
+        refused(Type::Button, 1, "radius", "radius", "1e9", "0 pixels");
+        refused(Type::Fader, 2, "borderwd", "border width", "-3", "1 pixel");
+        refused(Type::Fader, 1, "borderwd", "border width", "2.5", "1 pixel");
+        refused(Type::Songpos, 1, "cuemarkersize", "cue marker size", "0", "10 pixels");
+        refused(Type::Songpos, 2, "cuemarkersize", "cue marker size", "-5", "10 pixels");
+        refused(Type::Songpos, 1, "cuemarkersize", "cue marker size", "1000001", "10 pixels");
+        refused(Type::Songpos, 1, "cuemarkerline", "cue line width", "-1", "2 pixels");
+        QTest::newRow("songpos, no cue marker size")
+            << Type::Songpos << 1 << "cuemarkersize" << QString()
+            << "gives a new element no cue marker size: it takes the built-in cue marker size of 10 pixels.";
+        for (const char *value : {"0", "1000000"})
+            QTest::addRow("button radius %s", value) << Type::Button << 1 << "radius" << value << "";
+        for (const char *value : {"1", "1000000"})
+            QTest::addRow("songpos cue marker size %s", value) << Type::Songpos << 1 << "cuemarkersize" << value << "";
+    }
+    void templateSizesThePanelRefusesTakeTheBuiltIn()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(int, deck);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, told);
+        ScriptedDialogs d;
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const templates::Side side = deck == 2 ? templates::Side::Right : templates::Side::Left;
+        const QString file = registry::fileName(type, side);
+        Map lines = registry::builtin(type, side);
+        if (value.isNull())
+            lines.remove(key);
+        else
+            lines.insert(key, value);
+        QByteArray bytes;
+        for (auto it = lines.constBegin(); it != lines.constEnd(); ++it)
+            bytes += (it.key() + "=" + it.value() + "\r\n").toUtf8();
+        writeTemplate(w, file, bytes);
+
+        const int element = w.properties.size() + deck - 1;
+        const QString before = w.statusBar()->currentMessage();
+        QVERIFY(pressPalette(w, type));
+        const Map &map = w.properties.at(element);
+        if (told.isEmpty()) {
+            QCOMPARE(w.statusBar()->currentMessage(), before);
+            QCOMPARE(map.value(key), value);
+        } else {
+            QCOMPARE(w.statusBar()->currentMessage(), "The template " + file + " " + told);
+            QCOMPARE(map.value(key), registry::builtin(type, side).value(key));
+        }
+        QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
+    }
+
     void templateFilesCannotChangeTheDeckRelation()
     {
         MainWindow w;
