@@ -2,6 +2,8 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${LUMAFORM_BUILD:-$ROOT/build}
+# nproc counts the processors this process may run on (its CPU affinity, as
+# taskset or a container's CPU set limits it), not the host's.
 JOBS=${LUMAFORM_JOBS:-$(nproc)}
 
 # The tab title tests run on a virtual X server (xvfb) under the desktop

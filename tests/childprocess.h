@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <functional>
 #include <thread>
 #include <vector>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -99,11 +101,36 @@ inline Ended run(const QString &program, const QStringList &arguments, const Opt
     return ended;
 }
 
+// The processors the calling thread, and the children it starts, may run
+// on: its CPU affinity, as `taskset` or a container's CPU set limits it.
+// Qt 5's idealThreadCount counts the host's processors whatever the limit,
+// and as many children on two processors take several times as long.
+inline int processors()
+{
+    // The kernel refuses a set smaller than its own: grown until it fits.
+    for (int size = 1024; size <= 1 << 16; size *= 2) {
+        cpu_set_t *set = CPU_ALLOC(size);
+        if (!set)
+            break;
+        const size_t bytes = CPU_ALLOC_SIZE(size);
+        CPU_ZERO_S(bytes, set);
+        const bool read = ::sched_getaffinity(0, bytes, set) == 0;
+        const int error = errno;
+        const int count = read ? CPU_COUNT_S(bytes, set) : 0;
+        CPU_FREE(set);
+        if (count > 0)
+            return count;
+        if (read || error != EINVAL)
+            break;
+    }
+    return std::max(1, QThread::idealThreadCount());
+}
+
 // The program run once for each list of `arguments`, up to `atOnce` runs at
 // a time, each waited for on a thread of its own; how each ended, in the
 // order given.
 inline std::vector<Ended> runAll(const QString &program, const QList<QStringList> &arguments,
-                                 const Options &options = {}, int atOnce = QThread::idealThreadCount())
+                                 const Options &options = {}, int atOnce = processors())
 {
     std::vector<Ended> ended(size_t(arguments.size()));
     std::atomic<int> next{0};

@@ -27,7 +27,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sched.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define LUMAFORM_ASAN 1
@@ -160,6 +162,26 @@ int child(int width, int elements, double extra, bool tall, int argc, char **arg
     return 0;
 }
 
+// A child of the count below: notes itself in `folder` for half a second,
+// long enough for the children started with it to note themselves too, and
+// prints the most it saw noted at once, itself included.
+int beside(const QString &folder)
+{
+    QFile me(folder + "/" + QString::number(::getpid()));
+    if (!me.open(QIODevice::WriteOnly))
+        return 1;
+    int most = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 500) {
+        most = std::max(most, int(QDir(folder).entryList(QDir::Files).size()));
+        QThread::msleep(10);
+    }
+    me.remove();
+    std::printf("%d\n", most);
+    return 0;
+}
+
 } // namespace
 
 class TstExportMemory : public QObject
@@ -268,6 +290,47 @@ private slots:
     void initTestCase()
     {
         desktoptheme::verifyInUse();
+    }
+
+    // The children run side by side as many at once as the processors the
+    // test may run on (its CPU affinity, as CI's container or `taskset`
+    // limits it), not as the host has: more would only wait for a processor
+    // and stretch each child's run towards its timeout.
+    void childrenAsManyAsProcessors_data()
+    {
+        QTest::addColumn<int>("allowed");
+        QTest::newRow("one processor") << 1;
+        QTest::newRow("two processors") << 2;
+    }
+
+    void childrenAsManyAsProcessors()
+    {
+        QFETCH(int, allowed);
+        cpu_set_t all, some;
+        QVERIFY(::sched_getaffinity(0, sizeof all, &all) == 0);
+        CPU_ZERO(&some);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < allowed; ++cpu)
+            if (CPU_ISSET(cpu, &all)) {
+                CPU_SET(cpu, &some);
+                ++taken;
+            }
+        if (CPU_COUNT(&some) < allowed)
+            QSKIP("the test may not run on that many processors");
+        QVERIFY(::sched_setaffinity(0, sizeof some, &some) == 0);
+        const auto restore = qScopeGuard([&all] { ::sched_setaffinity(0, sizeof all, &all); });
+        QCOMPARE(childprocess::processors(), allowed);
+
+        QTemporaryDir folder;
+        QList<QStringList> arguments;
+        for (int k = 0; k < allowed + 2; ++k)
+            arguments << QStringList{"--beside", folder.path()};
+        int most = 0;
+        for (const childprocess::Ended &ended :
+             childprocess::runAll(QCoreApplication::applicationFilePath(), arguments, childOptions())) {
+            QVERIFY2(ended.clean(), qPrintable(ended.log));
+            most = std::max(most, ended.out.first().toInt());
+        }
+        QVERIFY2(most >= 1 && most <= allowed, qPrintable(QString("%1 children at once").arg(most)));
     }
 
     void shortMemoryIsToldNeverAborts()
@@ -395,6 +458,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], "--beside") == 0)
+        return beside(QString::fromLocal8Bit(argv[2]));
     if ((argc == 5 || argc == 6) && qstrcmp(argv[1], "--child") == 0)
         return child(atoi(argv[2]), atoi(argv[3]), atof(argv[4]), argc == 6, 1, argv);
     testenv::isolate();

@@ -972,18 +972,24 @@ private slots:
             viewClick(view, view.mapFromScene(centre));
             QVERIFY(item->isSelected());
         };
+        // What a fresh window's fill shows of an element, taken once for each:
+        // it does not depend on how often the element was clicked.
+        QMap<int, Seen> freshFills;
         click(elements.at(0));
         for (const int i : {elements.at(1), elements.at(2), elements.at(2), elements.at(1)}) {
             click(i);
             const Seen after = seen(w, i);
 
-            MainWindow fresh;
-            fresh.resize(1200, 900);
-            fresh.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&fresh));
-            build(fresh);
-            show(fresh, i);
-            const Seen expected = seen(fresh, i);
+            if (!freshFills.contains(i)) {
+                MainWindow fresh;
+                fresh.resize(1200, 900);
+                fresh.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+                build(fresh);
+                show(fresh, i);
+                freshFills.insert(i, seen(fresh, i));
+            }
+            const Seen expected = freshFills.value(i);
             const QString what = QString("%1 element %2: ").arg(type).arg(i);
             QVERIFY2(after.swatches == expected.swatches, qPrintable(what + "swatches differ"));
             QVERIFY2(after.previewstate == expected.previewstate, qPrintable(what + "preview state differs"));
