@@ -159,6 +159,7 @@ QVector<Record> makeRecords()
         r.turnSwaps = {{"faderfdwidth", "faderfdheight"}, {"faderinwidth", "faderinheight"}};
         r.writer = skinxml::xmlexportslider;
         r.renderer = sprite::drawslider;
+        r.partCheck = sprite::handleProblem;
         r.spriteKeys = QStringList{"slideroffposx", "slideroffposy", "slideronposx", "slideronposy", "sliderfaderposx",
                         "sliderfaderposy", "sliderfaderwidth", "sliderfaderheight"};
         r.pictureSides = QStringList{"width", "height"};
@@ -214,6 +215,7 @@ QVector<Record> makeRecords()
         r.twinKeys = QStringList{"cellradius", "radius"};
         r.writer = skinxml::xmlexportmeter;
         r.renderer = sprite::drawmeter;
+        r.partCheck = sprite::cellProblem;
         r.spriteKeys = QStringList{"meterposx", "meterposy", "meterwidth", "meterheight", "meteroffposx", "meteroffposy",
                         "meteronposx", "meteronposy"};
         r.pictureSides = QStringList{"width", "height"};

@@ -147,9 +147,9 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
     // Video and karaoke skins need no background picture, only a 1-pixel band.
     const int band = skintype <= 0 ? backheight : 1;
     const QList<int> stack = exportlist();
-    // A picture side past what skin.png can hold is refused before anything
-    // is laid out or written: drawn, it would be cut to nothing and the
-    // document would name a size of 0.
+    // A picture side past what skin.png can hold, or a part below a pixel,
+    // is refused before anything is laid out or written: drawn, it would be
+    // cut to nothing or smeared, and the document would name a size of 0.
     for (int k = 1; k < stack.size(); ++k) {
         const int e = stack.at(k);
         if (e < 0 || e >= properties.size() || properties.at(e).value("delete") == "1")
