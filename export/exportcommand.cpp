@@ -195,13 +195,12 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
                         render(properties[e], sheet, pictures);
                     }
                     sheet.cursor.x += 10;
+                    // One arg() call, so a name holding "%3" is taken as typed.
                     if (narrow && narrow->isEmpty() && sheet.widest() > sheet.width())
                         *narrow = QString("the skin is %1 pixels wide, narrower than a picture of %2 (%3 pixels "
                                           "wide), which would not fit in skin.png: widen the skin or make the "
                                           "element narrower")
-                                      .arg(sheet.width())
-                                      .arg(name)
-                                      .arg(sheet.widest());
+                                      .arg(QString::number(sheet.width()), name, QString::number(sheet.widest()));
                 }
             }
             if (shown && (k == stack.size() - 1 || timer.elapsed() >= progressMillis)) {
