@@ -557,6 +557,12 @@ private slots:
                               qPrintable(door == "project" ? door : "typed"))
                     << r.type << door << r.key << r.value << r.told;
         }
+        // Lying, the template's meter lays its cells along its 20 pixels,
+        // which its cross inset of 10 on each side leaves no room.
+        QTest::newRow("meter lying, project")
+            << Type::Meter << "project" << "orientation" << "1"
+            << "the cells of Meter 1 are less than a pixel wide" + below
+                   + "raise Cell Size, give the meter fewer cells or make the element wider";
     }
 
     void partsBelowAPixel()
