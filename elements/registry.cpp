@@ -162,6 +162,7 @@ QVector<Record> makeRecords()
         r.turnSwaps = {{"faderfdwidth", "faderfdheight"}, {"faderinwidth", "faderinheight"}};
         r.writer = skinxml::xmlexportslider;
         r.renderer = sprite::drawslider;
+        r.partCheck = sprite::handleProblem;
         r.spriteKeys = QStringList{"slideroffposx", "slideroffposy", "slideronposx", "slideronposy", "sliderfaderposx",
                         "sliderfaderposy", "sliderfaderwidth", "sliderfaderheight"};
         r.pictureSides = QStringList{"width", "height"};
@@ -217,6 +218,7 @@ QVector<Record> makeRecords()
         r.twinKeys = QStringList{"cellradius", "radius"};
         r.writer = skinxml::xmlexportmeter;
         r.renderer = sprite::drawmeter;
+        r.partCheck = sprite::cellProblem;
         r.spriteKeys = QStringList{"meterposx", "meterposy", "meterwidth", "meterheight", "meteroffposx", "meteroffposy",
                         "meteronposx", "meteronposy"};
         r.pictureSides = QStringList{"width", "height"};

@@ -147,9 +147,9 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
     // Video and karaoke skins need no background picture, only a 1-pixel band.
     const int band = skintype <= 0 ? backheight : 1;
     const QList<int> stack = exportlist();
-    // A picture side past what skin.png can hold is refused before anything
-    // is laid out or written: drawn, it would be cut to nothing and the
-    // document would name a size of 0.
+    // A picture side past what skin.png can hold, or a part below a pixel,
+    // is refused before anything is laid out or written: drawn, it would be
+    // cut to nothing or smeared, and the document would name a size of 0.
     for (int k = 1; k < stack.size(); ++k) {
         const int e = stack.at(k);
         if (e < 0 || e >= properties.size() || properties.at(e).value("delete") == "1")
@@ -210,13 +210,12 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
                         render(properties[e], sheet, pictures);
                     }
                     sheet.cursor.x += 10;
+                    // One arg() call, so a name holding "%3" is taken as typed.
                     if (narrow && narrow->isEmpty() && sheet.widest() > sheet.width())
                         *narrow = QString("the skin is %1 pixels wide, narrower than a picture of %2 (%3 pixels "
                                           "wide), which would not fit in skin.png: widen the skin or make the "
                                           "element narrower")
-                                      .arg(sheet.width())
-                                      .arg(name)
-                                      .arg(sheet.widest());
+                                      .arg(QString::number(sheet.width()), name, QString::number(sheet.widest()));
                 }
             }
             if (shown && (k == stack.size() - 1 || timer.elapsed() >= progressMillis)) {

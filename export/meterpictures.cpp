@@ -9,33 +9,78 @@ namespace sprite {
 
 using namespace parts;
 
-void drawmeter(Element &e, Sheet &sheet, Pictures &)
+namespace {
+
+// The cells of a linear meter, laid along its length: their count, their
+// thickness across, their inset and pitch, the half gap each keeps, their
+// length along, and the column they fill from the first cell's slot.
+struct Cells
 {
+    bool vertical = true;
+    double count = 0;
+    double thick = 0, inset = 0, pitch = 0, halfgap = 0, length = 0, column = 0;
+};
+
+Cells cellsOf(const Element &e)
+{
+    Cells c;
     const int w = side(e, "width");
     const int h = side(e, "height");
-    const bool vertical = e.value("orientation") == "0";
-    double cells = real(e, "cellsnb");
-    if (cells > 10000)
-        cells = 0; // no file may hang the export; the editor offers up to 180
+    c.vertical = e.value("orientation") == "0";
+    c.count = real(e, "cellsnb");
+    if (c.count > 10000)
+        c.count = 0; // no file may hang the export; the editor offers up to 180
     // The cell column is a sprite reference: percentages beyond 0..100 would
     // put it outside the strip.
     const double margin = share(e, "margin");
     const double cellheight = share(e, "cellheight");
-    const double radius = real(e, "cellradius");
-    const int borderwd = outline(e, "cellborderwd");
-
-    // Cross size, length along the cells, and the cell arithmetic.
-    const double across = vertical ? w : h;
-    const double along = vertical ? h : w;
-    const double thick = across * margin / 100;
-    const double inset = (across - thick) / 2;
-    const bool any = cells > 0;
-    const double pitch = any ? (along - 2 * inset) / cells : 0;
-    const double halfgap = any ? (1 - cellheight / 100) * along / cells / 2 : 0;
-    const double length = pitch - 2 * halfgap;
+    const double across = c.vertical ? w : h;
+    const double along = c.vertical ? h : w;
+    c.thick = across * margin / 100;
+    c.inset = (across - c.thick) / 2;
+    const bool any = c.count > 0;
+    c.pitch = any ? (along - 2 * c.inset) / c.count : 0;
+    c.halfgap = any ? (1 - cellheight / 100) * along / c.count / 2 : 0;
+    c.length = c.pitch - 2 * c.halfgap;
     // No cells: an empty column. A strip too short for its cross inset has an
     // empty column where the strip ends.
-    const double column = any ? qMax(0.0, (cells - 1) * pitch + halfgap + length) : 0;
+    c.column = any ? qMax(0.0, (c.count - 1) * c.pitch + c.halfgap + c.length) : 0;
+    return c;
+}
+
+} // namespace
+
+QString cellProblem(const Element &e, const QString &name)
+{
+    // The meter's picture is its cell column, which the player fills cell by
+    // cell: without a cell, or with cells below a pixel, it shows nothing.
+    const Cells c = cellsOf(e);
+    if (c.count < 1)
+        return name + QString(" has no cells") + belowAPixel + ": give the meter cells";
+    const char *across = c.vertical ? "wide" : "high";
+    const char *along = c.vertical ? "high" : "wide";
+    if (c.thick < 1)
+        return QString("the cells of %1 are less than a pixel %2").arg(name, QLatin1String(across)) + belowAPixel
+               + QString(": make the cells %1 (Cells %)").arg(QLatin1String(c.vertical ? "wider" : "higher"));
+    if (c.length < 1)
+        return QString("the cells of %1 are less than a pixel %2").arg(name, QLatin1String(along)) + belowAPixel
+               + QString(": raise Cell Size, give the meter fewer cells or make the element %1")
+                     .arg(QLatin1String(c.vertical ? "higher" : "wider"));
+    return QString();
+}
+
+void drawmeter(Element &e, Sheet &sheet, Pictures &)
+{
+    const int w = side(e, "width");
+    const int h = side(e, "height");
+    const Cells c = cellsOf(e);
+    const bool vertical = c.vertical;
+    const double cells = c.count;
+    const double radius = real(e, "cellradius");
+    const int borderwd = outline(e, "cellborderwd");
+    const double along = vertical ? h : w;
+    const double thick = c.thick, inset = c.inset, pitch = c.pitch, halfgap = c.halfgap, length = c.length;
+    const double column = c.column;
     const double start = qMin(inset, along);
     const double dx = vertical ? inset : start, dy = vertical ? start : inset;
 

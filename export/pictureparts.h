@@ -50,6 +50,10 @@ inline int outline(const Element &e, const char *key)
     return qMax(0, integer(e, key));
 }
 
+// The middle of every refusal of a part below a pixel, as the refusal of a
+// side past maxSide has its own.
+constexpr const char *belowAPixel = ", and skin.png holds no picture smaller than a pixel on a side";
+
 // A value rounded up to a whole number, as a sprite key holds it.
 inline QString ceilText(double v)
 {

@@ -29,7 +29,29 @@ void paintByCodes(QPainter &p, const Element &e, const Colours &c, int fillCode,
     p.setPen(gradients::outline(outlineCode, area, colour(e, c.border), colour(e, c.borderend), outline(e, c.width)));
 }
 
+// The handle's size: its shares of the fader's own sides, whatever the
+// orientation.
+QSizeF handleSize(const Element &e)
+{
+    return QSizeF(side(e, "width") * share(e, "faderfdwidth") / 100,
+                  side(e, "height") * share(e, "faderfdheight") / 100);
+}
+
 } // namespace
+
+QString handleProblem(const Element &e, const QString &name)
+{
+    // The handle's picture is its own rectangle, recorded rounded up: below a
+    // pixel it is drawn as a smear or not at all.
+    const QSizeF handle = handleSize(e);
+    if (handle.width() < 1)
+        return QString("the handle of %1 is less than a pixel wide").arg(name) + belowAPixel
+               + ": make the handle wider";
+    if (handle.height() < 1)
+        return QString("the handle of %1 is less than a pixel high").arg(name) + belowAPixel
+               + ": make the handle higher";
+    return QString();
+}
 
 void drawknob(Element &e, Sheet &sheet, Pictures &)
 {
@@ -174,8 +196,9 @@ void drawslider(Element &e, Sheet &sheet, Pictures &)
             e.insert(k == 0 ? "slideroffposy" : "slideronposy", number(at.y()));
         } else {
             // The handle's rectangle is its sprite reference: it stays in its cell.
-            const double fw = w * share(e, "faderfdwidth") / 100;
-            const double fh = h * share(e, "faderfdheight") / 100;
+            const QSizeF handleSide = handleSize(e);
+            const double fw = handleSide.width();
+            const double fh = handleSide.height();
             const QRectF r(x + (w - fw) / 2, y + (h - fh) / 2, fw, fh);
             const int fdradius = integer(e, "faderfdradius");
             paintByCodes(p, e, handle, gradient(e, handle.fillgrad), gradient(e, handle.bordergrad), r,

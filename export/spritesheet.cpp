@@ -52,7 +52,7 @@ QString sideProblem(const QMap<QString, QString> &element, const QString &name)
             return QString("%1 is %2 pixels high").arg(name, number) + limit + ": make the element lower";
         return QString("%1 is %2 pixels wide").arg(name, number) + limit + ": make the element narrower";
     }
-    return QString();
+    return record->partCheck ? record->partCheck(element, name) : QString();
 }
 
 int grownHeight(const Cursor &c, int blockWidth, int pictureHeight, int sheetWidth)

@@ -38,8 +38,16 @@ int heldSide(const QString &text);
 
 // Why the pictures of `element` (which the user knows as `name`) cannot be
 // drawn at its size: the first of its type's picture sides past maxSide,
-// named with its value and what to do; empty when every side fits.
+// named with its value and what to do, or else its type's part below a
+// pixel (the record's PartCheck); empty when every picture can be drawn.
 QString sideProblem(const QMap<QString, QString> &element, const QString &name);
+
+// Why a part of `element` whose size is a share or a count of the element's
+// (a fader's handle, a meter's cells) would be drawn below a pixel on a side,
+// named with the part and what to do; empty when it would not.
+using PartCheck = QString (*)(const QMap<QString, QString> &element, const QString &name);
+QString handleProblem(const QMap<QString, QString> &element, const QString &name);
+QString cellProblem(const QMap<QString, QString> &element, const QString &name);
 
 struct Cursor
 {

@@ -1274,21 +1274,37 @@ private slots:
 
     // A skin narrower than a picture it holds is not exported: that picture
     // would stand partly outside skin.png, where Turnix would read its cell.
-    // The message names the element; widened, the skin is created.
+    // The message names the element as the user knows it, whatever its name
+    // holds; widened, the skin is created.
+    void narrowerThanAPicture_data()
+    {
+        QTest::addColumn<QString>("name"); // empty: the element's numbered name
+        QTest::newRow("numbered") << QString();
+        QTest::newRow("named with %2 and %3") << "Play %3 %2 %1";
+    }
+
     void narrowerThanAPicture()
     {
+        QFETCH(QString, name);
         ScriptedDialogs script;
         MainWindow w;
         w.setskinsize(8, 600);
         w.properties[0].insert("fill", "#ff204060");
         w.skintype = 0;
-        const int button = add(w, leftButton(), 1);
+        Map button = leftButton();
+        if (!name.isEmpty())
+            button.insert("itemname", name);
+        const int index = add(w, button, 1);
+        if (name.isEmpty())
+            name = "Button " + QString::number(index);
         script.execs << fill("Narrow");
         w.on_actionExport_triggered();
         QCOMPARE(script.asked.size(), 2);
         QVERIFY2(script.asked.at(1).startsWith("Lumaform|The skin was not created: saving "), qPrintable(script.asked.at(1)));
-        QVERIFY2(script.asked.at(1).contains("the skin is 8 pixels wide, narrower than a picture of Button "
-                                             + QString::number(button) + " ("),
+        QVERIFY2(script.asked.at(1).contains("the skin is 8 pixels wide, narrower than a picture of " + name + " ("),
+                 qPrintable(script.asked.at(1)));
+        QVERIFY2(script.asked.at(1).endsWith(
+                     " pixels wide), which would not fit in skin.png: widen the skin or make the element narrower)."),
                  qPrintable(script.asked.at(1)));
         QVERIFY(!QFileInfo::exists(skins() + "/Narrow.zip"));
         QVERIFY(QDir(staging()).entryList(QDir::Files).isEmpty());

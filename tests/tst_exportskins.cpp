@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
@@ -75,10 +77,24 @@ bool replaceable(const QString &key, const QString &value)
 }
 
 // The parts a hostile file still gives no pixels, through numbers other
-// than the element's sides: a fader's cap of 0 %, a linear meter without
-// cells or without width, a song position's cue markers of 0 or below.
-const QSet<QString> emptiedByHostileNumbers = {"slider/fader/pos", "visual[linear]/off", "visual[linear]/on",
-                                               "songpos/cues/clipmask"};
+// than the element's sides: a song position's cue markers of 0 or below.
+const QSet<QString> emptiedByHostileNumbers = {"songpos/cues/clipmask"};
+
+// The keys that size the parts a hostile file may leave below a pixel, by
+// type: a fader's handle, a linear meter's cells (laid along its length,
+// which its orientation picks).
+const QMap<QString, QStringList> partKeys = {{"fader", {"faderfdwidth", "faderfdheight"}},
+                                             {"meter", {"cellsnb", "margin", "cellheight", "orientation"}}};
+
+// The index of the first element of type `type`; 0 when there is none.
+int firstOf(const QList<Map> &elements, const QString &type)
+{
+    for (int i = 1; i < elements.size(); ++i) {
+        if (elements.at(i).value("type") == type)
+            return i;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -136,6 +152,96 @@ class TstExportSkins : public QObject
         script.files << path;
         w.on_actionOpen_triggered();
         QCOMPARE(w.projectfile, path);
+    }
+
+    // A hostile file left pictured parts below a pixel, the first of them
+    // `refused` (empty: none): the export is refused, naming it, with
+    // nothing written; then those parts of every element are made as the
+    // built-in template has them, as the user would.
+    void refusedThenMended(MainWindow &w, ScriptedDialogs &script, const QString &refused)
+    {
+        if (refused.isEmpty())
+            return;
+        exportSkin(w, script);
+        const QString told = "failed (" + refused + ", and skin.png holds no picture smaller than a pixel on a side: ";
+        QVERIFY2(script.asked.last().contains(told), qPrintable(script.asked.join('\n')));
+        QVERIFY(!QFile::exists(checkedZip()));
+        QVERIFY(QDir(docs() + "/Lumaform/toexport").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        for (int i = 1; i < w.properties.size(); ++i) {
+            Map &e = w.properties[i];
+            const registry::Record *record = registry::find(e.value("type"));
+            for (const QString &key : partKeys.value(e.value("type")))
+                e.insert(key, registry::builtin(record->type, templates::Side::Left).value(key));
+        }
+    }
+
+    QString checkedZip() const { return docs() + "/Turnix/skins/Checked.zip"; }
+
+    // A new element of `type` at index 1, exported once (that package in
+    // `old`), then given `value` under `key` through `door`: typed into the
+    // panel field or spin box of that name after a click on the element, read
+    // from a project, or put in the store ("store").
+    void madeThrough(std::unique_ptr<MainWindow> &w, ScriptedDialogs &script, registry::Type type,
+                     const QString &door, const QString &key, const QString &value, QByteArray *old)
+    {
+        auto made = std::make_unique<MainWindow>();
+        skinSize(*made, 1280, 720);
+        QVERIFY(pressPalette(*made, type));
+        check(exportSkin(*made, script));
+        *old = readAll(checkedZip());
+        QVERIFY(!old->isEmpty());
+
+        if (door == "project") {
+            QList<Map> elements = made->properties;
+            elements[1].insert(key, value);
+            w = std::make_unique<MainWindow>();
+            openProject(*w, script, elements);
+        } else if (door == "store") {
+            w = std::move(made);
+            w->properties[1].insert(key, value);
+        } else {
+            // Clicked on the canvas and typed into the panel, as the user does.
+            w = std::move(made);
+            w->resize(1400, 900);
+            w->show();
+            QCoreApplication::processEvents();
+            QGraphicsView &view = *w->zoom->view;
+            view.centerOn(w->items.at(1));
+            viewClick(view, view.mapFromScene(w->items.at(1)->mapToScene(w->items.at(1)->rect.center())));
+            QCOMPARE(w->get_selected(1), 1);
+            auto *field = w->findChild<QWidget *>(door);
+            QVERIFY2(field, qPrintable(door));
+            // A spin box on one of the panel's sub-tabs: its tab clicked first.
+            for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
+                for (int t = 0; t < tabs->count(); ++t) {
+                    if (tabs->widget(t)->isAncestorOf(field) && tabs->currentIndex() != t)
+                        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(t).center());
+                }
+            }
+            QVERIFY2(field->isVisible(), qPrintable(door));
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, value);
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        QCOMPARE(w->properties.at(1).value(key), value);
+    }
+
+    // The export of `w` is refused before anything is written, telling
+    // `reason`; the package `old` stays byte for byte, and the project as it
+    // was.
+    void refusedAsTold(MainWindow &w, ScriptedDialogs &script, const QString &reason, const QByteArray &old)
+    {
+        const QList<Map> before = w.properties;
+        exportSkin(w, script);
+        QCOMPARE(script.asked,
+                 QStringList({"Lumaform - Export", "Lumaform|Skin already exists. Do you want to overwrite ?",
+                              "Lumaform|The skin was not created: saving "
+                                  + QDir::toNativeSeparators(docs() + "/Lumaform/toexport/skin.png") + " failed ("
+                                  + reason + ")."}));
+        QCOMPARE(readAll(checkedZip()), old);
+        QCOMPARE(QDir(docs() + "/Turnix/skins").entryList(QDir::Files), QStringList({"Checked.zip"}));
+        QVERIFY(QDir(docs() + "/Lumaform/toexport").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QCOMPARE(w.properties, before);
     }
 
 private slots:
@@ -205,12 +311,20 @@ private slots:
     // skin has are the built-in template's.
     void hostileTemplates_data()
     {
-        paletteRows();
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<QString>("refused"); // the part the template leaves below a pixel
+        // The template names no share of the handle and no cells.
+        const QMap<registry::Type, QString> refused = {
+            {registry::Type::Fader, "the handle of Fader 1 is less than a pixel wide"},
+            {registry::Type::Meter, "Meter 1 has no cells"}};
+        for (const registry::Type type : ::paletteTypes())
+            QTest::newRow(paletteName(type)) << type << refused.value(type);
     }
 
     void hostileTemplates()
     {
         QFETCH(registry::Type, type);
+        QFETCH(QString, refused);
         const QString file = registry::fileName(type, templates::Side::Left);
         ScriptedDialogs script;
         MainWindow w;
@@ -225,6 +339,9 @@ private slots:
         QCOMPARE(made.value("width"), builtin.value("width"));
         QCOMPARE(made.value("height"), builtin.value("height"));
         QCOMPARE(made.value("radius"), QString("0"));
+        refusedThenMended(w, script, refused);
+        if (QTest::currentTestFailed())
+            return;
         check(exportSkin(w, script), emptiedByHostileNumbers);
     }
 
@@ -234,22 +351,25 @@ private slots:
     {
         QTest::addColumn<Map>("changes"); // key -> value; "*" stands for every replaceable number
         QTest::addColumn<QStringList>("dropped");
-        QTest::newRow("negative sizes") << Map{{"width", "-500"}, {"height", "-300"}} << QStringList();
-        QTest::newRow("no geometry keys") << Map() << QStringList{"posx", "posy", "width", "height"};
+        QTest::addColumn<QString>("refused"); // the first fader's part the file leaves below a pixel
+        const QString noHandle = "the handle of %1 is less than a pixel wide";
+        QTest::newRow("negative sizes") << Map{{"width", "-500"}, {"height", "-300"}} << QStringList() << QString();
+        QTest::newRow("no geometry keys") << Map() << QStringList{"posx", "posy", "width", "height"} << QString();
         QTest::newRow("geometry that is no number")
-            << Map{{"posx", "left"}, {"posy", "1,5"}, {"width", "wide"}, {"height", ""}} << QStringList();
+            << Map{{"posx", "left"}, {"posy", "1,5"}, {"width", "wide"}, {"height", ""}} << QStringList() << QString();
         QTest::newRow("absurd geometry") << Map{{"width", "1e30"}, {"height", "nan"}, {"posx", "inf"}}
-                                         << QStringList();
-        QTest::newRow("every number negative") << Map{{"*", "-50"}} << QStringList();
-        QTest::newRow("every number large") << Map{{"*", "250"}} << QStringList();
-        QTest::newRow("every number a fraction") << Map{{"*", "12.5"}} << QStringList();
-        QTest::newRow("every number no number") << Map{{"*", "x"}} << QStringList();
+                                         << QStringList() << QString();
+        QTest::newRow("every number negative") << Map{{"*", "-50"}} << QStringList() << noHandle;
+        QTest::newRow("every number large") << Map{{"*", "250"}} << QStringList() << QString();
+        QTest::newRow("every number a fraction") << Map{{"*", "12.5"}} << QStringList() << noHandle;
+        QTest::newRow("every number no number") << Map{{"*", "x"}} << QStringList() << noHandle;
     }
 
     void hostileProjects()
     {
         QFETCH(Map, changes);
         QFETCH(QStringList, dropped);
+        QFETCH(QString, refused);
         QList<Map> elements;
         {
             MainWindow made;
@@ -276,6 +396,9 @@ private slots:
         MainWindow w;
         openProject(w, script, elements);
         QCOMPARE(w.properties.size(), elements.size());
+        refusedThenMended(w, script, refused.arg("Fader " + QString::number(firstOf(elements, "fader"))));
+        if (QTest::currentTestFailed())
+            return;
         check(exportSkin(w, script), emptiedByHostileNumbers);
     }
 
@@ -370,55 +493,95 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, told);
         ScriptedDialogs script;
-        auto made = std::make_unique<MainWindow>();
-        skinSize(*made, 1280, 720);
-        QVERIFY(pressPalette(*made, type));
-        const QString zip = docs() + "/Turnix/skins/Checked.zip";
-        check(exportSkin(*made, script));
-        const QByteArray old = readAll(zip);
-        QVERIFY(!old.isEmpty());
-
         std::unique_ptr<MainWindow> w;
-        if (door == "project") {
-            QList<Map> elements = made->properties;
-            elements[1].insert(key, value);
-            w = std::make_unique<MainWindow>();
-            openProject(*w, script, elements);
-        } else if (door == "store") {
-            w = std::move(made);
-            w->properties[1].insert(key, value);
-        } else {
-            // Clicked on the canvas and typed into the panel, as the user does.
-            w = std::move(made);
-            w->resize(1400, 900);
-            w->show();
-            QCoreApplication::processEvents();
-            QGraphicsView &view = *w->zoom->view;
-            view.centerOn(w->items.at(1));
-            viewClick(view, view.mapFromScene(w->items.at(1)->mapToScene(w->items.at(1)->rect.center())));
-            QCOMPARE(w->get_selected(1), 1);
-            auto *field = w->findChild<QLineEdit *>(door);
-            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(field, value);
-            QTest::keyClick(field, Qt::Key_Return);
-        }
-        QCOMPARE(w->properties.at(1).value(key), value);
-
-        const QList<Map> before = w->properties;
-        exportSkin(*w, script);
+        QByteArray old;
+        madeThrough(w, script, type, door, key, value, &old);
+        if (QTest::currentTestFailed())
+            return;
         const QString remedy = key == "width" ? "make the element narrower"
                                : key == "height" ? "make the element lower"
                                                  : "make the cue markers smaller";
-        QCOMPARE(script.asked,
-                 QStringList({"Lumaform - Export", "Lumaform|Skin already exists. Do you want to overwrite ?",
-                              "Lumaform|The skin was not created: saving "
-                                  + QDir::toNativeSeparators(docs() + "/Lumaform/toexport/skin.png") + " failed ("
-                                  + told + ", and skin.png holds no picture larger than 32767 pixels on a side: "
-                                  + remedy + ")."}));
-        QCOMPARE(readAll(zip), old);
-        QCOMPARE(QDir(docs() + "/Turnix/skins").entryList(QDir::Files), QStringList({"Checked.zip"}));
-        QVERIFY(QDir(docs() + "/Lumaform/toexport").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
-        QCOMPARE(w->properties, before);
+        refusedAsTold(*w, script,
+                      told + ", and skin.png holds no picture larger than 32767 pixels on a side: " + remedy, old);
+    }
+
+    // ---- parts below a pixel --------------------------------------------
+
+    // A fader's handle or a linear meter's cells, sized by a share or a count
+    // that leaves them below a pixel on a side, typed into the panel or read
+    // from a project: the export refuses the element before it writes
+    // anything, naming the part and what to do, and the package exported
+    // before stays. At a pixel they export.
+    void partsBelowAPixel_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("told"); // empty: exported
+        using registry::Type;
+        const QString below = ", and skin.png holds no picture smaller than a pixel on a side: ";
+        const QString cellsLow = "the cells of Meter 1 are less than a pixel high" + below
+                                 + "raise Cell Size, give the meter fewer cells or make the element higher";
+        // The templates' fader is 30 x 100, its meter 20 x 100 with 6 cells,
+        // 80 % thick, 90 % of their slots long.
+        const struct
+        {
+            Type type;
+            const char *field, *key, *value;
+            QString told;
+        } rows[] = {
+            {Type::Fader, "fader_fader_width", "faderfdwidth", "0",
+             "the handle of Fader 1 is less than a pixel wide" + below + "make the handle wider"},
+            {Type::Fader, "fader_fader_width", "faderfdwidth", "3",
+             "the handle of Fader 1 is less than a pixel wide" + below + "make the handle wider"},
+            {Type::Fader, "fader_fader_width", "faderfdwidth", "4", QString()},
+            {Type::Fader, "fader_fader_height", "faderfdheight", "0",
+             "the handle of Fader 1 is less than a pixel high" + below + "make the handle higher"},
+            {Type::Fader, "fader_fader_height", "faderfdheight", "1", QString()},
+            {Type::Meter, "meter_cell_nb", "cellsnb", "0", "Meter 1 has no cells" + below + "give the meter cells"},
+            {Type::Meter, "meter_cell_nb", "cellsnb", "180", cellsLow},
+            {Type::Meter, "meter_cell_nb", "cellsnb", "86", QString()},
+            {Type::Meter, "meter_width", "margin", "0",
+             "the cells of Meter 1 are less than a pixel wide" + below + "make the cells wider (Cells %)"},
+            {Type::Meter, "meter_width", "margin", "4",
+             "the cells of Meter 1 are less than a pixel wide" + below + "make the cells wider (Cells %)"},
+            {Type::Meter, "meter_width", "margin", "5", QString()},
+            {Type::Meter, "meter_height", "cellheight", "0", cellsLow},
+            {Type::Meter, "meter_height", "cellheight", "9", cellsLow},
+            {Type::Meter, "meter_height", "cellheight", "10", QString()},
+        };
+        for (const auto &r : rows) {
+            for (const QString door : {QString(r.field), QString("project")})
+                QTest::addRow("%s %s %s, %s", paletteName(r.type).constData(), r.key, r.value,
+                              qPrintable(door == "project" ? door : "typed"))
+                    << r.type << door << r.key << r.value << r.told;
+        }
+        // Lying, the template's meter lays its cells along its 20 pixels,
+        // which its cross inset of 10 on each side leaves no room.
+        QTest::newRow("meter lying, project")
+            << Type::Meter << "project" << "orientation" << "1"
+            << "the cells of Meter 1 are less than a pixel wide" + below
+                   + "raise Cell Size, give the meter fewer cells or make the element wider";
+    }
+
+    void partsBelowAPixel()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(QString, door);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, told);
+        ScriptedDialogs script;
+        std::unique_ptr<MainWindow> w;
+        QByteArray old;
+        madeThrough(w, script, type, door, key, value, &old);
+        if (QTest::currentTestFailed())
+            return;
+        if (told.isEmpty())
+            check(exportSkin(*w, script));
+        else
+            refusedAsTold(*w, script, told, old);
     }
 
     // ---- the skin depends on the project alone --------------------------
