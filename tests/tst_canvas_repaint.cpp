@@ -11,6 +11,7 @@
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "canvas/itemlook.h"
 #include "canvas/lookpictures.h"
 #include "canvas/resizehandle.h"
 #include "properties/panelvalues.h"
@@ -537,6 +538,38 @@ private slots:
                 }
             }
         }
+    }
+
+    // At a zoom where each element lies between pixels in a way of its
+    // own, each has a picture of its own. A view of thousands of them
+    // repainted shows each from the picture made for it the time before,
+    // once the editor has given the pixel cache its room: none is drawn
+    // anew, however many pictures (here some 50 MB of them) there are.
+    void picturesOfThousandsOfPlacesStay()
+    {
+        ScriptedDialogs dialogs;
+        const MainWindow w; // gives the cache its room
+        QImage device(64, 64, QImage::Format_ARGB32_Premultiplied);
+        ItemLook look;
+        look.rect = QRectF(0, 0, 47, 47);
+        const int places = 6000;
+        int drawn = 0;
+        const auto paintAll = [&] {
+            QPainter painter(&device);
+            for (int i = 0; i < places; ++i) {
+                painter.resetTransform();
+                painter.translate(double(i) / places, 0);
+                QVERIFY(lookpictures::paint(&painter, look, look.rect, [&](QPainter *p) {
+                    ++drawn;
+                    p->fillRect(look.rect, Qt::red);
+                }));
+            }
+        };
+        paintAll();
+        QCOMPARE(drawn, places);
+        drawn = 0;
+        paintAll();
+        QCOMPARE(drawn, 0);
     }
 
     // A selected element and one not selected share their body's picture
