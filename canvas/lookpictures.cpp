@@ -41,7 +41,8 @@ constexpr int fewKeys = 4096;
 constexpr int mostKeys = 1 << 15;
 
 // A picture larger than an eighth of Qt's default cache is not made: so
-// large an element is drawn directly, as before the cache had more room.
+// large an element costs little more drawn directly than blitted, and its
+// picture would take the room of hundreds of small ones.
 constexpr qint64 largestPicture = qint64(10240) * 1024 / 8;
 
 // Each picture made, by its key in Qt's pixel cache, which decides how
