@@ -4,6 +4,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "canvas/graphics_view_zoom.h"
+#include "canvas/lookpictures.h"
 #include "compacttabs.h"
 #include "elements/skinsize.h"
 #include "formfit.h"
@@ -76,7 +77,9 @@ MainWindow::MainWindow(QWidget *parent)
     elementspath = paths.elements;
     iconspath = paths.icons;
 
-    // Held from the start, while memory is plentiful.
+    // Held from the start, while memory is plentiful, counting the pixel
+    // cache at the room the canvas's pictures take.
+    lookpictures::makeRoom();
     memoryreserve::keep();
     ui = new Ui::MainWindow;
     ui->setupUi(this);

@@ -170,6 +170,13 @@ struct Parts
     return bench::millis(work);
 }
 
+// The timed part of the editor's rubber band, for a profiler in the same way
+// (--toggle-collect='*editorBand*').
+[[gnu::noipa]] double editorBand(const std::function<void()> &work)
+{
+    return bench::millis(work);
+}
+
 double threadMillis()
 {
     timespec t{};
@@ -250,7 +257,7 @@ QVector<bench::Figure> measure(int n, bench::Dialogs &answers)
         activate(window);
         const QPoint from = view->mapFromScene(QPointF(bench::skinWidth + 4, bench::skinHeight + 4));
         const QPoint to = view->mapFromScene(QPointF(bench::skinWidth / 2.0, bench::skinHeight / 2.0));
-        return bench::millis([&] {
+        const auto gesture = [&] {
             mouse(view, true, from);
             settle();
             for (int i = 1; i <= 4; ++i) {
@@ -259,7 +266,8 @@ QVector<bench::Figure> measure(int n, bench::Dialogs &answers)
             }
             mouse(view, false, to);
             settle();
-        });
+        };
+        return view == editor ? editorBand(gesture) : bench::millis(gesture);
     };
     const QVector<bench::Figure> bands =
         bench::alternate({[&] { return band(editor, &w); }, [&] { return band(&bare.view, &bare.view); }},
@@ -305,7 +313,8 @@ int main(int argc, char *argv[])
         bench::row(QString("  release, %1 mixed").arg(n), c.at(4), c.at(5), "-");
         bench::row(QString("  processor time of the click, %1 mixed").arg(n), c.at(10), c.at(11), "-");
         bench::row(QString("Ctrl+click (press + release), %1 mixed").arg(n), c.at(6), c.at(7), "keep");
-        bench::row(QString("rubber band over a quarter of the skin, %1 mixed").arg(n), c.at(8), c.at(9), "keep");
+        bench::row(QString("rubber band over a quarter of the skin, %1 mixed").arg(n), c.at(8), c.at(9),
+                   measured.at(i) >= 4000 ? "<= 2" : "keep");
     }
     return 0;
 }

@@ -32,6 +32,14 @@ std::vector<BaseItem *> askedItems;
 int selectionsRepainted = 0;
 constexpr int fewSelections = 4;
 
+// Past those few, the whole bounds of every item whose selection changed
+// since `boxScene` last answered, repainted as one rectangle: a region of a
+// rectangle per item clips every stroke and blit of the repaint against
+// hundreds of rectangles, which costs a band several times what painting
+// the few more pixels of one box does.
+QGraphicsScene *boxScene = nullptr;
+QRectF box;
+
 } // namespace
 
 BaseItem::AnsweringRepaints::AnsweringRepaints()
@@ -46,6 +54,8 @@ BaseItem::AnsweringRepaints::~AnsweringRepaints()
         item->pending = NoChange;
     askedItems.clear();
     selectionsRepainted = 0;
+    boxScene = nullptr;
+    box = QRectF();
 }
 
 BaseItem::BaseItem(QGraphicsItem *parent) : QObject(nullptr), QGraphicsItem(parent)
@@ -78,12 +88,26 @@ void BaseItem::repaintselection()
     QGraphicsScene *s = scene();
     if (!s || (pending & Changed))
         return;
-    if (showsselection() || parentItem() || selectionsRepainted >= fewSelections) {
+    if (parentItem() || (showsselection() && selectionsRepainted < fewSelections)) {
         changed();
         return;
     }
-    ++selectionsRepainted;
     pending |= SelectionOnly;
+    if (selectionsRepainted >= fewSelections) {
+        // One of many: its whole bounds join the box, which the scene
+        // repaints whole; the item itself then answers within it.
+        const QRectF whole = mapRectToScene(boundingRectFor(normalised(rect), handleSize(), handlemargin));
+        if (boxScene != s) {
+            boxScene = s;
+            box = QRectF();
+        }
+        if (!box.contains(whole)) {
+            box |= whole;
+            s->update(box);
+        }
+        return;
+    }
+    ++selectionsRepainted;
     // A handle's outline is a pixel wide at any zoom; the views add the
     // antialiasing's margin.
     for (const ResizeHandle *handle : qAsConst(handles))

@@ -88,9 +88,11 @@ public:
     // time Qt reads an item's bounds to learn what to repaint), such an item
     // gives a bounds within its handles. An item changed in any other way
     // since the scene last answered (moved, resized, restacked, shown,
-    // hidden, repainted), one that shows its selection in its own look, one
-    // inside a group and a selection changing many items at once all give
-    // their whole bounds, as before.
+    // hidden, repainted), one that shows its selection in its own look and
+    // one inside a group give their whole bounds, as before. Past a few
+    // items, a selection changing many at once (a rubber band, select all)
+    // repaints one box around all their whole bounds, and each of them
+    // gives a bounds within it.
     class AnsweringRepaints
     {
     public:

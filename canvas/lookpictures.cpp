@@ -35,12 +35,24 @@ uint qHash(const Key &key, uint seed)
     return ::qHash(key.hints, h);
 }
 
+// The fewest keys kept before the keys of dropped pictures go, and the most
+// kept at all (each holds a look, about a kilobyte).
+constexpr int fewKeys = 4096;
+constexpr int mostKeys = 1 << 15;
+
+// A picture larger than an eighth of Qt's default cache is not made: so
+// large an element costs little more drawn directly than blitted, and its
+// picture would take the room of hundreds of small ones.
+constexpr qint64 largestPicture = qint64(10240) * 1024 / 8;
+
 // Each picture made, by its key in Qt's pixel cache, which decides how
-// many pictures stay; keys whose pictures it dropped go once there are many.
+// many pictures stay; keys whose pictures it dropped go once there are
+// `many`.
 struct Pictures
 {
     bool enabled = true;
     QHash<Key, QPixmapCache::Key> made;
+    int many = fewKeys;
 };
 
 Pictures &state()
@@ -49,19 +61,22 @@ Pictures &state()
     return pictures;
 }
 
-constexpr int manyKeys = 4096;
-
 void prune(Pictures &p)
 {
-    if (p.made.size() < manyKeys)
+    if (p.made.size() < p.many)
         return;
     for (auto it = p.made.begin(); it != p.made.end();)
         it = it->isValid() ? std::next(it) : p.made.erase(it);
-    if (p.made.size() < manyKeys / 2)
-        return;
-    for (const QPixmapCache::Key &key : qAsConst(p.made))
-        QPixmapCache::remove(key);
-    p.made.clear();
+    // The keys of pictures the cache still holds stay: at a zoom where each
+    // element lies between pixels in a way of its own, each has a picture
+    // of its own, and dropping them all at once would have a view of
+    // thousands draw every one anew at each repaint.
+    if (p.made.size() >= mostKeys / 2) {
+        for (const QPixmapCache::Key &key : qAsConst(p.made))
+            QPixmapCache::remove(key);
+        p.made.clear();
+    }
+    p.many = qMax(fewKeys, 2 * p.made.size());
 }
 
 } // namespace
@@ -69,6 +84,12 @@ void prune(Pictures &p)
 void setEnabled(bool on)
 {
     state().enabled = on;
+}
+
+void makeRoom()
+{
+    if (QPixmapCache::cacheLimit() < cacheRoom)
+        QPixmapCache::setCacheLimit(cacheRoom);
 }
 
 bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::function<void(QPainter *)> &draw)
@@ -84,7 +105,7 @@ bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::fu
         return false;
     const QRect pixels = t.mapRect(bounds).toAlignedRect();
     const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
-    if (pixels.isEmpty() || bytes > qint64(QPixmapCache::cacheLimit()) * 1024 / 8)
+    if (pixels.isEmpty() || bytes > largestPicture)
         return false;
 
     const Key key{std::move(look), t * QTransform::fromTranslate(-pixels.x(), -pixels.y()), pixels.size(),

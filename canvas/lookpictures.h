@@ -28,4 +28,17 @@ bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::fu
 // On unless turned off; off, every look is drawn directly.
 void setEnabled(bool on);
 
+// The room, in kilobytes, that Qt's pixel cache is given for the pictures.
+// At a zoom where each element lies between pixels in a way of its own,
+// each element has a picture of its own, and a cache smaller than what a
+// repaint shows drops each picture before it is shown again: a view
+// zoomed out over the 10,000 elements of a large project then draws them
+// all anew at each step of a rubber band. Their pictures take some 100 MB
+// there; Qt's default is 10 MB. The cache fills only as far as pictures
+// are made: at 1:1 all elements that look the same share one.
+constexpr int cacheRoom = 128 * 1024;
+// Gives Qt's pixel cache at least that room. Called before the memory
+// reserve is taken, which counts the cache at its limit.
+void makeRoom();
+
 } // namespace lookpictures

@@ -11,6 +11,7 @@
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "canvas/itemlook.h"
 #include "canvas/lookpictures.h"
 #include "canvas/resizehandle.h"
 #include "properties/panelvalues.h"
@@ -559,6 +560,38 @@ private slots:
                 }
             }
         }
+    }
+
+    // At a zoom where each element lies between pixels in a way of its
+    // own, each has a picture of its own. A view of thousands of them
+    // repainted shows each from the picture made for it the time before,
+    // once the editor has given the pixel cache its room: none is drawn
+    // anew, however many pictures (here some 50 MB of them) there are.
+    void picturesOfThousandsOfPlacesStay()
+    {
+        ScriptedDialogs dialogs;
+        const MainWindow w; // gives the cache its room
+        QImage device(64, 64, QImage::Format_ARGB32_Premultiplied);
+        ItemLook look;
+        look.rect = QRectF(0, 0, 47, 47);
+        const int places = 6000;
+        int drawn = 0;
+        const auto paintAll = [&] {
+            QPainter painter(&device);
+            for (int i = 0; i < places; ++i) {
+                painter.resetTransform();
+                painter.translate(double(i) / places, 0);
+                QVERIFY(lookpictures::paint(&painter, look, look.rect, [&](QPainter *p) {
+                    ++drawn;
+                    p->fillRect(look.rect, Qt::red);
+                }));
+            }
+        };
+        paintAll();
+        QCOMPARE(drawn, places);
+        drawn = 0;
+        paintAll();
+        QCOMPARE(drawn, 0);
     }
 
     // A selected element and one not selected share their body's picture
@@ -1159,6 +1192,81 @@ private slots:
                                                      .arg(differences(before, after))));
         }
         QCOMPARE(done.size(), 7);
+    }
+
+    // Elements apart from each other, taken by a band and left by a click
+    // on the bare canvas: past the few whose handles repaint on their own,
+    // their selection changes repaint one box around them all, and the view
+    // shows what a fresh paint gives. So it does when the band draws back
+    // off some of them before it ends.
+    void selectionsOfManyApartShowAsAFreshPaint_data()
+    {
+        QTest::addColumn<bool>("drawnBack");
+        QTest::newRow("band") << false;
+        QTest::newRow("band drawn back") << true;
+    }
+    void selectionsOfManyApartShowAsAFreshPaint()
+    {
+        QFETCH(bool, drawnBack);
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int first = w.items.size();
+        const int columns = 6, rows = 3;
+        for (int i = 0; i < columns * rows; ++i)
+            QVERIFY(QMetaObject::invokeMethod(&w, "onnewsquareaction_triggered"));
+        QGraphicsView *view = w.ui->graphicsView;
+        const QPointF origin(100, 100);
+        QList<BasicShapesItem *> grid;
+        for (int i = first; i < w.items.size(); ++i) {
+            BasicShapesItem *item = w.items.at(i);
+            if (w.properties.at(i).value("parent").toInt() > 0 || !item->isVisible())
+                continue; // a deck-2 twin follows its element
+            item->resizerect(20, 20);
+            item->updatehandles();
+            const int k = grid.size();
+            item->setPos(origin + QPointF(k % columns * 70, k / columns * 70) - item->rect.topLeft());
+            grid << item;
+        }
+        QCOMPARE(grid.size(), columns * rows);
+        QRectF all;
+        for (const BasicShapesItem *item : qAsConst(grid))
+            all |= item->sceneBoundingRect();
+        view->centerOn(all.center());
+        settle();
+        const QPoint corner = view->mapFromScene(all.topLeft() - QPointF(20, 20));
+        const QPoint farCorner = view->mapFromScene(all.bottomRight() + QPointF(20, 20));
+        QVERIFY(view->viewport()->rect().contains(farCorner));
+
+        viewMouse(*view, QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
+        viewMouse(*view, QEvent::MouseMove, farCorner, Qt::NoButton, Qt::LeftButton);
+        settle();
+        for (const BasicShapesItem *item : qAsConst(grid))
+            QVERIFY(item->isSelected());
+        QVERIFY2(shownMatchesAFreshPaint(view), "the band");
+        int left = 0;
+        if (drawnBack) {
+            // Back to the middle of the fourth column: the last two are left.
+            const QPoint back = view->mapFromScene(QPointF(origin.x() + 3 * 70 + 10, all.bottom() + 20));
+            viewMouse(*view, QEvent::MouseMove, back, Qt::NoButton, Qt::LeftButton);
+            settle();
+            for (const BasicShapesItem *item : qAsConst(grid))
+                left += !item->isSelected();
+            QCOMPARE(left, 2 * rows);
+            QVERIFY2(shownMatchesAFreshPaint(view), "the band drawn back");
+            viewMouse(*view, QEvent::MouseButtonRelease, back, Qt::LeftButton, Qt::NoButton);
+        } else {
+            viewMouse(*view, QEvent::MouseButtonRelease, farCorner, Qt::LeftButton, Qt::NoButton);
+        }
+        settle();
+        QVERIFY2(shownMatchesAFreshPaint(view), "the band ended");
+
+        viewClick(*view, corner);
+        settle();
+        QVERIFY(w.scene->selectedItems().isEmpty());
+        QVERIFY2(shownMatchesAFreshPaint(view), "the selection left");
     }
 
 private:
