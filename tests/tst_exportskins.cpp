@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/graphics_view_zoom.h"
+#include "elements/elementsides.h"
 #include "files/projectfile.h"
 #include "scripteddialogs.h"
 #include "skincheck.h"
@@ -320,19 +321,13 @@ private slots:
     void hostileTemplates_data()
     {
         QTest::addColumn<registry::Type>("type");
-        QTest::addColumn<QString>("refused"); // the part the template leaves below a pixel
-        // The template names no share of the handle and no cells.
-        const QMap<registry::Type, QString> refused = {
-            {registry::Type::Fader, "the handle of Fader 1 is less than a pixel wide" + belowAPixel},
-            {registry::Type::Meter, "Meter 1 has no cells" + belowAPixel}};
         for (const registry::Type type : ::paletteTypes())
-            QTest::newRow(paletteName(type)) << type << refused.value(type);
+            QTest::newRow(paletteName(type)) << type;
     }
 
     void hostileTemplates()
     {
         QFETCH(registry::Type, type);
-        QFETCH(QString, refused);
         const QString file = registry::fileName(type, templates::Side::Left);
         ScriptedDialogs script;
         MainWindow w;
@@ -347,9 +342,11 @@ private slots:
         QCOMPARE(made.value("width"), builtin.value("width"));
         QCOMPARE(made.value("height"), builtin.value("height"));
         QCOMPARE(made.value("radius"), QString("0"));
-        refusedThenMended(w, script, refused);
-        if (QTest::currentTestFailed())
-            return;
+        // The template names no share of the handle and no cells: the new
+        // element takes the built-in template's, which the export draws.
+        for (const QString &key : elementsides::templateKeys(type))
+            if (!elementsides::mendedKeys(type).contains(key))
+                QCOMPARE(made.value(key), builtin.value(key));
         check(exportSkin(w, script), emptiedByHostileNumbers);
     }
 
