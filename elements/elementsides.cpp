@@ -95,6 +95,65 @@ const QStringList &mendedKeys(registry::Type type)
     return checkedFor(type).mended;
 }
 
+namespace {
+
+// The shares and counts of the parts the export draws, and the most the
+// panel's spin box for each holds (the least is 0); by type.
+struct Part
+{
+    registry::Type type;
+    const char *key;
+    int most;
+    const char *unit; // as a message writes a value: a share in percent
+};
+constexpr Part parts[] = {
+    {registry::Type::Fader, "faderfdwidth", 100, " %"}, {registry::Type::Fader, "faderfdheight", 100, " %"},
+    {registry::Type::Meter, "cellsnb", 180, ""},        {registry::Type::Meter, "cellheight", 100, " %"},
+    {registry::Type::Meter, "margin", 100, " %"},
+};
+
+const Part *partOf(const QString &key)
+{
+    for (const Part &p : parts)
+        if (key == QLatin1String(p.key))
+            return &p;
+    return nullptr;
+}
+
+// Whether the panel's spin box would hold `text` for the part: a whole
+// number from 0 to its most, as it writes them.
+bool holds(const Part &p, const QString &text)
+{
+    int value = 0;
+    return mapvalues::plainWhole(text, &value) && value >= 0 && value <= p.most;
+}
+
+} // namespace
+
+const QStringList &templateKeys(registry::Type type)
+{
+    static const QHash<int, QStringList> byType = [] {
+        QHash<int, QStringList> table;
+        for (const registry::Record &r : registry::all()) {
+            QStringList keys = mendedKeys(r.type);
+            for (const Part &p : parts)
+                if (p.type == r.type)
+                    keys << QString::fromLatin1(p.key);
+            table.insert(int(r.type), keys);
+        }
+        return table;
+    }();
+    static const QStringList none;
+    const auto it = byType.constFind(int(type));
+    return it == byType.constEnd() ? none : *it;
+}
+
+int partMost(const QString &key)
+{
+    const Part *p = partOf(key);
+    return p ? p->most : 0;
+}
+
 void Mender::mend(Map *map, int index, const Map *element, const Map *reset)
 {
     if (map->value(QStringLiteral("remove")) == QLatin1String("1"))
@@ -221,7 +280,25 @@ QVector<Repair> mendTemplate(Map *map, const Map &builtin)
 {
     Mender mender([&builtin](const QString &, bool) { return builtin; });
     mender.mend(map, 0);
-    return mender.repairs();
+    QVector<Repair> repairs = mender.repairs();
+    // A part the template does not size, or sizes as no panel would, takes
+    // the built-in template's share or count: without it the fader has no
+    // handle, the meter no cells, and the export refuses them.
+    const registry::Record *record = registry::find(map->value(QStringLiteral("type")));
+    for (const Part &p : parts) {
+        const QString key = QString::fromLatin1(p.key);
+        if (!record || record->type != p.type || (map->contains(key) && holds(p, map->value(key))))
+            continue;
+        Repair r;
+        r.key = key;
+        r.missing = !map->contains(key);
+        r.was = map->value(key);
+        r.from = Repair::From::Template;
+        r.now = builtin.value(key);
+        map->insert(key, r.now);
+        repairs.append(r);
+    }
+    return repairs;
 }
 
 QString brief(const QVector<Repair> &repairs, const QString &file)
@@ -232,9 +309,10 @@ QString brief(const QVector<Repair> &repairs, const QString &file)
         const QString what = keys::word(r.key);
         given << (r.missing ? QStringLiteral("no %1").arg(what)
                             : QStringLiteral("the %1 \"%2\"").arg(what, skinsize::quoted(r.was)));
-        taken << (r.from == Repair::From::Width
-                      ? QStringLiteral("its width as its height, %1").arg(pixels(r.now))
-                      : QStringLiteral("the built-in %1 of %2").arg(what, pixels(r.now)));
+        const Part *part = partOf(r.key);
+        const QString now = part ? r.now + QLatin1String(part->unit) : pixels(r.now);
+        taken << (r.from == Repair::From::Width ? QStringLiteral("its width as its height, %1").arg(pixels(r.now))
+                                                : QStringLiteral("the built-in %1 of %2").arg(what, now));
     }
     return QStringLiteral("The template %1 gives a new element %2: it takes %3.")
         .arg(file, given.join(QStringLiteral(" and ")), taken.join(QStringLiteral(" and ")));

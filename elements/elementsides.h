@@ -92,8 +92,9 @@ QHash<int, Map> fileSides(const QString &text, const QString &closer, const QSet
 // Mends the sizes of a template map as `Mender` mends an element's, by the
 // built-in template `builtin` of its type and side: a width or height no
 // skin has takes the built-in one, the height of a type as high as wide its
-// width, and any other size the panel would refuse the built-in one. The
-// map's "type" names its type. What was mended.
+// width, and any other size the panel would refuse the built-in one; so does
+// a part's share or count (templateKeys) that is missing or that the panel
+// would refuse. The map's "type" names its type. What was mended.
 QVector<Repair> mendTemplate(Map *map, const Map &builtin);
 
 // The keys the doors mend on an element of `type`: the sides, and each size
@@ -102,6 +103,17 @@ QVector<Repair> mendTemplate(Map *map, const Map &builtin);
 // Template files give them as written (templates::lookup), so that a mend
 // quotes them.
 const QStringList &mendedKeys(registry::Type type);
+
+// The keys the template door mends on an element of `type`: mendedKeys, and
+// the shares and counts that size the parts the export draws (a fader's
+// handle, a meter's cells). A template that lacks one, or gives one its spin
+// box in the panel would not hold, builds a part the export refuses; it takes
+// the built-in template's (mendTemplate).
+const QStringList &templateKeys(registry::Type type);
+
+// The most the panel's spin box holds for `key`, a share or count of
+// templateKeys; 0 for any other key.
+int partMost(const QString &key);
 
 // A template's repairs in one short sentence that a status bar shows whole,
 // naming the template file `file`.

@@ -78,6 +78,13 @@ Key sized(Key k, const char *word = nullptr)
     return k;
 }
 
+// A key a message calls by a word of its own.
+Key worded(Key k, const char *word)
+{
+    k.word = QString::fromLatin1(word);
+    return k;
+}
+
 // An index into the store or its panels: checked on its own by every reader.
 Key index(const char *name)
 {
@@ -250,8 +257,8 @@ QVector<Key> makeKeys()
         whole("faderinwidth", &I::faderinwidth),
         whole("faderinheight", &I::faderinheight),
         whole("faderinradius", &I::faderinradius),
-        whole("faderfdwidth", &I::faderfdwidth),
-        whole("faderfdheight", &I::faderfdheight),
+        worded(whole("faderfdwidth", &I::faderfdwidth), "handle width"),
+        worded(whole("faderfdheight", &I::faderfdheight), "handle height"),
         whole("faderfdradius", &I::faderfdradius),
         whole("innerborderwd", &I::innerborderwd),
         whole("faderborderwd", &I::faderborderwd),
@@ -265,9 +272,9 @@ QVector<Key> makeKeys()
         }(),
 
         // Linear visuals.
-        whole("cellsnb", &I::cellsnb),
-        real("cellheight", &I::cellheight),
-        whole("margin", &I::margin),
+        worded(whole("cellsnb", &I::cellsnb), "cell count"),
+        worded(real("cellheight", &I::cellheight), "cell size"),
+        worded(whole("margin", &I::margin), "cell share"),
         whole("cellborderwd", &I::cellborderwd),
         sized(typed("cellradius", &I::cellradius, Rule::Integer), "cell radius"),
 

@@ -338,6 +338,7 @@ QVector<Record> makeRecords()
         r.templates.bySide = {given<&MainWindow::defaultcover>};
         layout(r, panel::cover(), &MainWindow::initcover);
         r.writer = skinxml::xmlexportcover;
+        r.partCheck = skinxml::insetProblem;
         r.palette = {"://Resources/cover_icon.png", "Add Track's Artwork", SLOT(onnewcoveraction_triggered())};
         r.treeIcon = "://Resources/cover_icon.png";
     }
@@ -352,6 +353,7 @@ QVector<Record> makeRecords()
         r.templates.bySide = {given<&MainWindow::defaultvideo>};
         layout(r, panel::video(), &MainWindow::initvideo);
         r.writer = skinxml::xmlexportvideo;
+        r.partCheck = skinxml::insetProblem;
         r.palette = {"://Resources/video_icon.png", "Add Video Preview", SLOT(onnewvideoaction_triggered())};
         r.treeIcon = "://Resources/video_icon.png";
     }
@@ -379,6 +381,7 @@ QVector<Record> makeRecords()
         r.perStateGradients = true;
         r.writer = skinxml::xmlexportjog;
         r.renderer = sprite::drawjog;
+        r.partCheck = sprite::jogProblem;
         r.spriteKeys = QStringList{"upposx", "upposy", "clipmaskx", "clipmasky", "clipmaskw", "clipmaskh", "logowidth",
                         "logoheight", "uplogoposx", "uplogoposy", "filloffposx", "filloffposy", "fillonposx",
                         "fillonposy", "faderposx", "faderposy"};
@@ -426,6 +429,7 @@ QVector<Record> makeRecords()
         r.templates.bySide = {given<&MainWindow::defaultbrowser>};
         layout(r, panel::browser(), &MainWindow::initbrowser);
         r.writer = skinxml::xmlexportbrowser;
+        r.partCheck = skinxml::insetProblem;
         r.palette = {"://Resources/add_browser_icon.png", "Add Browser", SLOT(onnewbrowseraction_triggered())};
         r.palette.master = true;
         r.treeIcon = "://Resources/add_browser_icon.png";
@@ -571,7 +575,7 @@ templates::Map defaults(const QString &folder, Type type, Side side, templates::
     if (!t.files[int(side)])
         side = Side::Left;
     return templates::lookup(folder, t.files[int(side)], templates::build(*t.family, side), problems,
-                             elementsides::mendedKeys(type));
+                             elementsides::templateKeys(type));
 }
 
 } // namespace registry

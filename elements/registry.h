@@ -139,8 +139,9 @@ struct Record
     // The keys the renderer draws its pictures' sides from: a side past what
     // skin.png can hold refuses the export (sprite::sideProblem).
     QStringList pictureSides;
-    // The check of the pictured parts sized by a share or a count: one below
-    // a pixel refuses the export too (nullptr: the type has none).
+    // The check of the parts sized by a share, a count or the border inside
+    // the element: one below a pixel refuses the export too (nullptr: the
+    // type has none).
     sprite::PartCheck partCheck = nullptr;
     Palette palette;
     const char *treeIcon = nullptr; // nullptr: the button's icon

@@ -155,10 +155,11 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
         if (e < 0 || e >= properties.size() || properties.at(e).value("delete") == "1")
             continue;
         const QString type = properties.at(e).value("type");
-        if (!sprite::rendererFor(type))
+        const registry::Record *record = registry::find(type);
+        if (!record || (!record->renderer && !record->partCheck))
             continue;
         const QString problem = sprite::sideProblem(
-            properties.at(e), construction::treeName(properties.at(e), registry::find(type)->kind, e));
+            properties.at(e), construction::treeName(properties.at(e), record->kind, e));
         if (!problem.isEmpty()) {
             if (error)
                 *error = problem;

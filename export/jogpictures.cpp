@@ -44,7 +44,33 @@ void drawInCircle(QPainter &p, const QImage &picture, const QRectF &square, cons
     p.setClipping(false);
 }
 
+// The side of the logo at the wheel's centre, as skin.xml names it.
+int logoSide(const Element &e, int w)
+{
+    return int(qint64(w) * qMax(0, integer(e, "knobsize")) / 100);
+}
+
+// The width of the inner disc that shows the cover art, as the clip mask
+// and skin.xml name it.
+double discWidth(const Element &e, int w)
+{
+    return w * (1 - share(e, "ringsize") / 100);
+}
+
 } // namespace
+
+QString jogProblem(const Element &e, const QString &name)
+{
+    // The logo the DJ application draws and the cover art it shows stand in
+    // skin.xml as sizes of their own: below a pixel they would be named 0 wide.
+    const int w = side(e, "width");
+    if (e.value("customlogo") == "1" && logoSide(e, w) < 1)
+        return QString("the logo of %1 is less than a pixel wide: give the jog a larger logo").arg(name);
+    if (e.value("customjoglogo") == "1" && std::ceil(discWidth(e, w)) < 1)
+        return QString("the cover art inside the ring of %1 is less than a pixel wide: give the jog a narrower ring")
+            .arg(name);
+    return QString();
+}
 
 void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
 {
@@ -63,7 +89,7 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
     const double ringsize = share(e, "ringsize");
     const int ringwhole = int(share(e, "ringsize"));
     const double knobsize = qMax(0.0, real(e, "knobsize"));
-    const int logoside = int(qint64(w) * qMax(0, integer(e, "knobsize")) / 100);
+    const int logoside = logoSide(e, w);
 
     const int cells = logo == "1" ? 5 : 6;
     sheet.grow(cells * (w + 10), row);
@@ -76,7 +102,7 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
     // The inner disc in real numbers, and the ring's hole in whole ones.
     auto disc = [&](const QPoint &at) {
         const double in = w * ringsize / 200;
-        return QRectF(at.x() + in, at.y() + in, w * (1 - ringsize / 100), w * (1 - ringsize / 100));
+        return QRectF(at.x() + in, at.y() + in, discWidth(e, w), discWidth(e, w));
     };
     auto hole = [&](const QPoint &at) {
         const qint64 in = qint64(w) * ringwhole / 200;

@@ -26,7 +26,8 @@ Cells cellsOf(const Element &e)
     Cells c;
     const int w = side(e, "width");
     const int h = side(e, "height");
-    c.vertical = e.value("orientation") == "0";
+    // Lying only at "1", as the canvas and skin.xml read it.
+    c.vertical = e.value("orientation") != "1";
     c.count = real(e, "cellsnb");
     if (c.count > 10000)
         c.count = 0; // no file may hang the export; the editor offers up to 180

@@ -3,6 +3,8 @@
 // background square or stand alone.
 #include "skinxml.h"
 
+#include <QHash>
+
 namespace skinxml {
 
 QString borderAndFill(const Element &e)
@@ -61,6 +63,22 @@ void plainBlock(const Element &e, const QString &head, const QString &tag, Write
 }
 
 } // namespace
+
+QString insetProblem(const Element &e, const QString &name)
+{
+    // What the DJ application shows inside the square: a border half as wide
+    // as the element leaves it nothing, and skin.xml would name it 0 wide.
+    static const QHash<QString, QString> parts = {{QStringLiteral("cover"), QStringLiteral("artwork")},
+                                                  {QStringLiteral("video"), QStringLiteral("video")},
+                                                  {QStringLiteral("browser"), QStringLiteral("track list")}};
+    const Inset in = inset(e);
+    if (in.width >= 1 && in.height >= 1)
+        return QString();
+    // One arg() call for the name and the part: a name may hold "%1".
+    return QString("the %1 of %2 is less than a pixel %3 inside its border of %4 pixels: make the border narrower or the element larger")
+        .arg(parts.value(e.value("type"), QStringLiteral("inside")), name,
+             QLatin1String(in.width < 1 ? "wide" : "high"), QString::number(qMax(0, whole(e, "borderwd"))));
+}
 
 void gradientLine(const Element &e, Writer &out)
 {

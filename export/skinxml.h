@@ -72,6 +72,10 @@ void gradientLine(const Element &e, Writer &out);
 // The square behind a video, cover or browser: the element's border and fill
 // over its whole rectangle, `visibility` written just before the closing " >".
 void backgroundSquare(const Element &e, const QString &visibility, Writer &out);
+// Why the video, cover or browser inside the border of `element` (named
+// `name`) would be written less than a pixel wide or high, with what to do;
+// empty when it has room.
+QString insetProblem(const Element &element, const QString &name);
 
 // An element writer appends one element's block.
 using ElementWriter = void (*)(const Element &element, Writer &out);

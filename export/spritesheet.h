@@ -48,6 +48,8 @@ QString sideProblem(const QMap<QString, QString> &element, const QString &name);
 using PartCheck = QString (*)(const QMap<QString, QString> &element, const QString &name);
 QString handleProblem(const QMap<QString, QString> &element, const QString &name);
 QString cellProblem(const QMap<QString, QString> &element, const QString &name);
+// A jog's logo or cover art below a pixel.
+QString jogProblem(const QMap<QString, QString> &element, const QString &name);
 
 struct Cursor
 {

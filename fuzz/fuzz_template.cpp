@@ -77,10 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The palette reads the sides and the sizes the panel checks as the file
     // writes them, and gives a side no skin has the built-in template's, a
     // type as high as wide its width as its height, and a size the panel
-    // refuses the built-in template's; nothing else changes, and every mend
-    // is told.
-    for (const registry::Type type : {registry::Type::Fader, registry::Type::Knob, registry::Type::Songpos}) {
-        const QStringList &mendedKeys = elementsides::mendedKeys(type);
+    // refuses or a part's share or count it would not hold the built-in
+    // template's; nothing else changes, and every mend is told.
+    for (const registry::Type type :
+         {registry::Type::Fader, registry::Type::Knob, registry::Type::Songpos, registry::Type::Meter}) {
+        const QStringList &mendedKeys = elementsides::templateKeys(type);
         const templates::Map sides = templates::lookup(fuzz::scratch().path(), QStringLiteral("template.lfd"), {},
                                                        nullptr, mendedKeys);
         templates::Map written = expected(fuzz::text(data, size));
@@ -105,6 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const keys::Key *k = keys::find(key);
             if (templates::sides().contains(key) || !k)
                 continue;
+            if (const int most = elementsides::partMost(key)) {
+                bool whole = false;
+                const int value = mended.value(key).toInt(&whole);
+                fuzz::check(whole && value >= 0 && value <= most, "a new element's part is one the panel holds");
+                continue;
+            }
             fuzz::check(!mended.contains(key) || keys::takes(record.name, *k, mended.value(key)),
                         "a new element's size is one the panel takes");
             fuzz::check(!keys::takes(record.name, *k, before.value(key)) || mended.value(key) == before.value(key),

@@ -1,7 +1,7 @@
 #pragma once
 // The one checker of an exported skin: skin.xml must parse, every numeric
 // attribute must hold a number, a percentage or a sum (sizes never negative),
-// and every sprite reference must name a picture of at least a pixel on
+// every <size> must be at least a pixel on each side, and every sprite reference must name a picture of at least a pixel on
 // each side that lies inside skin.png.
 #include <QDomDocument>
 #include <QImage>
@@ -125,6 +125,9 @@ inline QStringList problems(const QByteArray &xml, const QImage &png, const QSet
                 found << QString("%1: %2 is no number").arg(describe(e), a.name());
             else if (sizeAttributes().contains(a.name()) && v < 0)
                 found << QString("%1: %2 is negative").arg(describe(e), a.name());
+            // The DJ application draws nothing of an element of no pixels.
+            else if (e.tagName() == "size" && (a.name() == "width" || a.name() == "height") && v < 1)
+                found << QString("%1: %2 is below a pixel").arg(describe(e), a.name());
         }
 
         const bool sprite = spriteTags().contains(e.tagName())

@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/graphics_view_zoom.h"
+#include "elements/elementsides.h"
 #include "files/projectfile.h"
 #include "scripteddialogs.h"
 #include "skincheck.h"
@@ -82,9 +83,17 @@ const QSet<QString> emptiedByHostileNumbers = {"songpos/cues/clipmask"};
 
 // The keys that size the parts a hostile file may leave below a pixel, by
 // type: a fader's handle, a linear meter's cells (laid along its length,
-// which its orientation picks).
+// which its orientation picks), what a border leaves inside a cover, video
+// or browser, a jog's logo and the cover art inside its ring.
 const QMap<QString, QStringList> partKeys = {{"fader", {"faderfdwidth", "faderfdheight"}},
-                                             {"meter", {"cellsnb", "margin", "cellheight", "orientation"}}};
+                                             {"meter", {"cellsnb", "margin", "cellheight", "orientation"}},
+                                             {"cover", {"borderwd"}},
+                                             {"video", {"borderwd"}},
+                                             {"browser", {"borderwd"}},
+                                             {"jog", {"knobsize", "ringsize"}}};
+
+// How a refusal of a part below a pixel in skin.png goes on.
+const QString belowAPixel = ", and skin.png holds no picture smaller than a pixel on a side";
 
 // The index of the first element of type `type`; 0 when there is none.
 int firstOf(const QList<Map> &elements, const QString &type)
@@ -163,7 +172,7 @@ class TstExportSkins : public QObject
         if (refused.isEmpty())
             return;
         exportSkin(w, script);
-        const QString told = "failed (" + refused + ", and skin.png holds no picture smaller than a pixel on a side: ";
+        const QString told = "failed (" + refused + ": ";
         QVERIFY2(script.asked.last().contains(told), qPrintable(script.asked.join('\n')));
         QVERIFY(!QFile::exists(checkedZip()));
         QVERIFY(QDir(docs() + "/Lumaform/toexport").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -312,19 +321,13 @@ private slots:
     void hostileTemplates_data()
     {
         QTest::addColumn<registry::Type>("type");
-        QTest::addColumn<QString>("refused"); // the part the template leaves below a pixel
-        // The template names no share of the handle and no cells.
-        const QMap<registry::Type, QString> refused = {
-            {registry::Type::Fader, "the handle of Fader 1 is less than a pixel wide"},
-            {registry::Type::Meter, "Meter 1 has no cells"}};
         for (const registry::Type type : ::paletteTypes())
-            QTest::newRow(paletteName(type)) << type << refused.value(type);
+            QTest::newRow(paletteName(type)) << type;
     }
 
     void hostileTemplates()
     {
         QFETCH(registry::Type, type);
-        QFETCH(QString, refused);
         const QString file = registry::fileName(type, templates::Side::Left);
         ScriptedDialogs script;
         MainWindow w;
@@ -339,9 +342,11 @@ private slots:
         QCOMPARE(made.value("width"), builtin.value("width"));
         QCOMPARE(made.value("height"), builtin.value("height"));
         QCOMPARE(made.value("radius"), QString("0"));
-        refusedThenMended(w, script, refused);
-        if (QTest::currentTestFailed())
-            return;
+        // The template names no share of the handle and no cells: the new
+        // element takes the built-in template's, which the export draws.
+        for (const QString &key : elementsides::templateKeys(type))
+            if (!elementsides::mendedKeys(type).contains(key))
+                QCOMPARE(made.value(key), builtin.value(key));
         check(exportSkin(w, script), emptiedByHostileNumbers);
     }
 
@@ -351,18 +356,27 @@ private slots:
     {
         QTest::addColumn<Map>("changes"); // key -> value; "*" stands for every replaceable number
         QTest::addColumn<QStringList>("dropped");
-        QTest::addColumn<QString>("refused"); // the first fader's part the file leaves below a pixel
-        const QString noHandle = "the handle of %1 is less than a pixel wide";
-        QTest::newRow("negative sizes") << Map{{"width", "-500"}, {"height", "-300"}} << QStringList() << QString();
-        QTest::newRow("no geometry keys") << Map() << QStringList{"posx", "posy", "width", "height"} << QString();
+        // The first part the file leaves below a pixel, of the first element
+        // of type `refusedType` (%1 its name); empty: none.
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("refusedType");
+        const QString noHandle = "the handle of %1 is less than a pixel wide" + belowAPixel;
+        QTest::newRow("negative sizes") << Map{{"width", "-500"}, {"height", "-300"}} << QStringList() << QString()
+                                        << QString();
+        QTest::newRow("no geometry keys") << Map() << QStringList{"posx", "posy", "width", "height"} << QString()
+                                          << QString();
         QTest::newRow("geometry that is no number")
-            << Map{{"posx", "left"}, {"posy", "1,5"}, {"width", "wide"}, {"height", ""}} << QStringList() << QString();
+            << Map{{"posx", "left"}, {"posy", "1,5"}, {"width", "wide"}, {"height", ""}} << QStringList() << QString()
+            << QString();
         QTest::newRow("absurd geometry") << Map{{"width", "1e30"}, {"height", "nan"}, {"posx", "inf"}}
-                                         << QStringList() << QString();
-        QTest::newRow("every number negative") << Map{{"*", "-50"}} << QStringList() << noHandle;
-        QTest::newRow("every number large") << Map{{"*", "250"}} << QStringList() << QString();
-        QTest::newRow("every number a fraction") << Map{{"*", "12.5"}} << QStringList() << noHandle;
-        QTest::newRow("every number no number") << Map{{"*", "x"}} << QStringList() << noHandle;
+                                         << QStringList() << QString() << QString();
+        QTest::newRow("every number negative") << Map{{"*", "-50"}} << QStringList() << noHandle << "fader";
+        // A border as wide as the element leaves nothing inside it.
+        QTest::newRow("every number large")
+            << Map{{"*", "250"}} << QStringList()
+            << "the artwork of %1 is less than a pixel wide inside its border of 250 pixels" << "cover";
+        QTest::newRow("every number a fraction") << Map{{"*", "12.5"}} << QStringList() << noHandle << "fader";
+        QTest::newRow("every number no number") << Map{{"*", "x"}} << QStringList() << noHandle << "fader";
     }
 
     void hostileProjects()
@@ -370,6 +384,7 @@ private slots:
         QFETCH(Map, changes);
         QFETCH(QStringList, dropped);
         QFETCH(QString, refused);
+        QFETCH(QString, refusedType);
         QList<Map> elements;
         {
             MainWindow made;
@@ -396,7 +411,11 @@ private slots:
         MainWindow w;
         openProject(w, script, elements);
         QCOMPARE(w.properties.size(), elements.size());
-        refusedThenMended(w, script, refused.arg("Fader " + QString::number(firstOf(elements, "fader"))));
+        const int first = firstOf(elements, refusedType);
+        refusedThenMended(w, script,
+                          refused.arg(first ? construction::treeName(w.properties.at(first),
+                                                                     registry::find(refusedType)->kind, first)
+                                            : QString()));
         if (QTest::currentTestFailed())
             return;
         check(exportSkin(w, script), emptiedByHostileNumbers);
@@ -521,6 +540,7 @@ private slots:
         QTest::addColumn<QString>("told"); // empty: exported
         using registry::Type;
         const QString below = ", and skin.png holds no picture smaller than a pixel on a side: ";
+        const QString larger = "make the border narrower or the element larger";
         const QString cellsLow = "the cells of Meter 1 are less than a pixel high" + below
                                  + "raise Cell Size, give the meter fewer cells or make the element higher";
         // The templates' fader is 30 x 100, its meter 20 x 100 with 6 cells,
@@ -550,6 +570,20 @@ private slots:
             {Type::Meter, "meter_height", "cellheight", "0", cellsLow},
             {Type::Meter, "meter_height", "cellheight", "9", cellsLow},
             {Type::Meter, "meter_height", "cellheight", "10", QString()},
+            // The cover's template is 80 x 80, the video's 160 x 90, the
+            // browser's 300 x 200; the jog's 100 wide with the built-in logo.
+            {Type::Cover, "item_border_width", "borderwd", "40",
+             "the artwork of Cover 1 is less than a pixel wide inside its border of 40 pixels: " + larger},
+            {Type::Cover, "item_border_width", "borderwd", "39", QString()},
+            {Type::Video, "item_border_width", "borderwd", "45",
+             "the video of Video 1 is less than a pixel high inside its border of 45 pixels: " + larger},
+            {Type::Video, "item_border_width", "borderwd", "44", QString()},
+            {Type::Browser, "item_border_width", "borderwd", "100",
+             "the track list of Browser 1 is less than a pixel high inside its border of 100 pixels: " + larger},
+            {Type::Browser, "item_border_width", "borderwd", "99", QString()},
+            {Type::Jog, "knob_size", "knobsize", "0",
+             "the logo of Jog 1 is less than a pixel wide: give the jog a larger logo"},
+            {Type::Jog, "knob_size", "knobsize", "1", QString()},
         };
         for (const auto &r : rows) {
             for (const QString door : {QString(r.field), QString("project")})
@@ -563,6 +597,10 @@ private slots:
             << Type::Meter << "project" << "orientation" << "1"
             << "the cells of Meter 1 are less than a pixel wide" + below
                    + "raise Cell Size, give the meter fewer cells or make the element wider";
+        // Standing, as the canvas and skin.xml read any other orientation.
+        for (const char *orientation : {"", "2"})
+            QTest::addRow("meter orientation \"%s\", project", orientation)
+                << Type::Meter << "project" << "orientation" << orientation << QString();
     }
 
     void partsBelowAPixel()
@@ -578,10 +616,54 @@ private slots:
         madeThrough(w, script, type, door, key, value, &old);
         if (QTest::currentTestFailed())
             return;
-        if (told.isEmpty())
-            check(exportSkin(*w, script));
-        else
+        if (told.isEmpty()) {
+            // This export's package, not the one before it.
+            const QMap<QString, QByteArray> package = exportSkin(*w, script);
+            QVERIFY2(script.asked.contains("Lumaform|Skin is created"), qPrintable(script.asked.join('\n')));
+            check(package);
+        } else {
             refusedAsTold(*w, script, told, old);
+        }
+    }
+
+    // A jog that shows the cover art inside its ring, read from a project
+    // with a ring that leaves the art no pixel: refused as the parts above.
+    void jogCoverArtBelowAPixel_data()
+    {
+        QTest::addColumn<QString>("ringsize");
+        QTest::addColumn<QString>("told"); // empty: exported
+        QTest::newRow("ring 100 %") << "100"
+                                    << "the cover art inside the ring of Jog 1 is less than a pixel wide: give the jog "
+                                       "a narrower ring";
+        QTest::newRow("ring 99 %") << "99" << QString();
+    }
+
+    void jogCoverArtBelowAPixel()
+    {
+        QFETCH(QString, ringsize);
+        QFETCH(QString, told);
+        ScriptedDialogs script;
+        QList<Map> elements;
+        QByteArray old;
+        {
+            MainWindow made;
+            skinSize(made, 1280, 720);
+            QVERIFY(pressPalette(made, registry::Type::Jog));
+            check(exportSkin(made, script));
+            old = readAll(checkedZip());
+            elements = made.properties;
+        }
+        elements[1].insert("customjoglogo", "1");
+        elements[1].insert("ringsize", ringsize);
+        MainWindow w;
+        openProject(w, script, elements);
+        if (told.isEmpty()) {
+            const QMap<QString, QByteArray> package = exportSkin(w, script);
+            QVERIFY2(script.asked.contains("Lumaform|Skin is created"), qPrintable(script.asked.join('\n')));
+            check(package);
+        } else {
+            refusedAsTold(w, script, told, old);
+        }
     }
 
     // ---- the skin depends on the project alone --------------------------

@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/elementsides.h"
 #include "elements/registry.h"
 #include "elements/templates.h"
 #include "ui_mainwindow.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QSignalMapper>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -861,8 +863,10 @@ private slots:
     }
 
     // A template file's radius, border width or cue sizes that the panel
-    // would refuse give the new element the built-in template's, told in the
-    // status bar; the edges of each range are taken as the file gives them.
+    // would refuse, or a handle's or cells' share or count that it lacks or
+    // that the panel's spin box would not hold, give the new element the
+    // built-in template's, told in the status bar; the edges of each range
+    // are taken as the file gives them.
     void templateSizesThePanelRefusesTakeTheBuiltIn_data()
     {
         QTest::addColumn<registry::Type>("type");
@@ -888,6 +892,32 @@ private slots:
         QTest::newRow("songpos, no cue marker size")
             << Type::Songpos << 1 << "cuemarkersize" << QString()
             << "gives a new element no cue marker size: it takes the built-in cue marker size of 10 pixels.";
+        // The shares and counts of a fader's handle and a meter's cells, by
+        // the panel's spin boxes: whole numbers from 0 to 100 (cells: 180).
+        refused(Type::Fader, 1, "faderfdwidth", "handle width", "-5", "90 %");
+        refused(Type::Fader, 2, "faderfdheight", "handle height", "101", "10 %");
+        refused(Type::Fader, 1, "faderfdwidth", "handle width", "12.5", "90 %");
+        refused(Type::Meter, 1, "cellsnb", "cell count", "181", "6");
+        refused(Type::Meter, 2, "cellheight", "cell size", "x", "90 %");
+        refused(Type::Meter, 1, "margin", "cell share", "1e30", "80 %");
+        const struct
+        {
+            Type type;
+            const char *key, *word, *now;
+        } lacking[] = {{Type::Fader, "faderfdwidth", "handle width", "90 %"},
+                       {Type::Fader, "faderfdheight", "handle height", "10 %"},
+                       {Type::Meter, "cellsnb", "cell count", "6"},
+                       {Type::Meter, "cellheight", "cell size", "90 %"},
+                       {Type::Meter, "margin", "cell share", "80 %"}};
+        for (const auto &l : lacking)
+            QTest::addRow("%s, no %s", registry::record(l.type).name.toLatin1().constData(), l.key)
+                << l.type << 1 << QString(l.key) << QString()
+                << QString("gives a new element no %1: it takes the built-in %1 of %2.").arg(l.word, l.now);
+        for (const char *value : {"0", "100"}) {
+            QTest::addRow("fader handle width %s", value) << Type::Fader << 1 << "faderfdwidth" << value << "";
+            QTest::addRow("meter cell size %s", value) << Type::Meter << 2 << "cellheight" << value << "";
+        }
+        QTest::newRow("meter cell count 180") << Type::Meter << 1 << "cellsnb" << "180" << "";
         for (const char *value : {"0", "1000000"})
             QTest::addRow("button radius %s", value) << Type::Button << 1 << "radius" << value << "";
         for (const char *value : {"1", "1000000"})
@@ -928,6 +958,29 @@ private slots:
             QCOMPARE(map.value(key), registry::builtin(type, side).value(key));
         }
         QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
+    }
+
+    // The template door holds a handle's or cells' share or count to what
+    // the panel's spin box for it holds.
+    void templatePartsHeldAsThePanelHoldsThem_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("handle width") << "faderfdwidth" << "fader_fader_width";
+        QTest::newRow("handle height") << "faderfdheight" << "fader_fader_height";
+        QTest::newRow("cell count") << "cellsnb" << "meter_cell_nb";
+        QTest::newRow("cell size") << "cellheight" << "meter_height";
+        QTest::newRow("cell share") << "margin" << "meter_width";
+    }
+    void templatePartsHeldAsThePanelHoldsThem()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, box);
+        MainWindow w;
+        const auto *spin = w.findChild<QSpinBox *>(box);
+        QVERIFY2(spin, qPrintable(box));
+        QCOMPARE(spin->minimum(), 0);
+        QCOMPARE(spin->maximum(), elementsides::partMost(key));
     }
 
     void templateFilesCannotChangeTheDeckRelation()
