@@ -28,6 +28,15 @@ using Map = QMap<QString, QString>;
 
 namespace {
 
+// A template file's bytes holding `lines`, a key=value line each.
+QByteArray templateBytes(const Map &lines)
+{
+    QByteArray bytes;
+    for (auto it = lines.constBegin(); it != lines.constEnd(); ++it)
+        bytes += (it.key() + "=" + it.value() + "\r\n").toUtf8();
+    return bytes;
+}
+
 QImage picture(const QIcon &icon)
 {
     return icon.pixmap(25, 25).toImage();
@@ -792,10 +801,7 @@ private slots:
             else if (!line.isEmpty())
                 lines.remove(line);
         }
-        QByteArray bytes;
-        for (auto it = lines.constBegin(); it != lines.constEnd(); ++it)
-            bytes += (it.key() + "=" + it.value() + "\r\n").toUtf8();
-        writeTemplate(w, file, bytes);
+        writeTemplate(w, file, templateBytes(lines));
 
         const int element = w.properties.size() + deck - 1;
         const QString before = w.statusBar()->currentMessage();
@@ -850,11 +856,8 @@ private slots:
         for (const auto &[side, line] : {std::pair{templates::Side::Left, left}, {templates::Side::Right, right}}) {
             Map lines = registry::builtin(type, side);
             lines.insert(line.left(line.indexOf('=')), line.mid(line.indexOf('=') + 1));
-            QByteArray bytes;
-            for (auto it = lines.constBegin(); it != lines.constEnd(); ++it)
-                bytes += (it.key() + "=" + it.value() + "\r\n").toUtf8();
             files << registry::fileName(type, side);
-            writeTemplate(w, files.last(), bytes);
+            writeTemplate(w, files.last(), templateBytes(lines));
         }
         const QString before = w.statusBar()->currentMessage();
         QVERIFY(pressPalette(w, type));
@@ -941,10 +944,7 @@ private slots:
             lines.remove(key);
         else
             lines.insert(key, value);
-        QByteArray bytes;
-        for (auto it = lines.constBegin(); it != lines.constEnd(); ++it)
-            bytes += (it.key() + "=" + it.value() + "\r\n").toUtf8();
-        writeTemplate(w, file, bytes);
+        writeTemplate(w, file, templateBytes(lines));
 
         const int element = w.properties.size() + deck - 1;
         const QString before = w.statusBar()->currentMessage();
