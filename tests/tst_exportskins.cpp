@@ -77,9 +77,6 @@ bool replaceable(const QString &key, const QString &value)
            && !key.startsWith("custom");
 }
 
-// The parts a hostile file still gives no pixels, through numbers other
-// than the element's sides: a song position's cue markers of 0 or below.
-const QSet<QString> emptiedByHostileNumbers = {"songpos/cues/clipmask"};
 
 // The keys that size the parts a hostile file may leave below a pixel, by
 // type: a fader's handle, a linear meter's cells (laid along its length,
@@ -347,7 +344,7 @@ private slots:
         for (const QString &key : elementsides::templateKeys(type))
             if (!elementsides::mendedKeys(type).contains(key))
                 QCOMPARE(made.value(key), builtin.value(key));
-        check(exportSkin(w, script), emptiedByHostileNumbers);
+        check(exportSkin(w, script));
     }
 
     // Projects whose numbers no editor wrote: every number of every palette
@@ -418,7 +415,7 @@ private slots:
                                             : QString()));
         if (QTest::currentTestFailed())
             return;
-        check(exportSkin(w, script), emptiedByHostileNumbers);
+        check(exportSkin(w, script));
     }
 
     // The skin's size in skin.xml is the size the canvas and the sheet took
