@@ -263,6 +263,19 @@ static void check(Project *project, const QVector<References> &references)
         resetIf(GroupKey, refs[GroupKey].isEmpty() || namesIndex(refs[GroupKey], 0, groupCount - 1), zero);
         resetIf(PanelKey, refs[PanelKey].isEmpty() || namesIndex(refs[PanelKey], 0, panelCount), zero);
     }
+    // A deck-2 twin is a copy of its deck-1 element: one that names an
+    // element of another type (a hand edit, a block of a type no editor
+    // builds) would take that element's sides and place, and a skin would
+    // name it with a size of nothing. It stands on its own.
+    static const QString typeKey = QStringLiteral("type");
+    for (int index = 1; index < count; ++index) {
+        const int parent = placement::parentOf(project->elements, index);
+        if (parent < 1 || project->elements.at(parent).value(typeKey) == project->elements.at(index).value(typeKey))
+            continue;
+        project->elements[index].insert(referenceKey(ParentKey), zero);
+        project->written[index] = Project::Span();
+        ++project->unparentedTwins;
+    }
     // A deck-2 twin stands by its deck-1 element's group: that group's mode
     // and block place it, and every change of them moves it. Older files
     // wrote no group for the twin, and one edited by hand may name another;

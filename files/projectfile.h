@@ -50,6 +50,9 @@ struct Project
     // Deck-2 twins saved in another group than their deck-1 element (or in
     // none), given their element's group.
     int regroupedTwins = 0;
+    // Deck-2 elements saved as twins of an element of another type, which
+    // now stand on their own.
+    int unparentedTwins = 0;
 };
 
 // Numbered groups run 0..groupCount-1.

@@ -75,7 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const bool mended = !sides.repairs().isEmpty();
     const bool opened = !partial || openPart;
-    const int repairsTold = (read.unframedGroups > 0 || resized || mended || read.regroupedTwins > 0) && opened ? 1 : 0;
+    const int repairsTold = (read.unframedGroups > 0 || resized || mended || read.regroupedTwins > 0
+                              || read.unparentedTwins > 0)
+                             && opened ? 1 : 0;
     if (repairsTold && read.unframedGroups > 0)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
                         && told.last().text.contains(QStringLiteral("without a place or size")),
@@ -116,6 +118,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                             "every element opens with sizes the panel takes");
             }
         }
+    if (repairsTold && read.unparentedTwins > 0)
+        fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
+                        && told.last().text.contains(QStringLiteral("of another type")),
+                    "twins of elements of another type are told");
     if (repairsTold && read.regroupedTwins > 0)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
                         && told.last().text.contains(QStringLiteral("now belongs to its element's group")),

@@ -444,13 +444,44 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, stored);
-        const QByteArray text = "type=a\nitem=1\ntype=b\n" + key.toUtf8() + "=" + stored.toUtf8()
+        // Two elements of one type: a twin names an element of its own type.
+        const QByteArray text = "type=a\nitem=1\ntype=a\n" + key.toUtf8() + "=" + stored.toUtf8()
                                 + "\nitem=2\ntype=complex\nposx=0\nposy=0\nwidth=90\nheight=40\nitem=3\n"
                                   "paneldata=P,true,0\n";
         Project p;
         QString error;
         QVERIFY2(projectfile::read(withBack(text), &p, &error), qPrintable(error));
         QTEST(p.elements.at(2).value(key), "expected");
+    }
+
+    // A deck-2 element saved as the twin of an element of another type (or
+    // of a block of a type no editor builds) stands on its own: it would
+    // take that element's sides and place. Counted, and written as repaired.
+    void twinsOfAnotherTypeStandAlone_data()
+    {
+        QTest::addColumn<QByteArray>("element"); // element 1's type
+        QTest::addColumn<QByteArray>("twin");    // element 2's type
+        QTest::addColumn<QString>("parent");     // element 2's parent after reading
+        QTest::addColumn<int>("unparented");
+        QTest::newRow("a knob's twin") << QByteArray("knob") << QByteArray("knob") << "1" << 0;
+        QTest::newRow("a button's knob") << QByteArray("button") << QByteArray("knob") << "0" << 1;
+        QTest::newRow("a type no editor builds") << QByteArray("knob\r\xdf_width=60") << QByteArray("knob") << "0" << 1;
+    }
+    void twinsOfAnotherTypeStandAlone()
+    {
+        QFETCH(QByteArray, element);
+        QFETCH(QByteArray, twin);
+        QFETCH(int, unparented);
+        const QByteArray text = "deck=1\ntype=" + element + "\nwidth=60\nheight=60\nitem=1\ndeck=2\nparent=1\ntype=" + twin
+                                + "\nwidth=60\nheight=60\nitem=2\n";
+        Project p;
+        QString error;
+        QVERIFY2(projectfile::read(withBack(text).replace('\n', "\r\n"), &p, &error), qPrintable(error));
+        QTEST(p.elements.at(2).value("parent"), "parent");
+        QCOMPARE(p.unparentedTwins, unparented);
+        projectfile::Writer writer;
+        writer.seed(p.elements, p.text, p.written);
+        QCOMPARE(writer.write(p.elements, p.panels, p.panelitems), projectfile::write(p.elements, p.panels, p.panelitems));
     }
 
     // A deck-2 twin stands by its deck-1 element's group: one saved with no
