@@ -9,6 +9,7 @@
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QMenu>
 #include <QPainter>
 
@@ -21,10 +22,10 @@ using namespace itemgeometry;
 namespace {
 
 // How many scenes are answering their items' repaints at the moment (a
-// modal loop run from inside one may answer again), and the items whose
-// bounds were read meanwhile: those the scene answered.
+// modal loop run from inside one may answer again), and the items that
+// changed since their scene last answered.
 int answering = 0;
-std::vector<BaseItem *> askedItems;
+std::vector<BaseItem *> flaggedItems;
 
 // Selection changes whose handles repaint on their own since a scene last
 // answered. Past a few (a rubber band, select all) a region of so many small
@@ -40,9 +41,25 @@ constexpr int fewSelections = 4;
 QGraphicsScene *boxScene = nullptr;
 QRectF box;
 
+bool viewPainting(const QGraphicsScene *scene)
+{
+    if (!scene)
+        return false;
+    for (const QGraphicsView *view : scene->views()) {
+        if (view->viewport()->paintingActive())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-BaseItem::AnsweringRepaints::AnsweringRepaints()
+bool BaseItem::AnsweringRepaints::awaited()
+{
+    return !flaggedItems.empty();
+}
+
+BaseItem::AnsweringRepaints::AnsweringRepaints(QGraphicsScene *scene) : scene(scene)
 {
     ++answering;
 }
@@ -50,9 +67,15 @@ BaseItem::AnsweringRepaints::AnsweringRepaints()
 BaseItem::AnsweringRepaints::~AnsweringRepaints()
 {
     --answering;
-    for (BaseItem *item : askedItems)
+    // The scene holds nothing of its items to answer any more; another
+    // scene's items wait for theirs.
+    const auto answered = std::remove_if(flaggedItems.begin(), flaggedItems.end(), [this](BaseItem *item) {
+        if (item->scene() && item->scene() != scene)
+            return false;
         item->pending = NoChange;
-    askedItems.clear();
+        return true;
+    });
+    flaggedItems.erase(answered, flaggedItems.end());
     selectionsRepainted = 0;
     boxScene = nullptr;
     box = QRectF();
@@ -66,9 +89,16 @@ BaseItem::BaseItem(QGraphicsItem *parent) : QObject(nullptr), QGraphicsItem(pare
 
 BaseItem::~BaseItem()
 {
-    if (pending & Asked)
-        askedItems.erase(std::remove(askedItems.begin(), askedItems.end(), this), askedItems.end());
+    if (pending)
+        flaggedItems.erase(std::remove(flaggedItems.begin(), flaggedItems.end(), this), flaggedItems.end());
     qDeleteAll(handles);
+}
+
+void BaseItem::flag(quint8 change)
+{
+    if (!pending)
+        flaggedItems.push_back(this);
+    pending |= change;
 }
 
 void BaseItem::update(const QRectF &area)
@@ -92,7 +122,7 @@ void BaseItem::repaintselection()
         changed();
         return;
     }
-    pending |= SelectionOnly;
+    flag(SelectionOnly);
     if (selectionsRepainted >= fewSelections) {
         // One of many: its whole bounds join the box, which the scene
         // repaints whole; the item itself then answers within it.
@@ -101,6 +131,7 @@ void BaseItem::repaintselection()
             boxScene = s;
             box = QRectF();
         }
+        flag(Boxed);
         if (!box.contains(whole)) {
             box |= whole;
             s->update(box);
@@ -186,10 +217,16 @@ QRectF BaseItem::boundingRect() const
     if (answering && pending) {
         if (!(pending & Asked)) {
             pending |= Asked;
-            askedItems.push_back(const_cast<BaseItem *>(this));
+            // Only its handles' places are repainted: anything else it shows
+            // differently from its last paint (an edit repainted through a
+            // plain QGraphicsItem pointer, which the hidden update() never
+            // hears of) repaints it whole.
+            if ((pending & ~Asked) == SelectionOnly && !looksaspainted())
+                pending |= Changed;
         }
-        // Only the handles changed, and they are repainted already.
-        if ((pending & ~Asked) == SelectionOnly)
+        // Only the handles changed, and they are repainted already. A view
+        // painting meanwhile paints the whole item.
+        if ((pending & ~(Asked | Boxed)) == SelectionOnly && !viewPainting(scene()))
             return handles.isEmpty() ? QRectF(rect.topLeft(), QSizeF()) : handles.first()->rect;
     }
     // Normalised, so that the painting's flip of a negative rectangle does

@@ -13,6 +13,7 @@
 #include <QVector>
 
 struct ResizeHandle;
+class QGraphicsScene;
 class QMenu;
 class StoreIndex;
 
@@ -78,28 +79,39 @@ public:
     // Whether the item's own look, its handles apart, changes with its
     // selection.
     virtual bool showsselection() const { return false; }
+    // Whether the item, its handles apart, would paint now what it painted
+    // last. The base item paints its handles only.
+    virtual bool looksaspainted() const { return true; }
 
     // Qt answers a change of an item's selection by repainting the item's
     // whole bounding rectangle, and in a dense project that rectangle
     // covers hundreds of overlapping elements, each painted again on every
     // click although only the handles changed. So a selection change that
     // changes nothing else of an item repaints the handles' places itself,
-    // and while a scene answers the repaints its items asked for (the only
-    // time Qt reads an item's bounds to learn what to repaint), such an item
-    // gives a bounds within its handles. An item changed in any other way
-    // since the scene last answered (moved, resized, restacked, shown,
-    // hidden, repainted), one that shows its selection in its own look and
-    // one inside a group give their whole bounds, as before. Past a few
+    // and while the scene answers the repaints its items asked for, calling
+    // Qt's own answer itself (see EditorScene::event), such an item gives a
+    // bounds within its handles; at any other time (a view painting, an
+    // index or a search reading the bounds) it gives its whole bounds. An
+    // item changed in any other way since the scene last answered (moved,
+    // resized, restacked, shown, hidden, repainted, or not looking as it
+    // last painted), one that shows its selection in its own look and one
+    // inside a group give their whole bounds, as before. Past a few
     // items, a selection changing many at once (a rubber band, select all)
     // repaints one box around all their whole bounds, and each of them
     // gives a bounds within it.
     class AnsweringRepaints
     {
     public:
-        AnsweringRepaints();
+        explicit AnsweringRepaints(QGraphicsScene *scene);
         ~AnsweringRepaints();
         AnsweringRepaints(const AnsweringRepaints &) = delete;
         AnsweringRepaints &operator=(const AnsweringRepaints &) = delete;
+        // Whether any item changed since its scene last answered; with
+        // none, every item gives its whole bounds anyway.
+        static bool awaited();
+
+    private:
+        QGraphicsScene *scene;
     };
     // Gives the rectangle a new size, telling the scene first so that the
     // grown part paints and takes clicks. The item neither moves nor reports.
@@ -172,9 +184,11 @@ protected:
 
 private:
     // What changed since the scene last answered the item's repaints.
-    enum Pending : quint8 { NoChange = 0, SelectionOnly = 1, Changed = 2, Asked = 4 };
+    // Boxed: repainted whole within the box of many selection changes.
+    enum Pending : quint8 { NoChange = 0, SelectionOnly = 1, Changed = 2, Asked = 4, Boxed = 8 };
     mutable quint8 pending = NoChange;
-    void changed() { pending |= Changed; }
+    void flag(quint8 change);
+    void changed() { flag(Changed); }
     // The item's selection changed: repaints the handles' places, or the
     // whole item when the change shows otherwise too.
     void repaintselection();

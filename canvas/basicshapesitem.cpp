@@ -390,24 +390,34 @@ void BasicShapesItem::loadIcon(const QPainter *painter)
 
 ItemLook BasicShapesItem::look() const
 {
+    ItemLook l = wholelook();
+    if (stepsOf(shapetype).textOver)
+        leavetext(l);
+    return l;
+}
+
+void BasicShapesItem::leavetext(ItemLook &l)
+{
+    // The text and the icon are drawn over the picture: elements that
+    // differ only in them share it.
+    ItemValues &v = l.values;
+    v.textalign = 0;
+    v.text = v.seltext = v.overtext = v.overseltext = QColor();
+    v.textfont = QFont();
+    v.textsize = v.textweight = 0;
+    v.texttext.clear();
+    v.iconfile.clear();
+    v.iconcolor = v.iconcoloron = v.iconcolorover = v.iconcoloronover = QColor();
+    v.iconsize = 0;
+    v.hasicon = false;
+}
+
+ItemLook BasicShapesItem::wholelook() const
+{
     // Selected only where the selection shows: a click then finds the
     // picture its element had.
     ItemLook l{static_cast<const ItemValues &>(*this), rect, radius, borderwd, isSelected() && showsselection(),
                gridvisible, gridsize, {}};
-    if (stepsOf(shapetype).textOver) {
-        // The text and the icon are drawn over the picture: elements that
-        // differ only in them share it.
-        ItemValues &v = l.values;
-        v.textalign = 0;
-        v.text = v.seltext = v.overtext = v.overseltext = QColor();
-        v.textfont = QFont();
-        v.textsize = v.textweight = 0;
-        v.texttext.clear();
-        v.iconfile.clear();
-        v.iconcolor = v.iconcoloron = v.iconcolorover = v.iconcoloronover = QColor();
-        v.iconsize = 0;
-        v.hasicon = false;
-    }
     // The decoded pictures the painting draws enter by identity: the values
     // name only their paths, and a file may change behind its path.
     const PictureCaches &c = loaded();
@@ -425,6 +435,20 @@ ItemLook BasicShapesItem::look() const
             l.pictures.append(c.band[i].recolouredAt(QString::fromLatin1(songBands[i]), colours[i]).cacheKey());
     }
     return l;
+}
+
+bool BasicShapesItem::looksaspainted() const
+{
+    if (pixmap.cacheKey() != paintedpixmap)
+        return false;
+    ItemLook now = wholelook();
+    // Only the background draws the grid, which the panel sets on every
+    // element it shows.
+    if (shapetype != Shape::Background) {
+        now.gridvisible = painted.gridvisible;
+        now.gridsize = painted.gridsize;
+    }
+    return now == painted;
 }
 
 QRectF BasicShapesItem::pictureBounds() const
@@ -459,9 +483,16 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     // Set before the choice below: the handles drawn last take it too.
     painter->setRenderHint(QPainter::Antialiasing);
     const ShapeSteps steps = stepsOf(shapetype);
-    const bool shared = steps.cached
-                        && lookpictures::paint(painter, look(), pictureBounds(),
-                                               [this](QPainter *p) { paintLook(p, Part::Body); });
+    painted = wholelook();
+    paintedpixmap = pixmap.cacheKey();
+    bool shared = false;
+    if (steps.cached) {
+        ItemLook l = painted;
+        if (steps.textOver)
+            leavetext(l);
+        shared = lookpictures::paint(painter, std::move(l), pictureBounds(),
+                                     [this](QPainter *p) { paintLook(p, Part::Body); });
+    }
     if (!shared && steps.cached) {
         // Drawn directly (too large a picture at this zoom), it shows what
         // its picture holds: thick outlines and rings end at the picture's

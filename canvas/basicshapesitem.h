@@ -17,6 +17,7 @@ public:
 
     QRectF boundingRect() const override;
     bool showsselection() const override;
+    bool looksaspainted() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     // pixmap = the picture at `path` (resources and regular files only).
@@ -64,6 +65,13 @@ public:
 
 private:
     std::unique_ptr<PictureCaches> madeCaches;
+    // What the last paint showed, its handles apart.
+    ItemLook painted;
+    qint64 paintedpixmap = 0;
+    // Everything the preview shows; look() leaves out the text and icon
+    // drawn over a shared picture.
+    ItemLook wholelook() const;
+    static void leavetext(ItemLook &l);
 
     void loadPictures();
     void loadPicture(const QString &path);

@@ -4,14 +4,41 @@
 #include "pictures.h"
 
 #include <QEvent>
+#include <QMetaMethod>
 #include <QGraphicsView>
 #include <QScrollBar>
 
+namespace {
+
+// Qt answers the repaints its items asked for in a slot of the scene's,
+// queued at the first request; called at once, it answers every request made
+// so far. Looked up by name: where Qt offers it no more, the items give their
+// whole bounds at every repaint.
+int answeringSlot()
+{
+    static const int index = QGraphicsScene::staticMetaObject.indexOfMethod("_q_processDirtyItems()");
+    return index;
+}
+
+} // namespace
+
+bool EditorScene::answersrepaints()
+{
+    return answeringSlot() >= 0;
+}
+
 bool EditorScene::event(QEvent *event)
 {
-    if (event->type() != QEvent::MetaCall)
-        return QGraphicsScene::event(event);
-    const BaseItem::AnsweringRepaints answering;
+    // Any call queued to the scene may be Qt's answer of the repaints, or a
+    // call of anyone else's that reads the items' bounds (to index them, to
+    // find what lies at a point): the repaints asked so far are answered
+    // first, the items knowing it, and the call then runs with every item
+    // giving its whole bounds. While no item changed since, they would give
+    // their whole bounds anyway: Qt answers them itself.
+    if (event->type() == QEvent::MetaCall && answersrepaints() && BaseItem::AnsweringRepaints::awaited()) {
+        const BaseItem::AnsweringRepaints answering(this);
+        QGraphicsScene::staticMetaObject.method(answeringSlot()).invoke(this, Qt::DirectConnection);
+    }
     return QGraphicsScene::event(event);
 }
 

@@ -19,6 +19,10 @@ class EditorScene : public QGraphicsScene
 public:
     EditorScene(int width, int height, QObject *parent = nullptr);
 
+    // Whether the scene can answer its items' repaints itself, which a
+    // selection change repainting only its handles needs.
+    static bool answersrepaints();
+
     // The canvas becomes a skin of `width` x `height` (a negative side counts
     // as none). Items keep their places: one left beyond a smaller skin
     // stays there until it is moved.
@@ -57,7 +61,8 @@ signals:
 
 protected:
     // Qt answers the repaints the items asked for in a call queued to the
-    // scene; the items learn of it (see BaseItem::AnsweringRepaints).
+    // scene; the scene answers them itself before any such call, the items
+    // knowing it (see BaseItem::AnsweringRepaints).
     bool event(QEvent *event) override;
     // Every paint of the scene (a view's, a render's) starts with it: it
     // starts a pass over the pictures, in which one read failed is tried

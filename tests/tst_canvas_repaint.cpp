@@ -11,6 +11,7 @@
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
 #include "canvas/itemlook.h"
 #include "canvas/lookpictures.h"
 #include "canvas/resizehandle.h"
@@ -1267,6 +1268,99 @@ private slots:
         settle();
         QVERIFY(w.scene->selectedItems().isEmpty());
         QVERIFY2(shownMatchesAFreshPaint(view), "the selection left");
+    }
+
+    // What else happens in the same moment as a click keeps its full
+    // effect: a call of the editor's own queued to the scene, which here
+    // grows the skin and asks for the items at a point (so the scene's index
+    // is built again), and an edit repainted through a plain QGraphicsItem
+    // pointer just before the click (also with another click before it),
+    // just after it, or as the scene tells of the selection's change. A
+    // later click on the element's body still finds it, and the view shows
+    // what painting it afresh gives.
+    void aClickKeepsWhatElseHappensWithIt_data()
+    {
+        QTest::addColumn<int>("with");
+        QTest::newRow("queued call to the scene") << 0;
+        QTest::newRow("repaint asked before the click") << 1;
+        QTest::newRow("repaint asked after the click") << 2;
+        QTest::newRow("repaint asked as the selection changes") << 3;
+        QTest::newRow("repaint asked between two clicks") << 4;
+    }
+    void aClickKeepsWhatElseHappensWithIt()
+    {
+        QFETCH(int, with);
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QMetaObject::invokeMethod(&w, "onnewdropzoneaction_triggered"));
+        QVERIFY(QMetaObject::invokeMethod(&w, "onnewknobaction_triggered"));
+        BasicShapesItem *zone = w.items.at(1);
+        BasicShapesItem *knob = w.items.last();
+        knob->setPos(zone->mapToScene(zone->rect.center()) - knob->rect.topLeft());
+        QGraphicsView *view = w.ui->graphicsView;
+        const QPointF body = knob->mapToScene(knob->rect.center());
+        view->centerOn(zone->mapToScene(zone->rect.center()));
+        QVERIFY(view->viewport()->rect().contains(view->mapFromScene(body)));
+        QVERIFY(w.scene->items(body).contains(zone)); // the knob over the zone
+        settle();
+        const QPoint at = view->mapFromScene(body);
+        // Each selected once, so that the panel shows the knob's page as
+        // the click does, then neither: the click changes the knob's
+        // selection alone.
+        const QPointF bare = zone->mapToScene(zone->rect.bottomLeft()) + QPointF(40, 60);
+        QVERIFY(view->viewport()->rect().contains(view->mapFromScene(bare)));
+        QVERIFY(w.scene->items(bare).size() <= 1); // the background at most
+        for (const QPointF &p : {body, zone->mapToScene(zone->rect.center() - QPointF(30, 30)), bare}) {
+            viewClick(*view, view->mapFromScene(p));
+            settle();
+        }
+        QVERIFY(w.scene->selectedItems().isEmpty());
+        // The knob's pointer turned, in its map and its item, and a repaint
+        // asked through the item's plain pointer.
+        auto turnPointer = [&w](QGraphicsItem *item) {
+            auto *shape = static_cast<BasicShapesItem *>(item);
+            shape->angle = (shape->angle + 120) % 360;
+            w.properties[w.items.indexOf(shape)].insert("angle", QString::number(shape->angle));
+            item->update();
+        };
+        if (with == 0) {
+            EditorScene *scene = w.scene;
+            QMetaObject::invokeMethod(
+                scene,
+                [scene, body] {
+                    scene->setskin(int(scene->width()), int(scene->height()) + 1);
+                    scene->items(body);
+                },
+                Qt::QueuedConnection);
+        } else if (with == 1) {
+            turnPointer(knob);
+        } else if (with == 4) {
+            viewClick(*view, view->mapFromScene(zone->mapToScene(zone->rect.center() - QPointF(30, 30))));
+            QVERIFY(zone->isSelected());
+            turnPointer(knob);
+        }
+        QMetaObject::Connection selecting;
+        if (with == 3) {
+            selecting = connect(w.scene, &QGraphicsScene::selectionChanged, [&] {
+                if (knob->isSelected())
+                    turnPointer(knob);
+            });
+        }
+        viewClick(*view, at);
+        disconnect(selecting);
+        if (with == 2) {
+            for (QGraphicsItem *item : w.scene->selectedItems())
+                turnPointer(item);
+        }
+        settle();
+        QVERIFY(knob->isSelected());
+        viewClick(*view, at);
+        settle();
+        QVERIFY2(knob->isSelected(), "the click on the knob's body missed it");
+        QVERIFY2(shownMatchesAFreshPaint(view), "the view differs from a fresh paint");
     }
 
 private:
