@@ -402,6 +402,7 @@ QVector<Record> makeRecords()
         r.spriteKeys = QStringList{"maskx", "masky"};
         // The cue markers' picture: as wide as the markers, as high as the element.
         r.pictureSides = QStringList{"cuemarkersize", "height"};
+        r.partCheck = sprite::cueProblem;
         r.palette = {"://Resources/songpos_icon.png", "Add Song Position Wave", SLOT(onnewsongposaction_triggered())};
         r.treeIcon = "://Resources/songpos_icon.png";
     }

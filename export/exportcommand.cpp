@@ -166,21 +166,6 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
             return false;
         }
     }
-    // A cue marker shown below a whole pixel would be cut from the sheet as
-    // nothing and named in skin.xml as 0 wide. Every door mends such a size;
-    // should one still come here, it is refused rather than written.
-    for (int e : stack) {
-        const QMap<QString, QString> &map = properties.value(e);
-        if (map.value("type") == "songpos" && map.value("delete") != "1"
-            && (map.value("cuehascue") == "1" || map.value("cuehascuedown") == "1")
-            && mapvalues::truncated(map.value("cuemarkersize")) < 1) {
-            if (error)
-                *error = QString("the cue marker of %1 has the size \"%2\": give it a size of 1 pixel or more")
-                             .arg(construction::treeName(map, registry::find("songpos")->kind, e),
-                                  map.value("cuemarkersize").left(64));
-            return false;
-        }
-    }
     sprite::Pictures pictures;
     // The skin depends on the project alone. Placeholders stay byte for byte.
     for (int e = 1; e < properties.size(); ++e) {

@@ -2,6 +2,8 @@
 // scratch waveform's cue mask and needle.
 #include "pictureparts.h"
 
+#include "model/mapvalues.h"
+
 #include <QPainter>
 #include <QPolygonF>
 
@@ -30,6 +32,18 @@ void blackShape(QImage &canvas, const QPolygonF &shape)
 }
 
 } // namespace
+
+QString cueProblem(const Element &e, const QString &name)
+{
+    // A marker shown below a whole pixel would be cut from the sheet as
+    // nothing and named in skin.xml as 0 wide. Every door mends such a size;
+    // should one still come here, it is refused rather than written.
+    const bool shown = e.value("cuehascue") == "1" || e.value("cuehascuedown") == "1";
+    if (!shown || mapvalues::truncated(e.value("cuemarkersize")) >= 1)
+        return QString();
+    return QString("the cue marker of %1 has the size \"%2\": give it a size of 1 pixel or more")
+        .arg(name, e.value("cuemarkersize").left(64));
+}
 
 void drawcuemarker(Element &e, Sheet &sheet, Pictures &)
 {
