@@ -261,8 +261,11 @@ static QVector<int> numbers(const QImage &line, int side)
     const bool down = line.width() == 1 && line.height() > 1;
     const int n = down ? line.height() : line.width();
     QVector<int> v(n, -1);
-    for (int i = 0; i < n; ++i)
-        v[i] = numbered(down ? line.pixel(0, i) : line.pixel(i, 0));
+    // A column's pixels lie a line apart, a row's side by side.
+    const uchar *pixel = line.constBits();
+    const qsizetype step = down ? line.bytesPerLine() : qsizetype(sizeof(QRgb));
+    for (int i = 0; i < n; ++i, pixel += step)
+        v[i] = numbered(*reinterpret_cast<const QRgb *>(pixel));
     int first = 0;
     while (first < n && v.at(first) < 0)
         ++first;
@@ -295,10 +298,13 @@ static Samples allSamples(const QSize &size, const QRectF &target, const QPainte
         return s;
     // Each pixel's number in its colour, opaque, so that drawing keeps it.
     QImage across(size.width(), 1, QImage::Format_ARGB32), down(1, size.height(), QImage::Format_ARGB32);
+    if (across.isNull() || down.isNull())
+        return s;
+    auto *row = reinterpret_cast<QRgb *>(across.scanLine(0));
     for (int x = 0; x < size.width(); ++x)
-        across.setPixel(x, 0, 0xff000000u | uint(x));
+        row[x] = 0xff000000u | uint(x);
     for (int y = 0; y < size.height(); ++y)
-        down.setPixel(0, y, 0xff000000u | uint(y));
+        *reinterpret_cast<QRgb *>(down.scanLine(y)) = 0xff000000u | uint(y);
     // One line of the drawing, through its middle: moved by whole pixels,
     // the painter samples as it would in place.
     const QPoint middle = pixels.center();
@@ -397,35 +403,46 @@ void drawScaled(QPainter &painter, const QRectF &target, const QImage &image)
     const QRect pixels = onDevice.toAlignedRect();
     const QPoint first(qCeil(onDevice.left() - 0.5), qCeil(onDevice.top() - 0.5));
     const QPoint end(qCeil(onDevice.right() - 0.5), qCeil(onDevice.bottom() - 0.5));
-    const QRect part = QRect(first, QSize(end.x() - first.x(), end.y() - first.y())) & exposed.boundingRect();
-    if (part.isEmpty())
+    const QRect covered(first, QSize(end.x() - first.x(), end.y() - first.y()));
+    // Each part repainted is copied on its own: the handles of a click lie
+    // far apart over a large picture, and the box around them holds much of
+    // it. Parts past a few are copied in one box around them.
+    const QRegion repainted = exposed & covered;
+    if (repainted.isEmpty())
         return;
+    constexpr int fewParts = 16;
+    const QVector<QRect> parts = repainted.rectCount() <= fewParts
+                                     ? QVector<QRect>(repainted.begin(), repainted.end())
+                                     : QVector<QRect>{repainted.boundingRect()};
     // Pixels of 32 bits are taken as they are; others a row at a time.
     const QImage::Format format = image.format();
     const bool whole = format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied
                        || format == QImage::Format_RGB32;
-    QImage copy(part.size(), whole ? format : QImage::Format_ARGB32);
-    if (copy.isNull())
-        return;
-    QImage row;
-    int rowAt = -1;
-    for (int y = 0; y < part.height(); ++y) {
-        const int from = qBound(0, s.rows.at(part.y() - pixels.y() + y), image.height() - 1);
-        if (!whole && from != rowAt) {
-            row = image.copy(0, from, image.width(), 1).convertToFormat(QImage::Format_ARGB32);
-            rowAt = from;
-        }
-        const auto *in = reinterpret_cast<const QRgb *>(whole ? image.constScanLine(from) : row.constScanLine(0));
-        auto *out = reinterpret_cast<QRgb *>(copy.scanLine(y));
-        for (int x = 0; x < part.width(); ++x)
-            out[x] = in[qBound(0, s.columns.at(part.x() - pixels.x() + x), image.width() - 1)];
-    }
     painter.save();
     painter.resetTransform();
     // With the world transform gone the painter still places by the
-    // device's own offset; the copy stands at whole device pixels.
+    // device's own offset; each copy stands at whole device pixels.
     const QTransform offset = painter.deviceTransform();
-    painter.drawImage(part.topLeft() - QPoint(qRound(offset.dx()), qRound(offset.dy())), copy);
+    const QPoint shift(qRound(offset.dx()), qRound(offset.dy()));
+    QImage row;
+    int rowAt = -1;
+    for (const QRect &part : parts) {
+        QImage copy(part.size(), whole ? format : QImage::Format_ARGB32);
+        if (copy.isNull())
+            continue;
+        for (int y = 0; y < part.height(); ++y) {
+            const int from = qBound(0, s.rows.at(part.y() - pixels.y() + y), image.height() - 1);
+            if (!whole && from != rowAt) {
+                row = image.copy(0, from, image.width(), 1).convertToFormat(QImage::Format_ARGB32);
+                rowAt = from;
+            }
+            const auto *in = reinterpret_cast<const QRgb *>(whole ? image.constScanLine(from) : row.constScanLine(0));
+            auto *out = reinterpret_cast<QRgb *>(copy.scanLine(y));
+            for (int x = 0; x < part.width(); ++x)
+                out[x] = in[qBound(0, s.columns.at(part.x() - pixels.x() + x), image.width() - 1)];
+        }
+        painter.drawImage(part.topLeft() - shift, copy);
+    }
     painter.restore();
 }
 

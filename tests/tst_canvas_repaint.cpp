@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyleOptionGraphicsItem>
@@ -634,17 +635,29 @@ private slots:
 
     // A repaint of a few scattered places of the view (as a click repaints
     // the selection it changes) gives there what painting the view afresh
-    // gives: texts cut by those places, and the shared pictures blitted
-    // place by place.
+    // gives: texts cut by those places, the shared pictures blitted place by
+    // place, and scaled pictures (waveforms, covers) sampled as a whole
+    // drawing samples them, for a few places and for many.
     void aPartialRepaintShowsWhatAFullPaintShows_data()
     {
         QTest::addColumn<int>("zoomIns");
-        QTest::newRow("zoom 1") << 0;
-        QTest::newRow("zoomed in") << 2;
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<bool>("shared"); // pictures shared, or each drawn directly
+        QTest::newRow("zoom 1") << 0 << 29 << true;
+        QTest::newRow("zoomed in") << 2 << 29 << true;
+        QTest::newRow("zoom 1, drawn directly, many places") << 0 << 29 << false;
+        QTest::newRow("zoom 1, drawn directly, a few places") << 0 << 131 << false;
+        QTest::newRow("zoomed in, drawn directly, many places") << 2 << 29 << false;
+        QTest::newRow("zoomed in, drawn directly, a few places") << 2 << 131 << false;
+        QTest::newRow("zoomed in, drawn directly, dense places") << 2 << 13 << false;
     }
     void aPartialRepaintShowsWhatAFullPaintShows()
     {
         QFETCH(int, zoomIns);
+        QFETCH(int, gap);
+        QFETCH(bool, shared);
+        lookpictures::setEnabled(shared);
+        const auto sharedAgain = qScopeGuard([] { lookpictures::setEnabled(true); });
         ScriptedDialogs dialogs;
         MainWindow w;
         w.resize(1200, 800);
@@ -655,14 +668,15 @@ private slots:
         for (const char *palette :
              {"onnewdropzoneaction_triggered", "onnewbuttonaction_triggered", "onnewroundbuttonaction_triggered",
               "onnewtextaction_triggered", "onnewtextgroupaction_triggered", "onnewknobaction_triggered",
-              "onnewsquareaction_triggered", "onnewcircleaction_triggered", "onnewcolorrectraction_triggered"})
+              "onnewsquareaction_triggered", "onnewcircleaction_triggered", "onnewcolorrectraction_triggered",
+              "onnewscratchaction_triggered", "onnewsongposaction_triggered", "onnewcoveraction_triggered"})
             QVERIFY2(QMetaObject::invokeMethod(&w, palette), palette);
         QVector<BasicShapesItem *> placed;
         for (int i = first; i < w.items.size(); ++i) {
             if (w.properties.at(i).value("deck") != "2")
                 placed.append(w.items.at(i));
         }
-        QVERIFY(placed.size() >= 9);
+        QVERIFY(placed.size() >= 12);
         for (int k = 0; k < placed.size(); ++k) {
             BasicShapesItem *item = placed.at(k);
             if (item->shapetype == Shape::Button || item->shapetype == Shape::RoundButton) {
@@ -684,8 +698,8 @@ private slots:
                                .united(view->mapFromScene(placed.last()->mapToScene(placed.last()->boundingRect()))
                                            .boundingRect());
         QRegion scattered;
-        for (int y = area.top(); y < area.bottom(); y += 17)
-            for (int x = area.left() + (y / 17) % 3 * 5; x < area.right(); x += 29)
+        for (int y = area.top(); y < area.bottom(); y += gap * 17 / 29)
+            for (int x = area.left() + (y / 17) % 3 * 5; x < area.right(); x += gap)
                 scattered += QRect(x, y, 7, 6);
         PaintedRegion paints(view->viewport());
         view->viewport()->update(scattered);
