@@ -77,9 +77,7 @@ MainWindow::MainWindow(QWidget *parent)
     elementspath = paths.elements;
     iconspath = paths.icons;
 
-    // Held from the start, while memory is plentiful, counting the pixel
-    // cache at the room the canvas's pictures take.
-    lookpictures::makeRoom();
+    // Held from the start, while memory is plentiful.
     memoryreserve::keep();
     ui = new Ui::MainWindow;
     ui->setupUi(this);

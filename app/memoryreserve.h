@@ -14,6 +14,8 @@
 // held while the command runs, so that the command's own memory never takes
 // it, is lent to each such step, and is given back with the command's once
 // the command has let go of its memory.
+#include "canvas/lookpictures.h"
+
 #include <cstddef>
 
 namespace memoryreserve {
@@ -30,7 +32,8 @@ bool keep();
 void giveBack();
 
 // Gives the command's reserve back for as long as it lives, and takes both
-// again once the command has let go of its own memory.
+// again once the command has let go of its own memory. Meanwhile the canvas
+// makes no picture of its own: a repaint draws what it has not kept.
 class Spent
 {
 public:
@@ -38,13 +41,18 @@ public:
     ~Spent() { keep(); }
     Spent(const Spent &) = delete;
     Spent &operator=(const Spent &) = delete;
+
+private:
+    lookpictures::NoneMade none;
 };
 
-// The reserve lent to the toolkit's steps: a window's backing store as
-// large as the largest screen (the window maximised meanwhile), Qt's
-// picture cache filled to its limit (the canvas and the style fill it as
-// they paint), and the small steps of a repaint or an encoding (regions,
-// glyphs, events, the encoder's own state) as much again as the command's.
+// The reserve lent to the toolkit's steps, what a repaint can add while a
+// command runs: a window's backing store as large as the largest screen
+// (the window maximised meanwhile), Qt's picture cache filled to its limit
+// (the style fills it as it paints; the canvas keeps its pictures apart and
+// makes none meanwhile), and the small steps of a repaint or an encoding
+// (regions, glyphs, events, the encoder's own state) as much again as the
+// command's.
 std::size_t lentSize();
 
 namespace detail {

@@ -6,6 +6,7 @@
 #include "benchstats.h"
 
 #include "palettecommands.h"
+#include "spread.h"
 #include "testenv.h"
 
 #include "app/dialogs.h"
@@ -126,41 +127,14 @@ inline QVector<QToolButton *> paletteButtons(MainWindow &w)
     return buttons;
 }
 
-// A fixed spread of numbers, the same on every run.
-inline quint32 scatter(quint32 i)
-{
-    i ^= i >> 16;
-    i *= 0x7feb352dU;
-    i ^= i >> 15;
-    i *= 0x846ca68bU;
-    i ^= i >> 16;
-    return i;
-}
+using ::scatter;
 
 // Moves every deck-1 and master element to a fixed place spread over its
 // half of the skin (masters over the whole skin) through the editor's own
 // placement, and places the deck-2 children after them.
 inline void spread(MainWindow &w)
 {
-    for (int i = 1; i < w.properties.size(); ++i) {
-        const QMap<QString, QString> &map = w.properties.at(i);
-        if (map.value("parent").toInt() > 0)
-            continue;
-        BasicShapesItem *item = w.items.at(i);
-        const double width = item->rect.width(), height = item->rect.height();
-        const int room = map.value("deck") == "0" ? skinWidth : skinWidth / 2;
-        const int x = int(scatter(2 * i) % quint32(qMax(1.0, room - width)));
-        const int y = int(scatter(2 * i + 1) % quint32(qMax(1.0, skinHeight - height)));
-        w.updateparent(i, x, y, float(width), float(height));
-    }
-    for (int i = 1; i < w.properties.size(); ++i) {
-        const int p = w.properties.at(i).value("parent").toInt();
-        if (p < 1)
-            continue;
-        const QMap<QString, QString> &pm = w.properties.at(p);
-        w.updatechild(i, p, pm.value("posx").toFloat(), pm.value("posy").toFloat(), pm.value("width").toFloat(),
-                      pm.value("height").toFloat());
-    }
+    ::spread(w, skinWidth, skinHeight);
 }
 
 // The folder of the generated projects: $LUMAFORM_BENCH_DIR when set (so

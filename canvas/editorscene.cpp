@@ -1,6 +1,7 @@
 #include "editorscene.h"
 
 #include "baseitem.h"
+#include "memoryshort.h"
 #include "pictures.h"
 
 #include <QEvent>
@@ -35,16 +36,21 @@ bool EditorScene::event(QEvent *event)
     // first, the items knowing it, and the call then runs with every item
     // giving its whole bounds. While no item changed since, they would give
     // their whole bounds anyway: Qt answers them itself.
-    if (event->type() == QEvent::MetaCall && answersrepaints() && BaseItem::AnsweringRepaints::awaited()) {
-        const BaseItem::AnsweringRepaints answering(this);
-        QGraphicsScene::staticMetaObject.method(answeringSlot()).invoke(this, Qt::DirectConnection);
-    }
-    return QGraphicsScene::event(event);
+    return whileMemoryLasts(
+        [&] {
+            if (event->type() == QEvent::MetaCall && answersrepaints() && BaseItem::AnsweringRepaints::awaited()) {
+                const BaseItem::AnsweringRepaints answering(this);
+                QGraphicsScene::staticMetaObject.method(answeringSlot()).invoke(this, Qt::DirectConnection);
+            }
+            return QGraphicsScene::event(event);
+        },
+        true);
 }
 
 void EditorScene::drawBackground(QPainter *painter, const QRectF &rect)
 {
     pictures::newPass();
+    lookpictures::newPass();
     QGraphicsScene::drawBackground(painter, rect);
 }
 
@@ -162,13 +168,23 @@ bool ViewMouseHold::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Timer:
         held = watched == horizontal || watched == vertical;
         break;
+    case QEvent::Paint:
+        // Handled here as the view's own filter would, so that memory
+        // running short while the canvas paints ends the paint alone.
+        if (watched == viewport)
+            return whileMemoryLasts([&] { return ViewportHandler::handle(view, event); }, true);
+        break;
     default:
         break;
     }
     if (!held)
         return false;
-    const EditorScene::Hold hold(view->scene());
-    if (watched == viewport)
-        return ViewportHandler::handle(view, event);
-    return watched->event(event);
+    return whileMemoryLasts(
+        [&] {
+            const EditorScene::Hold hold(view->scene());
+            if (watched == viewport)
+                return ViewportHandler::handle(view, event);
+            return watched->event(event);
+        },
+        true);
 }

@@ -1,6 +1,7 @@
 #include "graphics_view_zoom.h"
 
 #include "editorscene.h"
+#include "memoryshort.h"
 
 #include <QApplication>
 #include <QGraphicsView>
@@ -58,6 +59,11 @@ void Graphics_view_zoom::zoomreset()
 }
 
 bool Graphics_view_zoom::eventFilter(QObject *, QEvent *event)
+{
+    return whileMemoryLasts([&] { return filter(event); }, true);
+}
+
+bool Graphics_view_zoom::filter(QEvent *event)
 {
     if (event->type() == QEvent::MouseMove) {
         const QPoint p = static_cast<QMouseEvent *>(event)->pos();

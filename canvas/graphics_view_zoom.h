@@ -34,4 +34,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    bool filter(QEvent *event);
 };

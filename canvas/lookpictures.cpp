@@ -1,10 +1,19 @@
 #include "lookpictures.h"
 
-#include <QHash>
+#include <QCache>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPixmapCache>
+#include <QPixmap>
 #include <QRegion>
+
+#include <memory>
+#include <new>
+
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace lookpictures {
 
@@ -35,24 +44,28 @@ uint qHash(const Key &key, uint seed)
     return ::qHash(key.hints, h);
 }
 
-// The fewest keys kept before the keys of dropped pictures go, and the most
-// kept at all (each holds a look, about a kilobyte).
-constexpr int fewKeys = 4096;
-constexpr int mostKeys = 1 << 15;
+// What a kept picture takes besides its pixels: its key (a look, about a
+// kilobyte; its texts and font are shared with the element's own values)
+// and the cache's node for it.
+constexpr int keyBytes = int(sizeof(Key)) + 128;
 
-// A picture larger than an eighth of Qt's default cache is not made: so
-// large an element costs little more drawn directly than blitted, and its
-// picture would take the room of hundreds of small ones.
+// A picture larger than this is not made: so large an element costs little
+// more drawn directly than blitted, and its picture would take the room of
+// hundreds of small ones.
 constexpr qint64 largestPicture = qint64(10240) * 1024 / 8;
 
-// Each picture made, by its key in Qt's pixel cache, which decides how
-// many pictures stay; keys whose pictures it dropped go once there are
-// `many`.
+// The room is measured again once this much more was kept since it last was.
+constexpr qint64 measureEvery = qint64(1) << 20;
+
+// The pictures kept, each costing its pixels and its key in bytes; the
+// cache lets the least recently shown go first once the room is full.
 struct Pictures
 {
     bool enabled = true;
-    QHash<Key, QPixmapCache::Key> made;
-    int many = fewKeys;
+    int noneMade = 0;
+    QCache<Key, QPixmap> kept;
+    // Kept since the room was last measured; -1 before the first measure.
+    qint64 keptSinceMeasured = -1;
 };
 
 Pictures &state()
@@ -61,35 +74,164 @@ Pictures &state()
     return pictures;
 }
 
-void prune(Pictures &p)
+// What the process maps, in bytes; read without allocating, as memory may
+// be short. 0 where it cannot be read.
+qint64 mapped()
 {
-    if (p.made.size() < p.many)
-        return;
-    for (auto it = p.made.begin(); it != p.made.end();)
-        it = it->isValid() ? std::next(it) : p.made.erase(it);
-    // The keys of pictures the cache still holds stay: at a zoom where each
-    // element lies between pixels in a way of its own, each has a picture
-    // of its own, and dropping them all at once would have a view of
-    // thousands draw every one anew at each repaint.
-    if (p.made.size() >= mostKeys / 2) {
-        for (const QPixmapCache::Key &key : qAsConst(p.made))
-            QPixmapCache::remove(key);
-        p.made.clear();
+    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    char text[64];
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0)
+        return 0;
+    qint64 pages = 0;
+    for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9'; ++i)
+        pages = pages * 10 + (text[i] - '0');
+    return pages * ::sysconf(_SC_PAGESIZE);
+}
+
+// What the heap holds free: blocks let go (pictures among them) that it
+// keeps mapped for the next allocations.
+qint64 heapFree()
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    return qint64(::mallinfo2().fordblks);
+#else
+    return 0;
+#endif
+}
+
+// The address space left under the process's limit, and half the heap's
+// free blocks: spread over the heap in blocks of every size, they serve
+// only some of the next allocations. Negative without a limit.
+qint64 addressesLeft()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return -1;
+    return qMax<qint64>(0, qint64(limit.rlim_cur) - mapped()) + heapFree() / 2;
+}
+
+qint64 physicalMemory()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long size = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && size > 0 ? qint64(pages) * size : 0;
+}
+
+void measure(Pictures &p)
+{
+    const qint64 r = room(p.kept.totalCost(), addressesLeft(), physicalMemory());
+    p.kept.setMaxCost(int(qBound<qint64>(0, r, mostRoom)));
+    p.keptSinceMeasured = 0;
+}
+
+// Memory ran short: every picture goes, and the room is measured anew
+// before the next is made.
+void letGo(Pictures &p)
+{
+    p.kept.clear();
+    p.keptSinceMeasured = -1;
+}
+
+// The picture of `key`, made by `draw` and kept; null where the room cannot
+// keep it or memory cannot hold it.
+QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::function<void(QPainter *)> &draw)
+{
+    const qint64 cost = qint64(key.size.width()) * key.size.height() * 4 + keyBytes;
+    if (p.keptSinceMeasured < 0 || p.keptSinceMeasured >= measureEvery)
+        measure(p);
+    if (cost > p.kept.maxCost())
+        return QPixmap();
+    // Drawn into an image, whose pixels are null when memory cannot hold
+    // them (a pixmap's may be missing behind a pixmap that is not null),
+    // then handed to the pixmap without a copy.
+    QImage image(key.size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        letGo(p);
+        return QPixmap();
     }
-    p.many = qMax(fewKeys, 2 * p.made.size());
+    image.fill(Qt::transparent);
+    {
+        QPainter inner(&image);
+        inner.setRenderHints(painter->renderHints());
+        inner.setPen(painter->pen());
+        inner.setBrush(painter->brush());
+        inner.setBrushOrigin(painter->brushOrigin());
+        inner.setFont(painter->font());
+        inner.setTransform(key.local);
+        draw(&inner);
+    }
+    std::unique_ptr<QPixmap> picture(new QPixmap(QPixmap::fromImage(std::move(image))));
+    if (picture->isNull()) {
+        letGo(p);
+        return QPixmap();
+    }
+    const QPixmap made = *picture;
+    // The cache owns what it is given, kept or not, unless giving it fails.
+    QPixmap *given = picture.release();
+    try {
+        p.kept.insert(key, given, int(cost));
+    } catch (const std::bad_alloc &) {
+        delete given;
+        throw;
+    }
+    p.keptSinceMeasured += cost;
+    return made;
 }
 
 } // namespace
+
+qint64 room(qint64 held, qint64 left, qint64 physical)
+{
+    qint64 r = mostRoom;
+    if (physical > 0)
+        r = qMin(r, physical / 16);
+    if (left >= 0)
+        r = qMin(r, held + (left - spareAddresses) / 4);
+    return qMax<qint64>(0, r);
+}
+
+qint64 held()
+{
+    return state().kept.totalCost();
+}
+
+qint64 roomNow()
+{
+    return state().kept.maxCost();
+}
 
 void setEnabled(bool on)
 {
     state().enabled = on;
 }
 
-void makeRoom()
+void clear()
 {
-    if (QPixmapCache::cacheLimit() < cacheRoom)
-        QPixmapCache::setCacheLimit(cacheRoom);
+    letGo(state());
+}
+
+void newPass()
+{
+    Pictures &p = state();
+    if (p.keptSinceMeasured >= 0)
+        p.keptSinceMeasured = measureEvery;
+}
+
+NoneMade::NoneMade()
+{
+    // What the room holds beyond what memory allows now goes first.
+    Pictures &p = state();
+    if (!p.noneMade++)
+        measure(p);
+}
+
+NoneMade::~NoneMade()
+{
+    --state().noneMade;
 }
 
 bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::function<void(QPainter *)> &draw)
@@ -108,25 +250,22 @@ bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::fu
     if (pixels.isEmpty() || bytes > largestPicture)
         return false;
 
-    const Key key{std::move(look), t * QTransform::fromTranslate(-pixels.x(), -pixels.y()), pixels.size(),
-                  int(painter->renderHints())};
     QPixmap picture;
-    const auto found = p.made.constFind(key);
-    if (found == p.made.constEnd() || !QPixmapCache::find(*found, &picture)) {
-        prune(p);
-        picture = QPixmap(pixels.size());
-        picture.fill(Qt::transparent);
-        QPainter inner(&picture);
-        inner.setRenderHints(painter->renderHints());
-        inner.setPen(painter->pen());
-        inner.setBrush(painter->brush());
-        inner.setBrushOrigin(painter->brushOrigin());
-        inner.setFont(painter->font());
-        inner.setTransform(key.local);
-        draw(&inner);
-        inner.end();
-        p.made.insert(key, QPixmapCache::insert(picture));
+    try {
+        const Key key{std::move(look), t * QTransform::fromTranslate(-pixels.x(), -pixels.y()), pixels.size(),
+                      int(painter->renderHints())};
+        if (const QPixmap *kept = p.kept.object(key))
+            picture = *kept;
+        else if (!p.noneMade)
+            picture = make(p, key, painter, draw);
+    } catch (const std::bad_alloc &) {
+        // A key or a picture memory could not hold: drawn directly, what the
+        // room held let go.
+        letGo(p);
+        return false;
     }
+    if (picture.isNull())
+        return false;
     painter->save();
     painter->resetTransform();
     // Under a clip of several rectangles the raster engine walks every line

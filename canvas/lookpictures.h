@@ -7,8 +7,13 @@
 // to three times slower ("costly previews drawn directly" in bench_repaint).
 // A shared picture gives what drawing directly gives (tst_canvas_repaint
 // compares the two).
+//
+// The pictures and their keys live in one room of their own (see `room`),
+// which follows what memory allows; what the room cannot keep is drawn
+// directly, and a picture that cannot be had lets the room go.
 #include "itemlook.h"
 
+#include <QtGlobal>
 #include <functional>
 
 class QPainter;
@@ -18,27 +23,61 @@ namespace lookpictures {
 // Draws `look`, whose bounds in item coordinates are `bounds`, from the
 // picture it shares with every equal look drawn by a painter of the same
 // scale, fractions of a pixel and hints; `draw` makes the picture at the
-// first request (and again once Qt's pixel cache has dropped it). False,
-// with nothing drawn, where a picture blitted at whole device pixels would
-// not give what direct drawing gives (anything but a raster device at ratio 1
-// without turn or shear, at full opacity with plain blending), and for a
-// picture too large for the pixel cache.
+// first request (and again once the room has let it go). False, with
+// nothing drawn, where a picture blitted at whole device pixels would not
+// give what direct drawing gives (anything but a raster device at ratio 1
+// without turn or shear, at full opacity with plain blending), for a picture
+// too large to share, and for one the room cannot keep or memory cannot
+// hold: the caller then draws directly. Throws nothing.
 bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::function<void(QPainter *)> &draw);
 
 // On unless turned off; off, every look is drawn directly.
 void setEnabled(bool on);
 
-// The room, in kilobytes, that Qt's pixel cache is given for the pictures.
-// At a zoom where each element lies between pixels in a way of its own,
-// each element has a picture of its own, and a cache smaller than what a
-// repaint shows drops each picture before it is shown again: a view
-// zoomed out over the 10,000 elements of a large project then draws them
-// all anew at each step of a rubber band. Their pictures take some 100 MB
-// there; Qt's default is 10 MB. The cache fills only as far as pictures
-// are made: at 1:1 all elements that look the same share one.
-constexpr int cacheRoom = 128 * 1024;
-// Gives Qt's pixel cache at least that room. Called before the memory
-// reserve is taken, which counts the cache at its limit.
-void makeRoom();
+// Lets every picture go.
+void clear();
+
+// Starts a paint of the canvas: the room is measured again before the
+// first picture it makes, so that it follows what memory allows.
+void newPass();
+
+// The most the pictures and their keys take together, in bytes. At a zoom
+// where each element lies between pixels in a way of its own, each element
+// has a picture of its own, and a room smaller than what a repaint shows
+// drops each picture before it is shown again: a view zoomed out over the
+// 10,000 elements of a large project then draws them all anew at each step
+// of a rubber band. Their pictures take some 100 MB there. The room fills
+// only as far as pictures are made: at 1:1 all elements that look the same
+// share one.
+constexpr qint64 mostRoom = qint64(128) << 20;
+
+// Below this much address space left under the process's limit the room
+// gives back what it holds rather than grow.
+constexpr qint64 spareAddresses = qint64(32) << 20;
+
+// The room for pictures that hold `held` bytes now, with `left` bytes of
+// address space left under the process's limit (negative: no limit) on a
+// machine of `physical` bytes of memory (0: unknown): never more than
+// `mostRoom` nor a sixteenth of the machine, and growing by at most a
+// quarter of what is left above `spareAddresses`; below that, smaller than
+// what is held by a quarter of the shortfall, so that the pictures let go
+// before the editor runs short.
+qint64 room(qint64 held, qint64 left, qint64 physical);
+
+// What the pictures and their keys take now, and the room they have.
+qint64 held();
+qint64 roomNow();
+
+// While one lives no picture is made: a look not kept already is drawn
+// directly. A command that may take all the memory there is holds one, so
+// that the window's repaints meanwhile take no more than a direct drawing.
+class NoneMade
+{
+public:
+    NoneMade();
+    ~NoneMade();
+    NoneMade(const NoneMade &) = delete;
+    NoneMade &operator=(const NoneMade &) = delete;
+};
 
 } // namespace lookpictures

@@ -192,7 +192,7 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
                     if (!shown || sheet.noMemory())
                         render(properties[e], sheet, pictures);
                     else if (!memoryreserve::lend([&] { render(properties[e], sheet, pictures); })) {
-                        sheet.drawNoFurther();
+                        sheet.drawNoFurther(true);
                         render(properties[e], sheet, pictures);
                     }
                     sheet.cursor.x += 10;

@@ -69,6 +69,16 @@ int grownHeight(const Cursor &c, int blockWidth, int pictureHeight, int sheetWid
 
 namespace {
 
+// The memory held back for the window's repaints and the encoder could not
+// be had, although the sheet itself was.
+QString reserveWanted()
+{
+    const qint64 mb = qint64((memoryreserve::lentSize() + (1 << 20) - 1) >> 20);
+    return QString("the %1 MB held back for the window's repaints while the skin is made could not be had: %2")
+        .arg(mb)
+        .arg(savefile::outOfMemory());
+}
+
 // `rows` rows of zeroed memory for a sheet `width` wide (transparent from
 // the start; the system maps a page only where it is written). A null image
 // when the memory is not to be had.
@@ -138,9 +148,10 @@ void Sheet::stopDrawing()
     m_image.fill(Qt::transparent);
 }
 
-void Sheet::drawNoFurther()
+void Sheet::drawNoFurther(bool reserve)
 {
     m_noMemory = true;
+    m_noReserve = m_noReserve || reserve;
     stopDrawing();
 }
 
@@ -259,6 +270,8 @@ bool Sheet::save(const QString &path, QString *error, savefile::Written *written
     };
     if (m_tooLarge)
         return fail(QString("the sprite sheet would be larger than %1 pixels on a side").arg(maxSide));
+    if (m_noReserve)
+        return fail(reserveWanted());
     if (m_noMemory)
         return fail(QString("the sprite sheet of %1 x %2 pixels needs %3 MB, and %4")
                         .arg(m_width)
@@ -278,7 +291,7 @@ bool Sheet::save(const QString &path, QString *error, savefile::Written *written
         // memory held back for such steps.
         bool encoded = false;
         if (!memoryreserve::lend([&] { encoded = writer.write(sheet); })) {
-            *why = savefile::outOfMemory();
+            *why = reserveWanted();
             return false;
         }
         if (encoded)

@@ -86,8 +86,10 @@ public:
     // The sheet's rows, or the memory to draw into them, could not be had.
     bool noMemory() const { return m_noMemory; }
     // The memory to draw the next picture could not be had: the sheet is
-    // laid out to the end, drawn no further, and its save tells why.
-    void drawNoFurther();
+    // laid out to the end, drawn no further, and its save tells why. The
+    // memory held back for the window's repaints meanwhile is told apart
+    // (`reserve`): then the sheet itself was had.
+    void drawNoFurther(bool reserve = false);
     // The width of the widest picture placed so far: one wider than the
     // sheet would stand partly outside it.
     int widest() const { return m_widest; }
@@ -133,6 +135,7 @@ private:
     int m_widest = 0;
     bool m_tooLarge = false;
     bool m_noMemory = false;
+    bool m_noReserve = false;
     bool m_measuring = false;
 };
 

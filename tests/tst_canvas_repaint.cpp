@@ -175,7 +175,7 @@ int pairAgainstDirectDrawing(const Element &e, const ItemValues &a, bool selectA
     for (const bool aFirst : {true, false}) {
         auto paintPair = [&](bool cached) {
             lookpictures::setEnabled(cached);
-            QPixmapCache::clear();
+            lookpictures::clear();
             QGraphicsScene scene(0, 0, 440, 440);
             auto *first = new BasicShapesItem(e.rect, e.radius, e.borderwd, false, a);
             auto *second = new BasicShapesItem(e.rect, e.radius, e.borderwd, false, b);

@@ -16,6 +16,7 @@
 #include "scripteddialogs.h"
 
 #include "app/formfit.h"
+#include "app/memoryreserve.h"
 #include "export/savew.h"
 #include "export/spritesheet.h"
 #include "ui_mainwindow.h"
@@ -98,10 +99,14 @@ public:
 // limit of what the process maps when the export is confirmed plus `extra`
 // megabytes (none when negative). Prints the platform and whether the window
 // was shown, the export's last message, then what the skins folder holds:
-// each file with the entries of the archive it holds, or "unreadable". A
-// `tall` skin holds one more element, too tall for any sheet.
-int child(int width, int elements, double extra, bool tall, int argc, char **argv)
+// each file with the entries of the archive it holds, or "unreadable". In
+// `mode` "tall" the skin holds one more element, too tall for any sheet; in
+// "apart" the limit counts what the process maps apart from the memory it
+// holds back, as a limit set before the editor started would; in
+// "unreserved" the memory held back was lost to others before the export.
+int child(int width, int elements, double extra, const QString &mode, int argc, char **argv)
 {
+    const bool tall = mode == "tall";
     testenv::isolate();
     QApplication app(argc, argv);
     app.setOrganizationName("TURNIX");
@@ -127,8 +132,13 @@ int child(int width, int elements, double extra, bool tall, int argc, char **arg
         // The limit from the moment the user confirms the export: all the
         // export takes from here on is what is left (a soft limit, which
         // the child may lift again afterwards).
+        if (mode == "unreserved")
+            memoryreserve::giveBackAll();
         if (extra >= 0) {
-            const rlim_t limit = rlim_t(statusBytes("VmSize:") + qint64(extra * 1048576));
+            qint64 mapped = statusBytes("VmSize:");
+            if (mode == "apart")
+                mapped -= qint64(memoryreserve::size + memoryreserve::lentSize());
+            const rlim_t limit = rlim_t(mapped + qint64(extra * 1048576));
             const rlimit l = {limit, RLIM_INFINITY};
             limited = ::setrlimit(RLIMIT_AS, &l) == 0;
         }
@@ -200,10 +210,11 @@ class TstExportMemory : public QObject
 
     // The child's arguments for `count` elements under `extra` megabytes
     // more than the editor holds (no limit when negative).
-    static QStringList childArguments(int count, double extra, bool tall = false)
+    static QStringList childArguments(int count, double extra, const QString &mode = QString(),
+                                      int skinWidth = width)
     {
-        return QStringList{"--child", QString::number(width), QString::number(count), QString::number(extra)}
-            + (tall ? QStringList{"tall"} : QStringList());
+        return QStringList{"--child", QString::number(skinWidth), QString::number(count), QString::number(extra)}
+            + (mode.isEmpty() ? QStringList() : QStringList{mode});
     }
 
     static Run parsed(const childprocess::Ended &ended)
@@ -231,9 +242,9 @@ class TstExportMemory : public QObject
         return options;
     }
 
-    Run exportUnder(double extra, bool tall = false)
+    Run exportUnder(double extra, const QString &mode = QString())
     {
-        return parsed(childprocess::run(QCoreApplication::applicationFilePath(), childArguments(elements, extra, tall),
+        return parsed(childprocess::run(QCoreApplication::applicationFilePath(), childArguments(elements, extra, mode),
                                         childOptions()));
     }
 
@@ -439,6 +450,38 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 
+    // The memory held back from the start for the window's repaints during
+    // an export is what those repaints can add, not the room the canvas's
+    // pictures may take: a small skin is made within 60 MB beyond what the
+    // editor maps apart from it, as under a limit set before it started.
+    void headroomBeyondWhatIsHeldBack()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        const Run run = parsed(childprocess::run(QCoreApplication::applicationFilePath(),
+                                                 childArguments(2, 60, "apart", 800), childOptions()));
+        QVERIFY2(!run.aborted, qPrintable(run.log));
+        QCOMPARE(run.message, QString("Skin is created"));
+        QCOMPARE(run.files, made);
+    }
+
+    // Memory held back for the window's repaints that cannot be had is told
+    // as what was missing, not as a sheet that found no memory.
+    void aReserveThatCannotBeHadIsToldAsSuch()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        const Run run = parsed(childprocess::run(QCoreApplication::applicationFilePath(),
+                                                 childArguments(2, 8, "unreserved", 800), childOptions()));
+        QVERIFY2(!run.aborted, qPrintable(run.log));
+        QVERIFY2(run.message.contains("held back for the window's repaints while the skin is made could not be had")
+                     && run.message.contains("not enough memory") && !run.message.contains("sprite sheet"),
+                 qPrintable(run.message));
+        QVERIFY2(run.files.isEmpty(), qPrintable(run.files.join("; ")));
+    }
+
     // A sheet that no memory would make possible is told as too large, at
     // any limit: the size is the reason, not the memory.
     void tooLargeIsToldAsSuch()
@@ -447,7 +490,7 @@ private slots:
         QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
 #endif
         for (const qint64 extra : {-1, 16}) {
-            const Run run = exportUnder(extra, true);
+            const Run run = exportUnder(extra, "tall");
             QVERIFY2(!run.aborted, qPrintable(run.log));
             QVERIFY2(run.message.contains("larger than 32767 pixels on a side"), qPrintable(run.message));
             QVERIFY2(!run.message.contains("memory"), qPrintable(run.message));
@@ -461,7 +504,7 @@ int main(int argc, char *argv[])
     if (argc == 3 && qstrcmp(argv[1], "--beside") == 0)
         return beside(QString::fromLocal8Bit(argv[2]));
     if ((argc == 5 || argc == 6) && qstrcmp(argv[1], "--child") == 0)
-        return child(atoi(argv[2]), atoi(argv[3]), atof(argv[4]), argc == 6, 1, argv);
+        return child(atoi(argv[2]), atoi(argv[3]), atof(argv[4]), argc == 6 ? QString(argv[5]) : QString(), 1, argv);
     testenv::isolate();
     QApplication app(argc, argv);
     app.setOrganizationName("TURNIX");

@@ -1,0 +1,339 @@
+// The canvas within the memory there is: the pictures it keeps of its
+// elements and their keys stay within one room that follows what memory
+// allows, what the room cannot keep is drawn directly, and a repaint that
+// meets memory running short ends the repaint, never the editor.
+//
+// The look around a large project runs in a child process held to an
+// address-space limit, as under `ulimit -v`: offscreen here, and again on an
+// X server under a window manager (tests/CMakeLists.txt).
+#include "testenv.h"
+
+#include "childprocess.h"
+#include "palettecommands.h"
+#include "scripteddialogs.h"
+#include "spread.h"
+
+#include "app/formfit.h"
+#include "app/memoryreserve.h"
+#include "canvas/lookpictures.h"
+#include "ui_mainwindow.h"
+
+#include <QGraphicsView>
+#include <QPainter>
+#include <QScrollBar>
+#include <cstdio>
+#include <cstring>
+#include <sys/mman.h>
+#include <sys/resource.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LUMAFORM_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMAFORM_ASAN 1
+#endif
+#endif
+
+namespace {
+
+constexpr qint64 MB = qint64(1) << 20;
+
+// What the process maps, in bytes.
+qint64 mappedNow()
+{
+    FILE *f = std::fopen("/proc/self/statm", "r");
+    if (!f)
+        return 0;
+    long long pages = 0;
+    const int read = std::fscanf(f, "%lld", &pages);
+    std::fclose(f);
+    return read == 1 ? pages * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
+bool limitAddresses(qint64 bytes)
+{
+    const rlimit l = {bytes < 0 ? RLIM_INFINITY : rlim_t(bytes), RLIM_INFINITY};
+    return ::setrlimit(RLIMIT_AS, &l) == 0;
+}
+
+// A look of its own for each `n`, `side` pixels square.
+ItemLook lookNumber(int n, int side)
+{
+    ItemLook look;
+    look.rect = QRectF(0, 0, side, side);
+    look.radius = n;
+    return look;
+}
+
+// Paints look `n` through the shared pictures into `device`; whether it was
+// shared, and whether its picture was drawn anew, in `drawn`.
+bool paintLook(QImage &device, int n, int side, bool *drawn = nullptr)
+{
+    QPainter painter(&device);
+    const ItemLook look = lookNumber(n, side);
+    if (drawn)
+        *drawn = false;
+    return lookpictures::paint(&painter, look, look.rect, [&](QPainter *p) {
+        if (drawn)
+            *drawn = true;
+        p->fillRect(look.rect, QColor::fromRgb(QRgb(0xff000000u | quint32(n))));
+    });
+}
+
+// The child: a project of `elements` elements of every palette type in turn,
+// spread over a skin `width` x `height`, in the window shown as the editor
+// shows it and painted whole; then held to what the process maps plus
+// `margin` megabytes, and looked over at every zoom from the whole skin in
+// to about four times, each zoom scrolled over the whole skin. Prints what
+// the pictures held and their room at the end, with "alive".
+int lookAround(int width, int height, int elements, int margin, int argc, char **argv)
+{
+    testenv::isolate();
+    QApplication app(argc, argv);
+    app.setOrganizationName("TURNIX");
+    app.setApplicationName("Lumaform");
+    testenv::plainDesktopFont();
+    ScriptedDialogs script;
+    MainWindow w;
+    w.setskinsize(width, height);
+    const QVector<registry::Type> types = paletteTypes();
+    for (int k = 0; w.properties.size() - 1 < elements; ++k)
+        pressPalette(w, types.at(k % types.size()));
+    spread(w, width, height);
+    w.unselectall();
+    formfit::showOnScreen(w);
+    if (!QTest::qWaitForWindowExposed(&w))
+        return 3;
+    QGraphicsView *view = w.ui->graphicsView;
+    QWidget *viewport = view->viewport();
+    const double whole = qMin(double(viewport->width()) / width, double(viewport->height()) / height);
+    view->setTransform(QTransform::fromScale(whole, whole));
+    viewport->repaint();
+    QCoreApplication::processEvents();
+
+    if (!limitAddresses(mappedNow() + margin * MB))
+        return 2;
+    int repaints = 0;
+    qint64 most = 0;
+    const qint64 start = mappedNow();
+    for (double zoom = whole; zoom < 4.5; zoom *= 1.6) {
+        view->setTransform(QTransform::fromScale(zoom, zoom));
+        QCoreApplication::processEvents();
+        const int stepx = qMax(1, viewport->width()), stepy = qMax(1, viewport->height());
+        const int right = int(width * zoom), bottom = int(height * zoom);
+        for (int y = 0; y < bottom + stepy; y += stepy) {
+            for (int x = 0; x < right + stepx; x += stepx) {
+                view->horizontalScrollBar()->setValue(x);
+                view->verticalScrollBar()->setValue(y);
+                viewport->repaint();
+                ++repaints;
+                most = qMax(most, lookpictures::held());
+            }
+        }
+        QCoreApplication::processEvents();
+        // What each zoom took, for the log of a failure.
+        std::printf("zoom %.2f: %lld MB more mapped, pictures at most %lld KB in a room of %lld KB\n", zoom,
+                    (long long)((mappedNow() - start) >> 20), (long long)(most >> 10),
+                    (long long)(lookpictures::roomNow() >> 10));
+        most = 0;
+    }
+    // The window still answers: a click on the canvas and a repaint.
+    view->setTransform(QTransform());
+    viewport->repaint();
+    QCoreApplication::processEvents();
+    const qint64 held = lookpictures::held(), room = lookpictures::roomNow();
+    limitAddresses(-1);
+    std::printf("repaints: %d\nheld: %lld\nroom: %lld\nalive\n", repaints, (long long)held, (long long)room);
+    return 0;
+}
+
+// The child: pictures made, then memory taken until no picture can be had.
+// Prints whether the look whose picture could not be had was drawn
+// directly, what the room held then, and whether pictures are made again
+// once memory is free.
+int pictureWithoutMemory()
+{
+    QImage device(600, 600, QImage::Format_ARGB32_Premultiplied);
+    int n = 0;
+    for (; n < 8; ++n)
+        paintLook(device, n, 300);
+    std::printf("held before: %lld\n", (long long)lookpictures::held());
+    // Every address left under a limit taken but for a little: the room
+    // measured before still has space, memory has none.
+    lookpictures::newPass();
+    bool drawn = false;
+    paintLook(device, n++, 300, &drawn); // measured here, with plenty
+    const qint64 limit = mappedNow() + 8 * MB;
+    if (!limitAddresses(limit))
+        return 2;
+    std::vector<std::pair<void *, size_t>> taken;
+    for (size_t chunk = size_t(4) << 20; chunk >= 4096; chunk /= 2) {
+        for (;;) {
+            void *p = ::mmap(nullptr, chunk, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+            if (p == MAP_FAILED)
+                break;
+            taken.push_back({p, chunk});
+        }
+    }
+    // Larger than any block the heap has free.
+    const bool shared = paintLook(device, n++, 550, &drawn);
+    std::printf("shared without memory: %d\nheld after: %lld\n", int(shared), (long long)lookpictures::held());
+    for (const auto &t : taken)
+        ::munmap(t.first, t.second);
+    limitAddresses(-1);
+    lookpictures::newPass();
+    const bool again = paintLook(device, n++, 550, &drawn);
+    std::printf("shared again: %d %d\n", int(again), int(drawn));
+    return 0;
+}
+
+} // namespace
+
+class TstCanvasMemory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The room grows by a quarter of what is left above the spare addresses,
+    // never past its most or a sixteenth of the machine, and gives back what
+    // it holds once less than the spare is left.
+    void roomFollowsWhatMemoryAllows_data()
+    {
+        QTest::addColumn<qint64>("held");
+        QTest::addColumn<qint64>("left");
+        QTest::addColumn<qint64>("physical");
+        QTest::addColumn<qint64>("room");
+        const qint64 most = lookpictures::mostRoom, spare = lookpictures::spareAddresses;
+        QTest::newRow("no limit, a large machine") << qint64(0) << qint64(-1) << 24 * 1024 * MB << most;
+        QTest::newRow("no limit, machine unknown") << qint64(0) << qint64(-1) << qint64(0) << most;
+        QTest::newRow("no limit, a small machine") << qint64(0) << qint64(-1) << 512 * MB << 32 * MB;
+        QTest::newRow("much left") << qint64(0) << 4096 * MB << qint64(0) << most;
+        QTest::newRow("a quarter of what is left") << 10 * MB << spare + 40 * MB << qint64(0) << 20 * MB;
+        QTest::newRow("just the spare left") << 10 * MB << spare << qint64(0) << 10 * MB;
+        QTest::newRow("less than the spare") << 10 * MB << spare - 8 * MB << qint64(0) << 8 * MB;
+        QTest::newRow("nothing left") << 10 * MB << qint64(0) << qint64(0) << qint64(2 * MB);
+        QTest::newRow("nothing held, nothing left") << qint64(0) << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("held past the most") << 200 * MB << 4096 * MB << qint64(0) << most;
+    }
+    void roomFollowsWhatMemoryAllows()
+    {
+        QFETCH(qint64, held);
+        QFETCH(qint64, left);
+        QFETCH(qint64, physical);
+        QFETCH(qint64, room);
+        QCOMPARE(lookpictures::room(held, left, physical), room);
+    }
+
+    // Pictures of far more than the room holds: what is kept, keys and
+    // pixels together, stays within the room, and the pictures shown last
+    // stay.
+    void picturesStayWithinTheRoom()
+    {
+        lookpictures::clear();
+        QImage device(600, 600, QImage::Format_ARGB32_Premultiplied);
+        const int side = 500; // about a megabyte each
+        const int count = int(2 * lookpictures::mostRoom / (side * side * 4));
+        for (int n = 0; n < count; ++n) {
+            QVERIFY(paintLook(device, n, side));
+            QVERIFY2(lookpictures::held() <= lookpictures::roomNow(),
+                     qPrintable(QString("%1 held in a room of %2").arg(lookpictures::held()).arg(lookpictures::roomNow())));
+        }
+        QVERIFY(lookpictures::roomNow() <= lookpictures::mostRoom);
+        QVERIFY(lookpictures::held() > lookpictures::mostRoom / 2);
+        for (int n = count - 10; n < count; ++n) {
+            bool drawn = true;
+            QVERIFY(paintLook(device, n, side, &drawn));
+            QVERIFY2(!drawn, qPrintable(QString::number(n)));
+        }
+        lookpictures::clear();
+        QCOMPARE(lookpictures::held(), qint64(0));
+    }
+
+    // While a command may take all the memory there is, the canvas makes
+    // no picture: what it keeps is still shown from its picture, the rest
+    // is drawn directly.
+    void noPictureMadeWhileACommandHoldsMemory()
+    {
+        lookpictures::clear();
+        QImage device(100, 100, QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(paintLook(device, 1, 40));
+        {
+            const memoryreserve::Spent spent;
+            bool drawn = true;
+            QVERIFY(paintLook(device, 1, 40, &drawn));
+            QVERIFY(!drawn);
+            QVERIFY(!paintLook(device, 2, 40, &drawn));
+            QVERIFY(!drawn);
+        }
+        bool drawn = false;
+        QVERIFY(paintLook(device, 2, 40, &drawn));
+        QVERIFY(drawn);
+        lookpictures::clear();
+    }
+
+    // What a repaint during a command can add is held back for it: the
+    // window's backing store, Qt's own picture cache and the small steps,
+    // not the room of the canvas's pictures, which makes none meanwhile.
+    void theReserveCountsWhatARepaintCanAdd()
+    {
+        QVERIFY2(memoryreserve::lentSize() < std::size_t(lookpictures::mostRoom / 2),
+                 qPrintable(QString::number(memoryreserve::lentSize())));
+    }
+
+    // A picture memory cannot hold is drawn directly, and the room lets go
+    // of what it held; once memory is free again pictures are made again.
+    void aPictureMemoryCannotHoldIsDrawnDirectly()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        const childprocess::Ended ended =
+            childprocess::run(QCoreApplication::applicationFilePath(), {"--short"}, childprocess::Options());
+        QVERIFY2(ended.clean(), qPrintable(ended.log));
+        const QString out = ended.out.join('\n');
+        QVERIFY2(out.contains("shared without memory: 0\nheld after: 0\n"), qPrintable(out));
+        QVERIFY2(out.contains("shared again: 1 1"), qPrintable(out));
+        QVERIFY2(!out.contains("held before: 0\n"), qPrintable(out));
+    }
+
+    // A large project looked over at every zoom, from the whole skin in to
+    // about four times, under an address-space limit of what the editor maps
+    // once it has painted plus a margin well below the room the pictures may
+    // have when memory is plentiful: the editor keeps working, and its
+    // pictures stay within the room.
+    void aLargeProjectLookedOverUnderALimit()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        childprocess::Options options;
+        options.timeout = 240000;
+        const childprocess::Ended ended = childprocess::run(
+            QCoreApplication::applicationFilePath(), {"--look", "4000", "2000", "4000", "48"}, options);
+        QVERIFY2(ended.clean(), qPrintable(ended.log));
+        qint64 held = -1, room = -1;
+        for (const QString &line : ended.out) {
+            if (line.startsWith("held: "))
+                held = line.mid(6).toLongLong();
+            else if (line.startsWith("room: "))
+                room = line.mid(6).toLongLong();
+        }
+        QVERIFY2(ended.out.contains("alive"), qPrintable(ended.out.join('\n') + ended.log));
+        QVERIFY2(held >= 0 && held <= room && room < 48 * MB,
+                 qPrintable(QString("%1 held in a room of %2").arg(held).arg(room)));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && qstrcmp(argv[1], "--short") == 0) {
+        testenv::isolate();
+        QGuiApplication app(argc, argv);
+        return pictureWithoutMemory();
+    }
+    if (argc == 6 && qstrcmp(argv[1], "--look") == 0)
+        return lookAround(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), 1, argv);
+    return testenv::run<TstCanvasMemory>(argc, argv);
+}
+
+#include "tst_canvas_memory.moc"
