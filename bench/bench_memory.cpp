@@ -5,6 +5,9 @@
 // what the shown canvas adds. Then the peak of a window showing one large
 // icon on many buttons, each in colours of its own.
 #include "benchproject.h"
+#include "lookaround.h"
+
+#include "canvas/lookpictures.h"
 
 #include <QPainter>
 #include <QProcess>
@@ -37,6 +40,7 @@ QString largeIcon()
 }
 
 constexpr int iconButtons = 96;
+constexpr int lookedOver = 10000;
 
 // The project of 96 buttons of 40 x 40 pixels showing the large icon, each
 // in four colours of its own, spread over the skin.
@@ -72,6 +76,19 @@ qint64 iconsPeak(bench::Dialogs &answers)
     bench::paintAll(w);
     QCoreApplication::processEvents();
     return bench::peakBytes();
+}
+
+// In the child: the largest mixed project opened into a shown window and
+// looked over at every zoom from the whole skin in to about four times; the
+// process's peak and what it holds after, and what the canvas's pictures
+// hold then, in bytes.
+void lookedAround(bench::Dialogs &answers)
+{
+    MainWindow w;
+    bench::show(w);
+    bench::open(w, answers, bench::mixedProject(lookedOver));
+    lookAround(w.ui->graphicsView, bench::skinWidth, bench::skinHeight);
+    std::printf("%lld %lld %lld\n", bench::peakBytes(), bench::residentBytes(), lookpictures::held());
 }
 
 // In the child: the growth in bytes for n elements.
@@ -115,6 +132,10 @@ int main(int argc, char *argv[])
         std::printf("%lld\n", iconsPeak(start.answers));
         return 0;
     }
+    if (args.size() == 2 && args.at(1) == "--look") {
+        lookedAround(start.answers);
+        return 0;
+    }
     if (args.size() == 4 && args.at(1) == "--child") {
         std::printf("%lld\n", measure(start.answers, args.at(2).toInt(), args.at(3) == "shown"));
         return 0;
@@ -123,6 +144,7 @@ int main(int argc, char *argv[])
     // Built once here, so that no child builds its own.
     for (int n : bench::sizes())
         bench::mixedProject(n);
+    bench::mixedProject(lookedOver);
     iconProject();
     qputenv("LUMAFORM_BENCH_DIR", bench::projectsDir().toUtf8());
 
@@ -165,5 +187,27 @@ int main(int argc, char *argv[])
     bench::row("peak of a shown window opening and painting 96 buttons of 40 px showing one 8192 x 8192 icon, "
                "four colours each",
                bench::Figure{mb, mb, mb}, {}, "<= 300 MB", "MB");
+
+    // The canvas's pictures stay within their room however much is looked
+    // over, and what the editor holds with them.
+    QProcess look;
+    look.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    look.start(start.app.applicationFilePath(), {"--look"});
+    const QList<QByteArray> figures =
+        look.waitForFinished(600000) && look.exitCode() == 0 ? look.readAllStandardOutput().trimmed().split(' ')
+                                                              : QList<QByteArray>();
+    if (figures.size() != 3) {
+        std::fprintf(stderr, "the measuring process failed\n");
+        return 1;
+    }
+    auto inMB = [&figures](int k) {
+        const double v = figures.at(k).toDouble() / 1024.0 / 1024.0;
+        return bench::Figure{v, v, v};
+    };
+    bench::title("Looked over at every zoom", 1);
+    bench::row("peak of a shown window looking over 10,000 mixed from the whole skin to 4 x", inMB(0), {}, "-", "MB");
+    bench::row("held after that look", inMB(1), {}, "-", "MB");
+    bench::row("of which the canvas's pictures and their keys", inMB(2), {},
+               QString("<= %1 MB").arg(lookpictures::mostRoom >> 20), "MB");
     return 0;
 }

@@ -50,7 +50,6 @@ bool EditorScene::event(QEvent *event)
 void EditorScene::drawBackground(QPainter *painter, const QRectF &rect)
 {
     pictures::newPass();
-    lookpictures::newPass();
     QGraphicsScene::drawBackground(painter, rect);
 }
 

@@ -10,8 +10,9 @@
 #include <memory>
 #include <new>
 
+#include <cstring>
+
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -54,7 +55,8 @@ constexpr int keyBytes = int(sizeof(Key)) + 128;
 // hundreds of small ones.
 constexpr qint64 largestPicture = qint64(10240) * 1024 / 8;
 
-// The room is measured again once this much more was kept since it last was.
+// The room is measured again once this much more was kept since it last
+// was: it grows past what memory allows by no more than that.
 constexpr qint64 measureEvery = qint64(1) << 20;
 
 // The pictures kept, each costing its pixels and its key in bytes; the
@@ -92,38 +94,52 @@ qint64 mapped()
     return pages * ::sysconf(_SC_PAGESIZE);
 }
 
-// What the heap holds free: blocks let go (pictures among them) that it
-// keeps mapped for the next allocations.
-qint64 heapFree()
-{
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
-    return qint64(::mallinfo2().fordblks);
-#else
-    return 0;
-#endif
-}
-
-// The address space left under the process's limit, and half the heap's
-// free blocks: spread over the heap in blocks of every size, they serve
-// only some of the next allocations. Negative without a limit.
+// The address space left under the process's limit; negative without one.
 qint64 addressesLeft()
 {
     rlimit limit{};
     if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return -1;
-    return qMax<qint64>(0, qint64(limit.rlim_cur) - mapped()) + heapFree() / 2;
+    return qMax<qint64>(0, qint64(limit.rlim_cur) - mapped());
 }
 
-qint64 physicalMemory()
+// The memory the system can still give without swapping; negative where
+// it does not tell. Read without allocating.
+qint64 memoryAvailable()
 {
-    const long pages = ::sysconf(_SC_PHYS_PAGES);
-    const long size = ::sysconf(_SC_PAGESIZE);
-    return pages > 0 && size > 0 ? qint64(pages) * size : 0;
+    const int fd = ::open("/proc/meminfo", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    char text[4096];
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0)
+        return -1;
+    text[n] = '\0';
+    const char *at = std::strstr(text, "MemAvailable:");
+    if (!at)
+        return -1;
+    at += std::strlen("MemAvailable:");
+    while (*at == ' ')
+        ++at;
+    qint64 kb = 0;
+    for (; *at >= '0' && *at <= '9'; ++at)
+        kb = kb * 10 + (*at - '0');
+    return kb * 1024;
+}
+
+// What is left of the scarcer of the two; negative where neither is known.
+qint64 memoryLeft()
+{
+    const qint64 addresses = addressesLeft(), memory = memoryAvailable();
+    if (addresses < 0 || memory < 0)
+        return qMax(addresses, memory);
+    return qMin(addresses, memory);
 }
 
 void measure(Pictures &p)
 {
-    const qint64 r = room(p.kept.totalCost(), addressesLeft(), physicalMemory());
+    const qint64 r = room(p.kept.totalCost(), memoryLeft());
     p.kept.setMaxCost(int(qBound<qint64>(0, r, mostRoom)));
     p.keptSinceMeasured = 0;
 }
@@ -164,7 +180,7 @@ QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::fu
         inner.setTransform(key.local);
         draw(&inner);
     }
-    std::unique_ptr<QPixmap> picture(new QPixmap(QPixmap::fromImage(std::move(image))));
+    std::unique_ptr<QPixmap> picture(new QPixmap(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion)));
     if (picture->isNull()) {
         letGo(p);
         return QPixmap();
@@ -184,13 +200,11 @@ QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::fu
 
 } // namespace
 
-qint64 room(qint64 held, qint64 left, qint64 physical)
+qint64 room(qint64 held, qint64 left)
 {
     qint64 r = mostRoom;
-    if (physical > 0)
-        r = qMin(r, physical / 16);
     if (left >= 0)
-        r = qMin(r, held + (left - spareAddresses) / 4);
+        r = qMin(r, held + (left - spareMemory) / 4);
     return qMax<qint64>(0, r);
 }
 
@@ -212,13 +226,6 @@ void setEnabled(bool on)
 void clear()
 {
     letGo(state());
-}
-
-void newPass()
-{
-    Pictures &p = state();
-    if (p.keptSinceMeasured >= 0)
-        p.keptSinceMeasured = measureEvery;
 }
 
 NoneMade::NoneMade()

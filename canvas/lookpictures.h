@@ -37,9 +37,6 @@ void setEnabled(bool on);
 // Lets every picture go.
 void clear();
 
-// Starts a paint of the canvas: the room is measured again before the
-// first picture it makes, so that it follows what memory allows.
-void newPass();
 
 // The most the pictures and their keys take together, in bytes. At a zoom
 // where each element lies between pixels in a way of its own, each element
@@ -51,18 +48,19 @@ void newPass();
 // share one.
 constexpr qint64 mostRoom = qint64(128) << 20;
 
-// Below this much address space left under the process's limit the room
-// gives back what it holds rather than grow.
-constexpr qint64 spareAddresses = qint64(32) << 20;
+// Below this much memory left the room gives back what it holds rather
+// than grow.
+constexpr qint64 spareMemory = qint64(32) << 20;
 
-// The room for pictures that hold `held` bytes now, with `left` bytes of
-// address space left under the process's limit (negative: no limit) on a
-// machine of `physical` bytes of memory (0: unknown): never more than
-// `mostRoom` nor a sixteenth of the machine, and growing by at most a
-// quarter of what is left above `spareAddresses`; below that, smaller than
-// what is held by a quarter of the shortfall, so that the pictures let go
-// before the editor runs short.
-qint64 room(qint64 held, qint64 left, qint64 physical);
+// The room for pictures that hold `held` bytes now, with `left` bytes left
+// of the scarcer of the address space under the process's limit and the
+// memory the system can still give (negative: neither is known): never more
+// than `mostRoom`, and growing by at most a quarter of what is left above
+// `spareMemory`; below that, smaller than what is held by a quarter of the
+// shortfall, so that the pictures let go before the editor runs short. The
+// heap keeps what pictures let go for the next allocations: under a tight
+// limit the room may settle at nothing, every look then drawn directly.
+qint64 room(qint64 held, qint64 left);
 
 // What the pictures and their keys take now, and the room they have.
 qint64 held();

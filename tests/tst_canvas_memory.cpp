@@ -9,6 +9,7 @@
 #include "testenv.h"
 
 #include "childprocess.h"
+#include "lookaround.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
 #include "spread.h"
@@ -84,8 +85,9 @@ bool paintLook(QImage &device, int n, int side, bool *drawn = nullptr)
 // spread over a skin `width` x `height`, in the window shown as the editor
 // shows it and painted whole; then held to what the process maps plus
 // `margin` megabytes, and looked over at every zoom from the whole skin in
-// to about four times, each zoom scrolled over the whole skin. Prints what
-// the pictures held and their room at the end, with "alive".
+// to about four times, each zoom scrolled over the whole skin, and the
+// window painted at 1:1 after. Prints what the pictures held and their room
+// at the end, with "alive".
 int lookAround(int width, int height, int elements, int margin, int argc, char **argv)
 {
     testenv::isolate();
@@ -105,42 +107,21 @@ int lookAround(int width, int height, int elements, int margin, int argc, char *
     if (!QTest::qWaitForWindowExposed(&w))
         return 3;
     QGraphicsView *view = w.ui->graphicsView;
-    QWidget *viewport = view->viewport();
-    const double whole = qMin(double(viewport->width()) / width, double(viewport->height()) / height);
+    const double whole =
+        qMin(double(view->viewport()->width()) / width, double(view->viewport()->height()) / height);
     view->setTransform(QTransform::fromScale(whole, whole));
-    viewport->repaint();
+    view->viewport()->repaint();
     QCoreApplication::processEvents();
 
     if (!limitAddresses(mappedNow() + margin * MB))
         return 2;
-    int repaints = 0;
-    qint64 most = 0;
     const qint64 start = mappedNow();
-    for (double zoom = whole; zoom < 4.5; zoom *= 1.6) {
-        view->setTransform(QTransform::fromScale(zoom, zoom));
-        QCoreApplication::processEvents();
-        const int stepx = qMax(1, viewport->width()), stepy = qMax(1, viewport->height());
-        const int right = int(width * zoom), bottom = int(height * zoom);
-        for (int y = 0; y < bottom + stepy; y += stepy) {
-            for (int x = 0; x < right + stepx; x += stepx) {
-                view->horizontalScrollBar()->setValue(x);
-                view->verticalScrollBar()->setValue(y);
-                viewport->repaint();
-                ++repaints;
-                most = qMax(most, lookpictures::held());
-            }
-        }
-        QCoreApplication::processEvents();
+    const int repaints = lookAround(view, width, height, [&](double zoom) {
         // What each zoom took, for the log of a failure.
-        std::printf("zoom %.2f: %lld MB more mapped, pictures at most %lld KB in a room of %lld KB\n", zoom,
-                    (long long)((mappedNow() - start) >> 20), (long long)(most >> 10),
+        std::printf("zoom %.2f: %lld MB more mapped, pictures of %lld KB in a room of %lld KB\n", zoom,
+                    (long long)((mappedNow() - start) >> 20), (long long)(lookpictures::held() >> 10),
                     (long long)(lookpictures::roomNow() >> 10));
-        most = 0;
-    }
-    // The window still answers: a click on the canvas and a repaint.
-    view->setTransform(QTransform());
-    viewport->repaint();
-    QCoreApplication::processEvents();
+    });
     const qint64 held = lookpictures::held(), room = lookpictures::roomNow();
     limitAddresses(-1);
     std::printf("repaints: %d\nheld: %lld\nroom: %lld\nalive\n", repaints, (long long)held, (long long)room);
@@ -160,9 +141,7 @@ int pictureWithoutMemory()
     std::printf("held before: %lld\n", (long long)lookpictures::held());
     // Every address left under a limit taken but for a little: the room
     // measured before still has space, memory has none.
-    lookpictures::newPass();
     bool drawn = false;
-    paintLook(device, n++, 300, &drawn); // measured here, with plenty
     const qint64 limit = mappedNow() + 8 * MB;
     if (!limitAddresses(limit))
         return 2;
@@ -181,7 +160,6 @@ int pictureWithoutMemory()
     for (const auto &t : taken)
         ::munmap(t.first, t.second);
     limitAddresses(-1);
-    lookpictures::newPass();
     const bool again = paintLook(device, n++, 550, &drawn);
     std::printf("shared again: %d %d\n", int(again), int(drawn));
     return 0;
@@ -194,34 +172,30 @@ class TstCanvasMemory : public QObject
     Q_OBJECT
 
 private slots:
-    // The room grows by a quarter of what is left above the spare addresses,
-    // never past its most or a sixteenth of the machine, and gives back what
-    // it holds once less than the spare is left.
+    // The room grows by a quarter of what is left above the spare memory,
+    // never past its most, and gives back what it holds once less than the
+    // spare is left.
     void roomFollowsWhatMemoryAllows_data()
     {
         QTest::addColumn<qint64>("held");
         QTest::addColumn<qint64>("left");
-        QTest::addColumn<qint64>("physical");
         QTest::addColumn<qint64>("room");
-        const qint64 most = lookpictures::mostRoom, spare = lookpictures::spareAddresses;
-        QTest::newRow("no limit, a large machine") << qint64(0) << qint64(-1) << 24 * 1024 * MB << most;
-        QTest::newRow("no limit, machine unknown") << qint64(0) << qint64(-1) << qint64(0) << most;
-        QTest::newRow("no limit, a small machine") << qint64(0) << qint64(-1) << 512 * MB << 32 * MB;
-        QTest::newRow("much left") << qint64(0) << 4096 * MB << qint64(0) << most;
-        QTest::newRow("a quarter of what is left") << 10 * MB << spare + 40 * MB << qint64(0) << 20 * MB;
-        QTest::newRow("just the spare left") << 10 * MB << spare << qint64(0) << 10 * MB;
-        QTest::newRow("less than the spare") << 10 * MB << spare - 8 * MB << qint64(0) << 8 * MB;
-        QTest::newRow("nothing left") << 10 * MB << qint64(0) << qint64(0) << qint64(2 * MB);
-        QTest::newRow("nothing held, nothing left") << qint64(0) << qint64(0) << qint64(0) << qint64(0);
-        QTest::newRow("held past the most") << 200 * MB << 4096 * MB << qint64(0) << most;
+        const qint64 most = lookpictures::mostRoom, spare = lookpictures::spareMemory;
+        QTest::newRow("nothing known") << qint64(0) << qint64(-1) << most;
+        QTest::newRow("much left") << qint64(0) << 4096 * MB << most;
+        QTest::newRow("a quarter of what is left") << 10 * MB << spare + 40 * MB << 20 * MB;
+        QTest::newRow("just the spare left") << 10 * MB << spare << 10 * MB;
+        QTest::newRow("less than the spare") << 10 * MB << spare - 8 * MB << 8 * MB;
+        QTest::newRow("nothing left") << 10 * MB << qint64(0) << 2 * MB;
+        QTest::newRow("nothing held, nothing left") << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("held past the most") << 200 * MB << 4096 * MB << most;
     }
     void roomFollowsWhatMemoryAllows()
     {
         QFETCH(qint64, held);
         QFETCH(qint64, left);
-        QFETCH(qint64, physical);
         QFETCH(qint64, room);
-        QCOMPARE(lookpictures::room(held, left, physical), room);
+        QCOMPARE(lookpictures::room(held, left), room);
     }
 
     // Pictures of far more than the room holds: what is kept, keys and
