@@ -55,8 +55,10 @@ constexpr int keyBytes = int(sizeof(Key)) + 128;
 // hundreds of small ones.
 constexpr qint64 largestPicture = qint64(10240) * 1024 / 8;
 
-// The room is measured again once this much more was kept since it last
-// was: it grows past what memory allows by no more than that.
+// The room is measured again once pictures of this much more were asked
+// for since it last was: it grows past what memory allows by no more than
+// that, and a room that memory once shrank to nothing grows again once
+// memory is free.
 constexpr qint64 measureEvery = qint64(1) << 20;
 
 // The pictures kept, each costing its pixels and its key in bytes; the
@@ -66,8 +68,9 @@ struct Pictures
     bool enabled = true;
     int noneMade = 0;
     QCache<Key, QPixmap> kept;
-    // Kept since the room was last measured; -1 before the first measure.
-    qint64 keptSinceMeasured = -1;
+    // Asked for since the room was last measured, kept or not; -1 before
+    // the first measure.
+    qint64 askedSinceMeasured = -1;
 };
 
 Pictures &state()
@@ -141,7 +144,7 @@ void measure(Pictures &p)
 {
     const qint64 r = room(p.kept.totalCost(), memoryLeft());
     p.kept.setMaxCost(int(qBound<qint64>(0, r, mostRoom)));
-    p.keptSinceMeasured = 0;
+    p.askedSinceMeasured = 0;
 }
 
 // Memory ran short: every picture goes, and the room is measured anew
@@ -149,7 +152,7 @@ void measure(Pictures &p)
 void letGo(Pictures &p)
 {
     p.kept.clear();
-    p.keptSinceMeasured = -1;
+    p.askedSinceMeasured = -1;
 }
 
 // The picture of `key`, made by `draw` and kept; null where the room cannot
@@ -157,10 +160,12 @@ void letGo(Pictures &p)
 QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::function<void(QPainter *)> &draw)
 {
     const qint64 cost = qint64(key.size.width()) * key.size.height() * 4 + keyBytes;
-    if (p.keptSinceMeasured < 0 || p.keptSinceMeasured >= measureEvery)
+    if (p.askedSinceMeasured < 0 || p.askedSinceMeasured >= measureEvery)
         measure(p);
-    if (cost > p.kept.maxCost())
+    if (cost > p.kept.maxCost()) {
+        p.askedSinceMeasured += cost;
         return QPixmap();
+    }
     // Drawn into an image, whose pixels are null when memory cannot hold
     // them (a pixmap's may be missing behind a pixmap that is not null),
     // then handed to the pixmap without a copy.
@@ -194,7 +199,7 @@ QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::fu
         delete given;
         throw;
     }
-    p.keptSinceMeasured += cost;
+    p.askedSinceMeasured += cost;
     return made;
 }
 
