@@ -207,10 +207,9 @@ QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::fu
 
 qint64 room(qint64 held, qint64 left)
 {
-    qint64 r = mostRoom;
-    if (left >= 0)
-        r = qMin(r, held + (left - spareMemory) / 4);
-    return qMax<qint64>(0, r);
+    if (left < 0)
+        return mostRoom;
+    return qBound<qint64>(0, (held + left - spareMemory) / 2, mostRoom);
 }
 
 qint64 held()

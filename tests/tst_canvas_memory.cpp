@@ -193,9 +193,10 @@ class TstCanvasMemory : public QObject
     Q_OBJECT
 
 private slots:
-    // The room grows by a quarter of what is left above the spare memory,
-    // never past its most, and gives back what it holds once less than the
-    // spare is left.
+    // The room is half of what the pictures hold and what is left above the
+    // spare memory, never past its most: the pictures leave the editor as
+    // much as they take, and give back at once when less than the spare is
+    // left.
     void roomFollowsWhatMemoryAllows_data()
     {
         QTest::addColumn<qint64>("held");
@@ -204,10 +205,11 @@ private slots:
         const qint64 most = lookpictures::mostRoom, spare = lookpictures::spareMemory;
         QTest::newRow("nothing known") << qint64(0) << qint64(-1) << most;
         QTest::newRow("much left") << qint64(0) << 4096 * MB << most;
-        QTest::newRow("a quarter of what is left") << 10 * MB << spare + 40 * MB << 20 * MB;
-        QTest::newRow("just the spare left") << 10 * MB << spare << 10 * MB;
-        QTest::newRow("less than the spare") << 10 * MB << spare - 8 * MB << 8 * MB;
-        QTest::newRow("nothing left") << 10 * MB << qint64(0) << 2 * MB;
+        QTest::newRow("half of what is left") << qint64(0) << spare + 40 * MB << 20 * MB;
+        QTest::newRow("as much held as left") << 40 * MB << spare + 40 * MB << 40 * MB;
+        QTest::newRow("just the spare left") << 10 * MB << spare << 5 * MB;
+        QTest::newRow("less than the spare") << 20 * MB << spare - 8 * MB << 6 * MB;
+        QTest::newRow("nothing left") << 10 * MB << qint64(0) << qint64(0);
         QTest::newRow("nothing held, nothing left") << qint64(0) << qint64(0) << qint64(0);
         QTest::newRow("held past the most") << 200 * MB << 4096 * MB << most;
     }
