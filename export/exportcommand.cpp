@@ -135,14 +135,21 @@ QList<int> MainWindow::exportlist()
     return list;
 }
 
-bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Written *written)
+bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Written *written, bool *refused)
 {
+    if (refused)
+        *refused = false;
+    auto refuse = [error, refused](const QString &why) {
+        if (error)
+            *error = why;
+        if (refused)
+            *refused = true;
+        return false;
+    };
     // Turnix lays the skin out at this size: a side below a pixel is no skin.
     if (backwidth < 1 || backheight < 1) {
-        if (error)
-            *error = backwidth < 1 ? QString("the skin is %1 pixels wide").arg(backwidth)
-                                   : QString("the skin is %1 pixels high").arg(backheight);
-        return false;
+        return refuse(backwidth < 1 ? QString("the skin is %1 pixels wide").arg(backwidth)
+                                    : QString("the skin is %1 pixels high").arg(backheight));
     }
     // Video and karaoke skins need no background picture, only a 1-pixel band.
     const int band = skintype <= 0 ? backheight : 1;
@@ -160,11 +167,8 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
             continue;
         const QString problem = sprite::sideProblem(
             properties.at(e), construction::treeName(properties.at(e), record->kind, e));
-        if (!problem.isEmpty()) {
-            if (error)
-                *error = problem;
-            return false;
-        }
+        if (!problem.isEmpty())
+            return refuse(problem);
     }
     sprite::Pictures pictures;
     // The skin depends on the project alone. Placeholders stay byte for byte.
@@ -173,13 +177,13 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
             sprite::forgetPlaces(properties[e]);
     }
     // Every element's pictures into `sheet`, the progress shown when drawn.
-    // The first element whose picture is wider than the skin is noted in
-    // `narrow`, when asked for.
+    // When asked for, the first element whose picture is wider than the skin
+    // is noted in `narrow`, and the rows each element takes in `rows`.
     // A picture is drawn in the memory held back for the toolkit's steps:
     // the sheet may hold nearly all there is, and the paint engine's own
     // small allocations end the editor when one fails. When that memory
     // cannot be had, the sheet is drawn no further and the save tells why.
-    auto drawAll = [&](sprite::Sheet &sheet, bool shown, QString *narrow) {
+    auto drawAll = [&](sprite::Sheet &sheet, bool shown, QString *narrow, QVector<sprite::Rows> *rows) {
         QElapsedTimer timer;
         timer.start();
         for (int k = 1; k < stack.size(); ++k) {
@@ -189,6 +193,7 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
                 if (sprite::Renderer render = sprite::rendererFor(type)) {
                     const QString name = construction::treeName(properties.at(e), registry::find(type)->kind, e);
                     pictures.setElement(name);
+                    const int above = sheet.cursor.max;
                     if (!shown || sheet.noMemory())
                         render(properties[e], sheet, pictures);
                     else if (!memoryreserve::lend([&] { render(properties[e], sheet, pictures); })) {
@@ -196,12 +201,10 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
                         render(properties[e], sheet, pictures);
                     }
                     sheet.cursor.x += 10;
-                    // One arg() call, so a name holding "%3" is taken as typed.
+                    if (rows)
+                        *rows << sprite::Rows{name, sheet.cursor.max - above};
                     if (narrow && narrow->isEmpty() && sheet.widest() > sheet.width())
-                        *narrow = QString("the skin is %1 pixels wide, narrower than a picture of %2 (%3 pixels "
-                                          "wide), which would not fit in skin.png: widen the skin or make the "
-                                          "element narrower")
-                                      .arg(QString::number(sheet.width()), name, QString::number(sheet.widest()));
+                        *narrow = sprite::narrowProblem(properties.at(e), name, sheet.width(), sheet.widest());
                 }
             }
             if (shown && (k == stack.size() - 1 || timer.elapsed() >= progressMillis)) {
@@ -214,18 +217,16 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
     // a sheet too large is told before any memory is taken for it.
     sprite::Sheet layout = sprite::Sheet::measuring(backwidth, band);
     QString narrow;
-    drawAll(layout, false, &narrow);
+    QVector<sprite::Rows> rows = {{QString(), band}};
+    drawAll(layout, false, &narrow, &rows);
     if (layout.tooLarge())
-        return layout.save(workpath + "/toexport/skin.png", error);
+        return refuse(sprite::tooLargeProblem(backwidth, rows));
     // Turnix would read such a picture's cell past the sheet's edge.
-    if (!narrow.isEmpty()) {
-        if (error)
-            *error = narrow;
-        return false;
-    }
+    if (!narrow.isEmpty())
+        return refuse(narrow);
     sprite::Sheet sheet(backwidth, band, paintedColour(QColor(properties.value(0).value("fill"))), layout.tallest());
     if (!sheet.noMemory())
-        drawAll(sheet, true, nullptr);
+        drawAll(sheet, true, nullptr, nullptr);
     if (unusable)
         *unusable = pictures.unusable();
     return sheet.save(workpath + "/toexport/skin.png", error, written);
@@ -334,6 +335,7 @@ void MainWindow::on_actionExport_triggered()
     QStringList unreadable;
     QString failed;
     QString error;
+    bool refused = false;
     // Each staged file with what was written there: the package takes it
     // only as written.
     package::Staged png{staging + "/skin.png", {}};
@@ -356,8 +358,9 @@ void MainWindow::on_actionExport_triggered()
     try {
         if (!error.isEmpty()) {
             failed = "preparing the staging folder";
-        } else if (!createpng(&error, &unreadable, &png.written)) {
-            failed = "saving " + QDir::toNativeSeparators(png.path);
+        } else if (!createpng(&error, &unreadable, &png.written, &refused)) {
+            // A skin refused as it stands was never saved: told as what it is.
+            failed = refused ? QString() : "saving " + QDir::toNativeSeparators(png.path);
         } else {
             progress(statusBar(), "Done with png");
             if (!createxml(&error, &xml.written)) {
@@ -387,7 +390,9 @@ void MainWindow::on_actionExport_triggered()
     // repainting around the message, find all the memory held back.
     memoryreserve::giveBackAll();
 
-    if (failed.isEmpty() && unreadable.isEmpty())
+    if (refused)
+        dialogs::warning(this, "Lumaform", "The skin was not created: " + error + ".");
+    else if (failed.isEmpty() && unreadable.isEmpty())
         dialogs::information(this, "Lumaform", "Skin is created");
     else if (failed.isEmpty()) {
         // The skin is whole but for these pictures: the user mends them
