@@ -93,6 +93,19 @@ void progress(QStatusBar *bar, const QString &text)
 // drawing.
 constexpr qint64 progressMillis = 100;
 
+// An element's name as a refusal quotes it: a name of thousands of
+// characters (a file may hold any) would make the message taller than the
+// screen, its OK button out of reach.
+QString quotedName(const QString &name)
+{
+    constexpr int shown = 120;
+    if (name.size() <= shown + 1)
+        return name;
+    // Cut between whole characters: a surrogate pair stays whole.
+    const int end = name.at(shown - 1).isHighSurrogate() ? shown - 1 : shown;
+    return name.left(end) + QChar(0x2026);
+}
+
 // A preview picture larger than this is no preview.
 constexpr qint64 maxPreviewSize = 256 * 1024 * 1024;
 
@@ -166,7 +179,7 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
         if (!record || (!record->renderer && !record->partCheck))
             continue;
         const QString problem = sprite::sideProblem(
-            properties.at(e), construction::treeName(properties.at(e), record->kind, e));
+            properties.at(e), quotedName(construction::treeName(properties.at(e), record->kind, e)));
         if (!problem.isEmpty())
             return refuse(problem);
     }
@@ -202,9 +215,10 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
                     }
                     sheet.cursor.x += 10;
                     if (rows)
-                        *rows << sprite::Rows{name, sheet.cursor.max - above};
+                        *rows << sprite::Rows{quotedName(name), sheet.cursor.max - above};
                     if (narrow && narrow->isEmpty() && sheet.widest() > sheet.width())
-                        *narrow = sprite::narrowProblem(properties.at(e), name, sheet.width(), sheet.widest());
+                        *narrow = sprite::narrowProblem(properties.at(e), quotedName(name), sheet.width(),
+                                                        sheet.widest());
                 }
             }
             if (shown && (k == stack.size() - 1 || timer.elapsed() >= progressMillis)) {
