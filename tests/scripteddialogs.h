@@ -77,16 +77,20 @@ public:
         return execs.isEmpty() ? int(QDialog::Rejected) : execs.dequeue()(d);
     }
 
-    // The text a message box's label shows: as given when it is taken as
-    // plain text, else what its markup leaves to read.
+    // The text a message box's label shows.
     static QString shownText(const QMessageBox &box)
     {
         const QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        if (!label)
-            return QString();
-        const QString text = label->text();
-        if (label->textFormat() == Qt::PlainText
-            || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(text)))
+        return label ? labelShows(*label) : QString();
+    }
+
+    // The text a label shows: as given when it is taken as plain text, else
+    // what its markup leaves to read.
+    static QString labelShows(const QLabel &label)
+    {
+        const QString text = label.text();
+        if (label.textFormat() == Qt::PlainText
+            || (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(text)))
             return text;
         QTextDocument document;
         document.setHtml(text);

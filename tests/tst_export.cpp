@@ -1060,6 +1060,11 @@ private slots:
         QCOMPARE(script.asked, QStringList({"Select an Image", "Select an Image"}));
         QCOMPARE(previewLabel(&dialog)->text(), QString("sun.jpg"));
         QCOMPARE(dialog.getvalues(), QStringList({"N", "C", "A", "sun.jpg", "/pics/holiday/sun.jpg", "1"}));
+
+        // A file name holding markup is shown as written.
+        script.files << "/pics/<b>sun <!-- 2.jpg";
+        button(&dialog, "preview_button")->click();
+        QCOMPARE(ScriptedDialogs::labelShows(*previewLabel(&dialog)), QString("<b>sun <!-- 2.jpg"));
     }
 
     // ---- the Export command --------------------------------------------
