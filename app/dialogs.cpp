@@ -55,6 +55,10 @@ std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, QWidget *parent,
                                         QMessageBox::StandardButton defaultButton, const QString &details)
 {
     auto box = std::make_unique<QMessageBox>(icon, title, text, buttons, parent);
+    // Messages quote names, paths and values the user typed or a file held:
+    // shown as written, never read as markup ("<b>Knob</b> <!-- A" would
+    // otherwise lose its tags and every sentence after them).
+    box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(defaultButton);
     // Shown on request in a text field of fixed height that scrolls, however
     // long the text.

@@ -81,6 +81,11 @@ MainWindow::MainWindow(QWidget *parent)
     memoryreserve::keep();
     ui = new Ui::MainWindow;
     ui->setupUi(this);
+    // Labels that show a picture's file name or a font's family show it as
+    // written, never as markup.
+    for (QLabel *label : {ui->ImageName_label, ui->logoName_label, ui->jogfill_image_label, ui->icon_name,
+                          ui->skinimage_label, ui->item_textfont, ui->textgroup_fontname})
+        label->setTextFormat(Qt::PlainText);
     compacttabs::apply(ui->groupBox);
     fitpanels(*ui, panelscale);
     edit::attachNumberFields(*this);

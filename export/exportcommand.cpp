@@ -93,6 +93,19 @@ void progress(QStatusBar *bar, const QString &text)
 // drawing.
 constexpr qint64 progressMillis = 100;
 
+// An element's name as a refusal quotes it: a name of thousands of
+// characters (a file may hold any) would make the message taller than the
+// screen, its OK button out of reach.
+QString quotedName(const QString &name)
+{
+    constexpr int shown = 120;
+    if (name.size() <= shown + 1)
+        return name;
+    // Cut between whole characters: a surrogate pair stays whole.
+    const int end = name.at(shown - 1).isHighSurrogate() ? shown - 1 : shown;
+    return name.left(end) + QChar(0x2026);
+}
+
 // A preview picture larger than this is no preview.
 constexpr qint64 maxPreviewSize = 256 * 1024 * 1024;
 
@@ -135,14 +148,21 @@ QList<int> MainWindow::exportlist()
     return list;
 }
 
-bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Written *written)
+bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Written *written, bool *refused)
 {
+    if (refused)
+        *refused = false;
+    auto refuse = [error, refused](const QString &why) {
+        if (error)
+            *error = why;
+        if (refused)
+            *refused = true;
+        return false;
+    };
     // Turnix lays the skin out at this size: a side below a pixel is no skin.
     if (backwidth < 1 || backheight < 1) {
-        if (error)
-            *error = backwidth < 1 ? QString("the skin is %1 pixels wide").arg(backwidth)
-                                   : QString("the skin is %1 pixels high").arg(backheight);
-        return false;
+        return refuse(backwidth < 1 ? QString("the skin is %1 pixels wide").arg(backwidth)
+                                    : QString("the skin is %1 pixels high").arg(backheight));
     }
     // Video and karaoke skins need no background picture, only a 1-pixel band.
     const int band = skintype <= 0 ? backheight : 1;
@@ -159,12 +179,9 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
         if (!record || (!record->renderer && !record->partCheck))
             continue;
         const QString problem = sprite::sideProblem(
-            properties.at(e), construction::treeName(properties.at(e), record->kind, e));
-        if (!problem.isEmpty()) {
-            if (error)
-                *error = problem;
-            return false;
-        }
+            properties.at(e), quotedName(construction::treeName(properties.at(e), record->kind, e)));
+        if (!problem.isEmpty())
+            return refuse(problem);
     }
     sprite::Pictures pictures;
     // The skin depends on the project alone. Placeholders stay byte for byte.
@@ -173,13 +190,13 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
             sprite::forgetPlaces(properties[e]);
     }
     // Every element's pictures into `sheet`, the progress shown when drawn.
-    // The first element whose picture is wider than the skin is noted in
-    // `narrow`, when asked for.
+    // When asked for, the first element whose picture is wider than the skin
+    // is noted in `narrow`, and the rows each element takes in `rows`.
     // A picture is drawn in the memory held back for the toolkit's steps:
     // the sheet may hold nearly all there is, and the paint engine's own
     // small allocations end the editor when one fails. When that memory
     // cannot be had, the sheet is drawn no further and the save tells why.
-    auto drawAll = [&](sprite::Sheet &sheet, bool shown, QString *narrow) {
+    auto drawAll = [&](sprite::Sheet &sheet, bool shown, QString *narrow, QVector<sprite::Rows> *rows) {
         QElapsedTimer timer;
         timer.start();
         for (int k = 1; k < stack.size(); ++k) {
@@ -189,6 +206,7 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
                 if (sprite::Renderer render = sprite::rendererFor(type)) {
                     const QString name = construction::treeName(properties.at(e), registry::find(type)->kind, e);
                     pictures.setElement(name);
+                    const int above = sheet.cursor.max;
                     if (!shown || sheet.noMemory())
                         render(properties[e], sheet, pictures);
                     else if (!memoryreserve::lend([&] { render(properties[e], sheet, pictures); })) {
@@ -196,12 +214,11 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
                         render(properties[e], sheet, pictures);
                     }
                     sheet.cursor.x += 10;
-                    // One arg() call, so a name holding "%3" is taken as typed.
+                    if (rows)
+                        *rows << sprite::Rows{quotedName(name), sheet.cursor.max - above};
                     if (narrow && narrow->isEmpty() && sheet.widest() > sheet.width())
-                        *narrow = QString("the skin is %1 pixels wide, narrower than a picture of %2 (%3 pixels "
-                                          "wide), which would not fit in skin.png: widen the skin or make the "
-                                          "element narrower")
-                                      .arg(QString::number(sheet.width()), name, QString::number(sheet.widest()));
+                        *narrow = sprite::narrowProblem(properties.at(e), quotedName(name), sheet.width(),
+                                                        sheet.widest());
                 }
             }
             if (shown && (k == stack.size() - 1 || timer.elapsed() >= progressMillis)) {
@@ -214,18 +231,16 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
     // a sheet too large is told before any memory is taken for it.
     sprite::Sheet layout = sprite::Sheet::measuring(backwidth, band);
     QString narrow;
-    drawAll(layout, false, &narrow);
+    QVector<sprite::Rows> rows = {{QString(), band}};
+    drawAll(layout, false, &narrow, &rows);
     if (layout.tooLarge())
-        return layout.save(workpath + "/toexport/skin.png", error);
+        return refuse(sprite::tooLargeProblem(backwidth, rows));
     // Turnix would read such a picture's cell past the sheet's edge.
-    if (!narrow.isEmpty()) {
-        if (error)
-            *error = narrow;
-        return false;
-    }
+    if (!narrow.isEmpty())
+        return refuse(narrow);
     sprite::Sheet sheet(backwidth, band, paintedColour(QColor(properties.value(0).value("fill"))), layout.tallest());
     if (!sheet.noMemory())
-        drawAll(sheet, true, nullptr);
+        drawAll(sheet, true, nullptr, nullptr);
     if (unusable)
         *unusable = pictures.unusable();
     return sheet.save(workpath + "/toexport/skin.png", error, written);
@@ -334,6 +349,7 @@ void MainWindow::on_actionExport_triggered()
     QStringList unreadable;
     QString failed;
     QString error;
+    bool refused = false;
     // Each staged file with what was written there: the package takes it
     // only as written.
     package::Staged png{staging + "/skin.png", {}};
@@ -356,8 +372,9 @@ void MainWindow::on_actionExport_triggered()
     try {
         if (!error.isEmpty()) {
             failed = "preparing the staging folder";
-        } else if (!createpng(&error, &unreadable, &png.written)) {
-            failed = "saving " + QDir::toNativeSeparators(png.path);
+        } else if (!createpng(&error, &unreadable, &png.written, &refused)) {
+            // A skin refused as it stands was never saved: told as what it is.
+            failed = refused ? QString() : "saving " + QDir::toNativeSeparators(png.path);
         } else {
             progress(statusBar(), "Done with png");
             if (!createxml(&error, &xml.written)) {
@@ -387,7 +404,9 @@ void MainWindow::on_actionExport_triggered()
     // repainting around the message, find all the memory held back.
     memoryreserve::giveBackAll();
 
-    if (failed.isEmpty() && unreadable.isEmpty())
+    if (refused)
+        dialogs::warning(this, "Lumaform", "The skin was not created: " + error + ".");
+    else if (failed.isEmpty() && unreadable.isEmpty())
         dialogs::information(this, "Lumaform", "Skin is created");
     else if (failed.isEmpty()) {
         // The skin is whole but for these pictures: the user mends them

@@ -17,6 +17,8 @@ savew::savew(QWidget *parent)
       ui(new Ui::savew)
 {
     ui->setupUi(this);
+    // The preview picture's file name, as written.
+    ui->preview_name->setTextFormat(Qt::PlainText);
     formfit::scale(this, formfit::factor(this));
     setWindowTitle("Lumaform - Export");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

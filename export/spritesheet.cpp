@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImageWriter>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +54,108 @@ QString sideProblem(const QMap<QString, QString> &element, const QString &name)
         return QString("%1 is %2 pixels wide").arg(name, number) + limit + ": make the element narrower";
     }
     return record->partCheck ? record->partCheck(element, name) : QString();
+}
+
+QString narrowProblem(const QMap<QString, QString> &element, const QString &name, int sheetWidth,
+                      int pictureWidth)
+{
+    // The side that gives the type's pictures their width: the cue markers'
+    // own size on a song position, none on a type drawn at a fixed width.
+    QString widthKey;
+    if (const registry::Record *record = registry::find(element.value("type"))) {
+        for (const QString &key : record->pictureSides)
+            if (key != QLatin1String("height") && widthKey.isEmpty())
+                widthKey = key;
+    }
+    const bool cue = widthKey == QLatin1String("cuemarkersize");
+    QStringList remedies;
+    // No skin.png is wider than maxSide: a wider skin would only be refused too.
+    if (pictureWidth <= maxSide)
+        remedies << "widen the skin";
+    if (cue)
+        remedies << "make the cue markers smaller";
+    else if (!widthKey.isEmpty())
+        remedies << "make the element narrower";
+    // One arg() call for the name: a name may hold "%3".
+    QString text = QString("the skin is %1 pixels wide, narrower than %2 (%3 pixels wide), which would not fit in "
+                           "skin.png")
+                       .arg(QString::number(sheetWidth), (cue ? "the cue markers of " : "a picture of ") + name,
+                            QString::number(pictureWidth));
+    if (pictureWidth > maxSide)
+        text += QString(", and skin.png holds no picture larger than %1 pixels on a side").arg(maxSide);
+    return text + ": " + remedies.join(" or ");
+}
+
+namespace {
+
+// "a", "a and b", "a, b and c", or with `last` ("or") before the last.
+QString listed(const QStringList &items, const QString &last = QStringLiteral("and"))
+{
+    if (items.size() < 2)
+        return items.value(0);
+    return QStringList(items.mid(0, items.size() - 1)).join(", ") + " " + last + " " + items.last();
+}
+
+} // namespace
+
+QString tooLargeProblem(int width, const QVector<Rows> &rows)
+{
+    const QString limit = QString::number(maxSide);
+    if (width > maxSide)
+        return QString("the skin is %1 pixels wide, and skin.png, as wide as the skin, holds no more than %2 pixels "
+                       "on a side: make the skin narrower")
+            .arg(QString::number(width), limit);
+    const int band = rows.isEmpty() || !rows.first().name.isEmpty() ? 0 : rows.first().rows;
+    if (band > maxSide)
+        return QString("the skin is %1 pixels high, and skin.png, which begins with the skin's background, holds no "
+                       "more than %2 pixels on a side: make the skin lower")
+            .arg(QString::number(band), limit);
+    qint64 total = 0;
+    int elements = 0, mostOfAnElement = 0;
+    for (const Rows &r : rows) {
+        total += r.rows;
+        if (!r.name.isEmpty()) {
+            ++elements;
+            mostOfAnElement = qMax(mostOfAnElement, r.rows);
+        }
+    }
+    // The parts that take the most rows, as many as it takes to free the
+    // rows past the limit, when a few do.
+    QVector<Rows> most = rows;
+    std::stable_sort(most.begin(), most.end(), [](const Rows &a, const Rows &b) { return a.rows > b.rows; });
+    const qint64 excess = qMax<qint64>(1, total - maxSide);
+    qint64 freed = 0;
+    QStringList named;
+    bool background = false;
+    for (int k = 0; k < most.size() && k < 3 && freed < excess; ++k) {
+        const Rows &r = most.at(k);
+        freed += r.rows;
+        background = background || r.name.isEmpty();
+        named << QString("%1 (%2 pixels)").arg(r.name.isEmpty() ? QString("the skin's background") : r.name,
+                                               QString::number(r.rows));
+    }
+    const QString start = QString("skin.png would be more than %1 pixels high, the most it holds").arg(limit);
+    // Widening the skin puts more pictures in a row, which helps only where
+    // no element's rows alone fill the sheet below the background.
+    const bool widen = width < maxSide && qint64(band) + mostOfAnElement <= maxSide;
+    QStringList remedies;
+    if (freed >= excess) {
+        const int shownElements = int(named.size()) - (background ? 1 : 0);
+        if (shownElements > 0)
+            remedies << (shownElements == 1 ? "make that element lower" : "make those elements lower");
+        if (background)
+            remedies << "make the skin lower";
+        if (widen)
+            remedies << "widen the skin so that more pictures share a row";
+        return start + ", its rows taken most by " + listed(named) + ": " + listed(remedies, "or");
+    }
+    // Many elements, none of them tall: their count is what makes it so.
+    if (widen)
+        remedies << "widen the skin so that more pictures share a row";
+    remedies << "make elements lower" << "remove some of them";
+    return start + QString(", its rows taken by the pictures of %1 elements, none taking more than %2 pixels: ")
+                       .arg(QString::number(elements), QString::number(mostOfAnElement))
+           + listed(remedies, "or");
 }
 
 int grownHeight(const Cursor &c, int blockWidth, int pictureHeight, int sheetWidth)

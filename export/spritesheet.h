@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace savefile {
 struct Written;
@@ -41,6 +42,25 @@ int heldSide(const QString &text);
 // named with its value and what to do, or else its type's part below a
 // pixel (the record's PartCheck); empty when every picture can be drawn.
 QString sideProblem(const QMap<QString, QString> &element, const QString &name);
+
+// Why a picture of `element` (`name`) `pictureWidth` pixels wide cannot
+// stand in a sheet `sheetWidth` wide, the skin's width: the part that is too
+// wide, and what to do (widening the skin only where a sheet can be as wide).
+QString narrowProblem(const QMap<QString, QString> &element, const QString &name, int sheetWidth,
+                      int pictureWidth);
+
+// What takes up rows of a sheet: the skin's background band (no name) or
+// an element's pictures (its name), and how many.
+struct Rows
+{
+    QString name;
+    int rows = 0;
+};
+// Why a sheet `width` wide, its rows taken by `rows` (the background first,
+// then every pictured element), would be larger than maxSide on a side: the
+// skin's width or height, or the parts that take most of the rows, or else
+// how many elements there are, with what to do.
+QString tooLargeProblem(int width, const QVector<Rows> &rows);
 
 // Why a part of `element` whose size is a share or a count of the element's
 // (a fader's handle, a meter's cells) would be drawn below a pixel on a side,

@@ -4,7 +4,9 @@
 #include "dialogs.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QQueue>
+#include <QTextDocument>
 #include <QStringList>
 #include <functional>
 
@@ -19,6 +21,10 @@ public:
     QQueue<std::function<int(QDialog *)>> execs;
     QStringList asked;              // "title|text" of each message, caption of each file dialog
     QStringList details;            // the details of each message (empty when it has none)
+    // When set, what the box the editor builds for each message shows as
+    // its text, read as its label renders it (markup taken as such).
+    bool readBoxes = false;
+    QStringList shown;
     // Runs while a colour, font or file dialog is open, before it answers:
     // a modal dialog runs the event loop meanwhile, so the window repaints.
     std::function<void()> whileOpen;
@@ -52,12 +58,15 @@ public:
         asked << caption;
         return files.isEmpty() ? QString() : files.dequeue();
     }
-    QMessageBox::StandardButton message(QMessageBox::Icon, QWidget *, const QString &title, const QString &text,
-                                        QMessageBox::StandardButtons, QMessageBox::StandardButton def,
+    QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton def,
                                         const QString &detailed) override
     {
         asked << title + "|" + text;
         details << detailed;
+        if (readBoxes)
+            shown << shownText(*dialogs::messageBox(icon, parent, title, text, buttons, def, detailed));
         if (answers.isEmpty())
             return def == QMessageBox::NoButton ? QMessageBox::Ok : def;
         return answers.dequeue();
@@ -66,6 +75,26 @@ public:
     {
         asked << d->windowTitle();
         return execs.isEmpty() ? int(QDialog::Rejected) : execs.dequeue()(d);
+    }
+
+    // The text a message box's label shows.
+    static QString shownText(const QMessageBox &box)
+    {
+        const QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        return label ? labelShows(*label) : QString();
+    }
+
+    // The text a label shows: as given when it is taken as plain text, else
+    // what its markup leaves to read.
+    static QString labelShows(const QLabel &label)
+    {
+        const QString text = label.text();
+        if (label.textFormat() == Qt::PlainText
+            || (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(text)))
+            return text;
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
     }
 
 private:

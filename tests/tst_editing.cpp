@@ -618,6 +618,11 @@ private slots:
         QCOMPARE(copyOf(w->items.at(2), copy) == QVariant("D:/pics/deck/logo 2.png"), mirrored);
         if (mirrored)
             QCOMPARE(w->properties.at(2).value(pathKey), QString("D:/pics/deck/logo 2.png"));
+
+        // A file name holding markup is shown as written.
+        dialogs.files.enqueue("D:/pics/deck/<b>logo <!-- 3.png");
+        invoke(*w, slot);
+        QCOMPARE(ScriptedDialogs::labelShows(*shown), QString("<b>logo <!-- 3.png"));
     }
 
     void jogChoices_data()

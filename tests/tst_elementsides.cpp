@@ -269,6 +269,28 @@ private slots:
         verifyOpened(e, told, "sides-saved");
     }
 
+    // An element whose name holds markup is named as written in Open's
+    // message, and every repair told after it is still there to read.
+    void aNameHoldingMarkupIsToldAsWritten()
+    {
+        QByteArray bytes = saved(registry::Type::Button);
+        QVERIFY(!bytes.isEmpty());
+        setLine(bytes, 1, "itemname", "<b>Knob</b> <!-- A");
+        setLine(bytes, 1, "width", "-40");
+        setLine(bytes, 2, "width", "-40");
+        ShownEditor e;
+        dialogs->readBoxes = true;
+        dialogs->shown.clear();
+        open(e, bytes, "markup");
+        dialogs->readBoxes = false;
+        const QString said = toldAfterOpen(*dialogs);
+        const QString element = "<b>Knob</b> <!-- A's width \"-40\" is not a size";
+        const QString twin = nameOf(e.w, 2) + "'s width \"-40\" is not a size from 1 to 1000000: it takes its "
+                                              "deck-1 element's";
+        QVERIFY2(said.indexOf(element) > 0 && said.indexOf(twin) > said.indexOf(element), qPrintable(said));
+        QCOMPARE(dialogs->shown, QStringList{said.mid(QStringLiteral("Lumaform|").size())});
+    }
+
     // A file of many broken elements is told in a few lines.
     void manyMendsAreToldInAFewLines()
     {

@@ -40,6 +40,7 @@ using Map = QMap<QString, QString>;
 using Positions = QList<QPoint>;
 
 Q_DECLARE_METATYPE(Map)
+Q_DECLARE_METATYPE(QList<Map>)
 
 namespace {
 
@@ -1059,6 +1060,11 @@ private slots:
         QCOMPARE(script.asked, QStringList({"Select an Image", "Select an Image"}));
         QCOMPARE(previewLabel(&dialog)->text(), QString("sun.jpg"));
         QCOMPARE(dialog.getvalues(), QStringList({"N", "C", "A", "sun.jpg", "/pics/holiday/sun.jpg", "1"}));
+
+        // A file name holding markup is shown as written.
+        script.files << "/pics/<b>sun <!-- 2.jpg";
+        button(&dialog, "preview_button")->click();
+        QCOMPARE(ScriptedDialogs::labelShows(*previewLabel(&dialog)), QString("<b>sun <!-- 2.jpg"));
     }
 
     // ---- the Export command --------------------------------------------
@@ -1281,6 +1287,7 @@ private slots:
         QTest::addColumn<QString>("name"); // empty: the element's numbered name
         QTest::newRow("numbered") << QString();
         QTest::newRow("named with %2 and %3") << "Play %3 %2 %1";
+        QTest::newRow("named with markup") << "<b>Play</b> <!-- A";
     }
 
     void narrowerThanAPicture()
@@ -1298,14 +1305,16 @@ private slots:
         if (name.isEmpty())
             name = "Button " + QString::number(index);
         script.execs << fill("Narrow");
+        script.readBoxes = true;
         w.on_actionExport_triggered();
         QCOMPARE(script.asked.size(), 2);
-        QVERIFY2(script.asked.at(1).startsWith("Lumaform|The skin was not created: saving "), qPrintable(script.asked.at(1)));
-        QVERIFY2(script.asked.at(1).contains("the skin is 8 pixels wide, narrower than a picture of " + name + " ("),
-                 qPrintable(script.asked.at(1)));
-        QVERIFY2(script.asked.at(1).endsWith(
-                     " pixels wide), which would not fit in skin.png: widen the skin or make the element narrower)."),
-                 qPrintable(script.asked.at(1)));
+        const QString told = "The skin was not created: the skin is 8 pixels wide, narrower than a picture of " + name
+                             + " (70 pixels wide), which would not fit in skin.png: widen the skin or make the "
+                               "element narrower.";
+        QCOMPARE(script.asked.at(1), "Lumaform|" + told);
+        // The box shows the name as typed, and every word after it.
+        QCOMPARE(script.shown, QStringList{told});
+        script.readBoxes = false;
         QVERIFY(!QFileInfo::exists(skins() + "/Narrow.zip"));
         QVERIFY(QDir(staging()).entryList(QDir::Files).isEmpty());
 
@@ -1317,6 +1326,92 @@ private slots:
         const QMap<QString, QByteArray> entries = unzip(skins() + "/Narrow.zip");
         QVERIFY(skincheck::problems(entries.value("skin.xml"), QImage::fromData(entries.value("skin.png"), "PNG"))
                     .isEmpty());
+    }
+
+    // A skin that cannot be made as it stands is refused before anything is
+    // written, told as a refusal (no file was saved), naming the part that
+    // does not fit and what to change; a remedy that could not help is not
+    // offered. "#1" and "#2" stand for the first and second element's index.
+    void refusalsNameWhatToChange_data()
+    {
+        QTest::addColumn<QSize>("skin");
+        QTest::addColumn<QList<Map>>("elements");
+        QTest::addColumn<QString>("told");
+        MainWindow w;
+        auto typed = [](Map map, const QString &type, const Map &changes) {
+            map.insert("type", type);
+            return with(map, changes);
+        };
+        const Map songpos = typed(w.defaultleftsongpos(), "songpos", {});
+        const Map image = typed(w.defaultimage(), "image", {{"width", "1000"}, {"height", "1000"}});
+        QTest::newRow("cue markers wider than the skin")
+            << QSize(1366, 768) << QList<Map>{with(songpos, {{"cuemarkersize", "2000"}})}
+            << "the skin is 1366 pixels wide, narrower than the cue markers of Songpos #1 (2010 pixels wide), which "
+               "would not fit in skin.png: widen the skin or make the cue markers smaller";
+        QTest::newRow("cue markers wider than any skin.png")
+            << QSize(32767, 100) << QList<Map>{with(songpos, {{"cuemarkersize", "32767"}})}
+            << "the skin is 32767 pixels wide, narrower than the cue markers of Songpos #1 (32777 pixels wide), "
+               "which would not fit in skin.png, and skin.png holds no picture larger than 32767 pixels on a side: "
+               "make the cue markers smaller";
+        QTest::newRow("a scratch, drawn at its own width, on a narrow skin")
+            << QSize(20, 400) << QList<Map>{typed(w.defaultscratch(), "scratch", {})}
+            << "the skin is 20 pixels wide, narrower than a picture of RizazizAzuv #1 (37 pixels wide), which would "
+               "not fit in skin.png: widen the skin";
+        QTest::newRow("a knob past any skin.png, named with markup")
+            << QSize(1280, 720)
+            << QList<Map>{typed(w.defaultleftknob(), "knob", {{"width", "40000"}, {"itemname", "<b>Knob</b> <!-- A"}})}
+            << "<b>Knob</b> <!-- A is 40000 pixels wide, and skin.png holds no picture larger than 32767 pixels on "
+               "a side: make the element narrower";
+        QTest::newRow("a skin wider than any skin.png")
+            << QSize(40000, 100) << QList<Map>{image}
+            << "the skin is 40000 pixels wide, and skin.png, as wide as the skin, holds no more than 32767 pixels "
+               "on a side: make the skin narrower";
+        QTest::newRow("a skin higher than any skin.png")
+            << QSize(1280, 40000) << QList<Map>{image}
+            << "the skin is 40000 pixels high, and skin.png, which begins with the skin's background, holds no more "
+               "than 32767 pixels on a side: make the skin lower";
+        QTest::newRow("one image as high as a skin.png")
+            << QSize(1280, 720) << QList<Map>{with(image, {{"height", "32767"}})}
+            << "skin.png would be more than 32767 pixels high, the most it holds, its rows taken most by Image #1 "
+               "(32777 pixels): make that element lower";
+        QTest::newRow("two tall images")
+            << QSize(1280, 720) << QList<Map>{with(image, {{"height", "17000"}}), with(image, {{"height", "16000"}})}
+            << "skin.png would be more than 32767 pixels high, the most it holds, its rows taken most by Image #1 "
+               "(17010 pixels): make that element lower or widen the skin so that more pictures share a row";
+        QTest::newRow("a high skin and a tall image")
+            << QSize(1280, 30000) << QList<Map>{with(image, {{"height", "3000"}})}
+            << "skin.png would be more than 32767 pixels high, the most it holds, its rows taken most by the skin's "
+               "background (30000 pixels): make the skin lower";
+        QList<Map> many;
+        for (int k = 0; k < 40; ++k)
+            many << image;
+        QTest::newRow("many images")
+            << QSize(1280, 720) << many
+            << "skin.png would be more than 32767 pixels high, the most it holds, its rows taken by the pictures of "
+               "40 elements, none taking more than 1015 pixels: widen the skin so that more pictures share a row, "
+               "make elements lower or remove some of them";
+    }
+    void refusalsNameWhatToChange()
+    {
+        QFETCH(QSize, skin);
+        QFETCH(QList<Map>, elements);
+        QFETCH(QString, told);
+        ScriptedDialogs script;
+        script.readBoxes = true;
+        MainWindow w;
+        w.setskinsize(skin.width(), skin.height());
+        w.skintype = 0;
+        QList<int> added;
+        for (const Map &element : elements)
+            added << add(w, element, added.size() + 1);
+        told.replace("#1", QString::number(added.value(0))).replace("#2", QString::number(added.value(1)));
+        script.execs << fill("Refused");
+        w.on_actionExport_triggered();
+        const QString message = "The skin was not created: " + told + ".";
+        QCOMPARE(script.asked, QStringList({"Lumaform - Export", "Lumaform|" + message}));
+        QCOMPARE(script.shown, QStringList{message});
+        QVERIFY(!QFileInfo::exists(skins() + "/Refused.zip"));
+        QVERIFY(QDir(staging()).entryList(QDir::Files).isEmpty());
     }
 
     // A cue marker shown below a whole pixel is not exported as one 0 pixels
@@ -1359,10 +1454,10 @@ private slots:
             QCOMPARE(script.asked.at(1), QString("Lumaform|Skin is created"));
             return;
         }
-        QVERIFY2(script.asked.at(1).startsWith("Lumaform|The skin was not created: saving ")
-                     && script.asked.at(1).contains(QString("the cue marker of Songpos %1 has the size \"%2\"")
-                                                        .arg(element)
-                                                        .arg(size)),
+        QVERIFY2(script.asked.at(1).startsWith(QString("Lumaform|The skin was not created: the cue marker of "
+                                                       "Songpos %1 has the size \"%2\"")
+                                                   .arg(element)
+                                                   .arg(size)),
                  qPrintable(script.asked.at(1)));
         QVERIFY(!QFileInfo::exists(skins() + "/Cue.zip"));
         QVERIFY(QDir(staging()).entryList(QDir::Files).isEmpty());

@@ -259,7 +259,7 @@ class TstExportMemory : public QObject
             return at + "the window was not shown on " + QGuiApplication::platformName() + ": " + run.platform;
         if (run.message == "Skin is created")
             return run.files == made ? QString() : at + run.files.join("; ");
-        if (!run.message.contains("not enough memory") || run.message.contains("larger than"))
+        if (!run.message.contains("not enough memory") || run.message.contains(QString::number(sprite::maxSide)))
             return at + run.message;
         // Nothing written: no package, no temporary file beside it.
         return run.files.isEmpty() ? QString() : at + run.files.join("; ");
@@ -492,7 +492,10 @@ private slots:
         for (const qint64 extra : {-1, 16}) {
             const Run run = exportUnder(extra, "tall");
             QVERIFY2(!run.aborted, qPrintable(run.log));
-            QVERIFY2(run.message.contains("larger than 32767 pixels on a side"), qPrintable(run.message));
+            QVERIFY2(run.message.contains("skin.png would be more than 32767 pixels high, the most it holds, its rows "
+                                          "taken most by Image ")
+                         && run.message.endsWith(": make that element lower."),
+                     qPrintable(run.message));
             QVERIFY2(!run.message.contains("memory"), qPrintable(run.message));
             QVERIFY2(run.files.isEmpty(), qPrintable(run.files.join("; ")));
         }

@@ -169,7 +169,7 @@ class TstExportSkins : public QObject
         if (refused.isEmpty())
             return;
         exportSkin(w, script);
-        const QString told = "failed (" + refused + ": ";
+        const QString told = "Lumaform|The skin was not created: " + refused + ": ";
         QVERIFY2(script.asked.last().contains(told), qPrintable(script.asked.join('\n')));
         QVERIFY(!QFile::exists(checkedZip()));
         QVERIFY(QDir(docs() + "/Lumaform/toexport").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
@@ -241,9 +241,7 @@ class TstExportSkins : public QObject
         exportSkin(w, script);
         QCOMPARE(script.asked,
                  QStringList({"Lumaform - Export", "Lumaform|Skin already exists. Do you want to overwrite ?",
-                              "Lumaform|The skin was not created: saving "
-                                  + QDir::toNativeSeparators(docs() + "/Lumaform/toexport/skin.png") + " failed ("
-                                  + reason + ")."}));
+                              "Lumaform|The skin was not created: " + reason + "."}));
         QCOMPARE(readAll(checkedZip()), old);
         QCOMPARE(QDir(docs() + "/Turnix/skins").entryList(QDir::Files), QStringList({"Checked.zip"}));
         QVERIFY(QDir(docs() + "/Lumaform/toexport").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());

@@ -10,6 +10,7 @@
 #include "testenv.h"
 #include "desktoptheme.h"
 #include "editorfixture.h"
+#include "scripteddialogs.h"
 #include "windowmanager.h"
 
 #include "app/dialogs.h"
@@ -33,6 +34,7 @@ using windowmanager::text;
 struct Seen
 {
     QString text;
+    QString shown;       // what its label shows
     QRect room;          // the screen's available area
     QRect frame, ok;     // the box with its frame, and its OK button
     bool hasDetails = false;
@@ -58,6 +60,7 @@ public:
             dialogs::messageBox(icon, parent, title, text, buttons, defaultButton, details);
         Seen s;
         s.text = text;
+        s.shown = ScriptedDialogs::shownText(*box);
         box->show();
         if (QTest::qWaitForWindowExposed(box.get()))
             (void)QTest::qWaitFor([&] { return framed(*box); }, 10000);
@@ -122,6 +125,46 @@ private slots:
         probe.resize(200, 100);
         probe.show();
         QTRY_VERIFY2_WITH_TIMEOUT(framed(probe), "no window manager framed a window", 15000);
+    }
+
+    // A refusal of the export names the element as typed, markup and all,
+    // and stands whole on the screen with its OK button, however long the
+    // name: a long one is quoted by its beginning.
+    void refusalShowsTheNameAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("named"); // as the message names it
+        QTest::newRow("markup") << "<b>Knob</b> <!-- A" << "<b>Knob</b> <!-- A";
+        const QString words = QString("Deck A <i>loop</i> ").repeated(110);
+        QTest::newRow("2,100 characters in words") << words << words.left(120) + QChar(0x2026);
+    }
+
+    void refusalShowsTheNameAsTyped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, named);
+        MainWindow w;
+        formfit::showOnScreen(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int knob = addElement(w, buttonMap(w, 1));
+        w.properties[knob].insert("width", "40000");
+        w.properties[knob].insert("itemname", name);
+
+        ShownBoxes boxes;
+        boxes.skinName = "Refused";
+        dialogs::setBackend(&boxes);
+        w.on_actionExport_triggered();
+        dialogs::setBackend(nullptr);
+
+        QCOMPARE(boxes.seen.size(), 1);
+        const Seen &s = boxes.seen.first();
+        QCOMPARE(s.text, "The skin was not created: " + named
+                             + " is 40000 pixels wide, and skin.png holds no picture larger than 32767 pixels on a "
+                               "side: make the element narrower.");
+        QCOMPARE(s.shown, s.text);
+        QVERIFY2(s.room.contains(s.frame), qPrintable(text(s.frame) + " on " + text(s.room)));
+        QVERIFY2(!s.ok.isEmpty() && s.room.contains(s.ok), qPrintable("OK at " + text(s.ok) + " on " + text(s.room)));
+        QVERIFY(s.closedByOk);
     }
 
     void unusablePicturesMessageFits_data()
