@@ -239,6 +239,39 @@ QVector<skinsize::Repair> mendskin(const projectfile::Project &project, Map *bac
     return resized;
 }
 
+// An element side no skin has takes the size of a new element of its type,
+// and a round element drawn with unequal sides the size the canvas shows:
+// the elements of `project` mended, and what was mended.
+elementsides::Mender mendelements(MainWindow &w, projectfile::Project &project)
+{
+    elementsides::Mender sides([&w](const QString &type, bool right) {
+        return registry::defaults(w, registry::find(type)->type,
+                                  right ? templates::Side::Right : templates::Side::Left);
+    });
+    for (int index = 1; index < project.elements.size(); ++index) {
+        const int parent = placement::parentOf(project.elements, index);
+        const auto reset = project.reset.constFind(index);
+        sides.mend(&project.elements[index], index, parent > 0 ? &project.elements.at(parent) : nullptr,
+                   reset == project.reset.constEnd() ? nullptr : &*reset);
+    }
+    return sides;
+}
+
+// On a repaired skin the twins the file placed for its own size may lie
+// beyond it: each takes its place on this skin, as on any change of the
+// size. A usable size keeps every place the file gives, but a mended
+// element's twins stand by its new size.
+void placemendedtwins(MainWindow &w, bool resized, const QVector<elementsides::Repair> &mended)
+{
+    if (resized) {
+        w.placealltwins();
+    } else if (!mended.isEmpty()) {
+        const HeldReports held(w);
+        for (int element : elementsides::placing(mended, w.properties))
+            w.placetwinsof(element);
+    }
+}
+
 // Builds the elements of `project` after its background, in one insertion
 // into the tree, handing each block over; `hidden` tells which items are
 // not shown. The group elements built, whose members are restored once all
@@ -366,19 +399,7 @@ bool MainWindow::loadproject()
     projectwriter.seed(project.elements, project.text, project.written);
     Map background = project.elements.first();
     const QVector<skinsize::Repair> resized = mendskin(project, &background, QSize(skinwidth, skinheight));
-    // An element side no skin has takes the size of a new element of its
-    // type, and a round element drawn with unequal sides the size the canvas
-    // shows.
-    elementsides::Mender sides([this](const QString &type, bool right) {
-        return registry::defaults(*this, registry::find(type)->type,
-                                  right ? templates::Side::Right : templates::Side::Left);
-    });
-    for (int index = 1; index < project.elements.size(); ++index) {
-        const int parent = placement::parentOf(project.elements, index);
-        const auto reset = project.reset.constFind(index);
-        sides.mend(&project.elements[index], index, parent > 0 ? &project.elements.at(parent) : nullptr,
-                   reset == project.reset.constEnd() ? nullptr : &*reset);
-    }
+    elementsides::Mender sides = mendelements(*this, project);
     addbackground(background);
     QVector<bool> hidden(project.elements.size(), true);
     const QList<int> groups = buildelements(*this, project, &hidden);
@@ -389,17 +410,7 @@ bool MainWindow::loadproject()
                                                             : grouping::membersByGroup(properties);
     for (int g : groups)
         restoregroup(g, members.value(g));
-    // On a repaired skin the twins the file placed for its own size may lie
-    // beyond it: each takes its place on this skin, as on any change of the
-    // size. A usable size keeps every place the file gives.
-    if (!resized.isEmpty()) {
-        placealltwins();
-    } else if (!sides.repairs().isEmpty()) {
-        // A mended element's twins stand by its new size.
-        const HeldReports held(*this);
-        for (int element : elementsides::placing(sides.repairs(), properties))
-            placetwinsof(element);
-    }
+    placemendedtwins(*this, !resized.isEmpty(), sides.repairs());
     buildpanels(*this, project);
 
     initgui();
