@@ -49,8 +49,11 @@ void tellrepairs(MainWindow &w, const Repairs &repairs)
 {
     if (repairs.isEmpty())
         return;
-    if (repairs.count() == 1 && repairs.sentences().size() == 1 && showsWhole(*w.statusBar(), repairs.sentences().first()))
-        w.statusBar()->showMessage(repairs.sentences().first(), 0);
+    const QStringList &told = repairs.sentences();
+    // The status bar's message goes with the next selection: more than one
+    // repair there would be cut or missed, even where one line holds them.
+    if (repairs.count() == 1 && told.size() == 1 && showsWhole(*w.statusBar(), told.first()))
+        w.statusBar()->showMessage(told.first(), 0);
     else
-        dialogs::information(&w, "Lumaform", repairs.sentences().join(QStringLiteral("\n\n")));
+        dialogs::information(&w, "Lumaform", told.join(QStringLiteral("\n\n")));
 }
