@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLabel>
+#include <QScreen>
 #include <QRegularExpression>
 
 namespace dialogs {
@@ -50,6 +52,32 @@ QString defaultSuffix(const QString &filter)
     return pattern.match(filter).captured(1);
 }
 
+// A long text wraps at a message box's usual width (half the screen, at most
+// 500 pixels) into a box taller than the screen, its OK button below it
+// (the repairs of a project, each naming its path): its label is widened,
+// up to the widest box the screen takes, until the text stands within half
+// the screen's height.
+static void widenForLongText(QMessageBox &box, const QString &text)
+{
+    QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const QScreen *screen = box.screen();
+    if (!label || !screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QFontMetrics metrics(label->font());
+    auto tall = [&](int width) {
+        return metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, text).height();
+    };
+    // The widest box Qt makes on this screen, less the icon and the margins.
+    const int most = (room.width() <= 1024 ? room.width() : qMin(room.width() - 480, 1000)) - 120;
+    int width = qMin(room.width() / 2, 500);
+    if (tall(width) <= room.height() / 2)
+        return;
+    while (width < most && tall(width) > room.height() / 2)
+        width = qMin(most, width + 50);
+    label->setMinimumWidth(width);
+}
+
 std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, QWidget *parent, const QString &title,
                                         const QString &text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton, const QString &details)
@@ -64,6 +92,8 @@ std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, QWidget *parent,
     // long the text.
     if (!details.isEmpty())
         box->setDetailedText(details);
+    else
+        widenForLongText(*box, text);
     return box;
 }
 

@@ -4,6 +4,7 @@
 #include "workfolders.h"
 
 #include "dialogs.h"
+#include "repairs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,15 +19,6 @@ static workfolders::Paths pathsOf(const MainWindow &w)
     p.elements = w.elementspath;
     p.icons = w.iconspath;
     return p;
-}
-
-void tellrepairs(MainWindow &w, const QStringList &sentences)
-{
-    // The status bar shows one sentence whole; more run past its edge.
-    if (sentences.size() == 1)
-        w.statusBar()->showMessage(sentences.first(), 0);
-    else if (!sentences.isEmpty())
-        dialogs::warning(&w, "Lumaform", sentences.join(QStringLiteral("\n\n")));
 }
 
 void MainWindow::createfolders()
@@ -157,5 +149,7 @@ void MainWindow::on_pushButton_clicked()
 {
     ui->plainTextEdit->clear();
     loadsettings();
-    tellrepairs(*this, settingsrepairs);
+    Repairs repairs;
+    repairs.add(settingsrepairs);
+    tellrepairs(*this, repairs);
 }

@@ -11,6 +11,7 @@
 #include "formscale.h"
 #include "memoryreserve.h"
 #include "platform.h"
+#include "repairs.h"
 #include "properties/editrecords.h"
 #include "properties/panellayouts.h"
 #include "wheelguard.h"
@@ -116,7 +117,8 @@ MainWindow::MainWindow(QWidget *parent)
     const DefaultSide sides[] = {{"skinwidth", "width", &skinwidth, screenwidth, 1920},
                                  {"skinheight", "height", &skinheight, screenheight, 1080}};
     // The settings the reader mended are told with them.
-    QStringList unusable = settingsrepairs;
+    Repairs unusable;
+    unusable.add(settingsrepairs);
     for (const DefaultSide &side : sides) {
         const QString given = settings.value(side.key);
         bool replaced = false, told = false;
@@ -124,10 +126,10 @@ MainWindow::MainWindow(QWidget *parent)
         if (replaced)
             settings.insert(side.key, QString::number(*side.size));
         if (told)
-            unusable << QStringLiteral("The default skin %1 \"%2\" in settings.xml is not a size from 1 to %3: "
+            unusable.add(QStringLiteral("The default skin %1 \"%2\" in settings.xml is not a size from 1 to %3: "
                                        "it takes %4 pixels.")
                             .arg(side.name, skinsize::quoted(given), QString::number(skinsize::largest),
-                                 QString::number(*side.size));
+                                 QString::number(*side.size)));
     }
 
     for (const char *key : {"skinname", "skinauthor", "skincomment", "skinpreviewname", "skinpreviewpath"})
@@ -160,14 +162,9 @@ MainWindow::MainWindow(QWidget *parent)
     ui->graphicsView->setCursor(Qt::ArrowCursor);
     ui->actionSave->setEnabled(false);
 
-    const QString before = statusBar()->currentMessage();
-    addbackground(defaultbackground());
-    if (!unusable.isEmpty()) {
-        // Beside the template's repair, if it made one.
-        if (statusBar()->currentMessage() != before)
-            unusable << statusBar()->currentMessage();
-        tellrepairs(*this, unusable);
-    }
+    // Beside the background template's repair, if it made one.
+    addbackground(defaultbackground(&unusable));
+    tellrepairs(*this, unusable);
 
     const QList<QWidget *> hidden = {
         ui->frommiddle_check_2, ui->groupbox_bassround, ui->groupbox_cuemarker, ui->groupBox_type,

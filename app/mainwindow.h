@@ -31,6 +31,7 @@ class QPushButton;
 class QSettings;
 class QTreeWidget;
 class QTreeWidgetItem;
+class Repairs;
 
 namespace panel {
 struct Layout;
@@ -303,7 +304,9 @@ public slots:
     bool setskinsize(int width, int height);
     // The skin as the canvas, the placements and the export take it.
     QRectF skinrect() const { return QRectF(0, 0, backwidth, backheight); }
-    QMap<QString, QString> defaultbackground();
+    // The background template's map; a size it had to mend is told, or
+    // added to `repairs` to be told with others.
+    QMap<QString, QString> defaultbackground(Repairs *repairs = nullptr);
     QMap<QString, QString> defaultcomplex();
 
     // elements/buttons.cpp
@@ -769,7 +772,3 @@ private:
 // The per-user settings written at every start, after the window is built and
 // before it is shown.
 void writeStartupSettings(QSettings &store, const MainWindow &window);
-
-// app/folders.cpp: tells the repairs made to what the user's files gave, a
-// sentence each: one in the status bar, several in a message.
-void tellrepairs(MainWindow &w, const QStringList &sentences);

@@ -2,6 +2,7 @@
 // templates of the background and of group elements.
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
+#include "app/repairs.h"
 #include "ui_mainwindow.h"
 
 #include "canvas/basicshapesitem.h"
@@ -12,9 +13,8 @@
 #include "properties/editrecords.h"
 
 #include <QPalette>
-#include <QStatusBar>
 
-QMap<QString, QString> MainWindow::defaultbackground()
+QMap<QString, QString> MainWindow::defaultbackground(Repairs *repairs)
 {
     templates::Problems problems;
     QMap<QString, QString> map = templates::background(
@@ -23,9 +23,15 @@ QMap<QString, QString> MainWindow::defaultbackground()
         dialogs::warning(this, "Lumaform", templates::describe(problems));
     // A template without a size a skin can have would leave no canvas to
     // work on: such a side takes the default skin size's.
-    const QVector<skinsize::Repair> repairs = skinsize::repair(&map, QSize(skinwidth, skinheight));
-    if (!repairs.isEmpty())
-        statusBar()->showMessage(skinsize::brief(repairs, "The template tbackgrounddefault.lfd"), 0);
+    const QVector<skinsize::Repair> resized = skinsize::repair(&map, QSize(skinwidth, skinheight));
+    if (!resized.isEmpty()) {
+        Repairs told;
+        told.add(skinsize::brief(resized, "The template tbackgrounddefault.lfd"), resized.size());
+        if (repairs)
+            repairs->add(told);
+        else
+            tellrepairs(*this, told);
+    }
     return map;
 }
 

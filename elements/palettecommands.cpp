@@ -2,11 +2,13 @@
 // to the type's constructor, the deck-1 element first and its deck-2 child
 // after it (the browser and the logo: one master element), then puts the new
 // items on the canvas. Creating an element changes no selection and shows no
-// message, unless a template file of the user's could not be read, or both
-// its templates gave a size that had to be mended (one is told in the status
-// bar); only the circular equalizer selects its new deck-1 element.
+// message, unless a template file of the user's could not be read, or its
+// templates gave sizes that had to be mended (a single one, short enough, is
+// told in the status bar); only the circular equalizer selects its new deck-1
+// element.
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
+#include "app/repairs.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "elements/elementsides.h"
@@ -38,14 +40,14 @@ void run(MainWindow &w, Type type)
     // A template file's side that no skin has, or a height that differs from
     // the width of a type as high as wide, would give an element drawn
     // otherwise than its map says, or not at all: it takes the built-in
-    // template's, told in the status bar once the command is done.
-    QStringList mended;
+    // template's, told once the command is done (tellrepairs).
+    Repairs mended;
     auto map = [&](Side side) {
         Map m = r.templates.bySide[int(side)](w);
         m.insert("type", r.name);
         const QVector<elementsides::Repair> repairs = elementsides::mendTemplate(&m, registry::builtin(type, side));
         if (!repairs.isEmpty())
-            mended << elementsides::brief(repairs, registry::fileName(type, side));
+            mended.add(elementsides::brief(repairs, registry::fileName(type, side)), repairs.size());
         return m;
     };
     if (r.palette.master) {

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "app/dialogs.h"
+#include "app/repairs.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "elements/elementsides.h"
@@ -153,9 +154,11 @@ bool MainWindow::addcustomelements(const QString &path)
         for (int element : elementsides::placing(sides.repairs(), properties))
             placetwinsof(element);
     }
+    Repairs repaired;
     if (!sides.repairs().isEmpty())
-        dialogs::information(this, "Lumaform",
-                             tr("Elements added from \"%1\" had sizes a skin cannot hold or the canvas cannot show. %2")
-                                 .arg(shown(path), elementsides::describe(sides.repairs())));
+        repaired.add(tr("Elements added from \"%1\" had sizes a skin cannot hold or the canvas cannot show. %2")
+                         .arg(shown(path), elementsides::describe(sides.repairs())),
+                     sides.repairs().size());
+    tellrepairs(*this, repaired);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/dialogs.h"
+#include "app/repairs.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "elements/elementsides.h"
@@ -203,50 +204,48 @@ static QString backgroundLine(const QString &text, const QString &key)
     return value;
 }
 
-bool MainWindow::loadproject()
+namespace {
+
+// Reads the project the user chose whole, before anything of the current
+// project is touched: false when it could not be read (told) or the user
+// declined to open a project found incomplete.
+bool readchosen(MainWindow &w, const QString &path, projectfile::Project *project)
 {
-    const QString path =
-        dialogs::getOpenFileName(this, tr("Select a Skin Project"), projectspath, "LF Projects (*.lfp)");
-    if (path.isEmpty())
-        return false;
-
-    // The whole file is read and checked before anything of the current
-    // project is touched.
-    projectfile::Project project;
     QString error;
-    if (!projectfile::readFile(path, &project, &error)) {
-        dialogs::warning(this, "Lumaform", tr("The project \"%1\" could not be opened:\n%2").arg(shown(path), error));
-        return true;
+    if (!projectfile::readFile(path, project, &error)) {
+        dialogs::warning(&w, "Lumaform",
+                         MainWindow::tr("The project \"%1\" could not be opened:\n%2").arg(shown(path), error));
+        return false;
     }
-    const bool partial = !project.cut.isEmpty();
-    if (partial
-        && dialogs::question(this, "Lumaform",
-                             tr("The project \"%1\" seems incomplete:\n%2\n\nOpen what it holds? Save will then ask "
-                                "for a new name rather than write over this file.")
-                                 .arg(shown(path), project.cut),
-                             QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Cancel)
-               != QMessageBox::Open)
-        return true;
+    return project->cut.isEmpty()
+           || dialogs::question(&w, "Lumaform",
+                                MainWindow::tr("The project \"%1\" seems incomplete:\n%2\n\nOpen what it holds? Save "
+                                               "will then ask for a new name rather than write over this file.")
+                                    .arg(shown(path), project->cut),
+                                QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Cancel)
+                  == QMessageBox::Open;
+}
 
-    clearproject();
-    // What the file holds of each element as a fresh write would give it is
-    // kept for the next Save, which then writes only what Open or later
-    // edits changed.
-    projectwriter.seed(project.elements, project.text, project.written);
-    // A skin without a size it can have (a hand-edited file, another tool's)
-    // takes the default size for that side, told below; repaired after the
-    // seed, so that Save writes the repaired block.
-    Map background = project.elements.first();
-    QVector<skinsize::Repair> resized = skinsize::repair(&background, QSize(skinwidth, skinheight));
+// A skin without a size it can have (a hand-edited file, another tool's)
+// takes the default size for that side, each repair quoting what the file
+// says.
+QVector<skinsize::Repair> mendskin(const projectfile::Project &project, Map *background, const QSize &defaults)
+{
+    QVector<skinsize::Repair> resized = skinsize::repair(background, defaults);
     for (skinsize::Repair &r : resized) {
         if (!r.missing)
             r.was = backgroundLine(project.text, r.key);
     }
-    // An element side no skin has takes the size of a new element of its
-    // type, and a round element drawn with unequal sides the size the canvas
-    // shows, told below with the skin's; mended after the seed too.
-    elementsides::Mender sides([this](const QString &type, bool right) {
-        return registry::defaults(*this, registry::find(type)->type,
+    return resized;
+}
+
+// An element side no skin has takes the size of a new element of its type,
+// and a round element drawn with unequal sides the size the canvas shows:
+// the elements of `project` mended, and what was mended.
+elementsides::Mender mendelements(MainWindow &w, projectfile::Project &project)
+{
+    elementsides::Mender sides([&w](const QString &type, bool right) {
+        return registry::defaults(w, registry::find(type)->type,
                                   right ? templates::Side::Right : templates::Side::Left);
     });
     for (int index = 1; index < project.elements.size(); ++index) {
@@ -255,65 +254,164 @@ bool MainWindow::loadproject()
         sides.mend(&project.elements[index], index, parent > 0 ? &project.elements.at(parent) : nullptr,
                    reset == project.reset.constEnd() ? nullptr : &*reset);
     }
-    addbackground(background);
-    QList<int> groups;
-    // Whether each element's item is shown, told while its map is at hand.
-    static const QString deleted = QStringLiteral("delete"), removed = QStringLiteral("remove");
-    QVector<bool> hidden(project.elements.size(), true);
-    auto hiding = [this, &hidden](int index) {
-        const Map &map = properties.at(index);
-        hidden[index] = map.value(deleted) == QLatin1String("1") || map.value(removed) == QLatin1String("1");
-    };
-    {
-        const HeldRows rows(*this);
-        for (int index = 1; index < project.elements.size(); ++index) {
-            Map block = std::move(project.elements[index]);
-            const QString type = block.value(QStringLiteral("type"));
-            if (type == QLatin1String("complex")) {
-                groups << construction::constructSavedGroup(*this, block);
-                hiding(index);
-                continue;
-            }
-            const registry::Constructor make = registry::constructor(type);
-            if (!make) {
-                addplaceholder(block); // never shown
-                continue;
-            }
-            // The block is handed over as read: the element's id is its index in
-            // the store, which the file's "item" numbering has been checked to
-            // match. Built from a file, it takes its deck and deck-1 element from
-            // its own map, not from these.
-            make(*this, true, std::move(block), 0, 0);
-            hiding(index);
-        }
+    return sides;
+}
+
+// On a repaired skin the twins the file placed for its own size may lie
+// beyond it: each takes its place on this skin, as on any change of the
+// size. A usable size keeps every place the file gives, but a mended
+// element's twins stand by its new size.
+void placemendedtwins(MainWindow &w, bool resized, const QVector<elementsides::Repair> &mended)
+{
+    if (resized) {
+        w.placealltwins();
+    } else if (!mended.isEmpty()) {
+        const HeldReports held(w);
+        for (int element : elementsides::placing(mended, w.properties))
+            w.placetwinsof(element);
     }
+}
+
+// Builds the elements of `project` after its background, in one insertion
+// into the tree, handing each block over; `hidden` tells which items are
+// not shown. The group elements built, whose members are restored once all
+// are built.
+QList<int> buildelements(MainWindow &w, projectfile::Project &project, QVector<bool> *hidden)
+{
+    static const QString deleted = QStringLiteral("delete"), removed = QStringLiteral("remove");
+    // Whether each element's item is shown, told while its map is at hand.
+    auto hiding = [&w, hidden](int index) {
+        const Map &map = w.properties.at(index);
+        (*hidden)[index] = map.value(deleted) == QLatin1String("1") || map.value(removed) == QLatin1String("1");
+    };
+    QList<int> groups;
+    const HeldRows rows(w);
+    for (int index = 1; index < project.elements.size(); ++index) {
+        Map block = std::move(project.elements[index]);
+        const QString type = block.value(QStringLiteral("type"));
+        if (type == QLatin1String("complex")) {
+            groups << construction::constructSavedGroup(w, block);
+            hiding(index);
+            continue;
+        }
+        const registry::Constructor make = registry::constructor(type);
+        if (!make) {
+            w.addplaceholder(block); // never shown
+            continue;
+        }
+        // The block is handed over as read: the element's id is its index in
+        // the store, which the file's "item" numbering has been checked to
+        // match. Built from a file, it takes its deck and deck-1 element from
+        // its own map, not from these.
+        make(w, true, std::move(block), 0, 0);
+        hiding(index);
+    }
+    return groups;
+}
+
+void buildpanels(MainWindow &w, const projectfile::Project &project)
+{
+    for (int p = 0; p < project.panels.size(); ++p) {
+        const Map &panel = project.panels.at(p);
+        QTreeWidgetItem *row = w.addpanel(panel.value("name"), panel.value("visibility"), panel.value("hidden"));
+        // A deleted panel keeps its place but its row stays hidden, as it was.
+        if (w.panels.last().value("hidden") == "1")
+            row->setHidden(true);
+        for (const QString &id : project.panelitems.at(p))
+            w.additemtopanel(QString::number(p), id);
+    }
+}
+
+// A repair Open made `count` times, in a sentence for one and one for
+// several; each names the project as %1, the second's count as %1 before it.
+struct Counted
+{
+    int count;
+    const char *one, *several;
+};
+
+// What Open repaired, a sentence each.
+Repairs openrepairs(const QString &path, const projectfile::Project &project,
+                    const QVector<skinsize::Repair> &resized, elementsides::Mender &sides)
+{
+    const QString file = shown(path);
+    Repairs repaired;
+    if (!resized.isEmpty())
+        repaired.add(MainWindow::tr("The skin of the project \"%1\" had no usable size. %2")
+                         .arg(file, skinsize::describe(resized)),
+                     resized.size());
+    if (!sides.repairs().isEmpty()) {
+        QSet<int> mended;
+        for (const elementsides::Repair &r : sides.repairs())
+            mended.insert(r.element);
+        sides.quote(elementsides::fileSides(project.text, QStringLiteral("item"), mended));
+        repaired.add(MainWindow::tr("Elements of the project \"%1\" had sizes a skin cannot hold or the canvas "
+                                    "cannot show. %2")
+                         .arg(file, elementsides::describe(sides.repairs())),
+                     sides.repairs().size());
+    }
+    const Counted counted[] = {
+        {project.unframedGroups,
+         QT_TR_NOOP("A group element of the project \"%1\" was saved without a place or size and could not be "
+                    "rebuilt: its elements were ungrouped where they stand, so that they can be selected and moved "
+                    "again."),
+         QT_TR_NOOP("%1 group elements of the project \"%2\" were saved without a place or size and could not be "
+                    "rebuilt: their elements were ungrouped where they stand, so that they can be selected and "
+                    "moved again.")},
+        {project.unparentedTwins,
+         QT_TR_NOOP("A deck-2 element of the project \"%1\" was saved as the twin of an element of another type: it "
+                    "now stands on its own."),
+         QT_TR_NOOP("%1 deck-2 elements of the project \"%2\" were saved as twins of elements of another type: each "
+                    "now stands on its own.")},
+        {project.regroupedTwins,
+         QT_TR_NOOP("A deck-2 twin of the project \"%1\" was saved in another group than its deck-1 element: it now "
+                    "belongs to its element's group and follows it."),
+         QT_TR_NOOP("%1 deck-2 twins of the project \"%2\" were saved in other groups than their deck-1 elements: "
+                    "each now belongs to its element's group and follows it.")},
+    };
+    for (const Counted &c : counted) {
+        if (c.count == 1)
+            repaired.add(MainWindow::tr(c.one).arg(file));
+        else if (c.count > 1)
+            repaired.add(MainWindow::tr(c.several).arg(QString::number(c.count), file), c.count);
+    }
+    return repaired;
+}
+
+} // namespace
+
+bool MainWindow::loadproject()
+{
+    const QString path =
+        dialogs::getOpenFileName(this, tr("Select a Skin Project"), projectspath, "LF Projects (*.lfp)");
+    if (path.isEmpty())
+        return false;
+    projectfile::Project project;
+    if (!readchosen(*this, path, &project))
+        return true;
+    const bool partial = !project.cut.isEmpty();
+
+    clearproject();
+    // What the file holds of each element as a fresh write would give it is
+    // kept for the next Save, which then writes only what Open or later
+    // edits changed. The skin's size and the elements' sizes are mended
+    // after the seed, so that Save writes the mended blocks.
+    projectwriter.seed(project.elements, project.text, project.written);
+    Map background = project.elements.first();
+    const QVector<skinsize::Repair> resized = mendskin(project, &background, QSize(skinwidth, skinheight));
+    elementsides::Mender sides = mendelements(*this, project);
+    addbackground(background);
+    QVector<bool> hidden(project.elements.size(), true);
+    const QList<int> groups = buildelements(*this, project, &hidden);
     // Every member comes before its group element, so all are built by now.
     // The members of all groups are found in one pass: a file of many groups
     // must not take a pass over the store per group.
     const QHash<int, QList<int>> members = groups.isEmpty() ? QHash<int, QList<int>>()
                                                             : grouping::membersByGroup(properties);
-    for (int g : qAsConst(groups))
+    for (int g : groups)
         restoregroup(g, members.value(g));
-    // On a repaired skin the twins the file placed for its own size may lie
-    // beyond it: each takes its place on this skin, as on any change of the
-    // size. A usable size keeps every place the file gives.
-    if (!resized.isEmpty()) {
-        placealltwins();
-    } else if (!sides.repairs().isEmpty()) {
-        // A mended element's twins stand by its new size.
-        const HeldReports held(*this);
-        for (int element : elementsides::placing(sides.repairs(), properties))
-            placetwinsof(element);
-    }
-    for (int p = 0; p < project.panels.size(); ++p) {
-        const Map &panel = project.panels.at(p);
-        QTreeWidgetItem *row = addpanel(panel.value("name"), panel.value("visibility"), panel.value("hidden"));
-        // A deleted panel keeps its place but its row stays hidden, as it was.
-        if (panels.last().value("hidden") == "1")
-            row->setHidden(true);
-        for (const QString &id : project.panelitems.at(p))
-            additemtopanel(QString::number(p), id);
-    }
+    placemendedtwins(*this, !resized.isEmpty(), sides.repairs());
+    buildpanels(*this, project);
 
     initgui();
     if (partial) {
@@ -326,7 +424,6 @@ bool MainWindow::loadproject()
         projectfile = path;
         setWindowTitle(appname + " - " + projectfile);
     }
-
     for (int index = 1; index < items.size(); ++index) {
         BasicShapesItem *item = items.at(index);
         if (!item->scene())
@@ -338,50 +435,7 @@ bool MainWindow::loadproject()
     if (!partial && resized.isEmpty() && sides.repairs().isEmpty() && project.regroupedTwins == 0
         && project.unparentedTwins == 0)
         markunchanged();
-    // What Open repaired, told in one message.
-    QStringList repaired;
-    if (!resized.isEmpty())
-        repaired << tr("The skin of the project \"%1\" had no usable size. %2")
-                        .arg(shown(path), skinsize::describe(resized));
-    if (!sides.repairs().isEmpty()) {
-        QSet<int> mended;
-        for (const elementsides::Repair &r : sides.repairs())
-            mended.insert(r.element);
-        sides.quote(elementsides::fileSides(project.text, QStringLiteral("item"), mended));
-        repaired << tr("Elements of the project \"%1\" had sizes a skin cannot hold or the canvas cannot show. %2")
-                        .arg(shown(path), elementsides::describe(sides.repairs()));
-    }
-    if (project.unframedGroups == 1)
-        repaired << tr("A group element of the project \"%1\" was saved without a place or size and "
-                       "could not be rebuilt: its elements were ungrouped where they stand, so that they "
-                       "can be selected and moved again.")
-                        .arg(shown(path));
-    else if (project.unframedGroups > 1)
-        repaired << tr("%1 group elements of the project \"%2\" were saved without a place or size and "
-                       "could not be rebuilt: their elements were ungrouped where they stand, so that "
-                       "they can be selected and moved again.")
-                        .arg(project.unframedGroups)
-                        .arg(shown(path));
-    if (project.unparentedTwins == 1)
-        repaired << tr("A deck-2 element of the project \"%1\" was saved as the twin of an element of another "
-                       "type: it now stands on its own.")
-                        .arg(shown(path));
-    else if (project.unparentedTwins > 1)
-        repaired << tr("%1 deck-2 elements of the project \"%2\" were saved as twins of elements of another "
-                       "type: each now stands on its own.")
-                        .arg(project.unparentedTwins)
-                        .arg(shown(path));
-    if (project.regroupedTwins == 1)
-        repaired << tr("A deck-2 twin of the project \"%1\" was saved in another group than its deck-1 element: "
-                       "it now belongs to its element's group and follows it.")
-                        .arg(shown(path));
-    else if (project.regroupedTwins > 1)
-        repaired << tr("%1 deck-2 twins of the project \"%2\" were saved in other groups than their deck-1 "
-                       "elements: each now belongs to its element's group and follows it.")
-                        .arg(project.regroupedTwins)
-                        .arg(shown(path));
-    if (!repaired.isEmpty())
-        dialogs::information(this, "Lumaform", repaired.join("\n\n"));
+    tellrepairs(*this, openrepairs(path, project, resized, sides));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "editorfixture.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
+#include "toldrepairs.h"
 
 #include "elements/registry.h"
 #include "files/customelementfile.h"
@@ -17,6 +18,7 @@
 #include "ui_mainwindow.h"
 
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 using Map = QMap<QString, QString>;
@@ -95,10 +97,13 @@ QString nameOf(MainWindow &w, int i)
     return row ? row->text(0) : QString();
 }
 
-// What the last message told, or nothing when only the file dialog asked.
-QString toldAfterOpen(const ScriptedDialogs &d)
+// What a door opened by a file dialog told of its repairs, as
+// "Lumaform|<text>" wherever the editor told it (in a message, or in the
+// status bar, cleared before); nothing when nothing was told.
+QString toldAfterOpen(MainWindow &w, const ScriptedDialogs &d)
 {
-    return d.asked.size() > 1 ? d.asked.last() : QString();
+    const QString told = toldRepairs(w, d, QString(), 1);
+    return told.isEmpty() ? told : "Lumaform|" + told;
 }
 
 } // namespace
@@ -131,6 +136,7 @@ class TstElementSides : public QObject
         writeAll(path, bytes);
         dialogs->asked.clear();
         dialogs->files << path;
+        e.w.statusBar()->clearMessage();
         e.w.on_actionOpen_triggered();
     }
 
@@ -186,7 +192,7 @@ private slots:
         setLine(bytes, 1, "height", "80");
         ShownEditor e;
         open(e, bytes, "unequal");
-        const QString told = toldAfterOpen(*dialogs);
+        const QString told = toldAfterOpen(e.w, *dialogs);
         const Map &element = e.w.properties.at(1);
         QCOMPARE(element.value("width"), QString("150"));
         QCOMPARE(element.value("height"), QString(round ? "150" : "80"));
@@ -252,7 +258,7 @@ private slots:
         ShownEditor e;
         const QString side = e.w.defaultleftbutton(false).value(key);
         open(e, bytes, "sides");
-        const QString said = toldAfterOpen(*dialogs);
+        const QString said = toldAfterOpen(e.w, *dialogs);
         const QString expected = now.isEmpty() ? side : now;
         QCOMPARE(e.w.properties.at(block).value(key), expected);
         const Map &element = e.w.properties.at(1), &twin = e.w.properties.at(2);
@@ -300,7 +306,7 @@ private slots:
                           QByteArray::number(i) + "\ntype=square\nwidth=-1\nitem=" + QByteArray::number(i) + "\n");
         ShownEditor e;
         open(e, bytes, "many");
-        const QString said = toldAfterOpen(*dialogs);
+        const QString said = toldAfterOpen(e.w, *dialogs);
         QVERIFY2(said.contains("Rectangle 4's height \"-1\"") && !said.contains("Rectangle 5")
                      && said.contains("The sides of 296 more elements were mended likewise."),
                  qPrintable(said));
@@ -390,7 +396,7 @@ private slots:
         setLine(bytes, block, key, value);
         ShownEditor e;
         open(e, bytes, "sizes");
-        const QString said = toldAfterOpen(*dialogs);
+        const QString said = toldAfterOpen(e.w, *dialogs);
         const QString expected = now.isEmpty()
                                      ? registry::builtin(type, block == 2 ? templates::Side::Right
                                                                           : templates::Side::Left)
@@ -431,7 +437,7 @@ private slots:
         setLine(bytes, 1, "borderwd", "1000000");
         ShownEditor e;
         open(e, bytes, "edges");
-        QCOMPARE(toldAfterOpen(*dialogs), QString());
+        QCOMPARE(toldAfterOpen(e.w, *dialogs), QString());
         QVERIFY(!e.w.projectchanged());
         const QString path = projectPath("edges");
         QVERIFY(e.w.saveproject(path));
@@ -449,7 +455,7 @@ private slots:
                           QByteArray::number(i) + "\n");
         ShownEditor e;
         open(e, bytes, "many-radii");
-        const QString said = toldAfterOpen(*dialogs);
+        const QString said = toldAfterOpen(e.w, *dialogs);
         QVERIFY2(said.contains("Rectangle 4's radius \"-1\"") && !said.contains("Rectangle 5")
                      && said.contains("The sizes of 296 more elements were mended likewise."),
                  qPrintable(said));
@@ -512,6 +518,7 @@ private slots:
         const int first = e.w.properties.size();
         dialogs->asked.clear();
         dialogs->files << path;
+        e.w.statusBar()->clearMessage();
         e.w.loadelement();
         QCOMPARE(e.w.properties.size(), first + 2);
         const int mended = child ? first + 1 : first;
@@ -521,7 +528,7 @@ private slots:
         // The twin of a mended element stands by its new size.
         if (!told.isEmpty())
             QCOMPARE(e.w.properties.at(first + 1).value(key), e.w.properties.at(first).value(key));
-        const QString said = dialogs->asked.size() > 1 ? dialogs->asked.last() : QString();
+        const QString said = toldAfterOpen(e.w, *dialogs);
         if (told.isEmpty()) {
             QVERIFY2(said.isEmpty(), qPrintable(said));
         } else {
@@ -605,6 +612,7 @@ private slots:
         const int first = e.w.properties.size();
         dialogs->asked.clear();
         dialogs->files << path;
+        e.w.statusBar()->clearMessage();
         e.w.loadelement();
         QCOMPARE(e.w.properties.size(), first + 2);
         const int mended = child ? first + 1 : first;
@@ -612,7 +620,7 @@ private slots:
             now.isEmpty() ? registry::builtin(type, child ? templates::Side::Right : templates::Side::Left).value(key)
                           : now;
         QCOMPARE(e.w.properties.at(mended).value(key), expected);
-        const QString said = dialogs->asked.size() > 1 ? dialogs->asked.last() : QString();
+        const QString said = toldAfterOpen(e.w, *dialogs);
         if (told.isEmpty()) {
             QVERIFY2(said.isEmpty(), qPrintable(said));
         } else {

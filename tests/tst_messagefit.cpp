@@ -51,6 +51,12 @@ class ShownBoxes : public dialogs::Backend
 public:
     QList<Seen> seen;
     QString skinName; // given in the export dialog
+    QString opened;   // chosen in the file dialog
+
+    QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return opened;
+    }
 
     QMessageBox::StandardButton message(QMessageBox::Icon icon, QWidget *parent, const QString &title,
                                         const QString &text, QMessageBox::StandardButtons buttons,
@@ -231,6 +237,45 @@ private slots:
                  qPrintable("details shown: " + text(s.detailedFrame) + " on " + text(s.room)));
         QVERIFY2(s.room.contains(s.detailedOk),
                  qPrintable("details shown: OK at " + text(s.detailedOk) + " on " + text(s.room)));
+        QVERIFY(s.closedByOk);
+    }
+
+    // A project that needs six repairs of every kind, kept where a user
+    // keeps projects: one message tells them all, whole, within the screen.
+    void sixRepairsOfAProjectFit()
+    {
+        QTemporaryDir temporary;
+        const QDir dir(temporary.filePath("Documents/Skin projects/Club night, second version"));
+        QVERIFY(QDir().mkpath(dir.path()));
+        const QString path = dir.filePath("Club night, as the other tool saved it.lfp");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("type=back\nheight=-5\nitem=0\n"
+                              "deck=1\ntype=button\nwidth=-50\nheight=35\nitem=1\n"
+                              "deck=2\nparent=1\ntype=knob\nwidth=50\nheight=50\nitem=2\n"
+                              "deck=1\ngroup=2\ntype=knob\nwidth=50\nheight=50\nitem=3\n"
+                              "deck=2\ngroup=5\nparent=3\ntype=knob\nwidth=50\nheight=50\nitem=4\n"
+                              "complex=6\ntype=knob\nwidth=50\nheight=50\nitem=5\n"
+                              "type=complex\nitem=6\n")
+                       .replace("\n", "\r\n"));
+        file.close();
+        MainWindow w;
+        formfit::showOnScreen(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        ShownBoxes boxes;
+        boxes.opened = path;
+        dialogs::setBackend(&boxes);
+        w.loadproject();
+        dialogs::setBackend(nullptr);
+
+        QCOMPARE(boxes.seen.size(), 1);
+        const Seen &s = boxes.seen.first();
+        qInfo("%s", qPrintable(QStringLiteral("box %1 on %2").arg(text(s.frame), text(s.room))));
+        QCOMPARE(s.text.count("\n\n"), 4);
+        QVERIFY2(s.text.endsWith("now belongs to its element's group and follows it."), qPrintable(s.text));
+        QVERIFY2(s.room.contains(s.frame), qPrintable(text(s.frame) + " on " + text(s.room)));
+        QVERIFY2(!s.ok.isEmpty() && s.room.contains(s.ok), qPrintable("OK at " + text(s.ok) + " on " + text(s.room)));
         QVERIFY(s.closedByOk);
     }
 };

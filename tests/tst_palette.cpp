@@ -3,6 +3,7 @@
 #include "testenv.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
+#include "toldrepairs.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -814,13 +815,15 @@ private slots:
             QCOMPARE(note, before);
             QCOMPARE(map.value("width"), lines.value("width"));
             QCOMPARE(map.value("height"), lines.value("height"));
+            QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
         } else {
-            QCOMPARE(note, "The template " + file + " " + told);
-            const int wide = w.statusBar()->fontMetrics().horizontalAdvance(note);
-            QVERIFY2(wide < w.statusBar()->width() - 20,
-                     qPrintable(QStringLiteral("%1 pixels of text in %2").arg(wide).arg(w.statusBar()->width())));
+            QCOMPARE(toldRepairs(w, d, before), "The template " + file + " " + told);
+            if (note != before) {
+                const int wide = w.statusBar()->fontMetrics().horizontalAdvance(note);
+                QVERIFY2(wide < w.statusBar()->width() - 20,
+                         qPrintable(QStringLiteral("%1 pixels of text in %2").arg(wide).arg(w.statusBar()->width())));
+            }
         }
-        QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
     }
 
     // Both templates of a type giving sides no skin has: each sentence,
@@ -862,6 +865,56 @@ private slots:
         const QString before = w.statusBar()->currentMessage();
         QVERIFY(pressPalette(w, type));
         QCOMPARE(d.asked, QStringList{"Lumaform|" + told.arg(files.at(0), files.at(1))});
+        QCOMPARE(w.statusBar()->currentMessage(), before);
+    }
+
+    // A template file giving several values no element can take: the
+    // repairs are read whole in one message, where their one sentence ran
+    // past the status bar's edge (four sizes of a song position; a meter
+    // without its cells), at any font size the screen gives.
+    void severalRepairsOfOneTemplateAreToldInAMessage_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<QByteArray>("lines"); // over the built-in template's; a line without "=" drops the key
+        QTest::addColumn<QString>("told");     // after the file's name
+        using registry::Type;
+        QTest::newRow("round button, negative width")
+            << Type::RoundButton << QByteArray("width=-5")
+            << "gives a new element the width \"-5\" and the height \"-5\": it takes the built-in width of 50 "
+               "pixels and its width as its height, 50 pixels.";
+        QTest::newRow("song position, four sizes")
+            << Type::Songpos << QByteArray("radius=-4\nborderwd=-3\ncuemarkersize=0\ncuemarkerline=-1")
+            << "gives a new element the border width \"-3\" and the cue line width \"-1\" and the cue marker size "
+               "\"0\" and the radius \"-4\": it takes the built-in border width of 0 pixels and the built-in cue "
+               "line width of 2 pixels and the built-in cue marker size of 10 pixels and the built-in radius of 0 "
+               "pixels.";
+        QTest::newRow("meter without its cells")
+            << Type::Meter << QByteArray("cellsnb\ncellheight\nmargin")
+            << "gives a new element no cell count and no cell size and no cell share: it takes the built-in cell "
+               "count of 6 and the built-in cell size of 90 % and the built-in cell share of 80 %.";
+    }
+
+    void severalRepairsOfOneTemplateAreToldInAMessage()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, told);
+        ScriptedDialogs d;
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString file = registry::fileName(type, templates::Side::Left);
+        Map given = registry::builtin(type, templates::Side::Left);
+        for (const QByteArray &line : lines.split('\n')) {
+            if (line.contains('='))
+                given.insert(line.left(line.indexOf('=')), line.mid(line.indexOf('=') + 1));
+            else
+                given.remove(line);
+        }
+        writeTemplate(w, file, templateBytes(given));
+        const QString before = w.statusBar()->currentMessage();
+        QVERIFY(pressPalette(w, type));
+        QCOMPARE(d.asked, QStringList{"Lumaform|The template " + file + " " + told});
         QCOMPARE(w.statusBar()->currentMessage(), before);
     }
 
@@ -953,11 +1006,11 @@ private slots:
         if (told.isEmpty()) {
             QCOMPARE(w.statusBar()->currentMessage(), before);
             QCOMPARE(map.value(key), value);
+            QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
         } else {
-            QCOMPARE(w.statusBar()->currentMessage(), "The template " + file + " " + told);
+            QCOMPARE(toldRepairs(w, d, before), "The template " + file + " " + told);
             QCOMPARE(map.value(key), registry::builtin(type, side).value(key));
         }
-        QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
     }
 
     // The template door holds a handle's or cells' share or count to what

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 using Map = QMap<QString, QString>;
@@ -459,6 +460,104 @@ private slots:
         w.itemIsClicked(w.itemtree->topLevelItem(6), 0);
         QVERIFY(w.items.at(7)->isSelected());
         QVERIFY(w.finditem("7")->isSelected());
+    }
+
+    // A hand-made project that needs six repairs of every kind (the skin's
+    // two sides, an element's side, a twin of another type, a twin in
+    // another group than its element, a group without a box) tells them all,
+    // each whole, in one message, a paragraph each; the status bar is left
+    // as it was.
+    void sixRepairsAreReadWholeInOneMessage()
+    {
+        const QString path = home() + "/six repairs.lfp";
+        writeAll(path, QByteArray("type=back\nheight=-5\nitem=0\n"
+                                  "deck=1\ntype=button\nwidth=-50\nheight=35\nitem=1\n"
+                                  "deck=2\nparent=1\ntype=knob\nwidth=50\nheight=50\nitem=2\n"
+                                  "deck=1\ngroup=2\ntype=knob\nwidth=50\nheight=50\nitem=3\n"
+                                  "deck=2\ngroup=5\nparent=3\ntype=knob\nwidth=50\nheight=50\nitem=4\n"
+                                  "complex=6\ntype=knob\nwidth=50\nheight=50\nitem=5\n"
+                                  "type=complex\nitem=6\n")
+                           .replace("\n", "\r\n"));
+        MainWindow w;
+        ScriptedDialogs d;
+        d.files << path;
+        const QString before = w.statusBar()->currentMessage();
+        w.on_actionOpen_triggered();
+        const QString file = "\"" + path + "\"";
+        const QStringList told = {
+            "The skin of the project " + file
+                + QStringLiteral(" had no usable size. The skin had no width: it takes the default width of %1 "
+                                 "pixels. The skin's height \"-5\" is not a size from 1 to 1000000: it takes the "
+                                 "default height of %2 pixels.")
+                      .arg(w.skinwidth)
+                      .arg(w.skinheight),
+            "Elements of the project " + file
+                + " had sizes a skin cannot hold or the canvas cannot show. Button 1's width \"-50\" is not a size "
+                  "from 1 to 1000000: it takes the width of a new element of its type, 70 pixels.",
+            "A group element of the project " + file + " was saved without a place or size and could not be "
+            "rebuilt: its elements were ungrouped where they stand, so that they can be selected and moved again.",
+            "A deck-2 element of the project " + file + " was saved as the twin of an element of another type: it "
+            "now stands on its own.",
+            "A deck-2 twin of the project " + file + " was saved in another group than its deck-1 element: it now "
+            "belongs to its element's group and follows it."};
+        QCOMPARE(d.asked, (QStringList{"Select a Skin Project", "Lumaform|" + told.join("\n\n")}));
+        QCOMPARE(w.statusBar()->currentMessage(), before);
+        QVERIFY(w.projectchanged());
+    }
+
+    // Open's repairs are told by the rule of every door: a single repair
+    // whose sentence the status bar shows whole is told there; the same
+    // repair of a project whose path runs the sentence past the status bar's
+    // edge, or two repairs, in a message.
+    void openTellsRepairsByTheOneRule_data()
+    {
+        QTest::addColumn<int>("folder"); // characters of the project's folder name
+        QTest::addColumn<int>("twins");  // twins of another type
+        QTest::addColumn<bool>("inStatusBar");
+        QTest::newRow("one repair, short path") << 3 << 1 << true;
+        QTest::newRow("one repair, long path") << 250 << 1 << false;
+        QTest::newRow("two repairs, short path") << 3 << 2 << false;
+    }
+    void openTellsRepairsByTheOneRule()
+    {
+        QFETCH(int, folder);
+        QFETCH(int, twins);
+        QFETCH(bool, inStatusBar);
+        const QString path = home() + "/" + QString(folder, 'f') + "/twins.lfp";
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QByteArray text = "type=back\nwidth=1000\nheight=600\nitem=0\n";
+        for (int k = 0; k < twins; ++k)
+            text += "deck=1\ntype=button\nwidth=70\nheight=35\nitem=" + QByteArray::number(2 * k + 1)
+                    + "\ndeck=2\nparent=" + QByteArray::number(2 * k + 1) + "\ntype=knob\nwidth=50\nheight=50\nitem="
+                    + QByteArray::number(2 * k + 2) + "\n";
+        writeAll(path, text.replace("\n", "\r\n"));
+        MainWindow w;
+        w.resize(1900, 700);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        ScriptedDialogs d;
+        d.files << path;
+        w.statusBar()->clearMessage();
+        w.on_actionOpen_triggered();
+        const QString told =
+            twins == 1 ? "A deck-2 element of the project \"" + path
+                             + "\" was saved as the twin of an element of another type: it now stands on its own."
+                       : QStringLiteral("%1 deck-2 elements of the project \"%2\" were saved as twins of elements of "
+                                        "another type: each now stands on its own.")
+                             .arg(twins)
+                             .arg(path);
+        // The rows are drawn so: the short sentence with room to spare, the
+        // long one past the edge of any window as wide.
+        const int wide = w.statusBar()->fontMetrics().horizontalAdvance(told);
+        QVERIFY2(twins > 1 || (wide < w.statusBar()->width() - 100) == inStatusBar,
+                 qPrintable(QStringLiteral("%1 pixels of text in %2").arg(wide).arg(w.statusBar()->width())));
+        if (inStatusBar) {
+            QCOMPARE(w.statusBar()->currentMessage(), told);
+            QCOMPARE(d.asked, QStringList{"Select a Skin Project"});
+        } else {
+            QCOMPARE(d.asked, (QStringList{"Select a Skin Project", "Lumaform|" + told}));
+            QCOMPARE(w.statusBar()->currentMessage(), QString());
+        }
     }
 
     // Group elements from a hand-made file: a member of a plain element is

@@ -12,6 +12,7 @@
 #include "canvas/editorscene.h"
 #include "scratchdisk.h"
 #include "scripteddialogs.h"
+#include "toldrepairs.h"
 #include "ui_mainwindow.h"
 #include "ui_settingsdialog.h"
 
@@ -482,9 +483,10 @@ private slots:
                 QCOMPARE(w.skininfo.value(key), used);
             if (key == "skinwidth")
                 QCOMPARE(w.skinwidth, used.toInt());
-            QCOMPARE(w.statusBar()->currentMessage(), told.isEmpty() ? QString("Status :") : told);
+            QCOMPARE(toldRepairs(w, d), told.isEmpty() ? QString("Status :") : told);
+            const int asked = d.asked.size();
             closeWindow(w);
-            QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
+            QVERIFY2(d.asked.size() == asked, qPrintable(d.asked.join('\n')));
         }
         Map written;
         QCOMPARE(workfolders::readSettingsFile(settingsFile(), written).status, workfolders::SettingsReading::Read);
@@ -507,11 +509,12 @@ private slots:
         writeAll(settingsFile(), bytes);
         w.ui->pushButton->click();
         QCOMPARE(w.settings.value("skinauthor"), QString("Me"));
-        QCOMPARE(w.statusBar()->currentMessage(),
+        QCOMPARE(toldRepairs(w, d),
                  QString("The setting \"skinauthor\" in settings.xml holds a character that a settings file cannot "
                          "hold (U+FFFF): it takes the factory value \"Me\"."));
+        const int asked = d.asked.size();
         closeWindow(w);
-        QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
+        QVERIFY2(d.asked.size() == asked, qPrintable(d.asked.join('\n')));
     }
 
     // Several settings mended are told in one message, a sentence each,
@@ -770,7 +773,7 @@ private slots:
         // A value replaced is told, quoting the file; the default skin
         // sides are told by their own rule, below.
         if (key != "skinwidth" && key != "skinheight") {
-            const QString told = w.statusBar()->currentMessage();
+            const QString told = toldRepairs(w, d);
             if (used == value)
                 QVERIFY2(!told.contains(key), qPrintable(told));
             else
@@ -852,7 +855,7 @@ private slots:
         QCOMPARE(w.skinwidth, used);
         QCOMPARE(w.backwidth, used);
         QCOMPARE(w.ui->skinwidth_edit->text(), QString::number(used));
-        const QString status = w.statusBar()->currentMessage();
+        const QString status = toldRepairs(w, d);
         if (quoted.isEmpty())
             QCOMPARE(status, QString("Status :"));
         else
@@ -860,7 +863,7 @@ private slots:
                                             "1000000: it takes %2 pixels.")
                                  .arg(quoted)
                                  .arg(screen));
-        QVERIFY(d.asked.isEmpty());
+        QVERIFY2(d.asked.size() <= (quoted.isEmpty() ? 0 : 1), qPrintable(d.asked.join('\n')));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "knobskins.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
+#include "toldrepairs.h"
 #include "testfiles.h"
 #include "viewmouse.h"
 #include "zipentries.h"
@@ -177,11 +178,12 @@ private slots:
         ShownEditor e;
         script->asked.clear();
         script->files << path;
+        e.w.statusBar()->clearMessage();
         e.w.on_actionOpen_triggered();
-        QCOMPARE(script->asked.size(), 2); // the file dialog, then the message
+        const QString repaired = toldRepairs(e.w, *script, QString(), 1);
         for (const QString &said : told)
-            QVERIFY2(script->asked.last().contains(said), qPrintable(script->asked.last().left(1000)));
-        QVERIFY2(script->asked.last().size() < 1000, qPrintable(script->asked.last().left(1000)));
+            QVERIFY2(repaired.contains(said), qPrintable(repaired.left(1000)));
+        QVERIFY2(repaired.size() < 1000, qPrintable(repaired.left(1000)));
         QCOMPARE(QSize(e.w.backwidth, e.w.backheight), skin);
         QCOMPARE(e.w.scene->sceneRect(), QRectF(QPointF(0, 0), skin));
         QCOMPARE(e.w.items.at(0)->rect, QRectF(QPointF(0, 0), skin));
@@ -231,19 +233,23 @@ private slots:
         QFETCH(QSize, skin);
         QFETCH(QString, told);
         writeAll(templatePath(), "type=back\r\nposx=0\r\nposy=0\r\n" + size + "fill=#ff202020\r\n");
+        script->asked.clear();
         ShownEditor e;
         if (!atStart) {
             e.setSkinSize(3000, 2000);
             e.w.statusBar()->clearMessage();
+            script->asked.clear();
             e.w.on_actionNew_triggered();
         }
-        const QString note = e.w.statusBar()->currentMessage();
+        const QString note = toldRepairs(e.w, *script, atStart ? "Status :" : "");
         QVERIFY2(note.contains("tbackgrounddefault.lfd gives the skin " + told + ": it takes the default"),
                  qPrintable(note));
         // Read whole in the status bar of the window as it first shows.
-        const int wide = e.w.statusBar()->fontMetrics().horizontalAdvance(note);
-        QVERIFY2(wide < e.w.statusBar()->width() - 20,
-                 qPrintable(QStringLiteral("%1 pixels of text in %2").arg(wide).arg(e.w.statusBar()->width())));
+        if (note == e.w.statusBar()->currentMessage()) {
+            const int wide = e.w.statusBar()->fontMetrics().horizontalAdvance(note);
+            QVERIFY2(wide < e.w.statusBar()->width() - 20,
+                     qPrintable(QStringLiteral("%1 pixels of text in %2").arg(wide).arg(e.w.statusBar()->width())));
+        }
         QCOMPARE(QSize(e.w.backwidth, e.w.backheight), skin);
         QCOMPARE(e.w.scene->sceneRect(), QRectF(QPointF(0, 0), skin));
         QCOMPARE(e.w.properties.at(0).value("width"), QString::number(skin.width()));
@@ -390,6 +396,7 @@ private slots:
             path = projectWithSize(QTest::currentDataTag(), size);
         else
             writeAll(templatePath(), "type=back\r\nposx=0\r\nposy=0\r\n" + size + "fill=#ff202020\r\n");
+        script->asked.clear();
         ShownEditor e;
         if (opened) {
             script->asked.clear();

@@ -11,6 +11,7 @@
 #include "knobskins.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
+#include "toldrepairs.h"
 #include "testfiles.h"
 #include "viewmouse.h"
 
@@ -453,8 +454,10 @@ private slots:
         ShownEditor e;
         script->asked.clear();
         script->files << path;
+        e.w.statusBar()->clearMessage();
         e.w.on_actionOpen_triggered();
-        QVERIFY2(script->asked.last().contains("no usable size"), qPrintable(script->asked.join("; ")));
+        QVERIFY2(toldRepairs(e.w, *script, QString(), 1).contains("no usable size"),
+                 qPrintable(script->asked.join("; ")));
         QCOMPARE(e.w.backwidth, DefaultWidth);
         twinsOnTheirRule(e.w, "Open");
         for (int t : twins(e.w))
