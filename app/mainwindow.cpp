@@ -90,6 +90,7 @@ MainWindow::MainWindow(QWidget *parent)
     compacttabs::apply(ui->groupBox);
     fitpanels(*ui, panelscale);
     edit::attachNumberFields(*this);
+    edit::holdRanges(*this);
     wheelguard::install(this);
     setWindowTitle(appname + " - New Project");
     initdock();

@@ -55,10 +55,8 @@ constexpr int keyBytes = int(sizeof(Key)) + 128;
 // hundreds of small ones.
 constexpr qint64 largestPicture = qint64(10240) * 1024 / 8;
 
-// The room is measured again once pictures of this much more were asked
-// for since it last was: it grows past what memory allows by no more than
-// that, and a room that memory once shrank to nothing grows again once
-// memory is free.
+// The room is measured again once this much more was kept since it last
+// was: it grows past what memory allows by no more than that.
 constexpr qint64 measureEvery = qint64(1) << 20;
 
 // The pictures kept, each costing its pixels and its key in bytes; the
@@ -68,9 +66,8 @@ struct Pictures
     bool enabled = true;
     int noneMade = 0;
     QCache<Key, QPixmap> kept;
-    // Asked for since the room was last measured, kept or not; -1 before
-    // the first measure.
-    qint64 askedSinceMeasured = -1;
+    // Kept since the room was last measured; -1 before the first measure.
+    qint64 keptSinceMeasured = -1;
 };
 
 Pictures &state()
@@ -144,7 +141,7 @@ void measure(Pictures &p)
 {
     const qint64 r = room(p.kept.totalCost(), memoryLeft());
     p.kept.setMaxCost(int(qBound<qint64>(0, r, mostRoom)));
-    p.askedSinceMeasured = 0;
+    p.keptSinceMeasured = 0;
 }
 
 // Memory ran short: every picture goes, and the room is measured anew
@@ -152,7 +149,7 @@ void measure(Pictures &p)
 void letGo(Pictures &p)
 {
     p.kept.clear();
-    p.askedSinceMeasured = -1;
+    p.keptSinceMeasured = -1;
 }
 
 // The picture of `key`, made by `draw` and kept; null where the room cannot
@@ -160,12 +157,10 @@ void letGo(Pictures &p)
 QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::function<void(QPainter *)> &draw)
 {
     const qint64 cost = qint64(key.size.width()) * key.size.height() * 4 + keyBytes;
-    if (p.askedSinceMeasured < 0 || p.askedSinceMeasured >= measureEvery)
+    if (p.keptSinceMeasured < 0 || p.keptSinceMeasured >= measureEvery)
         measure(p);
-    if (cost > p.kept.maxCost()) {
-        p.askedSinceMeasured += cost;
+    if (cost > p.kept.maxCost())
         return QPixmap();
-    }
     // Drawn into an image, whose pixels are null when memory cannot hold
     // them (a pixmap's may be missing behind a pixmap that is not null),
     // then handed to the pixmap without a copy.
@@ -199,7 +194,7 @@ QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::fu
         delete given;
         throw;
     }
-    p.askedSinceMeasured += cost;
+    p.keptSinceMeasured += cost;
     return made;
 }
 
@@ -207,9 +202,10 @@ QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::fu
 
 qint64 room(qint64 held, qint64 left)
 {
-    if (left < 0)
-        return mostRoom;
-    return qBound<qint64>(0, (held + left - spareMemory) / 2, mostRoom);
+    qint64 r = mostRoom;
+    if (left >= 0)
+        r = qMin(r, held + (left - spareMemory) / 4);
+    return qMax<qint64>(0, r);
 }
 
 qint64 held()

@@ -7,6 +7,8 @@
 #include "files/keyvalue.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
+#include "properties/editrecords.h"
+#include "properties/panellayouts.h"
 
 #include <QStringList>
 
@@ -54,13 +56,23 @@ bool checked(const keys::Key &k)
     return k.range == keys::Range::Size || k.range == keys::Range::Drawn;
 }
 
+// A size or number of the type that the doors hold to the panel's rule:
+// by the range of the control that writes it for the type (a spin box, the
+// font dialog), or else by the key's own range as its typed field takes it.
+struct Size
+{
+    const keys::Key *key = nullptr;
+    std::optional<Bounds> held;
+};
+
 // The sizes besides the sides that a file may give an element of the type
-// and the panel checks: those its element takes into its item, which a new
-// element of the type carries (a knob keeps a "radius" it never reads); by
-// type, with the sides before them the keys its doors mend.
+// and the panel checks: each number a control of its panel holds to a range,
+// and each typed size its element takes into its item, which a new element
+// of the type carries (a knob keeps a "radius" it never reads); by type,
+// with the sides before them the keys its doors mend.
 struct Checked
 {
-    QVector<const keys::Key *> sizes;
+    QVector<Size> sizes;
     QStringList mended;
 };
 
@@ -72,13 +84,29 @@ const Checked &checkedFor(registry::Type type)
             const Map builtin = registry::builtin(r.type, templates::Side::Left);
             Checked c;
             c.mended = templates::sides();
-            for (const keys::Key &k : keys::all())
-                if (checked(k) && builtin.contains(k.name)
-                    && (k.name == r.kind.radiuskey || k.name == r.kind.borderkey
-                        || construction::reads(r.kind, k.name))) {
-                    c.sizes.append(&k);
-                    c.mended.append(k.name);
+            auto add = [&](const keys::Key *k, std::optional<Bounds> held) {
+                if (!k || !builtin.contains(k->name) || c.mended.contains(k->name))
+                    return;
+                c.sizes.append({k, held});
+                c.mended.append(k->name);
+            };
+            if (r.hasLayout)
+                for (const QString &widget : panel::heldFields(r.layout)) {
+                    const panel::Held *h = panel::heldRange(widget);
+                    QString key = h->key;
+                    if (key.isEmpty()) {
+                        const edit::Record *record = edit::recordOf(widget);
+                        const edit::TypeRow *row = record ? edit::rowFor(record->rows, r.name) : nullptr;
+                        key = row ? row->key : QString();
+                    }
+                    if (!key.isEmpty())
+                        add(keys::find(key), Bounds{h->least, h->most});
                 }
+            for (const keys::Key &k : keys::all())
+                if (checked(k)
+                    && (k.name == r.kind.radiuskey || k.name == r.kind.borderkey
+                        || construction::reads(r.kind, k.name)))
+                    add(&k, std::nullopt);
             table.insert(int(r.type), c);
         }
         return table;
@@ -88,6 +116,17 @@ const Checked &checkedFor(registry::Type type)
     return it == byType.constEnd() ? none : *it;
 }
 
+// Whether an element of `type` takes `text` for `size` as the panel would:
+// a number in the range of the control that writes it, or a size its typed
+// field takes.
+bool holds(const QString &type, const Size &size, const QString &text)
+{
+    if (!size.held)
+        return keys::takes(type, *size.key, text);
+    double value = 0;
+    return keys::readNumber(*size.key, text, &value) && value >= size.held->least && value <= size.held->most;
+}
+
 } // namespace
 
 const QStringList &mendedKeys(registry::Type type)
@@ -95,63 +134,53 @@ const QStringList &mendedKeys(registry::Type type)
     return checkedFor(type).mended;
 }
 
+std::optional<Bounds> heldRange(registry::Type type, const QString &key)
+{
+    for (const Size &size : checkedFor(type).sizes)
+        if (size.key->name == key)
+            return size.held;
+    return std::nullopt;
+}
+
+bool takes(registry::Type type, const QString &key, const QString &text)
+{
+    for (const Size &size : checkedFor(type).sizes)
+        if (size.key->name == key)
+            return holds(registry::record(type).name, size, text);
+    return true;
+}
+
 namespace {
 
-// The shares and counts of the parts the export draws, and the most the
-// panel's spin box for each holds (the least is 0); by type.
+// The shares and counts that size the parts the export draws: a template
+// that lacks one builds a part the export refuses.
 struct Part
 {
     registry::Type type;
     const char *key;
-    int most;
-    const char *unit; // as a message writes a value: a share in percent
 };
 constexpr Part parts[] = {
-    {registry::Type::Fader, "faderfdwidth", 100, " %"}, {registry::Type::Fader, "faderfdheight", 100, " %"},
-    {registry::Type::Meter, "cellsnb", 180, ""},        {registry::Type::Meter, "cellheight", 100, " %"},
-    {registry::Type::Meter, "margin", 100, " %"},
+    {registry::Type::Fader, "faderfdwidth"}, {registry::Type::Fader, "faderfdheight"},
+    {registry::Type::Meter, "cellsnb"},      {registry::Type::Meter, "cellheight"},
+    {registry::Type::Meter, "margin"},       {registry::Type::Knob, "faderwidth"},
+    {registry::Type::Knob, "faderheight"},   {registry::Type::Jog, "faderwidth"},
+    {registry::Type::Jog, "faderheight"},
 };
-
-const Part *partOf(const QString &key)
-{
-    for (const Part &p : parts)
-        if (key == QLatin1String(p.key))
-            return &p;
-    return nullptr;
-}
-
-// Whether the panel's spin box would hold `text` for the part: a whole
-// number from 0 to its most, as it writes them.
-bool holds(const Part &p, const QString &text)
-{
-    int value = 0;
-    return mapvalues::plainWhole(text, &value) && value >= 0 && value <= p.most;
-}
 
 } // namespace
 
 const QStringList &templateKeys(registry::Type type)
 {
-    static const QHash<int, QStringList> byType = [] {
-        QHash<int, QStringList> table;
-        for (const registry::Record &r : registry::all()) {
-            QStringList keys = mendedKeys(r.type);
-            for (const Part &p : parts)
-                if (p.type == r.type)
-                    keys << QString::fromLatin1(p.key);
-            table.insert(int(r.type), keys);
-        }
-        return table;
-    }();
-    static const QStringList none;
-    const auto it = byType.constFind(int(type));
-    return it == byType.constEnd() ? none : *it;
+    return mendedKeys(type);
 }
 
-int partMost(const QString &key)
+QStringList partKeys(registry::Type type)
 {
-    const Part *p = partOf(key);
-    return p ? p->most : 0;
+    QStringList keys;
+    for (const Part &p : parts)
+        if (p.type == type)
+            keys << QString::fromLatin1(p.key);
+    return keys;
 }
 
 void Mender::mend(Map *map, int index, const Map *element, const Map *reset)
@@ -165,23 +194,26 @@ void Mender::mend(Map *map, int index, const Map *element, const Map *reset)
     const bool follows = record->heightFollowsWidth;
     // A size the reader held as 0, for the file gave one no skin keeps.
     auto wasReset = [reset](const QString &key) { return reset && reset->contains(key); };
-    auto refused = [&](const keys::Key &k) {
+    auto refused = [&](const Size &size) {
+        const QString &key = size.key->name;
         // A missing size reads as 0, as the element takes it.
-        if (!map->contains(k.name))
-            return !keys::takes(type, k, QStringLiteral("0"));
-        return wasReset(k.name) || !keys::takes(type, k, map->value(k.name));
+        if (!map->contains(key))
+            return !holds(type, size, QStringLiteral("0"));
+        return wasReset(key) || !holds(type, size, map->value(key));
     };
-    const QVector<const keys::Key *> &sizes = checkedFor(record->type).sizes;
+    const QVector<Size> &sizes = checkedFor(record->type).sizes;
     const bool sidesKept = usable(map->value(widthKey)) && usable(map->value(heightKey))
                            && (!follows
                                || construction::geometry(map->value(widthKey))
                                       == construction::geometry(map->value(heightKey)));
-    if (sidesKept && std::none_of(sizes.cbegin(), sizes.cend(), [&](const keys::Key *k) { return refused(*k); }))
+    if (sidesKept && std::none_of(sizes.cbegin(), sizes.cend(), [&](const Size &size) { return refused(size); }))
         return;
 
     const QString name = construction::treeNameFrom(map->value(QStringLiteral("itemname")), record->kind, index);
-    auto mended = [&](const QString &key, Repair::From from, const QString &now) {
+    auto mended = [&](const QString &key, Repair::From from, const QString &now,
+                      std::optional<Bounds> held = std::nullopt) {
         Repair r;
+        r.held = held;
         r.element = index;
         r.name = name;
         r.key = key;
@@ -225,15 +257,15 @@ void Mender::mend(Map *map, int index, const Map *element, const Map *reset)
 
     // Each size by the rule the panel takes it by; a twin takes the sizes
     // it shares with its deck-1 element from that element, as when placed.
-    for (const keys::Key *k : sizes) {
-        if (!refused(*k))
+    for (const Size &size : sizes) {
+        if (!refused(size))
             continue;
-        const auto keeps = [&](const QString &text) { return keys::takes(type, *k, text); };
-        if (element && record->twinKeys.contains(k->name) && element->contains(k->name)
-            && keeps(element->value(k->name)))
-            mended(k->name, Repair::From::Element, element->value(k->name));
+        const QString &key = size.key->name;
+        const auto keeps = [&](const QString &text) { return holds(type, size, text); };
+        if (element && record->twinKeys.contains(key) && element->contains(key) && keeps(element->value(key)))
+            mended(key, Repair::From::Element, element->value(key), size.held);
         else
-            mended(k->name, Repair::From::Template, fromTemplate(k->name, keeps));
+            mended(key, Repair::From::Template, fromTemplate(key, keeps), size.held);
     }
 }
 
@@ -281,20 +313,20 @@ QVector<Repair> mendTemplate(Map *map, const Map &builtin)
     Mender mender([&builtin](const QString &, bool) { return builtin; });
     mender.mend(map, 0);
     QVector<Repair> repairs = mender.repairs();
-    // A part the template does not size, or sizes as no panel would, takes
-    // the built-in template's share or count: without it the fader has no
-    // handle, the meter no cells, and the export refuses them.
+    // A part the template does not size takes the built-in template's share
+    // or count: without it the fader has no handle, the meter no cells, and
+    // the export refuses them.
     const registry::Record *record = registry::find(map->value(QStringLiteral("type")));
     for (const Part &p : parts) {
         const QString key = QString::fromLatin1(p.key);
-        if (!record || record->type != p.type || (map->contains(key) && holds(p, map->value(key))))
+        if (!record || record->type != p.type || map->contains(key))
             continue;
         Repair r;
         r.key = key;
-        r.missing = !map->contains(key);
-        r.was = map->value(key);
+        r.missing = true;
         r.from = Repair::From::Template;
         r.now = builtin.value(key);
+        r.held = heldRange(p.type, key);
         map->insert(key, r.now);
         repairs.append(r);
     }
@@ -309,8 +341,7 @@ QString brief(const QVector<Repair> &repairs, const QString &file)
         const QString what = keys::word(r.key);
         given << (r.missing ? QStringLiteral("no %1").arg(what)
                             : QStringLiteral("the %1 \"%2\"").arg(what, skinsize::quoted(r.was)));
-        const Part *part = partOf(r.key);
-        const QString now = part ? r.now + QLatin1String(part->unit) : pixels(r.now);
+        const QString now = keys::withUnit(r.key, r.now);
         taken << (r.from == Repair::From::Width ? QStringLiteral("its width as its height, %1").arg(pixels(r.now))
                                                 : QStringLiteral("the built-in %1 of %2").arg(what, now));
     }
@@ -331,20 +362,23 @@ QString describe(const QVector<Repair> &repairs)
         }
         named.insert(r.element);
         const keys::Key *k = keys::find(r.key);
-        const int low = isSide(r) || !k ? 1 : keys::lowest(*k);
+        const int low = r.held ? r.held->least : isSide(r) || !k ? 1 : keys::lowest(*k);
+        const int high = r.held ? r.held->most : skinsize::largest;
         const QString word = keys::word(r.key);
         // One arg() call each: a value from a file may hold "%1".
         const QString what = r.missing ? QStringLiteral("%1 had no %2").arg(r.name, word)
-                                       : QStringLiteral("%1's %2 \"%3\" is not a size from %4 to %5")
-                                             .arg(r.name, word, skinsize::quoted(r.was), QString::number(low),
-                                                  QString::number(skinsize::largest));
+                                       : QStringLiteral("%1's %2 \"%3\" is not a %4 from %5 to %6")
+                                             .arg(r.name, word, skinsize::quoted(r.was),
+                                                  r.held ? QStringLiteral("number") : QStringLiteral("size"),
+                                                  QString::number(low), QString::number(high));
         switch (r.from) {
         case Repair::From::Template:
             said << QStringLiteral("%1: it takes the %2 of a new element of its type, %3.")
-                        .arg(what, word, pixels(r.now));
+                        .arg(what, word, isSide(r) ? pixels(r.now) : keys::withUnit(r.key, r.now));
             break;
         case Repair::From::Element:
-            said << QStringLiteral("%1: it takes its deck-1 element's, %2.").arg(what, pixels(r.now));
+            said << QStringLiteral("%1: it takes its deck-1 element's, %2.")
+                        .arg(what, isSide(r) ? pixels(r.now) : keys::withUnit(r.key, r.now));
             break;
         case Repair::From::Width:
             said << (r.missing ? QStringLiteral("%1 had no height: as high as wide, it takes its width, %2.")

@@ -2,7 +2,8 @@
 // An element's width and height as a file gives them (a project, a custom
 // element file, a template), and the repair of those the skin cannot hold or
 // the canvas cannot show; likewise its other sizes (corner radius, border
-// width, cue marker) that the panel would refuse. No widgets: Open and the
+// width, cue marker) that the panel would refuse, and every number a control
+// of the panel holds to a range (panel::heldRanges). No widgets: Open and the
 // custom element load mend each map before its element is built, the
 // palette each template map, and they tell what was mended.
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 namespace registry {
 enum class Type;
@@ -21,6 +23,13 @@ enum class Type;
 namespace elementsides {
 
 using Map = QMap<QString, QString>;
+
+// The range a panel control holds a number to (a spin box, the font dialog).
+struct Bounds
+{
+    int least = 0;
+    int most = 0;
+};
 
 // A size of an element that was mended, and what it became.
 struct Repair
@@ -37,6 +46,9 @@ struct Repair
     bool missing = false;
     From from = From::Template;
     QString now; // the text it holds now
+    // The range of the control that writes it, for a number the panel holds
+    // in a spin box or the font dialog; none: a size, typed.
+    std::optional<Bounds> held;
 };
 
 // Whether `text` is a side the element keeps: a number from 1 to 1,000,000
@@ -49,9 +61,9 @@ bool usable(const QString &text);
 // `templateOf` gives it; the built-in one where that side is not usable
 // either), or for a twin its deck-1 element's; the height of a type whose
 // height follows its width takes the width wherever the canvas would draw
-// the two unequal. Each other size the element takes (mendedKeys) is kept
-// when the panel would take it as typed (keys::takes), a missing one when
-// the panel would take 0; any other takes a new element's the same way, a
+// the two unequal. Each other size or number of mendedKeys is kept when the
+// panel would hold it (takes), a missing one when the panel would hold 0;
+// any other takes a new element's the same way, a
 // twin its deck-1 element's where the two share the key. Deleted elements
 // are left alone: nothing shows them.
 class Mender
@@ -92,28 +104,39 @@ QHash<int, Map> fileSides(const QString &text, const QString &closer, const QSet
 // Mends the sizes of a template map as `Mender` mends an element's, by the
 // built-in template `builtin` of its type and side: a width or height no
 // skin has takes the built-in one, the height of a type as high as wide its
-// width, and any other size the panel would refuse the built-in one; so does
-// a part's share or count (templateKeys) that is missing or that the panel
-// would refuse. The map's "type" names its type. What was mended.
+// width, and any other size or number the panel would refuse the built-in
+// one; so does a missing share or count that sizes a part the export draws
+// (partKeys). The map's "type" names its type.
+// What was mended.
 QVector<Repair> mendTemplate(Map *map, const Map &builtin);
 
-// The keys the doors mend on an element of `type`: the sides, and each size
-// the panel checks by its range that the element takes and a new element of
-// the type carries.
+// The keys the doors mend on an element of `type`: the sides, each number
+// a control of its panel holds to a range (a spin box, the font dialog's
+// sizes), and each size the panel checks by its range that the element
+// takes; each one a new element of the type carries.
 // Template files give them as written (templates::lookup), so that a mend
 // quotes them.
 const QStringList &mendedKeys(registry::Type type);
 
-// The keys the template door mends on an element of `type`: mendedKeys, and
-// the shares and counts that size the parts the export draws (a fader's
-// handle, a meter's cells). A template that lacks one, or gives one its spin
-// box in the panel would not hold, builds a part the export refuses; it takes
-// the built-in template's (mendTemplate).
+// The keys the template door mends on an element of `type`: mendedKeys, of
+// which partKeys are mended when missing too (mendTemplate).
 const QStringList &templateKeys(registry::Type type);
 
-// The most the panel's spin box holds for `key`, a share or count of
-// templateKeys; 0 for any other key.
-int partMost(const QString &key);
+// The shares and counts of `type` that size a part the export draws (a
+// fader's handle, a meter's cells, a knob's pointer, a jog's sticker): a
+// template that lacks one takes the built-in template's.
+QStringList partKeys(registry::Type type);
+
+// The range the panel holds `key` of an element of `type` to, by the
+// control that writes it (panel::heldRanges); none for a key no such
+// control writes for the type.
+std::optional<Bounds> heldRange(registry::Type type, const QString &key);
+
+// Whether an element of `type` keeps `text` for `key`, one of its
+// mendedKeys besides the sides, as the panel would hold it: a number in the
+// range of the control that writes it, or a size its typed field takes.
+// True for any other key.
+bool takes(registry::Type type, const QString &key, const QString &text);
 
 // A template's repairs in one short sentence that a status bar shows whole,
 // naming the template file `file`.

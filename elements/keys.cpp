@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 
 namespace keys {
 
@@ -85,6 +86,22 @@ Key worded(Key k, const char *word)
     return k;
 }
 
+// A share of the element's side, in percent.
+Key share(Key k, const char *word)
+{
+    k.word = QString::fromLatin1(word);
+    k.unit = Unit::Share;
+    return k;
+}
+
+// A count, or a number without a unit.
+Key counted(Key k, const char *word)
+{
+    k.word = QString::fromLatin1(word);
+    k.unit = Unit::Count;
+    return k;
+}
+
 // An index into the store or its panels: checked on its own by every reader.
 Key index(const char *name)
 {
@@ -151,7 +168,7 @@ QVector<Key> makeKeys()
         [] {
             Key k = number("borderknob");
             k.frame = Frame::Border;
-            return k;
+            return worded(k, "knob border width");
         }(),
 
         // The four states and the fader part: colours and gradients.
@@ -194,7 +211,7 @@ QVector<Key> makeKeys()
         // Text.
         text("texttext", &I::texttext),
         {"textfont", Parse::Font},
-        whole("textsize", &I::textsize),
+        counted(whole("textsize", &I::textsize), "text size"),
         whole("textweight", &I::textweight),
         whole("textalign", &I::textalign),
         colour("text", &I::text),
@@ -226,22 +243,26 @@ QVector<Key> makeKeys()
         flag("hasicon", &I::hasicon),
         text("iconfile", &I::iconfile),
         text("iconname"),
-        whole("iconsize", &I::iconsize),
+        share(whole("iconsize", &I::iconsize), "icon size"),
         colour("iconcolor", &I::iconcolor),
         colour("iconcoloron", &I::iconcoloron),
         colour("iconcolorover", &I::iconcolorover),
         colour("iconcoloronover", &I::iconcoloronover),
 
         // Knobs and jog wheels.
-        whole("angle", &I::angle),
-        real("knobsize", &I::knobsize),
-        real("ringsize", &I::ringsize),
-        real("faderwidth", &I::faderwidth),
-        real("faderheight", &I::faderheight),
-        whole("borderring", &I::borderring),
-        whole("borderfader", &I::borderfader),
+        [] {
+            Key k = worded(whole("angle", &I::angle), "angle");
+            k.unit = Unit::Degrees;
+            return k;
+        }(),
+        share(real("knobsize", &I::knobsize), "knob size"),
+        share(real("ringsize", &I::ringsize), "ring size"),
+        share(real("faderwidth", &I::faderwidth), "pointer width"),
+        share(real("faderheight", &I::faderheight), "pointer height"),
+        worded(whole("borderring", &I::borderring), "ring border width"),
+        worded(whole("borderfader", &I::borderfader), "pointer border width"),
         flag("frommiddle", &I::frommiddle),
-        whole("joglogoborderwd", &I::joglogoborderwd),
+        worded(whole("joglogoborderwd", &I::joglogoborderwd), "logo border width"),
         number("customlogo"),
         number("customjoglogo"),
         text("logoname"),
@@ -250,18 +271,18 @@ QVector<Key> makeKeys()
         flag("rotatelogo"),
 
         // Faders.
-        whole("lines", &I::lines),
-        real("faderlinewidth", &I::faderlinewidth),
-        real("faderlineheight", &I::faderlineheight),
-        whole("faderlinradius", &I::faderlinradius),
-        whole("faderinwidth", &I::faderinwidth),
-        whole("faderinheight", &I::faderinheight),
-        whole("faderinradius", &I::faderinradius),
-        worded(whole("faderfdwidth", &I::faderfdwidth), "handle width"),
-        worded(whole("faderfdheight", &I::faderfdheight), "handle height"),
-        whole("faderfdradius", &I::faderfdradius),
-        whole("innerborderwd", &I::innerborderwd),
-        whole("faderborderwd", &I::faderborderwd),
+        counted(whole("lines", &I::lines), "line count"),
+        share(real("faderlinewidth", &I::faderlinewidth), "line width"),
+        share(real("faderlineheight", &I::faderlineheight), "line height"),
+        worded(whole("faderlinradius", &I::faderlinradius), "line radius"),
+        share(whole("faderinwidth", &I::faderinwidth), "track width"),
+        share(whole("faderinheight", &I::faderinheight), "track height"),
+        worded(whole("faderinradius", &I::faderinradius), "track radius"),
+        share(whole("faderfdwidth", &I::faderfdwidth), "handle width"),
+        share(whole("faderfdheight", &I::faderfdheight), "handle height"),
+        worded(whole("faderfdradius", &I::faderfdradius), "handle radius"),
+        worded(whole("innerborderwd", &I::innerborderwd), "track border width"),
+        worded(whole("faderborderwd", &I::faderborderwd), "handle border width"),
         flag("inverted"),
         [] {
             // Read as 1 exactly when "1": a loaded horizontal one starts
@@ -272,15 +293,15 @@ QVector<Key> makeKeys()
         }(),
 
         // Linear visuals.
-        worded(whole("cellsnb", &I::cellsnb), "cell count"),
-        worded(real("cellheight", &I::cellheight), "cell size"),
-        worded(whole("margin", &I::margin), "cell share"),
-        whole("cellborderwd", &I::cellborderwd),
+        counted(whole("cellsnb", &I::cellsnb), "cell count"),
+        share(real("cellheight", &I::cellheight), "cell size"),
+        share(whole("margin", &I::margin), "cell share"),
+        worded(whole("cellborderwd", &I::cellborderwd), "cell border width"),
         sized(typed("cellradius", &I::cellradius, Rule::Integer), "cell radius"),
 
         // Equalizers.
-        whole("barsnumber", &I::barsnumber),
-        real("barswidth", &I::barswidth),
+        counted(whole("barsnumber", &I::barsnumber), "bar count"),
+        share(real("barswidth", &I::barswidth), "bar width"),
         [] {
             Key k = real("eqbass", &I::eqbass);
             return k;
@@ -411,6 +432,40 @@ QString word(const QString &key)
 {
     const Key *k = find(key);
     return k && !k->word.isEmpty() ? k->word : key;
+}
+
+QString withUnit(const QString &key, const QString &value)
+{
+    const Key *k = find(key);
+    switch (k ? k->unit : Unit::Pixels) {
+    case Unit::Share:
+        return value + QStringLiteral(" %");
+    case Unit::Count:
+        return value;
+    case Unit::Degrees:
+        return value == QLatin1String("1") ? QStringLiteral("1 degree") : value + QStringLiteral(" degrees");
+    case Unit::Pixels:
+        break;
+    }
+    return value == QLatin1String("1") ? QStringLiteral("1 pixel") : value + QStringLiteral(" pixels");
+}
+
+bool readNumber(const Key &key, const QString &text, double *value)
+{
+    int plain = 0;
+    if (mapvalues::plainWhole(text, &plain)) {
+        *value = plain;
+        return true;
+    }
+    bool ok = false;
+    if (key.parse == Parse::Whole) {
+        const int n = text.toInt(&ok, 10);
+        *value = n;
+        return ok;
+    }
+    const double v = text.trimmed().toDouble(&ok);
+    *value = v;
+    return ok && std::isfinite(v);
 }
 
 } // namespace keys

@@ -48,6 +48,14 @@ enum class Range {
     Side,  // an element's or the skin's side, by the skin's rule (skinsize::side)
 };
 
+// What a number of the key counts, as a message writes it.
+enum class Unit {
+    Pixels,  // "12 pixels"
+    Share,   // a share of the element's side: "90 %"
+    Count,   // a count or plain number: "6"
+    Degrees, // "135 degrees"
+};
+
 struct Key
 {
     QString name;
@@ -64,6 +72,7 @@ struct Key
     Range range = Range::Any;
     // What a message calls the key ("border width"); empty: its name.
     QString word;
+    Unit unit = Unit::Pixels;
 };
 
 // Every key, in name order.
@@ -99,5 +108,13 @@ bool takes(const QString &type, const Key &key, const QString &text);
 
 // The word a message calls `key` by.
 QString word(const QString &key);
+
+// `value` of `key` as a message writes it, with its unit ("90 %", "1 pixel").
+QString withUnit(const QString &key, const QString &value);
+
+// The number the element takes from `text` for `key`, read as the
+// constructor reads it (a Whole key as a whole decimal number, any other as
+// a decimal number); false for text that is none.
+bool readNumber(const Key &key, const QString &text, double *value);
 
 } // namespace keys

@@ -133,6 +133,7 @@ QVector<Record> makeRecords()
         r.perStateGradients = true;
         r.writer = skinxml::xmlexportknob;
         r.renderer = sprite::drawknob;
+        r.partCheck = sprite::pointerProblem;
         r.spriteKeys = sprite::placeKeys(sprite::knobPictures, sprite::KnobPictures);
         r.pictureSides = QStringList{"width", "height"};
         r.palette = {"://Resources/add_knob_icon.png", "Add a round Fader/Knob", SLOT(onnewknobaction_triggered())};

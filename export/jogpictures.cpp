@@ -69,6 +69,13 @@ QString jogProblem(const Element &e, const QString &name)
     if (e.value("customjoglogo") == "1" && std::ceil(discWidth(e, w)) < 1)
         return QString("the cover art inside the ring of %1 is less than a pixel wide: give the jog a narrower ring")
             .arg(name);
+    // The sticker is a picture of its own, which the player turns.
+    if (w * real(e, "faderwidth") / 100 < 1)
+        return QString("the sticker of %1 is less than a pixel wide").arg(name) + belowAPixel
+               + ": make the sticker wider (Sticker W%)";
+    if (w * real(e, "faderheight") / 200 < 1)
+        return QString("the sticker of %1 is less than a pixel high").arg(name) + belowAPixel
+               + ": make the sticker higher (Sticker H%)";
     return QString();
 }
 

@@ -53,6 +53,22 @@ QString handleProblem(const Element &e, const QString &name)
     return QString();
 }
 
+QString pointerProblem(const Element &e, const QString &name)
+{
+    // The pointer stands in a picture of its own, which the player turns:
+    // below a pixel it is an empty picture.
+    if (e.value(knobPictures[KnobPointer].flag) != "1")
+        return QString();
+    const int w = side(e, "width");
+    if (w * real(e, "faderwidth") / 100 < 1)
+        return QString("the pointer of %1 is less than a pixel wide").arg(name) + belowAPixel
+               + ": make the pointer wider (Fader W%)";
+    if (w / 2.0 * real(e, "faderheight") / 100 < 1)
+        return QString("the pointer of %1 is less than a pixel high").arg(name) + belowAPixel
+               + ": make the pointer higher (Fader H%)";
+    return QString();
+}
+
 void drawknob(Element &e, Sheet &sheet, Pictures &)
 {
     // The colours of each picture, in the order of knobPictures.

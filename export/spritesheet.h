@@ -67,8 +67,10 @@ QString tooLargeProblem(int width, const QVector<Rows> &rows);
 // named with the part and what to do; empty when it would not.
 using PartCheck = QString (*)(const QMap<QString, QString> &element, const QString &name);
 QString handleProblem(const QMap<QString, QString> &element, const QString &name);
+// A knob's pointer, drawn, below a pixel.
+QString pointerProblem(const QMap<QString, QString> &element, const QString &name);
 QString cellProblem(const QMap<QString, QString> &element, const QString &name);
-// A jog's logo or cover art below a pixel.
+// A jog's logo or cover art, or its sticker, below a pixel.
 QString jogProblem(const QMap<QString, QString> &element, const QString &name);
 // A song position's cue marker, shown, below a pixel.
 QString cueProblem(const QMap<QString, QString> &element, const QString &name);

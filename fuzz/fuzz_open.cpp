@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             for (const QString &key : elementsides::mendedKeys(record->type)) {
                 const keys::Key *k = keys::find(key);
                 fuzz::check(templates::sides().contains(key) || !k
-                                || keys::takes(record->name, *k, map.value(key, QStringLiteral("0"))),
+                                || elementsides::takes(record->type, key, map.value(key, QStringLiteral("0"))),
                             "every element opens with sizes the panel takes");
             }
         }

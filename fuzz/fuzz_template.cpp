@@ -106,15 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const keys::Key *k = keys::find(key);
             if (templates::sides().contains(key) || !k)
                 continue;
-            if (const int most = elementsides::partMost(key)) {
-                bool whole = false;
-                const int value = mended.value(key).toInt(&whole);
-                fuzz::check(whole && value >= 0 && value <= most, "a new element's part is one the panel holds");
-                continue;
-            }
-            fuzz::check(!mended.contains(key) || keys::takes(record.name, *k, mended.value(key)),
+            fuzz::check(!mended.contains(key) || elementsides::takes(type, key, mended.value(key)),
                         "a new element's size is one the panel takes");
-            fuzz::check(!keys::takes(record.name, *k, before.value(key)) || mended.value(key) == before.value(key),
+            fuzz::check(!before.contains(key) || !elementsides::takes(type, key, before.value(key))
+                            || mended.value(key) == before.value(key),
                         "a size the panel takes is kept");
         }
         for (const QString &key : templates::sides())

@@ -7,6 +7,7 @@
 #include "model/mapvalues.h"
 #include "properties/actioneditor.h"
 #include "properties/editrecords.h"
+#include "properties/panellayouts.h"
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
 
@@ -91,17 +92,22 @@ void pickfont(MainWindow &w, QLabel *label)
     if (!ok)
         return;
     const QString family = font.family();
+    // A dialog of the platform's may give a size its own would not; the
+    // text size keeps the range every file door holds it to.
+    const panel::Held *sizes = panel::heldRange(label == w.ui->item_textfont ? "item_textfont_button"
+                                                                               : "textgroup_font_button");
+    const int picked = qBound(sizes->least, font.pointSize(), sizes->most);
     for (int t : target) {
         w.properties[t].insert("textfont", family);
-        w.properties[t].insert("textsize", QString::number(font.pointSize()));
+        w.properties[t].insert("textsize", QString::number(picked));
         w.properties[t].insert("textweight", QString::number(font.weight()));
         BasicShapesItem *item = w.items.at(t);
         item->textfont = QFont(family);
-        item->textsize = font.pointSize();
+        item->textsize = picked;
         item->textweight = font.weight();
         item->updatelook();
     }
-    label->setText(family + " " + QString::number(font.pointSize()) + " "
+    label->setText(family + " " + QString::number(picked) + " "
                    + (font.weight() > 57 ? "Bold" : "Normal"));
 }
 

@@ -8,6 +8,7 @@
 #include "elements/skinsize.h"
 #include "model/mapvalues.h"
 #include "model/typednumbers.h"
+#include "properties/panellayouts.h"
 
 #include <cmath>
 
@@ -315,6 +316,13 @@ void attachNumberFields(MainWindow &w)
             refuse(w, QStringLiteral("This field takes %1 only").arg(numbersOnly(rule)));
         });
     }
+}
+
+void holdRanges(MainWindow &w)
+{
+    for (const panel::Held &h : panel::heldRanges())
+        if (auto *box = qobject_cast<QSpinBox *>(control(w, h.widget)))
+            box->setRange(h.least, h.most);
 }
 
 void detachNumberFields(MainWindow &w)

@@ -154,6 +154,10 @@ void taken(MainWindow &window);
 // refused key or paste.
 void attachNumberFields(MainWindow &window);
 
+// Gives every spin box of the panel the range its key is held to at every
+// door (panel::heldRanges).
+void holdRanges(MainWindow &window);
+
 // Takes the validators away again, for a window going away: its fields
 // outlive its members, and one that held the focus still checks what it
 // holds when it loses the focus.

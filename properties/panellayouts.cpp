@@ -83,6 +83,48 @@ QStringList boundFields(const Layout &l)
     return list;
 }
 
+const QVector<Held> &heldRanges()
+{
+    static const QVector<Held> list = {
+        {"knob_size", 0, 99},           {"ring_size", 0, 99},
+        {"fader_width", 0, 99},         {"fader_height", 0, 99},
+        {"knob_angle", 0, 180},         {"meter_cell_nb", 0, 180},
+        {"meter_width", 0, 100},        {"meter_height", 0, 100},
+        {"fader_lines", 0, 180},        {"fader_lines_radius", 0, 180},
+        {"fader_line_width", 0, 100},   {"fader_line_height", 0, 100},
+        {"fader_inner_width", 0, 100},  {"fader_inner_height", 0, 100},
+        {"fader_inner_radius", 0, 180}, {"fader_fader_width", 0, 100},
+        {"fader_fader_height", 0, 100}, {"fader_fader_radius", 0, 180},
+        {"knob_border_width", 0, 99},   {"item_ringborder_width", 0, 99},
+        {"item_inner_brderwidth", 0, 99}, {"item_faderborder_width", 0, 99},
+        {"item_fd_faderborder_width", 0, 99}, {"iconsize_spin", 0, 100},
+        // The font dialog's sizes.
+        {"item_textfont_button", 1, 512, "textsize"}, {"textgroup_font_button", 1, 512, "textsize"},
+    };
+    return list;
+}
+
+const Held *heldRange(const QString &widget)
+{
+    for (const Held &h : heldRanges())
+        if (h.widget == widget)
+            return &h;
+    return nullptr;
+}
+
+QStringList heldFields(const Layout &l)
+{
+    QStringList list;
+    for (const QString &name : boundFields(l))
+        if (heldRange(name))
+            list << name;
+    if (l.shown.contains("groupBox_text"))
+        list << "item_textfont_button";
+    if (l.shown.contains("groupbox_textgroup"))
+        list << "textgroup_font_button";
+    return list;
+}
+
 namespace {
 
 // Groups of colour rows, as the types name them.

@@ -116,6 +116,25 @@ const QStringList &actionFields();
 // action tab the type enables. Fields of `blank` are left out.
 QStringList boundFields(const Layout &l);
 
+// The range of a panel control that holds an element's number: a spin box
+// of the form, by its name, or the font buttons, whose dialog offers sizes
+// from 1 to 512. The spin boxes take their ranges from here when the window
+// is built, and every file door holds the key a control writes for a type to
+// its range (elementsides), so the two cannot part.
+struct Held
+{
+    QString widget;
+    int least = 0;
+    int most = 0;
+    QString key; // the key the control writes for every type; empty: by its edit record
+};
+const QVector<Held> &heldRanges();
+// The range of control `widget`; nullptr for a control without one.
+const Held *heldRange(const QString &widget);
+// The controls of the panel that a type with layout `l` fills or uses and
+// that hold a number to a range (of heldRanges()).
+QStringList heldFields(const Layout &l);
+
 // The layout record of an element type ("button", "knob", ... "complex");
 // nullptr for a type without a panel.
 const Layout *layout(const QString &type);

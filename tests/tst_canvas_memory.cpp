@@ -165,27 +165,6 @@ int pictureWithoutMemory()
     return 0;
 }
 
-// The child: the room measured while little memory is left, then memory
-// freed. Prints whether a picture was kept under the limit and whether
-// pictures are kept again once the limit is gone.
-int roomComesBack()
-{
-    QImage device(600, 600, QImage::Format_ARGB32_Premultiplied);
-    lookpictures::clear();
-    // Less left than the spare memory: the room is nothing.
-    if (!limitAddresses(mappedNow() + 16 * MB))
-        return 2;
-    int n = 0;
-    const bool under = paintLook(device, n++, 300);
-    std::printf("shared under the limit: %d\nroom: %lld\n", int(under), (long long)lookpictures::roomNow());
-    limitAddresses(-1);
-    bool again = false;
-    for (int i = 0; i < 16 && !again; ++i)
-        again = paintLook(device, n++, 300);
-    std::printf("shared once free: %d\n", int(again));
-    return 0;
-}
-
 } // namespace
 
 class TstCanvasMemory : public QObject
@@ -193,10 +172,9 @@ class TstCanvasMemory : public QObject
     Q_OBJECT
 
 private slots:
-    // The room is half of what the pictures hold and what is left above the
-    // spare memory, never past its most: the pictures leave the editor as
-    // much as they take, and give back at once when less than the spare is
-    // left.
+    // The room grows by a quarter of what is left above the spare memory,
+    // never past its most, and gives back what it holds once less than the
+    // spare is left.
     void roomFollowsWhatMemoryAllows_data()
     {
         QTest::addColumn<qint64>("held");
@@ -205,11 +183,10 @@ private slots:
         const qint64 most = lookpictures::mostRoom, spare = lookpictures::spareMemory;
         QTest::newRow("nothing known") << qint64(0) << qint64(-1) << most;
         QTest::newRow("much left") << qint64(0) << 4096 * MB << most;
-        QTest::newRow("half of what is left") << qint64(0) << spare + 40 * MB << 20 * MB;
-        QTest::newRow("as much held as left") << 40 * MB << spare + 40 * MB << 40 * MB;
-        QTest::newRow("just the spare left") << 10 * MB << spare << 5 * MB;
-        QTest::newRow("less than the spare") << 20 * MB << spare - 8 * MB << 6 * MB;
-        QTest::newRow("nothing left") << 10 * MB << qint64(0) << qint64(0);
+        QTest::newRow("a quarter of what is left") << 10 * MB << spare + 40 * MB << 20 * MB;
+        QTest::newRow("just the spare left") << 10 * MB << spare << 10 * MB;
+        QTest::newRow("less than the spare") << 10 * MB << spare - 8 * MB << 8 * MB;
+        QTest::newRow("nothing left") << 10 * MB << qint64(0) << 2 * MB;
         QTest::newRow("nothing held, nothing left") << qint64(0) << qint64(0) << qint64(0);
         QTest::newRow("held past the most") << 200 * MB << 4096 * MB << most;
     }
@@ -293,21 +270,6 @@ private slots:
         QVERIFY2(!out.contains("held before: 0\n"), qPrintable(out));
     }
 
-    // A room that little memory shrank to nothing grows again once memory
-    // is free, though nothing was kept meanwhile.
-    void theRoomGrowsAgainOnceMemoryIsFree()
-    {
-#ifdef LUMAFORM_ASAN
-        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
-#endif
-        const childprocess::Ended ended =
-            childprocess::run(QCoreApplication::applicationFilePath(), {"--recovers"}, childprocess::Options());
-        QVERIFY2(ended.clean(), qPrintable(ended.log));
-        const QString out = ended.out.join('\n');
-        QVERIFY2(out.contains("shared under the limit: 0\nroom: 0\n"), qPrintable(out));
-        QVERIFY2(out.contains("shared once free: 1"), qPrintable(out));
-    }
-
     // A large project looked over at every zoom, from the whole skin in to
     // about four times, under an address-space limit of what the editor maps
     // once it has painted plus a margin well below the room the pictures may
@@ -342,11 +304,6 @@ int main(int argc, char *argv[])
         testenv::isolate();
         QGuiApplication app(argc, argv);
         return pictureWithoutMemory();
-    }
-    if (argc == 2 && qstrcmp(argv[1], "--recovers") == 0) {
-        testenv::isolate();
-        QGuiApplication app(argc, argv);
-        return roomComesBack();
     }
     if (argc == 6 && qstrcmp(argv[1], "--look") == 0)
         return lookAround(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), 1, argv);

@@ -332,9 +332,9 @@ private slots:
         ScriptedDialogs d;
         withPair(w);
         const QString path = home() + "/files/several.lfu";
-        writeAll(path, "type=button\ndeck=1\nwidth=80\nheight=30\nuseritem=1\n"
-                       "type=button\ndeck=2\nparent=1\nwidth=80\nheight=30\nuseritem=2\n"
-                       "type=button\ndeck=2\nparent=2\nwidth=80\nheight=30\nuseritem=2\n"
+        writeAll(path, "type=button\ndeck=1\nwidth=80\nheight=30\ntextsize=12\nuseritem=1\n"
+                       "type=button\ndeck=2\nparent=1\nwidth=80\nheight=30\ntextsize=12\nuseritem=2\n"
+                       "type=button\ndeck=2\nparent=2\nwidth=80\nheight=30\ntextsize=12\nuseritem=2\n"
                        "type=knob\ndeck=1\nwidth=50\nheight=50\nuseritem=0\n"
                        "type=knob\ndeck=2\nparent=1\nwidth=50\nheight=50\nuseritem=7\n");
         w.loadsmartelement(path);
@@ -369,8 +369,8 @@ private slots:
         QFETCH(QByteArray, element);
         QFETCH(QByteArray, child);
         QFETCH(QString, group);
-        const QByteArray text = "type=button\ndeck=1\nwidth=70\nheight=30\n" + element + "useritem=1\n"
-                                + "type=button\ndeck=2\nwidth=70\nheight=30\n" + child + "useritem=2\n";
+        const QByteArray text = "type=button\ndeck=1\nwidth=70\nheight=30\ntextsize=12\n" + element + "useritem=1\n"
+                                + "type=button\ndeck=2\nwidth=70\nheight=30\ntextsize=12\n" + child + "useritem=2\n";
         QList<Block> blocks;
         QString error;
         QVERIFY(customelementfile::read(QString::fromUtf8(text), &blocks, &error));

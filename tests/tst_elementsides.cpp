@@ -6,10 +6,12 @@
 #include "testenv.h"
 #include "testfiles.h"
 #include "editorfixture.h"
+#include "heldkeys.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
 #include "toldrepairs.h"
 
+#include "elements/keys.h"
 #include "elements/registry.h"
 #include "files/customelementfile.h"
 #include "model/mapvalues.h"
@@ -462,6 +464,169 @@ private slots:
         QVERIFY2(said.size() < 1500, qPrintable(said));
         QCOMPARE(e.w.properties.at(300).value("radius"), e.w.defaultsquare().value("radius"));
         QVERIFY(e.w.projectchanged());
+    }
+
+    // Every number a type's panel holds to a range (a spin box, the font
+    // dialog's sizes) is held to it at Open and at the custom element load:
+    // a value beyond it (below, above, no number, 1e9) takes a new element's,
+    // told with the range, quoted as the file holds it; values at both ends
+    // come without a word, and a project of them saves byte for byte.
+    void heldNumbersFromFiles_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<bool>("project"); // else a custom element file
+        QTest::addColumn<int>("kind");     // of beyond(); -1: both ends
+        for (const registry::Type type : paletteTypes()) {
+            if (heldKeys(type).isEmpty())
+                continue;
+            for (const bool project : {true, false}) {
+                const char *door = project ? "project" : "custom element";
+                for (int kind = -1; kind < beyondKinds; ++kind)
+                    QTest::addRow("%s, %s, %s", paletteName(type).constData(), door,
+                                  kind < 0 ? "both ends" : qPrintable("beyond " + QString::number(kind)))
+                        << type << project << kind;
+            }
+        }
+    }
+    void heldNumbersFromFiles()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(bool, project);
+        QFETCH(int, kind);
+        const QVector<HeldKey> held = heldKeys(type);
+        const bool master = registry::record(type).palette.master;
+        // Beyond: the element's keys, each of a kind in turn; at the ends:
+        // the element's at the least, its twin's at the most.
+        auto valueOf = [&](int k, bool twin) {
+            const HeldKey &h = held.at(k);
+            if (kind >= 0)
+                return beyond(h.range, kind + k);
+            return QString::number(twin ? h.range.most : h.range.least);
+        };
+        const Map builtin = registry::builtin(type, templates::Side::Left);
+        ShownEditor e;
+        int first = 1;
+        if (project) {
+            QByteArray bytes;
+            {
+                MainWindow made;
+                QVERIFY(pressPalette(made, type));
+                const QString path = projectPath("held-made");
+                QVERIFY(made.saveproject(path));
+                bytes = readAll(path);
+            }
+            for (int k = 0; k < held.size(); ++k) {
+                setLine(bytes, 1, held.at(k).key.toLatin1(), valueOf(k, false).toLatin1());
+                if (kind < 0 && !master)
+                    setLine(bytes, 2, held.at(k).key.toLatin1(), valueOf(k, true).toLatin1());
+            }
+            open(e, bytes, "held");
+            if (kind < 0) {
+                QCOMPARE(toldAfterOpen(*dialogs), QString());
+                QVERIFY(!e.w.projectchanged());
+                const QString path = projectPath("held-saved");
+                QVERIFY(e.w.saveproject(path));
+                QCOMPARE(readAll(path), bytes);
+            }
+        } else {
+            Map element = builtin, twin = registry::builtin(type, templates::Side::Right);
+            element.insert("deck", master ? "0" : "1");
+            twin.insert("deck", "2");
+            for (int k = 0; k < held.size(); ++k) {
+                element.insert(held.at(k).key, valueOf(k, false));
+                twin.insert(held.at(k).key, kind < 0 ? valueOf(k, true) : twin.value(held.at(k).key));
+            }
+            const QString path = home() + "/held.lfu";
+            writeAll(path, customelementfile::write(element, master ? nullptr : &twin));
+            first = e.w.properties.size();
+            dialogs->asked.clear();
+            dialogs->files << path;
+            e.w.loadelement();
+            if (kind < 0) {
+                QCOMPARE(dialogs->asked.size(), 1);
+                for (int k = 0; k < held.size(); ++k)
+                    QCOMPARE(e.w.properties.at(first + 1).value(held.at(k).key), valueOf(k, true));
+            }
+        }
+        const QString said = dialogs->asked.size() > 1 ? dialogs->asked.last() : QString();
+        const QString name = nameOf(e.w, first);
+        for (int k = 0; k < held.size(); ++k) {
+            const HeldKey &h = held.at(k);
+            const QString value = valueOf(k, false);
+            const QString now = e.w.properties.at(first).value(h.key);
+            if (kind < 0) {
+                QCOMPARE(now, value);
+                continue;
+            }
+            QCOMPARE(now, builtin.value(h.key));
+            const QString word = keys::word(h.key);
+            const QString sentence = QStringLiteral("%1's %2 \"%3\" is not a number from %4 to %5: it takes the %2 of a "
+                                                    "new element of its type, %6")
+                                         .arg(name, word, value)
+                                         .arg(h.range.least)
+                                         .arg(h.range.most)
+                                         .arg(now);
+            QVERIFY2(said.contains(sentence), qPrintable(said + "\nlacks: " + sentence));
+        }
+        if (kind >= 0 && project)
+            QVERIFY(e.w.projectchanged());
+    }
+
+    // What a user meets: a knob's angle, a jog's logo, a meter's cells and a
+    // button's text size from a file, each told with its unit.
+    void heldNumbersAreToldInTheirUnits_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("told"); // NAME stands for the element's
+        using registry::Type;
+        QTest::newRow("knob angle 1000")
+            << Type::Knob << QByteArray("angle") << QByteArray("1000")
+            << "NAME's angle \"1000\" is not a number from 0 to 180: it takes the angle of a new element of its "
+               "type, 145 degrees.";
+        QTest::newRow("knob angle -45")
+            << Type::Knob << QByteArray("angle") << QByteArray("-45")
+            << "NAME's angle \"-45\" is not a number from 0 to 180: it takes the angle of a new element of its "
+               "type, 145 degrees.";
+        QTest::newRow("jog logo 400")
+            << Type::Jog << QByteArray("knobsize") << QByteArray("400")
+            << "NAME's knob size \"400\" is not a number from 0 to 99: it takes the knob size of a new element of "
+               "its type, " + registry::builtin(Type::Jog, templates::Side::Left).value("knobsize") + " %.";
+        QTest::newRow("meter 200 cells")
+            << Type::Meter << QByteArray("cellsnb") << QByteArray("200")
+            << "NAME's cell count \"200\" is not a number from 0 to 180: it takes the cell count of a new element "
+               "of its type, " + registry::builtin(Type::Meter, templates::Side::Left).value("cellsnb") + ".";
+        for (const registry::Type type : {Type::Button, Type::Text, Type::TextGroup})
+            for (const char *value : {"0", "-5", "abc", "1e9"})
+                QTest::addRow("%s text size %s", paletteName(type).constData(), value)
+                    << type << QByteArray("textsize") << QByteArray(value)
+                    << QString("NAME's text size \"%1\" is not a number from 1 to 512: it takes the text size of a "
+                               "new element of its type, %2.")
+                           .arg(value, registry::builtin(type, templates::Side::Left).value("textsize"));
+    }
+    void heldNumbersAreToldInTheirUnits()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, told);
+        QByteArray bytes;
+        {
+            MainWindow made;
+            QVERIFY(pressPalette(made, type));
+            const QString path = projectPath("unit-made");
+            QVERIFY(made.saveproject(path));
+            bytes = readAll(path);
+        }
+        setLine(bytes, 1, key, value);
+        ShownEditor e;
+        open(e, bytes, "unit");
+        const QString said = toldAfterOpen(*dialogs);
+        const QString sentence = QString(told).replace("NAME", nameOf(e.w, 1));
+        QVERIFY2(said.startsWith("Lumaform|Elements of the project") && said.contains(sentence),
+                 qPrintable(said + "\nlacks: " + sentence));
+        verifyOpened(e, told, "unit-saved");
     }
 
     // A custom element file holding sizes no skin holds, or a round element

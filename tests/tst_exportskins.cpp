@@ -81,13 +81,17 @@ bool replaceable(const QString &key, const QString &value)
 // The keys that size the parts a hostile file may leave below a pixel, by
 // type: a fader's handle, a linear meter's cells (laid along its length,
 // which its orientation picks), what a border leaves inside a cover, video
-// or browser, a jog's logo and the cover art inside its ring.
+// or browser, a knob's pointer, a jog's logo, sticker and the cover art
+// inside its ring (a knob's and a jog's with their sides, which a hostile
+// file may leave too small for the built-in shares).
 const QMap<QString, QStringList> partKeys = {{"fader", {"faderfdwidth", "faderfdheight"}},
                                              {"meter", {"cellsnb", "margin", "cellheight", "orientation"}},
                                              {"cover", {"borderwd"}},
                                              {"video", {"borderwd"}},
                                              {"browser", {"borderwd"}},
-                                             {"jog", {"knobsize", "ringsize"}}};
+                                             {"knob", {"faderwidth", "faderheight", "width", "height"}},
+                                             {"jog",
+                                              {"knobsize", "ringsize", "faderwidth", "faderheight", "width", "height"}}};
 
 // How a refusal of a part below a pixel in skin.png goes on.
 const QString belowAPixel = ", and skin.png holds no picture smaller than a pixel on a side";
@@ -337,11 +341,11 @@ private slots:
         QCOMPARE(made.value("width"), builtin.value("width"));
         QCOMPARE(made.value("height"), builtin.value("height"));
         QCOMPARE(made.value("radius"), QString("0"));
-        // The template names no share of the handle and no cells: the new
-        // element takes the built-in template's, which the export draws.
-        for (const QString &key : elementsides::templateKeys(type))
-            if (!elementsides::mendedKeys(type).contains(key))
-                QCOMPARE(made.value(key), builtin.value(key));
+        // The template names no share of the handle, no cells, pointer or
+        // sticker: the new element takes the built-in template's, which the
+        // export draws.
+        for (const QString &key : elementsides::partKeys(type))
+            QCOMPARE(made.value(key), builtin.value(key));
         check(exportSkin(w, script));
     }
 
@@ -355,7 +359,6 @@ private slots:
         // of type `refusedType` (%1 its name); empty: none.
         QTest::addColumn<QString>("refused");
         QTest::addColumn<QString>("refusedType");
-        const QString noHandle = "the handle of %1 is less than a pixel wide" + belowAPixel;
         QTest::newRow("negative sizes") << Map{{"width", "-500"}, {"height", "-300"}} << QStringList() << QString()
                                         << QString();
         QTest::newRow("no geometry keys") << Map() << QStringList{"posx", "posy", "width", "height"} << QString()
@@ -365,13 +368,18 @@ private slots:
             << QString();
         QTest::newRow("absurd geometry") << Map{{"width", "1e30"}, {"height", "nan"}, {"posx", "inf"}}
                                          << QStringList() << QString() << QString();
-        QTest::newRow("every number negative") << Map{{"*", "-50"}} << QStringList() << noHandle << "fader";
+        // Every number a panel control holds to a range is mended at Open,
+        // the fader's handle with them.
+        QTest::newRow("every number negative") << Map{{"*", "-50"}} << QStringList() << QString() << QString();
         // A border as wide as the element leaves nothing inside it.
         QTest::newRow("every number large")
             << Map{{"*", "250"}} << QStringList()
             << "the artwork of %1 is less than a pixel wide inside its border of 250 pixels" << "cover";
-        QTest::newRow("every number a fraction") << Map{{"*", "12.5"}} << QStringList() << noHandle << "fader";
-        QTest::newRow("every number no number") << Map{{"*", "x"}} << QStringList() << noHandle << "fader";
+        // A knob 12 pixels wide, its pointer 12.5 % of its half high.
+        QTest::newRow("every number a fraction")
+            << Map{{"*", "12.5"}} << QStringList()
+            << "the pointer of %1 is less than a pixel high" + belowAPixel << "knob";
+        QTest::newRow("every number no number") << Map{{"*", "x"}} << QStringList() << QString() << QString();
     }
 
     void hostileProjects()
@@ -579,6 +587,22 @@ private slots:
             {Type::Jog, "knob_size", "knobsize", "0",
              "the logo of Jog 1 is less than a pixel wide: give the jog a larger logo"},
             {Type::Jog, "knob_size", "knobsize", "1", QString()},
+            // The knob's template is 50 wide, its pointer drawn; the jog's
+            // sticker is always drawn, half as high as its share says.
+            {Type::Knob, "fader_width", "faderwidth", "0",
+             "the pointer of Knob 1 is less than a pixel wide" + below + "make the pointer wider (Fader W%)"},
+            {Type::Knob, "fader_width", "faderwidth", "1",
+             "the pointer of Knob 1 is less than a pixel wide" + below + "make the pointer wider (Fader W%)"},
+            {Type::Knob, "fader_width", "faderwidth", "2", QString()},
+            {Type::Knob, "fader_height", "faderheight", "0",
+             "the pointer of Knob 1 is less than a pixel high" + below + "make the pointer higher (Fader H%)"},
+            {Type::Knob, "fader_height", "faderheight", "4", QString()},
+            {Type::Jog, "fader_width", "faderwidth", "0",
+             "the sticker of Jog 1 is less than a pixel wide" + below + "make the sticker wider (Sticker W%)"},
+            {Type::Jog, "fader_width", "faderwidth", "1", QString()},
+            {Type::Jog, "fader_height", "faderheight", "1",
+             "the sticker of Jog 1 is less than a pixel high" + below + "make the sticker higher (Sticker H%)"},
+            {Type::Jog, "fader_height", "faderheight", "2", QString()},
         };
         for (const auto &r : rows) {
             for (const QString door : {QString(r.field), QString("project")})
@@ -626,16 +650,19 @@ private slots:
     void jogCoverArtBelowAPixel_data()
     {
         QTest::addColumn<QString>("ringsize");
+        QTest::addColumn<bool>("stored"); // put into the store after Open, as no door takes it
         QTest::addColumn<QString>("told"); // empty: exported
-        QTest::newRow("ring 100 %") << "100"
-                                    << "the cover art inside the ring of Jog 1 is less than a pixel wide: give the jog "
-                                       "a narrower ring";
-        QTest::newRow("ring 99 %") << "99" << QString();
+        QTest::newRow("ring 100 %, stored")
+            << "100" << true
+            << "the cover art inside the ring of Jog 1 is less than a pixel wide: give the jog a narrower ring";
+        QTest::newRow("ring 100 %, mended at Open") << "100" << false << QString();
+        QTest::newRow("ring 99 %") << "99" << false << QString();
     }
 
     void jogCoverArtBelowAPixel()
     {
         QFETCH(QString, ringsize);
+        QFETCH(bool, stored);
         QFETCH(QString, told);
         ScriptedDialogs script;
         QList<Map> elements;
@@ -652,6 +679,8 @@ private slots:
         elements[1].insert("ringsize", ringsize);
         MainWindow w;
         openProject(w, script, elements);
+        if (stored)
+            w.properties[1].insert("ringsize", ringsize);
         if (told.isEmpty()) {
             const QMap<QString, QByteArray> package = exportSkin(w, script);
             QVERIFY2(script.asked.contains("Lumaform|Skin is created"), qPrintable(script.asked.join('\n')));

@@ -311,7 +311,7 @@ private slots:
         const QString path = home() + "/unframed.lfp";
         writeAll(path, crlf("type=back\nwidth=1280\nheight=720\nitem=0\n"
                             "type=knob\ndeck=-1\ncomplex=3\nposx=100\nposy=100\nwidth=60\nheight=60\nstack=1\nitem=1\n"
-                            "type=button\ndeck=-1\ncomplex=3\nposx=200\nposy=120\nwidth=80\nheight=60\nstack=2\n"
+                            "type=button\ntextsize=14\ndeck=-1\ncomplex=3\nposx=200\nposy=120\nwidth=80\nheight=60\nstack=2\n"
                             "item=2\n"
                             "type=complex\nborder=#ffffffff\nborderwd=1\nfill=#00000000\nstack=3\n"
                             + geometry + "item=3\n"));

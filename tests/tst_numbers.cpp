@@ -436,20 +436,21 @@ private slots:
     }
 
     // A spin box shows the number the element takes from a file's value,
-    // by its key's rule (a whole-number angle reads "40.5" as 0, as the
-    // canvas draws it; a size cuts it to 40), within its range. Left at what it shows it takes nothing, whatever the file holds
-    // beyond that; a step takes the number one step from what it showed.
+    // by its key's rule (a size cuts "40.5" to 40, as the canvas draws it);
+    // Open holds the value to the box's range (see tst_elementsides). Left at
+    // what it shows it takes nothing, whatever the file holds beyond that; a
+    // step takes the number one step from what it showed.
     void spinBoxesShowFileValues_data()
     {
         QTest::addColumn<QString>("spin");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("shows");
-        QTest::newRow("angle past the range") << "knob_angle" << "angle" << "100000" << 180;
+        QTest::newRow("angle at the top of its range") << "knob_angle" << "angle" << "180" << 180;
         QTest::newRow("angle with a leading zero") << "knob_angle" << "angle" << "0135" << 135;
-        QTest::newRow("angle, a fraction") << "knob_angle" << "angle" << "40.5" << 0;
+        QTest::newRow("angle with a plus sign") << "knob_angle" << "angle" << "+40" << 40;
         QTest::newRow("knob size, a fraction") << "knob_size" << "knobsize" << "40.5" << 40;
-        QTest::newRow("knob size, a fraction past the range") << "knob_size" << "knobsize" << "120.5" << 99;
+        QTest::newRow("knob size, a fraction below the top") << "knob_size" << "knobsize" << "98.5" << 98;
         QTest::newRow("ring size, a fraction with a leading zero") << "ring_size" << "ringsize" << "012.9" << 12;
         QTest::newRow("ring size in exponent form") << "ring_size" << "ringsize" << "4.5e1" << 45;
     }

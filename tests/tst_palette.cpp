@@ -1,6 +1,7 @@
 // The element palette, the library menu, the tree icons and the palette
 // commands that put a deck-1 element and its deck-2 child on the canvas.
 #include "testenv.h"
+#include "heldkeys.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
 #include "toldrepairs.h"
@@ -9,9 +10,16 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "elements/elementsides.h"
+#include "elements/keys.h"
 #include "elements/registry.h"
 #include "elements/templates.h"
+#include "properties/editrecords.h"
+#include "properties/panellayouts.h"
 #include "ui_mainwindow.h"
+
+#include <QFontDialog>
+#include <QIntValidator>
+#include <QLineEdit>
 
 #include <QDir>
 #include <QFileInfo>
@@ -1013,6 +1021,63 @@ private slots:
         }
     }
 
+    // A template file's numbers that the panel holds to a range (a spin
+    // box, the font dialog's sizes) are held to it: each value beyond it
+    // (below, above, no number, 1e9) gives the new element the built-in
+    // template's, told in the status bar; values at either end are taken.
+    void templateNumbersHeldToThePanelsRanges_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<int>("kind"); // of beyond(); -1: the least, -2: the most
+        for (const registry::Type type : paletteTypes()) {
+            if (heldKeys(type).isEmpty())
+                continue;
+            for (int kind = -2; kind < beyondKinds; ++kind)
+                QTest::addRow("%s %d", paletteName(type).constData(), kind) << type << kind;
+        }
+    }
+    void templateNumbersHeldToThePanelsRanges()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(int, kind);
+        const QVector<HeldKey> held = heldKeys(type);
+        auto valueOf = [&](int k) {
+            const HeldKey &h = held.at(k);
+            return kind >= 0 ? beyond(h.range, kind + k)
+                             : QString::number(kind == -1 ? h.range.least : h.range.most);
+        };
+        ScriptedDialogs d;
+        MainWindow w;
+        const QString file = registry::fileName(type, templates::Side::Left);
+        const Map builtin = registry::builtin(type, templates::Side::Left);
+        Map lines = builtin;
+        for (int k = 0; k < held.size(); ++k)
+            lines.insert(held.at(k).key, valueOf(k));
+        writeTemplate(w, file, templateBytes(lines));
+        const QString before = w.statusBar()->currentMessage();
+        QVERIFY(pressPalette(w, type));
+        const Map &map = w.properties.at(1);
+        // The circular equalizer selects its new element, whose note then
+        // takes the status bar.
+        const bool tellable = type != registry::Type::EqRound;
+        const QString told = w.statusBar()->currentMessage();
+        if (kind < 0 && tellable)
+            QCOMPARE(told, before);
+        for (int k = 0; k < held.size(); ++k) {
+            const QString &key = held.at(k).key;
+            if (kind < 0) {
+                QCOMPARE(map.value(key), valueOf(k));
+                continue;
+            }
+            QCOMPARE(map.value(key), builtin.value(key));
+            const QString word = keys::word(key);
+            for (const QString &part : {QString("the %1 \"%2\"").arg(word, valueOf(k)),
+                                        QString("the built-in %1 of %2").arg(word, builtin.value(key))})
+                QVERIFY2(!tellable || told.contains(part), qPrintable(told + "\nlacks: " + part));
+        }
+        QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
+    }
+
     // The template door holds a handle's or cells' share or count to what
     // the panel's spin box for it holds.
     void templatePartsHeldAsThePanelHoldsThem_data()
@@ -1033,7 +1098,39 @@ private slots:
         const auto *spin = w.findChild<QSpinBox *>(box);
         QVERIFY2(spin, qPrintable(box));
         QCOMPARE(spin->minimum(), 0);
-        QCOMPARE(spin->maximum(), elementsides::partMost(key));
+        const std::optional<elementsides::Bounds> held =
+            elementsides::heldRange(key == "faderfdwidth" || key == "faderfdheight" ? registry::Type::Fader
+                                                                                   : registry::Type::Meter,
+                                    key);
+        QVERIFY(held);
+        QCOMPARE(spin->maximum(), held->most);
+    }
+
+    // Every spin box of the property panel that writes an element's number
+    // has a range in the table the file doors hold to, and holds it; the
+    // font dialog offers the text sizes the table gives.
+    void everyPanelRangeIsTheDoorsRange()
+    {
+        MainWindow w;
+        for (QSpinBox *box : w.ui->groupBox->findChildren<QSpinBox *>()) {
+            const panel::Held *held = panel::heldRange(box->objectName());
+            QVERIFY2(held || !edit::recordOf(box->objectName()), qPrintable(box->objectName()));
+            if (!held)
+                continue;
+            QCOMPARE(box->minimum(), held->least);
+            QCOMPARE(box->maximum(), held->most);
+        }
+        QFontDialog dialog;
+        dialog.setOption(QFontDialog::DontUseNativeDialog);
+        const QIntValidator *sizes = nullptr;
+        for (QLineEdit *line : dialog.findChildren<QLineEdit *>())
+            if (auto *v = qobject_cast<const QIntValidator *>(line->validator()))
+                sizes = v;
+        QVERIFY(sizes);
+        for (const char *button : {"item_textfont_button", "textgroup_font_button"}) {
+            QCOMPARE(panel::heldRange(button)->least, sizes->bottom());
+            QCOMPARE(panel::heldRange(button)->most, sizes->top());
+        }
     }
 
     void templateFilesCannotChangeTheDeckRelation()
@@ -1041,8 +1138,8 @@ private slots:
         MainWindow w;
         writeTemplate(w, "tleftbuttondefault.lfd",
                       "deck=2\r\nlocked=1\r\nparent=4\r\nuseritem=1\r\nwidth=40\r\nheight=20\r\ngroup=12\r\n"
-                      "item=3\r\npanel=2\r\ncomplex=1\r\n");
-        writeTemplate(w, "trightbuttondefault.lfd", "width=40\nheight=20\nstack=99\n");
+                      "item=3\r\npanel=2\r\ncomplex=1\r\ntextsize=14\r\n");
+        writeTemplate(w, "trightbuttondefault.lfd", "width=40\nheight=20\nstack=99\ntextsize=14\n");
         w.onnewbuttonaction_triggered();
         const Map &left = w.properties.at(1);
         QCOMPARE(left.value("deck"), QString("1"));
@@ -1063,8 +1160,8 @@ private slots:
     void templateFromADeletedElement()
     {
         MainWindow w;
-        writeTemplate(w, "tleftbuttondefault.lfd", "width=40\nheight=20\nremove=1\ndelete=1\n");
-        writeTemplate(w, "trightbuttondefault.lfd", "width=40\nheight=20\ndelete=1\n");
+        writeTemplate(w, "tleftbuttondefault.lfd", "width=40\nheight=20\nremove=1\ndelete=1\ntextsize=14\n");
+        writeTemplate(w, "trightbuttondefault.lfd", "width=40\nheight=20\ndelete=1\ntextsize=14\n");
         w.onnewbuttonaction_triggered();
         for (int i : {1, 2}) {
             QCOMPARE(w.properties.at(i).value("delete"), QString("0"));
@@ -1077,7 +1174,7 @@ private slots:
     {
         MainWindow w;
         w.setskinsize(1000, w.backheight);
-        writeTemplate(w, "tleftbuttondefault.lfd", "width=80\nheight=30\ntype=button\n");
+        writeTemplate(w, "tleftbuttondefault.lfd", "width=80\nheight=30\ntype=button\ntextsize=14\n");
         w.onnewroundbuttonaction_triggered();
         QCOMPARE(w.properties.at(1).value("type"), QString("roundbutton"));
         QCOMPARE(w.properties.at(1).value("height"), QString("80"));

@@ -29,8 +29,8 @@ namespace {
 // writes it, so saving it again must give the same bytes.
 const QByteArray groupProject = crlf(
     "fill=#464646\nheight=720\nitemname=Background \nposx=0\nposy=0\nselfill=#646464\ntype=back\nwidth=1280\nitem=0\n"
-    "deck=1\ngroup=0\nheight=40\nitemname=Play\nlocked=0\npanel=1\nparent=0\nposx=10\nposy=20\nstack=1\ntype=button\nwidth=80\nitem=1\n"
-    "deck=2\ndelete=1\ngroup=0\nheight=40\nitemname=Button 2\nlocked=1\nparent=1\nposx=1190\nposy=20\nstack=1\ntype=button\nwidth=80\nitem=2\n"
+    "deck=1\ngroup=0\nheight=40\nitemname=Play\nlocked=0\npanel=1\nparent=0\nposx=10\nposy=20\nstack=1\ntextsize=14\ntype=button\nwidth=80\nitem=1\n"
+    "deck=2\ndelete=1\ngroup=0\nheight=40\nitemname=Button 2\nlocked=1\nparent=1\nposx=1190\nposy=20\nstack=1\ntextsize=14\ntype=button\nwidth=80\nitem=2\n"
     "complex=4\ndeck=0\nheight=30\nitemname=Knob 3\nparent=0\nposx=5\nposy=5\nstack=2\ntype=knob\nwidth=30\nitem=3\n"
     "border=#ffffffff\nborderwd=1\nfill=#00000000\nheight=50\nlocked=1\nposx=5\nposy=5\nstack=3\ntextfont=Arial\ntype=complex\nwidth=200\nitem=4\n"
     "colour=plasma\ndeck=0\nheight=9\nposx=1\nposy=1\nstack=4\ntype=hologram\nwidth=9\nitem=5\n"
@@ -641,11 +641,11 @@ private slots:
         const QString path = home() + "/parents.lfp";
         const QByteArray bytes = crlf(
             "fill=#464646\nheight=720\nitemname=Background \nposx=0\nposy=0\nselfill=#646464\ntype=back\nwidth=1280\nitem=0\n"
-            "deck=1\ngroup=0\nheight=40\nitemname=Play\nlocked=0\nparent=0\nposx=10\nposy=20\nstack=1\ntype=button\nwidth=80\nitem=1\n"
-            "deck=2\ngroup=0\nheight=40\nitemname=Play 2\nlocked=1\nparent=1\nposx=1190\nposy=20\nstack=1\ntype=button\nwidth=80\nitem=2\n"
+            "deck=1\ngroup=0\nheight=40\nitemname=Play\nlocked=0\nparent=0\nposx=10\nposy=20\nstack=1\ntextsize=14\ntype=button\nwidth=80\nitem=1\n"
+            "deck=2\ngroup=0\nheight=40\nitemname=Play 2\nlocked=1\nparent=1\nposx=1190\nposy=20\nstack=1\ntextsize=14\ntype=button\nwidth=80\nitem=2\n"
             "deck=2\ngroup=0\nheight=40\nitemname=Cue\nlocked=0\nparent=" + parent.toUtf8()
-            + "\nposx=300\nposy=20\nstack=2\ntype=button\nwidth=80\nitem=3\n"
-            "deck=1\ngroup=0\nheight=40\nitemname=Stop\nlocked=0\nparent=0\nposx=500\nposy=20\nstack=3\ntype=button\nwidth=80\nitem=4\n");
+            + "\nposx=300\nposy=20\nstack=2\ntextsize=14\ntype=button\nwidth=80\nitem=3\n"
+            "deck=1\ngroup=0\nheight=40\nitemname=Stop\nlocked=0\nparent=0\nposx=500\nposy=20\nstack=3\ntextsize=14\ntype=button\nwidth=80\nitem=4\n");
         writeAll(path, bytes);
         projectfile::Project read;
         QVERIFY(projectfile::readFile(path, &read, nullptr));
