@@ -291,7 +291,7 @@ private slots:
         dialogs->shown.clear();
         open(e, bytes, "markup");
         dialogs->readBoxes = false;
-        const QString said = toldAfterOpen(*dialogs);
+        const QString said = toldAfterOpen(e.w, *dialogs);
         const QString element = "<b>Knob</b> <!-- A's width \"-40\" is not a size";
         const QString twin = nameOf(e.w, 2) + "'s width \"-40\" is not a size from 1 to 1000000: it takes its "
                                               "deck-1 element's";
@@ -522,7 +522,7 @@ private slots:
             }
             open(e, bytes, "held");
             if (kind < 0) {
-                QCOMPARE(toldAfterOpen(*dialogs), QString());
+                QCOMPARE(toldAfterOpen(e.w, *dialogs), QString());
                 QVERIFY(!e.w.projectchanged());
                 const QString path = projectPath("held-saved");
                 QVERIFY(e.w.saveproject(path));
@@ -622,7 +622,7 @@ private slots:
         setLine(bytes, 1, key, value);
         ShownEditor e;
         open(e, bytes, "unit");
-        const QString said = toldAfterOpen(*dialogs);
+        const QString said = toldAfterOpen(e.w, *dialogs);
         const QString sentence = QString(told).replace("NAME", nameOf(e.w, 1));
         QVERIFY2(said.startsWith("Lumaform|Elements of the project") && said.contains(sentence),
                  qPrintable(said + "\nlacks: " + sentence));
