@@ -50,7 +50,8 @@ QString handleProblem(const QMap<QString, QString> &element, const QString &name
 QString cellProblem(const QMap<QString, QString> &element, const QString &name);
 // A jog's logo or cover art below a pixel.
 QString jogProblem(const QMap<QString, QString> &element, const QString &name);
-// A song position's cue marker, shown, below a pixel.
+// A song position's cue marker, shown, below a pixel, or its cue line, shown,
+// wider than the markers' picture that holds it.
 QString cueProblem(const QMap<QString, QString> &element, const QString &name);
 
 struct Cursor
