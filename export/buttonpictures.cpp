@@ -2,9 +2,11 @@
 // outlined in each state's colours, with its icon recoloured on top.
 #include "pictureparts.h"
 
+#include "canvas/itemgeometry.h"
 #include "model/mapvalues.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 #include <new>
 
@@ -86,7 +88,6 @@ void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &picture
     // The fit test covers the whole group; each state is then placed on its own.
     sheet.grow(n * (w + 10), h);
 
-    const int inner = bw / 2;
     for (const State &s : states) {
         if (e.value(s.flag) != "1")
             continue;
@@ -102,11 +103,16 @@ void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &picture
         p.setBrush(gradients::fill(fillgrad, picture, parts::colour(e, s.fill), parts::colour(e, s.fillend)));
         p.setPen(gradients::outline(bordergrad, picture, parts::colour(e, s.border), parts::colour(e, s.borderend),
                                     bw));
+        // The shape as the canvas outlines it, a round one on the square of
+        // the width: the same path, so that an outline wider than the
+        // button, which leaves the shape inside out, is drawn alike.
+        QPainterPath shape;
+        const QRectF inset = itemgeometry::insetRect(QRectF(at, QSizeF(w, round ? w : h)), bw);
         if (round)
-            p.drawEllipse(QRect(at.x() + inner, at.y() + inner, w - bw, w - bw));
+            shape.addEllipse(inset);
         else
-            p.drawRoundedRect(QRect(at.x() + inner, at.y() + inner, w - bw, h - bw), radius, radius,
-                              Qt::AbsoluteSize);
+            shape.addRoundedRect(inset, radius, radius, Qt::AbsoluteSize);
+        p.drawPath(shape);
 
         // An icon without a colour of its state shows nothing, as on the canvas.
         if (icon && QColor(e.value(s.icon)).isValid()) {
