@@ -737,6 +737,7 @@ private slots:
         {
             Type type;
             const char *field, *key;
+            Map shown;
         } outlines[] = {
             {Type::Button, "item_border_width", "borderwd"},
             {Type::RoundButton, "item_border_width", "borderwd"},
@@ -747,7 +748,9 @@ private slots:
             {Type::Jog, "knob_border_width", "borderknob"},
             {Type::Jog, "item_ringborder_width", "borderring"},
             {Type::Jog, "item_faderborder_width", "borderfader"},
-            {Type::Jog, "item_fd_faderborder_width", "joglogoborderwd"},
+            // The centre cap the sheet draws rather than a logo, outlined in a colour.
+            {Type::Jog, "item_fd_faderborder_width", "joglogoborderwd",
+             {{"customlogo", "0"}, {"faderborder", "#ff000000"}}},
             {Type::Fader, "item_border_width", "borderwd"},
             {Type::Fader, "item_inner_brderwidth", "innerborderwd"},
             {Type::Fader, "item_fd_faderborder_width", "faderborderwd"},
@@ -757,7 +760,7 @@ private slots:
         for (const auto &o : outlines) {
             for (const char *value : {"3", "20", "60", "top"})
                 QTest::addRow("%s %s %s", paletteName(o.type).constData(), o.key, value)
-                    << o.type << o.field << o.key << value << Map() << QString();
+                    << o.type << o.field << o.key << value << o.shown << QString();
         }
         // The template's song position has cue markers 10 pixels wide; its
         // line is switched on.
@@ -791,6 +794,7 @@ private slots:
             QVERIFY(pressPalette(made, type));
             QVERIFY(pressPalette(made, registry::Type::Button));
             elements = made.properties;
+            QVERIFY2(made.findChild<QWidget *>(field), qPrintable(field));
             if (value == "top") {
                 auto *spin = made.findChild<QSpinBox *>(field);
                 value = QString::number(spin ? spin->maximum() : skinsize::largest);
@@ -831,7 +835,7 @@ private slots:
         const int band = 40;
         const QVector<QRect> pictures = picturesOf(outlined, QPoint(5, band + 5));
         QVERIFY(!pictures.isEmpty());
-        QVERIFY2(pictures.first().y() <= band + 10, "the element's pictures start below the first row");
+        QVERIFY2(pictures.first().y() <= band + 10, "the element's pictures do not start the first row");
         QCOMPARE(picturesOf(plain, QPoint(5, band + 5)), pictures);
 
         // Every pixel that differs lies in a picture of the element.
@@ -844,10 +848,9 @@ private slots:
                 if (was[x] == now[x])
                     continue;
                 inBand += y < band;
-                bool inside = false;
-                for (const QRect &r : pictures)
-                    inside = inside || r.contains(x, y);
-                if (!inside && outside++ == 0)
+                const bool own = std::any_of(pictures.begin(), pictures.end(),
+                                             [&](const QRect &r) { return r.contains(x, y); });
+                if (!own && outside++ == 0)
                     first = QPoint(x, y);
             }
         }
