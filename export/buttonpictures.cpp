@@ -2,9 +2,11 @@
 // outlined in each state's colours, with its icon recoloured on top.
 #include "pictureparts.h"
 
+#include "canvas/itemgeometry.h"
 #include "model/mapvalues.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 #include <new>
 
@@ -28,16 +30,18 @@ const State states[] = {
      "overselposx", "overselposy"},
 };
 
-// The picture recoloured in `colour`, drawn scaled into `target` as drawing
-// a recoloured copy of the whole picture would draw it, without making that
-// copy (hundreds of megabytes for a large icon drawn small). Recolouring
+// The picture recoloured in `colour`, drawn scaled into `target` within
+// `bounds` as drawing a recoloured copy of the whole picture would draw it,
+// without making that copy (hundreds of megabytes for a large icon drawn
+// small); the painter is clipped to `bounds`. Recolouring
 // changes a pixel's colour, never its alpha; so the picture itself is drawn
 // first, replacing the pixels under it, which tells the alpha that lands on
 // each pixel; the pixels are put back and the recoloured ones drawn over
 // them unscaled.
-void drawRecoloured(QPainter &p, QImage &sheet, const QRect &target, const QImage &picture, const QColor &colour)
+void drawRecoloured(QPainter &p, QImage &sheet, const QRect &target, const QRect &bounds, const QImage &picture,
+                    const QColor &colour)
 {
-    const QRect area = target.intersected(sheet.rect());
+    const QRect area = target.intersected(bounds).intersected(sheet.rect());
     if (area.isEmpty())
         return;
     const QImage under = sheet.copy(area);
@@ -84,7 +88,6 @@ void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &picture
     // The fit test covers the whole group; each state is then placed on its own.
     sheet.grow(n * (w + 10), h);
 
-    const int inner = bw / 2;
     for (const State &s : states) {
         if (e.value(s.flag) != "1")
             continue;
@@ -93,15 +96,23 @@ void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &picture
 
         QPainter p(&sheet.canvas());
         p.setRenderHint(QPainter::Antialiasing);
+        // A wide outline or a large icon ends at the picture's edge, as the
+        // canvas ends it at the element's box.
+        p.setClipRect(picture);
         // The gradients span the whole picture, not the shape inset from it.
         p.setBrush(gradients::fill(fillgrad, picture, parts::colour(e, s.fill), parts::colour(e, s.fillend)));
         p.setPen(gradients::outline(bordergrad, picture, parts::colour(e, s.border), parts::colour(e, s.borderend),
                                     bw));
+        // The shape as the canvas outlines it, a round one on the square of
+        // the width: the same path, so that an outline wider than the
+        // button, which leaves the shape inside out, is drawn alike.
+        QPainterPath shape;
+        const QRectF inset = itemgeometry::insetRect(QRectF(at, QSizeF(w, round ? w : h)), bw);
         if (round)
-            p.drawEllipse(QRect(at.x() + inner, at.y() + inner, w - bw, w - bw));
+            shape.addEllipse(inset);
         else
-            p.drawRoundedRect(QRect(at.x() + inner, at.y() + inner, w - bw, h - bw), radius, radius,
-                              Qt::AbsoluteSize);
+            shape.addRoundedRect(inset, radius, radius, Qt::AbsoluteSize);
+        p.drawPath(shape);
 
         // An icon without a colour of its state shows nothing, as on the canvas.
         if (icon && QColor(e.value(s.icon)).isValid()) {
@@ -111,7 +122,7 @@ void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &picture
                                qRound(side), qRound(side));
             const QImage image = pictures.recolourable(iconfile);
             if (!image.isNull())
-                drawRecoloured(p, sheet.canvas(), target, image, parts::colour(e, s.icon));
+                drawRecoloured(p, sheet.canvas(), target, picture, image, parts::colour(e, s.icon));
         }
         p.end();
 

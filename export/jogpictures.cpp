@@ -39,9 +39,10 @@ void drawInCircle(QPainter &p, const QImage &picture, const QRectF &square, cons
         return;
     QPainterPath clip;
     clip.addEllipse(circle);
-    p.setClipPath(clip);
+    p.save();
+    p.setClipPath(clip, Qt::IntersectClip);
     p.drawImage(rounded(square), picture);
-    p.setClipping(false);
+    p.restore();
 }
 
 // The side of the logo at the wheel's centre, as skin.xml names it.
@@ -102,9 +103,12 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
     sheet.grow(cells * (w + 10), row);
 
     auto cell = [&]() { return sheet.place(w + 10, row); };
-    auto painter = [&](QPainter &p) {
+    // Every picture is a square of the wheel's width: its parts and their
+    // outlines end at its edge, as on the canvas.
+    auto painter = [&](QPainter &p, const QPoint &at) {
         p.begin(&sheet.canvas());
         p.setRenderHint(QPainter::Antialiasing);
+        p.setClipRect(QRect(at, QSize(w, w)));
     };
     // The inner disc in real numbers, and the ring's hole in whole ones.
     auto disc = [&](const QPoint &at) {
@@ -120,7 +124,7 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
     QPoint at = cell();
     {
         QPainter p;
-        painter(p);
+        painter(p, at);
         const QRectF square(at, QSizeF(w, w));
         // Filled as the canvas fills the wheel; its outline has no horizontal kind there.
         const int bordergrad = gradient(e, body.bordergrad);
@@ -140,7 +144,7 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
     const QRectF mask = disc(at);
     if (innerDisc == "1" || innerDisc == "2") {
         QPainter p;
-        painter(p);
+        painter(p, at);
         p.setPen(Qt::NoPen);
         p.fillRect(QRect(at, QSize(w, w)), Qt::white);
         p.setBrush(Qt::black);
@@ -160,7 +164,7 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
         const QRectF square(at.x() + in, at.y() + in, logoside, logoside);
         if (logo == "0" || logo == "2") {
             QPainter p;
-            painter(p);
+            painter(p, at);
             if (logo == "0") {
                 paint(p, e, cap, square);
                 p.drawEllipse(square);
@@ -194,7 +198,7 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
         path.addEllipse(square);
         path.addEllipse(hole(at));
         QPainter p;
-        painter(p);
+        painter(p, at);
         p.setBrush(gradients::ringFill(gradient(e, ring.fillgrad), square, sweep, colour(e, ring.fill),
                                        colour(e, ring.fillend)));
         p.setPen(gradients::ringOutline(gradient(e, ring.bordergrad), square, sweep, colour(e, ring.border),
@@ -214,7 +218,7 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
         const QPointF m(at.x() + w / 2.0, at.y() + w / 2.0);
         const QRectF marker(m.x() - fw / 2, m.y() - fh, fw, fh);
         QPainter p;
-        painter(p);
+        painter(p, at);
         paint(p, e, fader, marker);
         p.drawRect(marker);
     }

@@ -22,10 +22,12 @@ void whiteBox(QImage &canvas, const QRectF &box)
     p.drawRect(box);
 }
 
-void blackShape(QImage &canvas, const QPolygonF &shape)
+// A shape of the picture `picture`, ending at its edge.
+void blackShape(QImage &canvas, const QPolygonF &shape, const QRect &picture)
 {
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(picture);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawPolygon(shape);
@@ -39,10 +41,18 @@ QString cueProblem(const Element &e, const QString &name)
     // nothing and named in skin.xml as 0 wide. Every door mends such a size;
     // should one still come here, it is refused rather than written.
     const bool shown = e.value("cuehascue") == "1" || e.value("cuehascuedown") == "1";
-    if (!shown || mapvalues::truncated(e.value("cuemarkersize")) >= 1)
-        return QString();
-    return QString("the cue marker of %1 has the size \"%2\": give it a size of 1 pixel or more")
-        .arg(name, e.value("cuemarkersize").left(64));
+    if (shown && mapvalues::truncated(e.value("cuemarkersize")) < 1)
+        return QString("the cue marker of %1 has the size \"%2\": give it a size of 1 pixel or more")
+            .arg(name, e.value("cuemarkersize").left(64));
+    // The line is drawn in the markers' picture, which the canvas does not
+    // cut it to: a wider line would show narrower in the skin.
+    const double line = real(e, "cuemarkerline");
+    const double markers = qMax(0.0, real(e, "cuemarkersize"));
+    if (e.value("cuehasline") == "1" && line > markers)
+        return QString("the cue line of %1 is %2 pixels wide, wider than its cue markers of %3 pixels: make the "
+                       "line narrower or the markers wider")
+            .arg(name, QString::number(line, 'g', 10), QString::number(markers, 'g', 10));
+    return QString();
 }
 
 void drawcuemarker(Element &e, Sheet &sheet, Pictures &)
@@ -59,13 +69,16 @@ void drawcuemarker(Element &e, Sheet &sheet, Pictures &)
     whiteBox(sheet.canvas(), QRectF(at, QSizeF(s + 10, h + 10)));
 
     const double x = at.x() + 5, y = at.y() + 5;
+    // The markers' picture, as skin.xml names it: a marker taller than the
+    // element ends at its edge.
+    const QRect picture(int(x), int(y), s, h);
     if (e.value("cuehascue") == "1")
-        blackShape(sheet.canvas(), QPolygonF({{x, y}, {x + sr / 2, y + sr}, {x + sr, y}}));
+        blackShape(sheet.canvas(), QPolygonF({{x, y}, {x + sr / 2, y + sr}, {x + sr, y}}), picture);
     if (e.value("cuehascuedown") == "1")
-        blackShape(sheet.canvas(), QPolygonF({{x + sr / 2, y + hr - sr}, {x, y + hr}, {x + sr, y + hr}}));
+        blackShape(sheet.canvas(), QPolygonF({{x + sr / 2, y + hr - sr}, {x, y + hr}, {x + sr, y + hr}}), picture);
     if (e.value("cuehasline") == "1") {
         const QRectF middle(int(x + sr / 2 - line / 2), y, int(line), int(hr));
-        blackShape(sheet.canvas(), QPolygonF(middle));
+        blackShape(sheet.canvas(), QPolygonF(middle), picture);
     }
     e.insert("maskx", number(int(x)));
     e.insert("masky", number(int(y)));
@@ -81,7 +94,7 @@ void drawscratch(Element &e, Sheet &sheet, Pictures &)
     const QPoint at = sheet.place(34, h, h + 10);
     whiteBox(sheet.canvas(), QRectF(at, QSizeF(24, h + 10)));
     const double x = at.x() + 5, y = at.y() + 5;
-    blackShape(sheet.canvas(), QPolygonF({{x, y}, {x + 7, y + 14}, {x + 14, y}}));
+    blackShape(sheet.canvas(), QPolygonF({{x, y}, {x + 7, y + 14}, {x + 14, y}}), QRect(int(x), int(y), 14, h));
     e.insert("maskx", number(int(x)));
     e.insert("masky", number(int(y)));
 

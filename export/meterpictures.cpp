@@ -111,6 +111,8 @@ void drawmeter(Element &e, Sheet &sheet, Pictures &)
 
         QPainter p(&sheet.canvas());
         p.setRenderHint(QPainter::Antialiasing);
+        // The outlines end at the element's edge, as on the canvas.
+        p.setClipRect(QRect(at, QSize(w, h)));
         p.setBrush(fill);
         // Outlined as the canvas outlines the cells, the gradient over the whole strip.
         p.setPen(gradients::outline(gradient(e, strip.bordergrad), QRectF(x, y, w, h), colour(e, strip.border),
@@ -174,6 +176,8 @@ void drawroundmeter(Element &e, Sheet &sheet, Pictures &)
 
         QPainter p(&sheet.canvas());
         p.setRenderHint(QPainter::Antialiasing);
+        // The outline ends at the square's edge, as on the canvas.
+        p.setClipRect(QRect(at, QSize(w, w)));
         p.setBrush(fill);
         p.setPen(gradients::outline(bordergrad, element, colour(e, ring.border), colour(e, ring.borderend), borderwd));
         p.drawPath(path);

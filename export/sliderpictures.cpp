@@ -102,6 +102,8 @@ void drawknob(Element &e, Sheet &sheet, Pictures &)
 
         QPainter p(&sheet.canvas());
         p.setRenderHint(QPainter::Antialiasing);
+        // Every part and outline ends at the square's edge, as on the canvas.
+        p.setClipRect(QRect(at, QSize(w, w)));
         const Colours &c = colours[k];
         if (k == KnobBody) {
             const double d = w * knobsize / 100;
@@ -165,6 +167,9 @@ void drawslider(Element &e, Sheet &sheet, Pictures &)
         const double x = at.x(), y = at.y();
         QPainter p(&sheet.canvas());
         p.setRenderHint(QPainter::Antialiasing);
+        // The outlines end at the element's edge, as on the canvas; the
+        // handle's picture lies inside its own element-sized cell.
+        p.setClipRect(QRect(at, QSize(w, h)));
         if (k < 2) {
             const QRectF whole(x, y, w, h);
             paintByCodes(p, e, back, gradient(e, back.fillgrad), gradient(e, back.bordergrad), whole);

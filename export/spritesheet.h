@@ -72,7 +72,8 @@ QString pointerProblem(const QMap<QString, QString> &element, const QString &nam
 QString cellProblem(const QMap<QString, QString> &element, const QString &name);
 // A jog's logo or cover art, or its sticker, below a pixel.
 QString jogProblem(const QMap<QString, QString> &element, const QString &name);
-// A song position's cue marker, shown, below a pixel.
+// A song position's cue marker, shown, below a pixel, or its cue line, shown,
+// wider than the markers' picture that holds it.
 QString cueProblem(const QMap<QString, QString> &element, const QString &name);
 
 struct Cursor

@@ -409,7 +409,8 @@ private slots:
 
     // The icon is drawn without a recoloured copy of the whole picture, yet
     // every pixel is the one that copy, drawn scaled into the icon square,
-    // gives: skins keep their bytes, whatever the icon's size.
+    // gives: skins keep their bytes, whatever the icon's size. An icon
+    // larger than its button ends at the picture's edge.
     void buttonIconAsItsRecolouredCopy_data()
     {
         QTest::addColumn<int>("side");
@@ -446,6 +447,7 @@ private slots:
                 p.setRenderHint(QPainter::Antialiasing);
                 const double s = qMin(size.width(), size.height()) * QString(iconsize).toDouble() / 100.0;
                 for (int k = 0; k < at.size(); ++k) {
+                    p.setClipRect(QRect(at.at(k), size));
                     const QRect target(qRound(at.at(k).x() + size.width() / 2.0 - s / 2),
                                        qRound(at.at(k).y() + size.height() / 2.0 - s / 2), qRound(s), qRound(s));
                     p.drawImage(target, pictures::recoloured(decoded, QColor(colours.at(k))));

@@ -21,6 +21,7 @@
 #include <QBuffer>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <functional>
 
@@ -155,8 +156,8 @@ private slots:
         QVERIFY(atOnce.image() == asDrawn.image());
     }
 
-    // An outline drawn wider than its picture reaches below the sheet's last
-    // row; the rows the sheet takes next start transparent all the same.
+    // An outline wider than its picture ends at the picture's edge: the row
+    // below the sheet's last stays transparent as the sheet takes it.
     void rowsBelowTheSheetStayClear()
     {
         Map ring = with(roundmeter(), {{"borderwd", "16"}});
@@ -183,9 +184,9 @@ private slots:
     }
 
     // Rows the sheet gives up when it is trimmed start transparent when it
-    // takes them back, whatever an outline painted into them before; rows
-    // it kept keep their paint. The same whether the rows were reserved at
-    // once or grown into.
+    // takes them back, whatever was painted into them before; rows it kept
+    // keep their paint. The same whether the rows were reserved at once or
+    // grown into.
     void rowsBackInTheSheetStartClear_data()
     {
         QTest::addColumn<bool>("reserved");
@@ -201,9 +202,9 @@ private slots:
                                        {"borderwd", QString::number(outline)}});
         };
         const Map dot = {{"type", "image"}, {"width", "10"}, {"height", "10"}};
-        // Twice over: a ring whose outline reaches 20 rows below it, into
-        // rows the sheet grew ahead; a dot in its row that trims them away;
-        // a large ring whose growth takes them back.
+        // Twice over: a ring with paint 10 rows below it, in rows the sheet
+        // grew ahead; a dot in its row that trims them away; a large ring
+        // whose growth takes them back.
         const QList<Map> elements = {ring(70, 1), ring(70, 40), dot, ring(100, 1),
                                      ring(40, 1), ring(110, 40), dot, ring(100, 1)};
         auto drawAll = [&](sprite::Sheet &sheet, const std::function<void(const Map &)> &drawn) {
@@ -220,8 +221,8 @@ private slots:
             drawAll(layout, [](const Map &) {});
             rows = layout.tallest();
         }
-        // Ten rows below each wide ring: its paint there and the fewest rows
-        // the sheet had since.
+        // Ten rows below each marked ring: the paint put there through the
+        // sheet's canvas and the fewest rows the sheet had since.
         struct Probe
         {
             QPoint at;
@@ -237,6 +238,7 @@ private slots:
             const int side = e.value("width").toInt();
             for (const QString ring : {"up", "sel"}) {
                 const QPoint at(e.value(ring + "posx").toInt() + side / 2, e.value(ring + "posy").toInt() + side + 10);
+                QPainter(&sheet.canvas()).fillRect(QRect(at, QSize(1, 1)), Qt::black);
                 probes.append({at, pixel(sheet.image(), at.x(), at.y()).alpha(), sheet.height()});
             }
         });

@@ -8,6 +8,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/graphics_view_zoom.h"
 #include "elements/elementsides.h"
+#include "elements/skinsize.h"
 #include "files/projectfile.h"
 #include "scripteddialogs.h"
 #include "skincheck.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -104,6 +106,56 @@ int firstOf(const QList<Map> &elements, const QString &type)
             return i;
     }
     return 0;
+}
+
+// Where each picture of an element lies in skin.png, by the sprite keys its
+// export wrote and the size skin.xml names for it: the element's own unless
+// the picture has a size of its own. A fader's handle and a meter's cells,
+// which skin.xml names as a part of their pictures, are the cells they are
+// drawn in, in the row the element's pictures start at `first`.
+QVector<QRect> picturesOf(const Map &e, const QPoint &first)
+{
+    struct Picture
+    {
+        const char *x, *y, *width, *height;
+        int cell = -1; // without keys: the cell's place in the row
+    };
+    static const Picture states[] = {{"upposx", "upposy", "width", "height"},
+                                     {"selposx", "selposy", "width", "height"},
+                                     {"overposx", "overposy", "width", "height"},
+                                     {"overselposx", "overselposy", "width", "height"}};
+    static const Picture squares[] = {{"upposx", "upposy", "width", "width"},
+                                      {"selposx", "selposy", "width", "width"},
+                                      {"filloffposx", "filloffposy", "width", "width"},
+                                      {"fillonposx", "fillonposy", "width", "width"},
+                                      {"faderposx", "faderposy", "width", "width"},
+                                      {"uplogoposx", "uplogoposy", "width", "width"}};
+    static const Picture fader[] = {{"slideroffposx", "slideroffposy", "width", "height"},
+                                    {"slideronposx", "slideronposy", "width", "height"},
+                                    {nullptr, nullptr, "width", "height", 2}};
+    static const Picture meter[] = {{nullptr, nullptr, "width", "height", 0}, {nullptr, nullptr, "width", "height", 1}};
+    static const Picture cues[] = {{"maskx", "masky", "cuemarkersize", "height"}};
+    const QString type = e.value("type");
+    QVector<Picture> pictures;
+    if (type == "button" || type == "roundbutton")
+        pictures = {std::begin(states), std::end(states)};
+    else if (type == "knob" || type == "jog" || type == "roundmeter")
+        pictures = {std::begin(squares), std::end(squares)};
+    else if (type == "fader")
+        pictures = {std::begin(fader), std::end(fader)};
+    else if (type == "meter")
+        pictures = {std::begin(meter), std::end(meter)};
+    else if (type == "songpos")
+        pictures = {std::begin(cues), std::end(cues)};
+    QVector<QRect> rects;
+    for (const Picture &p : pictures) {
+        const QSize size(e.value(p.width).toInt(), e.value(p.height).toInt());
+        if (!p.x)
+            rects << QRect(first + QPoint(p.cell * (e.value("width").toInt() + 10), 0), size);
+        else if (e.contains(p.x))
+            rects << QRect(QPoint(e.value(p.x).toInt(), e.value(p.y).toInt()), size);
+    }
+    return rects;
 }
 
 } // namespace
@@ -688,6 +740,153 @@ private slots:
         } else {
             refusedAsTold(w, script, told, old);
         }
+    }
+
+    // ---- outlines stay in their pictures --------------------------------
+
+    // Every outline width its panel field takes, from the smallest odd one
+    // to the field's top, read from a project for an element exported
+    // beside others (its deck twin and a button after it, its first
+    // picture right under the background band): only the element's own
+    // pictures differ from the skin exported with no outline; the band and
+    // every other picture stay as they were. A cue line wider than the cue
+    // markers' picture, which the canvas shows whole, is refused.
+    void outlinesStayInTheirPictures_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value"); // "top": the field's own
+        QTest::addColumn<Map>("shown");     // the switches that show the outlined part
+        QTest::addColumn<QString>("told");  // empty: exported
+        using registry::Type;
+        const struct
+        {
+            Type type;
+            const char *field, *key;
+            Map shown;
+        } outlines[] = {
+            {Type::Button, "item_border_width", "borderwd"},
+            {Type::RoundButton, "item_border_width", "borderwd"},
+            {Type::Knob, "knob_border_width", "borderknob"},
+            {Type::Knob, "item_ringborder_width", "borderring"},
+            {Type::Knob, "item_faderborder_width", "borderfader"},
+            {Type::RoundMeter, "item_border_width", "borderwd"},
+            {Type::Jog, "knob_border_width", "borderknob"},
+            {Type::Jog, "item_ringborder_width", "borderring"},
+            {Type::Jog, "item_faderborder_width", "borderfader"},
+            // The centre cap the sheet draws rather than a logo, outlined in a colour.
+            {Type::Jog, "item_fd_faderborder_width", "joglogoborderwd",
+             {{"customlogo", "0"}, {"faderborder", "#ff000000"}}},
+            {Type::Fader, "item_border_width", "borderwd"},
+            {Type::Fader, "item_inner_brderwidth", "innerborderwd"},
+            {Type::Fader, "item_fd_faderborder_width", "faderborderwd"},
+            {Type::Meter, "knob_border_width", "borderwd"},
+            {Type::Meter, "item_ringborder_width", "cellborderwd"},
+        };
+        for (const auto &o : outlines) {
+            for (const char *value : {"3", "20", "60", "top"})
+                QTest::addRow("%s %s %s", paletteName(o.type).constData(), o.key, value)
+                    << o.type << o.field << o.key << value << o.shown << QString();
+        }
+        // The template's song position has cue markers 10 pixels wide; its
+        // line is switched on.
+        const Map line = {{"cuehasline", "1"}, {"cuehascuedown", "1"}};
+        const QString wider = "the cue line of Songpos 1 is %1 pixels wide, wider than its cue markers of 10 "
+                              "pixels: make the line narrower or the markers wider";
+        for (const char *value : {"1", "10"})
+            QTest::addRow("songpos cuemarkerline %s", value)
+                << Type::Songpos << "cuemarker_line" << "cuemarkerline" << value << line << QString();
+        for (const char *value : {"10.5", "100"})
+            QTest::addRow("songpos cuemarkerline %s", value)
+                << Type::Songpos << "cuemarker_line" << "cuemarkerline" << value << line << wider.arg(value);
+        QTest::newRow("songpos cuemarkerline top")
+            << Type::Songpos << "cuemarker_line" << "cuemarkerline" << "top" << line
+            << wider.arg(skinsize::largest);
+    }
+
+    void outlinesStayInTheirPictures()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(QString, field);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(Map, shown);
+        QFETCH(QString, told);
+        ScriptedDialogs script;
+        QList<Map> elements;
+        {
+            MainWindow made;
+            skinSize(made, 640, 40);
+            QVERIFY(pressPalette(made, type));
+            QVERIFY(pressPalette(made, registry::Type::Button));
+            elements = made.properties;
+            QVERIFY2(made.findChild<QWidget *>(field), qPrintable(field));
+            if (value == "top") {
+                auto *spin = made.findChild<QSpinBox *>(field);
+                value = QString::number(spin ? spin->maximum() : skinsize::largest);
+            }
+        }
+        const int index = firstOf(elements, paletteName(type));
+        QVERIFY(index > 0);
+        elements[index] = with(elements.at(index), shown);
+        // Exported once with no outline, then with it, each as a project opened.
+        auto exported = [&](const QString &width, Map *element) {
+            QList<Map> project = elements;
+            project[index].insert(key, width);
+            MainWindow w;
+            openProject(w, script, project);
+            const QMap<QString, QByteArray> package = exportSkin(w, script);
+            *element = w.properties.at(index);
+            return package;
+        };
+        Map plain, outlined;
+        const QMap<QString, QByteArray> without = exported("0", &plain);
+        QCOMPARE(plain.value(key), QString("0"));
+        check(without);
+        if (!told.isEmpty()) {
+            QList<Map> project = elements;
+            project[index].insert(key, value);
+            MainWindow w;
+            openProject(w, script, project);
+            refusedAsTold(w, script, told, readAll(checkedZip()));
+            return;
+        }
+        const QMap<QString, QByteArray> stroked = exported(value, &outlined);
+        QCOMPARE(outlined.value(key), value);
+        check(stroked);
+        const QImage a = QImage::fromData(without.value("skin.png"), "PNG").convertToFormat(QImage::Format_ARGB32);
+        const QImage b = QImage::fromData(stroked.value("skin.png"), "PNG").convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(b.size(), a.size());
+        // The element's pictures start the first row, under the band.
+        const int band = 40;
+        const QVector<QRect> pictures = picturesOf(outlined, QPoint(5, band + 5));
+        QVERIFY(!pictures.isEmpty());
+        QVERIFY2(pictures.first().y() <= band + 10, "the element's pictures do not start the first row");
+        QCOMPARE(picturesOf(plain, QPoint(5, band + 5)), pictures);
+
+        // Every pixel that differs lies in a picture of the element.
+        int outside = 0, inBand = 0;
+        QPoint first(-1, -1);
+        for (int y = 0; y < a.height(); ++y) {
+            const auto *was = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+            const auto *now = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x) {
+                if (was[x] == now[x])
+                    continue;
+                inBand += y < band;
+                const bool own = std::any_of(pictures.begin(), pictures.end(),
+                                             [&](const QRect &r) { return r.contains(x, y); });
+                if (!own && outside++ == 0)
+                    first = QPoint(x, y);
+            }
+        }
+        QVERIFY2(outside == 0, qPrintable(QString("%1 pixels changed outside the pictures, %2 of them in the "
+                                                  "background band, the first at (%3, %4)")
+                                              .arg(outside)
+                                              .arg(inBand)
+                                              .arg(first.x())
+                                              .arg(first.y())));
     }
 
     // ---- the skin depends on the project alone --------------------------

@@ -714,6 +714,63 @@ private slots:
             }
         QVERIFY2(differ.isEmpty(), qPrintable(out.text().section('\n', 0, 4) + "\n" + differ.join("; ")));
     }
+
+    // A button's, a round button's and a circular visual's picture is the
+    // whole element as the canvas paints it: with an outline of any width
+    // its border field takes, the sheet's picture is the canvas's, pixel
+    // for pixel, inside the element's box, however far the outline reaches
+    // past it: a gradient's colour may round to the neighbouring step, which
+    // an edge pixel's partial alpha makes up to three apart.
+    void wideOutlines_data()
+    {
+        QTest::addColumn<Map>("values");
+        const Map fills = {{"fill", describe(fillFirst)}, {"fillend", describe(fillEnd)},
+                           {"border", describe(lineFirst)}, {"borderend", describe(lineEnd)}};
+        const Map button = with(fills, {{"type", "button"}, {"width", "90"}, {"height", "40"}, {"radius", "6"},
+                                        {"texttext", ""}, {"hasicon", "0"}, {"hasup", "1"}, {"hassel", "0"},
+                                        {"hasover", "0"}, {"hasoversel", "0"}});
+        const Map round = with(button, {{"type", "roundbutton"}, {"width", "50"}, {"height", "50"}});
+        const Map ring = with(fills, {{"type", "roundmeter"}, {"width", "60"}, {"height", "60"}, {"knobsize", "40"}});
+        for (const char *width : {"3", "20", "60", "1000000"}) {
+            for (const char *code : {"0", "1"}) {
+                const Map look = {{"borderwd", width}, {"fillgrad", code}, {"bordergrad", code}};
+                QTest::addRow("button border %s, gradients %s", width, code) << with(button, look);
+                QTest::addRow("round button border %s, gradients %s", width, code) << with(round, look);
+                QTest::addRow("circular visual border %s, gradients %s", width, code) << with(ring, look);
+            }
+        }
+    }
+
+    void wideOutlines()
+    {
+        QFETCH(Map, values);
+        MainWindow &w = *window;
+        Map base = with(registry::builtin(registry::find(values.value("type"))->type, templates::Side::Left), values);
+        base.insert("deck", "1");
+        base.insert("parent", "0");
+        QPoint canvasOrigin;
+        QString problem;
+        Part up;
+        const QImage painted =
+            canvas(w, base, up, &canvasOrigin, &problem).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const auto drawn = sheetOf(w.properties.last());
+        const QPoint sheetOrigin(drawn.second.value("upposx").toInt(), drawn.second.value("upposy").toInt());
+        const QSize box(base.value("width").toInt(), base.value("height").toInt());
+        QStringList differ;
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x) {
+                const QColor shown = at(painted, canvasOrigin, QPointF(x, y));
+                const QColor sheet = at(drawn.first, sheetOrigin, QPointF(x, y));
+                const bool near = qAbs(shown.alpha() - sheet.alpha()) <= 1 && qAbs(shown.red() - sheet.red()) <= 3
+                                  && qAbs(shown.green() - sheet.green()) <= 3
+                                  && qAbs(shown.blue() - sheet.blue()) <= 3;
+                if (!near && differ.size() < 5)
+                    differ << QString("(%1, %2) canvas %3 sheet %4").arg(x).arg(y).arg(describe(shown), describe(sheet));
+            }
+        }
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join("; ")));
+    }
 };
 
 LUMAFORM_TEST_MAIN(TstSheetCanvas)
