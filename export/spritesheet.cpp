@@ -272,11 +272,10 @@ bool Sheet::save(const QString &path, QString *error, savefile::Written *written
             *error = why;
         return false;
     };
-    if (m_tooLarge)
+    // A picture asked for past maxSide would make the sheet so large; it was
+    // laid out from a side of 0, and the sheet lacks it.
+    if (m_tooLarge || !m_pastKey.isEmpty())
         return fail(QString("the sprite sheet would be larger than %1 pixels on a side").arg(maxSide));
-    // Such a picture was drawn from a side of 0: the sheet lacks it.
-    if (!m_pastKey.isEmpty())
-        return fail(QString("a picture would be larger than %1 pixels on a side").arg(maxSide));
     if (m_noReserve)
         return fail(reserveWanted());
     if (m_noMemory)
