@@ -104,7 +104,6 @@ QVector<Record> makeRecords()
         r.writer = skinxml::xmlexportbutton;
         r.renderer = round ? sprite::drawroundbutton : sprite::drawbutton;
         r.spriteKeys = buttonSprites;
-        r.pictureSides = QStringList{"width", "height"};
         r.palette = round ? Palette{"://Resources/add_roundbutton_icon.png", "Add a Circular Action Button",
                                     SLOT(onnewroundbuttonaction_triggered()), true}
                           : Palette{"://Resources/add_button_icon.png", "Add a new Action Button",
@@ -135,7 +134,6 @@ QVector<Record> makeRecords()
         r.renderer = sprite::drawknob;
         r.partCheck = sprite::pointerProblem;
         r.spriteKeys = sprite::placeKeys(sprite::knobPictures, sprite::KnobPictures);
-        r.pictureSides = QStringList{"width", "height"};
         r.palette = {"://Resources/add_knob_icon.png", "Add a round Fader/Knob", SLOT(onnewknobaction_triggered())};
         r.treeIcon = "://Resources/add_knob_icon.png";
         r.square = r.equalSides = r.heightFollowsWidth = true;
@@ -166,7 +164,6 @@ QVector<Record> makeRecords()
         r.partCheck = sprite::handleProblem;
         r.spriteKeys = QStringList{"slideroffposx", "slideroffposy", "slideronposx", "slideronposy", "sliderfaderposx",
                         "sliderfaderposy", "sliderfaderwidth", "sliderfaderheight"};
-        r.pictureSides = QStringList{"width", "height"};
         r.palette = {"://Resources/add_fader_icon.png", "Add a Linear Fader", SLOT(onnewfaderaction_triggered()),
                      true};
         r.treeIcon = "://Resources/add_fader_icon.png";
@@ -222,7 +219,6 @@ QVector<Record> makeRecords()
         r.partCheck = sprite::cellProblem;
         r.spriteKeys = QStringList{"meterposx", "meterposy", "meterwidth", "meterheight", "meteroffposx", "meteroffposy",
                         "meteronposx", "meteronposy"};
-        r.pictureSides = QStringList{"width", "height"};
         r.palette = {"://Resources/vumeter_icon.png", "Add a Linear Visual", SLOT(onnewvumeteraction_triggered())};
         r.treeIcon = "://Resources/vumeter_icon.png";
     }
@@ -238,7 +234,6 @@ QVector<Record> makeRecords()
         r.writer = skinxml::xmlexportroundmeter;
         r.renderer = sprite::drawroundmeter;
         r.spriteKeys = QStringList{"upposx", "upposy", "selposx", "selposy"};
-        r.pictureSides = QStringList{"width", "height"};
         r.palette = {"://Resources/roundvisual_icon.png", "Add a Circular Visual",
                      SLOT(onnewroundmeteraction_triggered())};
         r.treeIcon = "://Resources/add_fader_icon.png";
@@ -324,7 +319,6 @@ QVector<Record> makeRecords()
         r.writer = skinxml::xmlexportimage;
         r.renderer = sprite::drawimage;
         r.spriteKeys = QStringList{"upposx", "upposy"};
-        r.pictureSides = QStringList{"width", "height"};
         r.palette = {"://Resources/pic_icon.png", "Add Image", SLOT(onnewimageaction_triggered()), true};
         r.treeIcon = "://Resources/pic_icon.png";
     }
@@ -386,7 +380,6 @@ QVector<Record> makeRecords()
         r.spriteKeys = QStringList{"upposx", "upposy", "clipmaskx", "clipmasky", "clipmaskw", "clipmaskh", "logowidth",
                         "logoheight", "uplogoposx", "uplogoposy", "filloffposx", "filloffposy", "fillonposx",
                         "fillonposy", "faderposx", "faderposy"};
-        r.pictureSides = QStringList{"width", "height"};
         r.palette = {"://Resources/add_jog_icon.png", "Add Jogwheel", SLOT(onnewjogaction_triggered()), true};
         r.treeIcon = "://Resources/add_jog_icon.png";
     }
@@ -401,8 +394,6 @@ QVector<Record> makeRecords()
         r.writer = skinxml::xmlexportsongpos;
         r.renderer = sprite::drawcuemarker;
         r.spriteKeys = QStringList{"maskx", "masky"};
-        // The cue markers' picture: as wide as the markers, as high as the element.
-        r.pictureSides = QStringList{"cuemarkersize", "height"};
         r.partCheck = sprite::cueProblem;
         r.palette = {"://Resources/songpos_icon.png", "Add Song Position Wave", SLOT(onnewsongposaction_triggered())};
         r.treeIcon = "://Resources/songpos_icon.png";
@@ -418,8 +409,6 @@ QVector<Record> makeRecords()
         r.writer = skinxml::xmlexportscratch;
         r.renderer = sprite::drawscratch;
         r.spriteKeys = QStringList{"maskx", "masky", "needlex", "needley"};
-        // The cue mask and the needle are as high as the element.
-        r.pictureSides = QStringList{"height"};
         r.palette = {"://Resources/rizazizazuv_icon.png", "Add Scratch Waveform", SLOT(onnewscratchaction_triggered())};
         r.treeIcon = "://Resources/wave_icon.png";
     }

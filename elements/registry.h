@@ -136,12 +136,10 @@ struct Record
     skinxml::ElementWriter writer = nullptr;
     sprite::Renderer renderer = nullptr;
     QStringList spriteKeys; // every sprite key the renderer may write
-    // The keys the renderer draws its pictures' sides from: a side past what
-    // skin.png can hold refuses the export (sprite::sideProblem).
-    QStringList pictureSides;
     // The check of the parts sized by a share, a count or the border inside
-    // the element: one below a pixel refuses the export too (nullptr: the
-    // type has none).
+    // the element: one below a pixel refuses the export, as a picture side
+    // past what skin.png holds does once the renderer asks its sheet for it
+    // (nullptr: the type has none).
     sprite::PartCheck partCheck = nullptr;
     Palette palette;
     const char *treeIcon = nullptr; // nullptr: the button's icon

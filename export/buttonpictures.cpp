@@ -69,10 +69,9 @@ void drawRecoloured(QPainter &p, QImage &sheet, const QRect &target, const QRect
 
 void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &pictures, bool round)
 {
-    // Negative sizes would shrink the sheet under pictures already drawn; a
-    // picture larger than any sheet may be makes the sheet fail to save.
-    const int w = heldSide(e.value("width"));
-    const int h = heldSide(e.value("height"));
+    // Negative sizes would shrink the sheet under pictures already drawn.
+    const int w = sheet.side(e, "width");
+    const int h = sheet.side(e, "height");
     const int bw = qMax(0, mapvalues::truncated(e.value("borderwd")));
     const int radius = mapvalues::truncated(e.value("radius"));
     // Every state takes the shared gradient codes, as on the canvas.

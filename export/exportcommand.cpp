@@ -167,80 +167,89 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
     // Video and karaoke skins need no background picture, only a 1-pixel band.
     const int band = skintype <= 0 ? backheight : 1;
     const QList<int> stack = exportlist();
-    // A picture side past what skin.png can hold, or a part below a pixel,
-    // is refused before anything is laid out or written: drawn, it would be
-    // cut to nothing or smeared, and the document would name a size of 0.
+    auto drawn = [&](int e) { return e >= 0 && e < properties.size() && properties.at(e).value("delete") != "1"; };
+    sprite::Pictures pictures;
+    // Laid out first, so that the sheet takes the rows it needs at once and
+    // a sheet too large is told before any memory is taken for it. The
+    // layout is measured on copies of the elements, and an element whose
+    // pictures cannot be drawn is refused before the project or any file
+    // changes: a side past what skin.png holds, as its renderer asks the
+    // sheet for it, or a part below a pixel. Drawn, it would be cut to
+    // nothing or smeared, and the document would name a size of 0.
+    sprite::Sheet layout = sprite::Sheet::measuring(backwidth, band);
+    // The first element whose picture is wider than the skin, and the rows
+    // the background and each element take.
+    QString narrow;
+    QVector<sprite::Rows> rows = {{QString(), band}};
     for (int k = 1; k < stack.size(); ++k) {
         const int e = stack.at(k);
-        if (e < 0 || e >= properties.size() || properties.at(e).value("delete") == "1")
+        if (!drawn(e))
             continue;
-        const QString type = properties.at(e).value("type");
-        const registry::Record *record = registry::find(type);
+        const registry::Record *record = registry::find(properties.at(e).value("type"));
         if (!record || (!record->renderer && !record->partCheck))
             continue;
-        const QString problem = sprite::sideProblem(
-            properties.at(e), quotedName(construction::treeName(properties.at(e), record->kind, e)));
+        const QString name = construction::treeName(properties.at(e), record->kind, e);
+        const QString quoted = quotedName(name);
+        QString problem;
+        if (record->renderer) {
+            QMap<QString, QString> measured = properties.at(e);
+            pictures.setElement(name);
+            const int above = layout.cursor.max;
+            layout.forgetWidthKey();
+            record->renderer(measured, layout, pictures);
+            layout.cursor.x += 10;
+            rows << sprite::Rows{quoted, layout.cursor.max - above};
+            problem = layout.sideProblem(quoted);
+            if (narrow.isEmpty() && layout.widest() > layout.width())
+                narrow = sprite::narrowProblem(layout.widthKey(), quoted, layout.width(), layout.widest());
+        }
+        if (problem.isEmpty() && record->partCheck)
+            problem = record->partCheck(properties.at(e), quoted);
         if (!problem.isEmpty())
             return refuse(problem);
     }
-    sprite::Pictures pictures;
+    if (layout.tooLarge())
+        return refuse(sprite::tooLargeProblem(backwidth, rows));
+    // Turnix would read such a picture's cell past the sheet's edge.
+    if (!narrow.isEmpty())
+        return refuse(narrow);
     // The skin depends on the project alone. Placeholders stay byte for byte.
     for (int e = 1; e < properties.size(); ++e) {
         if (!isplaceholder(e))
             sprite::forgetPlaces(properties[e]);
     }
-    // Every element's pictures into `sheet`, the progress shown when drawn.
-    // When asked for, the first element whose picture is wider than the skin
-    // is noted in `narrow`, and the rows each element takes in `rows`.
-    // A picture is drawn in the memory held back for the toolkit's steps:
-    // the sheet may hold nearly all there is, and the paint engine's own
-    // small allocations end the editor when one fails. When that memory
+    // Every element's pictures into the sheet, as laid out, the progress
+    // shown. A picture is drawn in the memory held back for the toolkit's
+    // steps: the sheet may hold nearly all there is, and the paint engine's
+    // own small allocations end the editor when one fails. When that memory
     // cannot be had, the sheet is drawn no further and the save tells why.
-    auto drawAll = [&](sprite::Sheet &sheet, bool shown, QString *narrow, QVector<sprite::Rows> *rows) {
+    auto drawAll = [&](sprite::Sheet &sheet) {
         QElapsedTimer timer;
         timer.start();
         for (int k = 1; k < stack.size(); ++k) {
             const int e = stack.at(k);
-            if (e >= 0 && e < properties.size() && properties.at(e).value("delete") != "1") {
+            if (drawn(e)) {
                 const QString type = properties.at(e).value("type");
                 if (sprite::Renderer render = sprite::rendererFor(type)) {
-                    const QString name = construction::treeName(properties.at(e), registry::find(type)->kind, e);
-                    pictures.setElement(name);
-                    const int above = sheet.cursor.max;
-                    if (!shown || sheet.noMemory())
+                    pictures.setElement(construction::treeName(properties.at(e), registry::find(type)->kind, e));
+                    if (sheet.noMemory())
                         render(properties[e], sheet, pictures);
                     else if (!memoryreserve::lend([&] { render(properties[e], sheet, pictures); })) {
                         sheet.drawNoFurther(true);
                         render(properties[e], sheet, pictures);
                     }
                     sheet.cursor.x += 10;
-                    if (rows)
-                        *rows << sprite::Rows{quotedName(name), sheet.cursor.max - above};
-                    if (narrow && narrow->isEmpty() && sheet.widest() > sheet.width())
-                        *narrow = sprite::narrowProblem(properties.at(e), quotedName(name), sheet.width(),
-                                                        sheet.widest());
                 }
             }
-            if (shown && (k == stack.size() - 1 || timer.elapsed() >= progressMillis)) {
+            if (k == stack.size() - 1 || timer.elapsed() >= progressMillis) {
                 progress(statusBar(), "Done with png " + QString::number(k));
                 timer.restart();
             }
         }
     };
-    // Laid out first, so that the sheet takes the rows it needs at once and
-    // a sheet too large is told before any memory is taken for it.
-    sprite::Sheet layout = sprite::Sheet::measuring(backwidth, band);
-    QString narrow;
-    QVector<sprite::Rows> rows = {{QString(), band}};
-    drawAll(layout, false, &narrow, &rows);
-    if (layout.tooLarge())
-        return refuse(sprite::tooLargeProblem(backwidth, rows));
-    // Turnix would read such a picture's cell past the sheet's edge.
-    if (!narrow.isEmpty())
-        return refuse(narrow);
     sprite::Sheet sheet(backwidth, band, paintedColour(QColor(properties.value(0).value("fill"))), layout.tallest());
     if (!sheet.noMemory())
-        drawAll(sheet, true, nullptr, nullptr);
+        drawAll(sheet);
     if (unusable)
         *unusable = pictures.unusable();
     return sheet.save(workpath + "/toexport/skin.png", error, written);

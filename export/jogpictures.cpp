@@ -88,8 +88,8 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
     static const Colours fader = {"overselfillgrad", "overselfill", "overselfillend", "overselbordergrad",
                                   "overselborder", "overselborderend", "borderfader"};
 
-    const int w = side(e, "width");
-    const int row = squareRow(w, side(e, "height"));
+    const int w = sheet.side(e, "width");
+    const int row = squareRow(w, sheet.side(e, "height"));
     const QString innerDisc = e.value("customjoglogo");
     const QString logo = e.value("customlogo");
     // The clip mask is a sprite reference and the logo's side a size: the

@@ -57,8 +57,8 @@ QString cueProblem(const Element &e, const QString &name)
 
 void drawcuemarker(Element &e, Sheet &sheet, Pictures &)
 {
-    const int s = side(e, "cuemarkersize");
-    const int h = side(e, "height");
+    const int s = sheet.side(e, "cuemarkersize");
+    const int h = sheet.side(e, "height");
     const double sr = qMax(0.0, real(e, "cuemarkersize"));
     const double hr = qMax(0.0, real(e, "height"));
     const double line = real(e, "cuemarkerline");
@@ -87,7 +87,7 @@ void drawcuemarker(Element &e, Sheet &sheet, Pictures &)
 
 void drawscratch(Element &e, Sheet &sheet, Pictures &)
 {
-    const int h = side(e, "height");
+    const int h = sheet.side(e, "height");
     sheet.growTo(boxGrowth(sheet.cursor, 47, h, sheet.width()));
 
     // The cue mask: a small black triangle pointing down in a white box.

@@ -72,8 +72,8 @@ QString cellProblem(const Element &e, const QString &name)
 
 void drawmeter(Element &e, Sheet &sheet, Pictures &)
 {
-    const int w = side(e, "width");
-    const int h = side(e, "height");
+    const int w = sheet.side(e, "width");
+    const int h = sheet.side(e, "height");
     const Cells c = cellsOf(e);
     const bool vertical = c.vertical;
     const double cells = c.count;
@@ -139,8 +139,8 @@ void drawmeter(Element &e, Sheet &sheet, Pictures &)
 
 void drawroundmeter(Element &e, Sheet &sheet, Pictures &)
 {
-    const int w = side(e, "width");
-    const int h = side(e, "height");
+    const int w = sheet.side(e, "width");
+    const int h = sheet.side(e, "height");
     const int row = squareRow(w, h);
     const int fillgrad = gradient(e, "fillgrad");
     const int bordergrad = gradient(e, "bordergrad");

@@ -31,7 +31,9 @@ inline int integer(const Element &e, const char *key)
     return std::abs(v) <= maxSide ? v : 0;
 }
 
-// A picture side: never negative, so no picture shrinks the sheet under others.
+// A picture side: never negative, so no picture shrinks the sheet under
+// others. For the part checks, which run without a sheet: a renderer asks
+// its sheet (Sheet::side), which notes a side past what it can hold.
 inline int side(const Element &e, const char *key)
 {
     return sprite::side(e.value(key));

@@ -79,8 +79,8 @@ void drawknob(Element &e, Sheet &sheet, Pictures &)
         {"overselfillgrad", "overselfill", "overselfillend", "overselbordergrad", "overselborder",
          "overselborderend", "borderfader"},
     };
-    const int w = side(e, "width");
-    const int row = squareRow(w, side(e, "height"));
+    const int w = sheet.side(e, "width");
+    const int row = squareRow(w, sheet.side(e, "height"));
     const double knobsize = real(e, "knobsize");
     const double ringsize = real(e, "ringsize");
     const double angle = real(e, "angle");
@@ -150,8 +150,8 @@ void drawslider(Element &e, Sheet &sheet, Pictures &)
     static const Colours handle = {"faderfillgrad", "faderfill", "faderfillend", "faderbordergrad",
                                    "faderborder", "faderborderend", "faderborderwd"};
 
-    const int w = side(e, "width");
-    const int h = side(e, "height");
+    const int w = sheet.side(e, "width");
+    const int h = sheet.side(e, "height");
     const bool horizontal = integer(e, "orientation") == 1;
     const int radius = integer(e, "radius");
     // More lines than pixels along the track draw nothing more; the bound keeps a file from hanging us.

@@ -34,39 +34,36 @@ int heldSide(const QString &text)
     return qBound(0, mapvalues::truncated(text), maxSide);
 }
 
-QString sideProblem(const QMap<QString, QString> &element, const QString &name)
+int Sheet::side(const QMap<QString, QString> &element, const char *key)
 {
-    const registry::Record *record = registry::find(element.value("type"));
-    if (!record)
-        return QString();
-    for (const QString &key : record->pictureSides) {
-        const int value = mapvalues::truncated(element.value(key));
-        if (value <= maxSide)
-            continue;
-        // One arg() call for the name and the value: a name may hold "%1".
-        const QString limit = QString(", and skin.png holds no picture larger than %1 pixels on a side").arg(maxSide);
-        const QString number = QString::number(value);
-        if (key == QLatin1String("cuemarkersize"))
-            return QString("the cue markers of %1 are %2 pixels wide").arg(name, number) + limit
-                   + ": make the cue markers smaller";
-        if (key == QLatin1String("height"))
-            return QString("%1 is %2 pixels high").arg(name, number) + limit + ": make the element lower";
-        return QString("%1 is %2 pixels wide").arg(name, number) + limit + ": make the element narrower";
+    const QString &text = element.value(QLatin1String(key));
+    const int v = mapvalues::truncated(text);
+    if (m_widthKey.isEmpty() && qstrcmp(key, "height") != 0)
+        m_widthKey = QLatin1String(key);
+    if (v > maxSide && m_pastKey.isEmpty()) {
+        m_pastKey = QLatin1String(key);
+        m_pastValue = v;
     }
-    return record->partCheck ? record->partCheck(element, name) : QString();
+    return sprite::side(text);
 }
 
-QString narrowProblem(const QMap<QString, QString> &element, const QString &name, int sheetWidth,
-                      int pictureWidth)
+QString Sheet::sideProblem(const QString &name) const
 {
-    // The side that gives the type's pictures their width: the cue markers'
-    // own size on a song position, none on a type drawn at a fixed width.
-    QString widthKey;
-    if (const registry::Record *record = registry::find(element.value("type"))) {
-        for (const QString &key : record->pictureSides)
-            if (key != QLatin1String("height") && widthKey.isEmpty())
-                widthKey = key;
-    }
+    if (m_pastKey.isEmpty())
+        return QString();
+    // One arg() call for the name and the value: a name may hold "%1".
+    const QString limit = QString(", and skin.png holds no picture larger than %1 pixels on a side").arg(maxSide);
+    const QString number = QString::number(m_pastValue);
+    if (m_pastKey == QLatin1String("cuemarkersize"))
+        return QString("the cue markers of %1 are %2 pixels wide").arg(name, number) + limit
+               + ": make the cue markers smaller";
+    if (m_pastKey == QLatin1String("height"))
+        return QString("%1 is %2 pixels high").arg(name, number) + limit + ": make the element lower";
+    return QString("%1 is %2 pixels wide").arg(name, number) + limit + ": make the element narrower";
+}
+
+QString narrowProblem(const QString &widthKey, const QString &name, int sheetWidth, int pictureWidth)
+{
     const bool cue = widthKey == QLatin1String("cuemarkersize");
     QStringList remedies;
     // No skin.png is wider than maxSide: a wider skin would only be refused too.
@@ -371,7 +368,9 @@ bool Sheet::save(const QString &path, QString *error, savefile::Written *written
             *error = why;
         return false;
     };
-    if (m_tooLarge)
+    // A picture asked for past maxSide would make the sheet so large; it was
+    // laid out from a side of 0, and the sheet lacks it.
+    if (m_tooLarge || !m_pastKey.isEmpty())
         return fail(QString("the sprite sheet would be larger than %1 pixels on a side").arg(maxSide));
     if (m_noReserve)
         return fail(reserveWanted());
@@ -452,8 +451,8 @@ QImage Pictures::recolourable(const QString &path)
 
 void drawimage(QMap<QString, QString> &e, Sheet &sheet, Pictures &pictures)
 {
-    const int w = heldSide(e.value("width"));
-    const int h = heldSide(e.value("height"));
+    const int w = sheet.side(e, "width");
+    const int h = sheet.side(e, "height");
     sheet.grow(w + 10, h);
     const QPoint at = sheet.place(w + 10, h);
     // The whole picture stretched to the element's size, whatever its aspect;

@@ -31,23 +31,19 @@ constexpr int maxSide = 32767;
 // How the sheet reads a picture's side from an element's map, shared with the
 // skin.xml writers so the document names the size that was drawn: the value
 // read as a number and cut to a whole one, never below 0. side() reads 0 for
-// anything beyond a sheet; heldSide() holds it to maxSide, so that the save
-// then reports the sheet as too large. The export never draws such a side:
-// sideProblem() refuses the element first.
+// anything beyond a sheet; heldSide() holds it to maxSide. The export never
+// draws such a side: the renderers ask the sheet for their sides
+// (Sheet::side), and the export refuses an element whose renderer asked its
+// measuring sheet for one past maxSide (Sheet::sideProblem).
 int side(const QString &text);
 int heldSide(const QString &text);
 
-// Why the pictures of `element` (which the user knows as `name`) cannot be
-// drawn at its size: the first of its type's picture sides past maxSide,
-// named with its value and what to do, or else its type's part below a
-// pixel (the record's PartCheck); empty when every picture can be drawn.
-QString sideProblem(const QMap<QString, QString> &element, const QString &name);
-
-// Why a picture of `element` (`name`) `pictureWidth` pixels wide cannot
+// Why a picture of the element `name` `pictureWidth` pixels wide cannot
 // stand in a sheet `sheetWidth` wide, the skin's width: the part that is too
 // wide, and what to do (widening the skin only where a sheet can be as wide).
-QString narrowProblem(const QMap<QString, QString> &element, const QString &name, int sheetWidth,
-                      int pictureWidth);
+// `widthKey` is the side its renderer drew that width from (Sheet::widthKey):
+// the cue markers' size names them, none a type drawn at a fixed width.
+QString narrowProblem(const QString &widthKey, const QString &name, int sheetWidth, int pictureWidth);
 
 // What takes up rows of a sheet: the skin's background band (no name) or
 // an element's pictures (its name), and how many.
@@ -118,6 +114,21 @@ public:
     int widest() const { return m_widest; }
     Cursor cursor;
 
+    // A picture side of `element` for its renderer: side() of the text under
+    // `key`. A side past maxSide reads 0, and the first one asked for is
+    // noted: whatever a renderer draws from is what the export checks.
+    int side(const QMap<QString, QString> &element, const char *key);
+    // Why the pictures asked for cannot be drawn: the first side past maxSide
+    // a renderer asked the sheet for, told as the refusal of the element the
+    // user knows as `name`, with its value and what to do; empty when every
+    // side fits.
+    QString sideProblem(const QString &name) const;
+    // The first side other than the height that a renderer asked for since
+    // forgetWidthKey(): what gives its pictures their width; empty for a
+    // type drawn at a fixed width.
+    QString widthKey() const { return m_widthKey; }
+    void forgetWidthKey() { m_widthKey.clear(); }
+
     // Grows (or trims) the sheet to grownHeight() for the coming block.
     void grow(int blockWidth, int pictureHeight);
     // Grows (or trims) the sheet to `height`, for blocks with growth rules of their own.
@@ -137,7 +148,8 @@ public:
     QImage image() const;
     // Encodes the sheet as PNG (quality 100) straight into its file through
     // the checked write routine. False with a reason when the sheet is empty,
-    // too large, had not the memory it needed or cannot be written; on
+    // too large, lacks a picture past maxSide that a renderer asked for
+    // (sideProblem()), had not the memory it needed or cannot be written; on
     // success *written, when asked for, tells what the file holds.
     bool save(const QString &path, QString *error, savefile::Written *written = nullptr) const;
 
@@ -156,6 +168,10 @@ private:
     int m_painted = 0;
     int m_drawn = 0; // bottom of the lowest picture placed: growth never trims above it
     int m_widest = 0;
+    // The first side past maxSide a renderer asked for: its key and value.
+    QString m_pastKey;
+    QString m_widthKey;
+    int m_pastValue = 0;
     bool m_tooLarge = false;
     bool m_noMemory = false;
     bool m_noReserve = false;

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 
 #include "exportfixture.h"
@@ -154,6 +155,43 @@ private slots:
         QCOMPARE(layout.tallest(), atOnce.tallest());
         QCOMPARE(atOnce.tallest(), asDrawn.tallest());
         QVERIFY(atOnce.image() == asDrawn.image());
+    }
+
+    // Every pictured type of the registry: one whose pictures keep their
+    // shape whatever its height, drawn from its width alone (circles and
+    // squares), is as high as wide wherever its size is given, so that no
+    // height is typed that the skin would not show; one whose pictures take
+    // its height keeps the height it is given.
+    void heightFollowsWidthAsDrawn_data()
+    {
+        QTest::addColumn<Type>("type");
+        for (const registry::Record &r : registry::all())
+            if (r.renderer)
+                QTest::newRow(r.name.toLatin1()) << r.type;
+    }
+
+    void heightFollowsWidthAsDrawn()
+    {
+        QFETCH(Type, type);
+        const Map element = registry::builtin(type, Side::Left);
+        const int width = element.value("width").toInt();
+        QVERIFY(width > 0);
+        // Where the pictures cover the sheet, which holds them in one row.
+        auto coverage = [&](int height) {
+            Map e = with(element, {{"height", QString::number(height)}});
+            sprite::Sheet sheet(2000, 1, Qt::transparent);
+            sprite::Pictures pictures;
+            sprite::rendererFor(e.value("type"))(e, sheet, pictures);
+            return sheet.image().convertToFormat(QImage::Format_Alpha8);
+        };
+        const QImage square = coverage(width), tall = coverage(2 * width);
+        QVERIFY(square.height() > 1 && tall.height() >= square.height());
+        bool same = tall.copy(square.rect()) == square;
+        for (int y = square.height(); same && y < tall.height(); ++y) {
+            const uchar *line = tall.constScanLine(y);
+            same = std::all_of(line, line + tall.width(), [](uchar alpha) { return alpha == 0; });
+        }
+        QCOMPARE(registry::record(type).heightFollowsWidth, same);
     }
 
     // An outline wider than its picture ends at the picture's edge: the row

@@ -8,8 +8,10 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/graphics_view_zoom.h"
 #include "elements/elementsides.h"
+#include "elements/keys.h"
 #include "elements/skinsize.h"
 #include "files/projectfile.h"
+#include "model/mapvalues.h"
 #include "scripteddialogs.h"
 #include "skincheck.h"
 #include "testfiles.h"
@@ -577,6 +579,76 @@ private slots:
                                                  : "make the cue markers smaller";
         refusedAsTold(*w, script,
                       told + ", and skin.png holds no picture larger than 32767 pixels on a side: " + remedy, old);
+    }
+
+    // Every pictured type of the registry and every side a key gives it: a
+    // side its renderer draws from, past what skin.png holds, refuses the
+    // export naming the element, the side and what to do, leaving the
+    // project as it was; a side it does not draw from leaves skin.png as
+    // it was. What a renderer draws from is told by what it draws: a side
+    // a few pixels larger changes the sheet.
+    void everySideARendererDraws_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        for (const registry::Record &r : registry::all())
+            if (r.renderer)
+                QTest::newRow(r.name.toLatin1()) << r.type;
+    }
+
+    void everySideARendererDraws()
+    {
+        QFETCH(registry::Type, type);
+        // The refusal's words for each side: %1 the element, %2 the value.
+        const QMap<QString, QPair<QString, QString>> words = {
+            {"width", {"%1 is %2 pixels wide", "make the element narrower"}},
+            {"height", {"%1 is %2 pixels high", "make the element lower"}},
+            {"cuemarkersize", {"the cue markers of %1 are %2 pixels wide", "make the cue markers smaller"}},
+        };
+        ScriptedDialogs script;
+        MainWindow w;
+        skinSize(w, 640, 360);
+        QVERIFY(pressPalette(w, type));
+        const Map made = w.properties.at(1);
+        const QString name = construction::treeName(made, registry::record(type).kind, 1);
+        const QString png = w.workpath + "/toexport/skin.png";
+        // skin.png with the element's `key` at `value`; null when refused, *error telling why.
+        auto exported = [&](const QString &key, const QString &value, QString *error) {
+            w.properties[1] = with(made, {{key, value}});
+            QFile::remove(png);
+            error->clear();
+            return w.createpng(error) ? QImage(png) : QImage();
+        };
+        QString error;
+        const QImage asMade = exported("width", made.value("width"), &error);
+        QVERIFY2(!asMade.isNull(), qPrintable(error));
+        int drawnFrom = 0;
+        for (const keys::Key &k : keys::all()) {
+            if (k.range != keys::Range::Side && k.range != keys::Range::Drawn)
+                continue;
+            const QString larger = QString::number(mapvalues::truncated(made.value(k.name)) + 17);
+            const QImage probe = exported(k.name, larger, &error);
+            QVERIFY2(!probe.isNull(), qPrintable(k.name + ": " + error));
+            const bool draws = probe != asMade;
+            drawnFrom += draws;
+            for (const char *value : {"32768", "40000"}) {
+                const QString row = k.name + " " + value;
+                w.properties[1] = with(made, {{k.name, value}});
+                const QList<Map> before = w.properties;
+                const QImage past = exported(k.name, value, &error);
+                if (!draws) {
+                    QVERIFY2(past == asMade, qPrintable(row + ": " + error));
+                    continue;
+                }
+                QVERIFY2(words.contains(k.name), qPrintable(row + ": no words for this side"));
+                QVERIFY2(past.isNull(), qPrintable(row));
+                QCOMPARE(error, words.value(k.name).first.arg(name, value)
+                                    + ", and skin.png holds no picture larger than 32767 pixels on a side: "
+                                    + words.value(k.name).second);
+                QVERIFY2(!QFile::exists(png), qPrintable(row));
+                QCOMPARE(w.properties, before);
+            }
+        }
+        QVERIFY(drawnFrom > 0);
     }
 
     // ---- parts below a pixel --------------------------------------------
