@@ -336,7 +336,7 @@ bool MainWindow::loadproject()
     // What was opened in part is saved nowhere yet, and a repaired project
     // is not what its file holds: closing asks.
     if (!partial && resized.isEmpty() && sides.repairs().isEmpty() && project.regroupedTwins == 0
-        && project.unparentedTwins == 0)
+        && project.unparentedTwins == 0 && project.danglingTwins == 0)
         markunchanged();
     // What Open repaired, told in one message.
     QStringList repaired;
@@ -362,15 +362,8 @@ bool MainWindow::loadproject()
                        "they can be selected and moved again.")
                         .arg(project.unframedGroups)
                         .arg(shown(path));
-    if (project.unparentedTwins == 1)
-        repaired << tr("A deck-2 element of the project \"%1\" was saved as the twin of an element of another "
-                       "type: it now stands on its own.")
-                        .arg(shown(path));
-    else if (project.unparentedTwins > 1)
-        repaired << tr("%1 deck-2 elements of the project \"%2\" were saved as twins of elements of another "
-                       "type: each now stands on its own.")
-                        .arg(project.unparentedTwins)
-                        .arg(shown(path));
+    repaired << projectfile::describeApartTwins(project.unparentedTwins, project.danglingTwins,
+                                                tr("the project \"%1\"").arg(shown(path)));
     if (project.regroupedTwins == 1)
         repaired << tr("A deck-2 twin of the project \"%1\" was saved in another group than its deck-1 element: "
                        "it now belongs to its element's group and follows it.")
