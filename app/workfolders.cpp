@@ -3,8 +3,10 @@
 #include "elements/skinsize.h"
 #include "files/keyvalue.h"
 #include "files/savefile.h"
+#include "files/settingsxml.h"
 #include "files/xmltext.h"
 
+#include <QColor>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -13,7 +15,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -141,240 +142,6 @@ static QDomElement settingsElement(const QDomDocument &doc)
     return doc.elementsByTagName("settings").item(0).toElement();
 }
 
-namespace {
-
-// settings.xml as the XML reader can take it. That reader cuts a character
-// reference above U+FFFF to its low 16 bits (one beyond Unicode too, to
-// whatever is left), ends the whole file at a raw U+FFFE or U+FFFF, which
-// it uses as its own end markers, and reads the bytes of a raw surrogate as
-// U+FFFD. So a reference above U+FFFF becomes the two references of its
-// surrogate pair, which the reader joins; one beyond Unicode leaves the file
-// unusable, as any broken reference does, and says where; and within a
-// setting's text a raw U+FFFE, U+FFFF or surrogate becomes its reference, so
-// that the setting holds that character and is mended and told as any
-// other. Elsewhere (the root's own text, a comment, an attribute) such a
-// raw character is left as it stands, as written back it would break the
-// file again.
-class SettingsBytes
-{
-public:
-    explicit SettingsBytes(const QByteArray &in) : in(in), size(in.size()) {}
-
-    // False, with the reason in *problem, on a reference beyond Unicode.
-    bool convert(QByteArray *out, QString *problem)
-    {
-        // A file in UTF-16 or UTF-32 goes to the reader as it is.
-        if (size >= 2 && (in.at(0) == '\0' || in.at(1) == '\0' || uchar(in.at(0)) >= 0xfe)) {
-            *out = in;
-            return true;
-        }
-        utf8 = declaredUtf8();
-        out->reserve(size + 64);
-        while (i < size && beyond < 0) {
-            if (in.at(i) != '<') {
-                while (i < size && in.at(i) != '<' && beyond < 0)
-                    step(*out, Context::Text);
-            } else if (starts("<!--")) {
-                copyThrough("-->", *out);
-            } else if (starts("<![CDATA[")) {
-                copy(9, *out);
-                while (i < size && !starts("]]>") && beyond < 0)
-                    step(*out, Context::Cdata);
-                copyThrough("]]>", *out);
-            } else if (starts("<?")) {
-                copyThrough("?>", *out);
-            } else if (starts("<!")) {
-                declaration(*out);
-            } else if (starts("</")) {
-                copyThrough(">", *out);
-                if (depth == settingsDepth)
-                    settingsDepth = done;
-                --depth;
-            } else {
-                tag(*out);
-            }
-        }
-        if (beyond < 0)
-            return true;
-        int line = 1, column = 1;
-        for (int k = 0; k < beyond; ++k) {
-            if (in.at(k) == '\n') {
-                ++line;
-                column = 1;
-            } else if ((uchar(in.at(k)) & 0xc0) != 0x80) {
-                ++column;
-            }
-        }
-        *problem = QStringLiteral("It is not a settings file (line %1, column %2: a character reference beyond "
-                                  "Unicode).")
-                       .arg(line)
-                       .arg(column);
-        return false;
-    }
-
-private:
-    enum class Context { Text, Cdata, Attribute };
-    static constexpr int unseen = -1, done = -2;
-
-    bool starts(const char *what) const { return qstrncmp(in.constData() + i, what, qstrlen(what)) == 0; }
-    uchar at(int k) const { return k < size ? uchar(in.at(k)) : 0; }
-
-    void copy(int n, QByteArray &out)
-    {
-        n = qMin(n, size - i);
-        out.append(in.constData() + i, n);
-        i += n;
-    }
-
-    void copyThrough(const char *end, QByteArray &out)
-    {
-        const int found = in.indexOf(end, i);
-        copy(found < 0 ? size - i : found + int(qstrlen(end)) - i, out);
-    }
-
-    // A file with no encoding declared, or UTF-8: only there are raw bytes
-    // read here as characters.
-    bool declaredUtf8() const
-    {
-        const int start = in.startsWith("\xef\xbb\xbf") ? 3 : 0;
-        if (in.mid(start, 5) != "<?xml")
-            return true;
-        const int end = in.indexOf("?>", start);
-        const QByteArray head = in.mid(start, end < 0 ? -1 : end - start);
-        int k = head.indexOf("encoding");
-        if (k < 0)
-            return true;
-        k += 8;
-        while (k < head.size() && (head.at(k) == ' ' || head.at(k) == '\t' || head.at(k) == '\r'
-                                   || head.at(k) == '\n' || head.at(k) == '='))
-            ++k;
-        if (k >= head.size() || (head.at(k) != '"' && head.at(k) != '\''))
-            return true;
-        const int close = head.indexOf(head.at(k), k + 1);
-        const QByteArray name = head.mid(k + 1, close < 0 ? -1 : close - k - 1).toLower();
-        return name == "utf-8" || name == "utf8";
-    }
-
-    // One character of text, CDATA or an attribute value.
-    void step(QByteArray &out, Context context)
-    {
-        if (context != Context::Cdata && at(i) == '&' && at(i + 1) == '#' && reference(out))
-            return;
-        if (utf8 && context != Context::Attribute && settingsDepth >= 0 && depth > settingsDepth) {
-            int code = -1;
-            if (at(i) == 0xef && at(i + 1) == 0xbf && (at(i + 2) == 0xbe || at(i + 2) == 0xbf))
-                code = 0xffc0 | (at(i + 2) & 0x3f);
-            else if (at(i) == 0xed && (at(i + 1) & 0xe0) == 0xa0 && (at(i + 2) & 0xc0) == 0x80)
-                code = 0xd000 | (at(i + 1) & 0x3f) << 6 | (at(i + 2) & 0x3f); // ED A0..BF 80..BF
-            if (code >= 0) {
-                const QByteArray named = "&#x" + QByteArray::number(code, 16).toUpper() + ';';
-                out.append(context == Context::Cdata ? "]]>" + named + "<![CDATA[" : named);
-                i += 3;
-                return;
-            }
-        }
-        copy(1, out);
-    }
-
-    // A character reference at i: true when it was written here, as the
-    // references of its surrogate pair, or when it is beyond Unicode.
-    bool reference(QByteArray &out)
-    {
-        const bool hex = at(i + 2) == 'x';
-        int k = i + (hex ? 3 : 2);
-        const int first = k;
-        qint64 code = 0;
-        for (;; ++k) {
-            const uchar c = at(k);
-            int digit = -1;
-            if (c >= '0' && c <= '9')
-                digit = c - '0';
-            else if (hex && c >= 'a' && c <= 'f')
-                digit = c - 'a' + 10;
-            else if (hex && c >= 'A' && c <= 'F')
-                digit = c - 'A' + 10;
-            if (digit < 0)
-                break;
-            // Beyond Unicode it stays beyond: no need to count further.
-            code = qMin<qint64>(code * (hex ? 16 : 10) + digit, 0x110000);
-        }
-        if (k == first || at(k) != ';' || code <= 0xffff)
-            return false;
-        if (code > 0x10ffff) {
-            beyond = i;
-            return true;
-        }
-        const uint whole = uint(code);
-        const QString pair = QString::fromUcs4(&whole, 1);
-        for (const QChar half : pair)
-            out.append("&#x" + QByteArray::number(half.unicode(), 16).toUpper() + ';');
-        i = k + 1;
-        return true;
-    }
-
-    void tag(QByteArray &out)
-    {
-        const int start = i;
-        copy(1, out);
-        while (i < size && !strchr(" \t\r\n/>", in.at(i)))
-            copy(1, out);
-        const QByteArray name = in.mid(start + 1, i - start - 1);
-        bool empty = false; // <name/>
-        while (i < size && beyond < 0) {
-            const char c = in.at(i);
-            if (c == '"' || c == '\'') {
-                copy(1, out);
-                while (i < size && in.at(i) != c && beyond < 0)
-                    step(out, Context::Attribute);
-                copy(1, out);
-            } else if (c == '>') {
-                copy(1, out);
-                break;
-            } else {
-                empty = c == '/';
-                copy(1, out);
-            }
-        }
-        if (!empty)
-            ++depth;
-        if (name == "settings" && settingsDepth == unseen)
-            settingsDepth = empty ? done : depth;
-    }
-
-    // <!DOCTYPE ...>, its internal subset with quoted texts and comments.
-    void declaration(QByteArray &out)
-    {
-        int nested = 0;
-        while (i < size) {
-            const char c = in.at(i);
-            if (starts("<!--")) {
-                copyThrough("-->", out);
-            } else if (c == '"' || c == '\'') {
-                const int close = in.indexOf(c, i + 1);
-                copy(close < 0 ? size - i : close + 1 - i, out);
-            } else {
-                copy(1, out);
-                if (c == '[')
-                    ++nested;
-                else if (c == ']')
-                    --nested;
-                else if (c == '>' && nested <= 0)
-                    return;
-            }
-        }
-    }
-
-    const QByteArray &in;
-    const int size;
-    int i = 0;
-    int depth = 0;
-    int settingsDepth = unseen; // the depth of the settings element's own text
-    bool utf8 = true;
-    int beyond = -1; // where a reference beyond Unicode stands
-};
-
-} // namespace
-
 // Reads and parses settings.xml into `doc`; the status as readSettingsFile
 // tells it.
 static SettingsReading readDocument(const QString &file, QDomDocument *doc)
@@ -400,7 +167,7 @@ static SettingsReading readDocument(const QString &file, QDomDocument *doc)
         return reading;
     }
     QByteArray readable;
-    if (!SettingsBytes(bytes).convert(&readable, &reading.problem))
+    if (!settingsxml::readable(bytes, &readable, &reading.problem))
         return reading;
     QString message;
     int line = 0, column = 0;
@@ -620,6 +387,14 @@ struct Range
 };
 const Range ranges[] = {{"skintype", 0, 2}, {"gridsize", 0, 99}, {"gridstep", 1, 99}};
 
+// The colours, which a new project's skin and the grid take as they stand.
+const char *const colours[] = {"skincolor", "gridcolor"};
+
+bool isColour(const QString &key)
+{
+    return std::any_of(std::begin(colours), std::end(colours), [&key](const char *c) { return key == QLatin1String(c); });
+}
+
 } // namespace
 
 QStringList mendSettings(QMap<QString, QString> &settings, const QMap<QString, QString> &factory)
@@ -635,6 +410,15 @@ QStringList mendSettings(QMap<QString, QString> &settings, const QMap<QString, Q
             continue;
         *it = factory.value(range.key);
         replaced << range.key;
+    }
+    // An empty colour is none, as the settings dialog writes one it cannot
+    // show; any other text must name a colour.
+    for (const char *key : colours) {
+        const auto it = settings.find(key);
+        if (it == settings.end() || it->isEmpty() || QColor::isValidColor(*it))
+            continue;
+        *it = factory.value(key);
+        replaced << key;
     }
     return replaced;
 }
@@ -680,6 +464,13 @@ QStringList describeMended(const QStringList &keys, const QMap<QString, QString>
 {
     QStringList said;
     for (const QString &key : keys) {
+        // One arg() call: the file's text may hold "%1".
+        if (isColour(key)) {
+            said << QStringLiteral("The setting \"%1\" in settings.xml holds \"%2\", not a colour: it takes the "
+                                   "factory value \"%3\".")
+                        .arg(key, skinsize::quoted(given.value(key)), now.value(key));
+            continue;
+        }
         const Range *range = std::find_if(std::begin(ranges), std::end(ranges),
                                           [&key](const Range &r) { return key == QLatin1String(r.key); });
         if (range == std::end(ranges))

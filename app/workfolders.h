@@ -57,9 +57,10 @@ struct SettingsReading
 // Reads every child of the first <settings> element into `settings`
 // (existing keys are overwritten, others kept). Only a whole regular file of
 // at most maxSettingsSize bytes is read; otherwise `settings` is unchanged.
-// A character reference is read whole (one beyond Unicode makes the file
-// Unusable); a raw U+FFFE, U+FFFF or surrogate in a setting's text is read
-// as that character, which mendCharacters then mends.
+// Every character is read as it stands, or the file is Unusable and says
+// what stands where (settingsxml::readable): a raw character that a file
+// cannot hold in a setting's text is read as that character, which
+// mendCharacters then mends.
 SettingsReading readSettingsFile(const QString &file, QMap<QString, QString> &settings);
 // The same; false only when the file is Missing.
 bool readSettings(const QString &file, QMap<QString, QString> &settings);
@@ -93,8 +94,8 @@ bool writeSettings(const QString &file, const QMap<QString, QString> &settings, 
 bool replaceSettings(const QString &file, const QMap<QString, QString> &settings, QString *kept, QString *error);
 
 // Replaces each setting the editor cannot use, one outside what the settings
-// dialog's field for it can hold (a skin type of 5, a grid step of 0), by the
-// factory value in `factory`. Missing settings are left missing. Returns the
+// dialog's field for it can hold (a skin type of 5, a grid step of 0, a
+// colour that names none), by the factory value in `factory`. Missing settings are left missing. Returns the
 // keys replaced.
 QStringList mendSettings(QMap<QString, QString> &settings, const QMap<QString, QString> &factory);
 // A sentence for each setting `mendSettings` replaced (`keys`), quoting what

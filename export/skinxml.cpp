@@ -2,6 +2,7 @@
 
 #include "elements/keys.h"
 #include "elements/registry.h"
+#include "files/xmltext.h"
 #include "model/mapvalues.h"
 #include "spritesheet.h"
 
@@ -28,20 +29,17 @@ QString escape(const QString &value)
         case '\r': out += QLatin1String("&#13;"); continue;
         default: break;
         }
-        if (u < 0x20 || u == 0xFFFE || u == 0xFFFF)
-            continue; // not a character XML can hold, even as a reference
+        const bool pair = c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate();
+        const uint code = pair ? QChar::surrogateToUcs4(c, value.at(i + 1)) : u;
+        if (!xmltext::holdable(code))
+            continue; // not even a reference can name it
         if (u >= 0x7F && u <= 0x9F) {
             out += QString("&#%1;").arg(u);
             continue;
         }
-        if (c.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate()) {
-            out += c;
-            out += value.at(++i);
-            continue;
-        }
-        if (c.isSurrogate())
-            continue; // half a pair
         out += c;
+        if (pair)
+            out += value.at(++i);
     }
     return out;
 }

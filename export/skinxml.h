@@ -14,9 +14,9 @@ namespace skinxml {
 
 using Element = QMap<QString, QString>;
 
-// Escapes an attribute value: & < > " and control characters (tab, line feed
-// and carriage return as character references; the others cannot appear in
-// XML at all and are dropped).
+// Escapes an attribute value: & < > ", tab, line feed and carriage return as
+// character references; the characters a file cannot hold
+// (xmltext::holdable) are dropped, as not even a reference can name them.
 QString escape(const QString &value);
 // A script text (action, visibility): trimmed, then escaped.
 QString xmlparse(const QString &text);

@@ -10,9 +10,12 @@
 #include "elements/elementsides.h"
 #include "elements/registry.h"
 #include "files/customelementfile.h"
+#include "files/projectfile.h"
 #include "files/savefile.h"
 
 #include <QDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -113,7 +116,7 @@ bool MainWindow::addcustomelements(const QString &path)
     QHash<int, QMap<QString, QString>> said;
     for (int k = 0, element = -1; k < blocks.size(); ++k) {
         customelementfile::Block &block = blocks[k];
-        const bool child = block.isChild() && element >= 0;
+        const bool child = block.isTwin() && element >= 0;
         sides.mend(&block.map, properties.size() + k, child ? &blocks.at(element).map : nullptr, &block.reset);
         said.insert(properties.size() + k, block.reset);
         if (!block.isChild())
@@ -131,9 +134,9 @@ bool MainWindow::addcustomelements(const QString &path)
             QMap<QString, QString> map = block.map;
             // The marker switches the constructor to custom element placement.
             map.insert("useritem", block.marker.isEmpty() ? QStringLiteral("2") : block.marker);
-            // A deck-2 child always follows the element before it in the file;
+            // A deck-2 twin always follows the element before it in the file;
             // the parent a first element names belongs to another project.
-            const int parent = block.isChild() ? first : 0;
+            const int parent = block.isTwin() ? first : 0;
             const int index = constructelement(false, map, map.value("deck").toInt(), parent);
             if (index < 0 || index >= properties.size())
                 continue;
@@ -159,6 +162,11 @@ bool MainWindow::addcustomelements(const QString &path)
         repaired.add(tr("Elements added from \"%1\" had sizes a skin cannot hold or the canvas cannot show. %2")
                          .arg(shown(path), elementsides::describe(sides.repairs())),
                      sides.repairs().size());
+    const int apart = int(std::count_if(blocks.cbegin(), blocks.cend(),
+                                        [](const customelementfile::Block &b) { return b.apart; }));
+    if (apart > 0)
+        repaired.add(projectfile::describeApartTwins(apart, 0, tr("the element file \"%1\"").arg(shown(path))).first(),
+                     apart);
     tellrepairs(*this, repaired);
     return true;
 }

@@ -73,6 +73,7 @@ bool read(const QString &text, QList<Block> *blocks, QString *error, QString *cu
 {
     QList<Block> result;
     Block block;
+    int element = 0; // the latest element's block
     QString failure;
     keyvalue::scan(text, [&](const QStringRef &key, const QStringRef &value) {
         if (!failure.isEmpty())
@@ -91,10 +92,14 @@ bool read(const QString &text, QList<Block> *blocks, QString *error, QString *cu
             return;
         }
         check(block);
+        if (!block.isChild())
+            element = result.size();
+        else if (!projectfile::twinFits(result.at(element).map, block.map))
+            block.apart = true;
         // A deck-2 twin stands by its element's group, whatever group its
         // lines name (older files wrote none).
-        if (block.isChild()) {
-            const int group = groupOf(result.last().map);
+        if (block.isTwin()) {
+            const int group = groupOf(result.at(element).map);
             if (groupOf(block.map) != group)
                 block.map.insert(QStringLiteral("group"), QString::number(group));
         }

@@ -24,6 +24,11 @@ struct Block
     // "0" and "1" start an element; any other marker makes the block the
     // deck-2 child of the element before it.
     bool isChild() const;
+    // A child of another type than its element (projectfile::twinFits): it
+    // is added on its own, in its own group, as Open sets such a twin apart.
+    bool apart = false;
+    // A child added as its element's twin.
+    bool isTwin() const { return isChild() && !apart; }
 };
 
 // Larger files are refused rather than read into memory: an element is a few
@@ -40,7 +45,8 @@ QByteArray write(const Map &element, const Map *child);
 // the text holds no element, a child without an element before it, or too
 // many blocks. Every child block belongs to the latest element before it. Values that would name parts of
 // another project are reset: a first element's "parent" to "0", "panel" to
-// "0", "complex" to empty, a "group" outside 0 to 6 to "0"; a child takes its
+// "0", "complex" to empty, a "group" outside 0 to 6 to "0"; a child of
+// another type than its element is set apart, any other takes its
 // element's group; absurd numbers become "0"; "item" lines are dropped. Lines after the last marker belong to
 // no element and are dropped.
 //

@@ -358,23 +358,28 @@ Repairs openrepairs(const QString &path, const projectfile::Project &project,
          QT_TR_NOOP("%1 group elements of the project \"%2\" were saved without a place or size and could not be "
                     "rebuilt: their elements were ungrouped where they stand, so that they can be selected and "
                     "moved again.")},
-        {project.unparentedTwins,
-         QT_TR_NOOP("A deck-2 element of the project \"%1\" was saved as the twin of an element of another type: it "
-                    "now stands on its own."),
-         QT_TR_NOOP("%1 deck-2 elements of the project \"%2\" were saved as twins of elements of another type: each "
-                    "now stands on its own.")},
         {project.regroupedTwins,
          QT_TR_NOOP("A deck-2 twin of the project \"%1\" was saved in another group than its deck-1 element: it now "
                     "belongs to its element's group and follows it."),
          QT_TR_NOOP("%1 deck-2 twins of the project \"%2\" were saved in other groups than their deck-1 elements: "
                     "each now belongs to its element's group and follows it.")},
     };
-    for (const Counted &c : counted) {
+    auto tell = [&](const Counted &c) {
         if (c.count == 1)
             repaired.add(MainWindow::tr(c.one).arg(file));
         else if (c.count > 1)
             repaired.add(MainWindow::tr(c.several).arg(QString::number(c.count), file), c.count);
+    };
+    tell(counted[0]);
+    // Twins set apart: of another type, then of an element that is not there.
+    const QStringList apart = projectfile::describeApartTwins(project.unparentedTwins, project.danglingTwins,
+                                                              MainWindow::tr("the project \"%1\"").arg(file));
+    int said = 0;
+    for (int count : {project.unparentedTwins, project.danglingTwins}) {
+        if (count > 0)
+            repaired.add(apart.at(said++), count);
     }
+    tell(counted[1]);
     return repaired;
 }
 
@@ -433,7 +438,7 @@ bool MainWindow::loadproject()
     // What was opened in part is saved nowhere yet, and a repaired project
     // is not what its file holds: closing asks.
     if (!partial && resized.isEmpty() && sides.repairs().isEmpty() && project.regroupedTwins == 0
-        && project.unparentedTwins == 0)
+        && project.unparentedTwins == 0 && project.danglingTwins == 0)
         markunchanged();
     tellrepairs(*this, openrepairs(path, project, resized, sides));
     return true;

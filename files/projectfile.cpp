@@ -258,19 +258,18 @@ static void check(Project *project, const QVector<References> &references)
         };
         int parent = 0;
         const bool ownParent = namesIndex(refs[ParentKey], 0, count - 1, &parent) && parent != index;
+        // A twin of nothing stands on its own; the skin's own "parent" is
+        // no twin's.
+        if (index > 0 && !refs[ParentKey].isEmpty() && !ownParent && refs[ParentKey] != zero)
+            ++project->danglingTwins;
         resetIf(ParentKey, refs[ParentKey].isEmpty() || ownParent, zero);
         resetIf(ComplexKey, refs[ComplexKey].isEmpty() || namesItsGroup(project->elements, index), QString());
         resetIf(GroupKey, refs[GroupKey].isEmpty() || namesIndex(refs[GroupKey], 0, groupCount - 1), zero);
         resetIf(PanelKey, refs[PanelKey].isEmpty() || namesIndex(refs[PanelKey], 0, panelCount), zero);
     }
-    // A deck-2 twin is a copy of its deck-1 element: one that names an
-    // element of another type (a hand edit, a block of a type no editor
-    // builds) would take that element's sides and place, and a skin would
-    // name it with a size of nothing. It stands on its own.
-    static const QString typeKey = QStringLiteral("type");
     for (int index = 1; index < count; ++index) {
         const int parent = placement::parentOf(project->elements, index);
-        if (parent < 1 || project->elements.at(parent).value(typeKey) == project->elements.at(index).value(typeKey))
+        if (parent < 1 || twinFits(project->elements.at(parent), project->elements.at(index)))
             continue;
         project->elements[index].insert(referenceKey(ParentKey), zero);
         project->written[index] = Project::Span();
@@ -293,6 +292,35 @@ static void check(Project *project, const QVector<References> &references)
     }
     // A member list without its panel is dropped.
     project->panelitems.resize(panelCount);
+}
+
+bool twinFits(const Map &element, const Map &twin)
+{
+    static const QString typeKey = QStringLiteral("type");
+    return element.value(typeKey) == twin.value(typeKey);
+}
+
+QStringList describeApartTwins(int ofAnotherType, int dangling, const QString &source)
+{
+    QStringList said;
+    // One arg() call each: a path may hold "%1".
+    if (ofAnotherType == 1)
+        said << QStringLiteral("A deck-2 element of %1 was saved as the twin of an element of another type: it now "
+                               "stands on its own.")
+                    .arg(source);
+    else if (ofAnotherType > 1)
+        said << QStringLiteral("%1 deck-2 elements of %2 were saved as twins of elements of another type: each now "
+                               "stands on its own.")
+                    .arg(QString::number(ofAnotherType), source);
+    if (dangling == 1)
+        said << QStringLiteral("An element of %1 was saved as the twin of an element that is not there (a number no "
+                               "element has, or its own): it now stands on its own.")
+                    .arg(source);
+    else if (dangling > 1)
+        said << QStringLiteral("%1 elements of %2 were saved as twins of elements that are not there (numbers no "
+                               "element has, or their own): each now stands on its own.")
+                    .arg(QString::number(dangling), source);
+    return said;
 }
 
 // The members of a "panelitems" value that name elements read so far and

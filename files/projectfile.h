@@ -53,6 +53,10 @@ struct Project
     // Deck-2 elements saved as twins of an element of another type, which
     // now stand on their own.
     int unparentedTwins = 0;
+    // Elements saved as twins of an element the file does not hold (a
+    // number beyond it, below zero, not a number) or of themselves, which
+    // now stand on their own.
+    int danglingTwins = 0;
 };
 
 // Numbered groups run 0..groupCount-1.
@@ -107,6 +111,18 @@ private:
 // flag the last, and the visibility everything between, so a condition that
 // holds commas survives.
 Map panelFields(const QString &value);
+
+// Whether `twin` may stand as the deck-2 twin of `element`. A twin is a copy
+// of its element: one of another type (a hand edit, a block of a type no
+// editor builds) would take that element's sides and place, and a skin would
+// name it with a size of nothing. Every door that reads twins sets such a
+// one apart.
+bool twinFits(const Map &element, const Map &twin);
+
+// A sentence for each kind of twin a door set apart: `ofAnotherType` twins
+// of elements of another type, `dangling` twins of elements not there.
+// `source` names where they came from ("the project \"a.lfp\"").
+QStringList describeApartTwins(int ofAnotherType, int dangling, const QString &source);
 
 // True when `key` holds a number and `value` is not finite or beyond
 // numberLimit; every reader of the editor's files resets such a value to "0".

@@ -2,22 +2,22 @@
 
 namespace xmltext {
 
+bool holdable(uint code)
+{
+    if (code < 0x20)
+        return code == '\t' || code == '\n' || code == '\r';
+    return (code < 0xd800 || code > 0xdfff) && code != 0xfffe && code != 0xffff && code <= 0x10ffff;
+}
+
 int unholdable(const QString &value)
 {
     const int size = value.size();
     for (int i = 0; i < size; ++i) {
-        const ushort c = value.at(i).unicode();
-        if (c < 0x20) {
-            if (c != '\t' && c != '\n' && c != '\r')
-                return c;
-        } else if (QChar::isHighSurrogate(c)) {
-            if (i + 1 < size && QChar::isLowSurrogate(value.at(i + 1).unicode()))
-                ++i;
-            else
-                return c;
-        } else if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF) {
-            return c;
-        }
+        uint code = value.at(i).unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < size && value.at(i + 1).isLowSurrogate())
+            code = QChar::surrogateToUcs4(ushort(code), value.at(++i).unicode());
+        if (!holdable(code))
+            return int(code);
     }
     return -1;
 }

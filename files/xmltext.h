@@ -5,11 +5,15 @@
 
 namespace xmltext {
 
+// Whether an XML 1.0 file can hold the character `code`: any but a control
+// character other than tab, line feed and carriage return, a surrogate,
+// U+FFFE, U+FFFF, or a code beyond Unicode. Written as it is, such a
+// character leaves a file that no longer reads, or reads another value; not
+// even a character reference can name it.
+bool holdable(uint code);
+
 // The first character of `value` that an XML 1.0 file cannot hold, as its
-// code point: a control character but tab, line feed and carriage return, a
-// lone surrogate, U+FFFE or U+FFFF. -1 when there is none. Written as it
-// is, such a character leaves a file that no longer reads, or reads another
-// value; not even a character reference can name it.
+// code point (a lone surrogate as its own); -1 when there is none.
 int unholdable(const QString &value);
 
 // "U+FFFE" for 0xfffe: a character as the user is told of it.

@@ -1,6 +1,7 @@
 // The custom element reader: a file above the size limit is refused, any
 // other file reads as its text does; what it accepts never names parts of
-// another project, a deck-2 child is in its element's group, and each element
+// another project, a deck-2 child of another type than its element is set
+// apart, any other is in its element's group, and each element
 // with its deck-2 child is written and read back the same.
 #include "fuzzsupport.h"
 
@@ -61,8 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int i = 0; i < blocks.size(); ++i) {
         if (!blocks.at(i).isChild())
             element = i;
-        fuzz::check(groupOf(blocks.at(i).map) == groupOf(blocks.at(element).map),
-                    "a deck-2 child is in its element's group");
+        fuzz::check(blocks.at(i).apart == (blocks.at(i).isChild()
+                                           && !projectfile::twinFits(blocks.at(element).map, blocks.at(i).map)),
+                    "a deck-2 child of another type than its element is set apart");
+        fuzz::check(!blocks.at(i).isTwin() || groupOf(blocks.at(i).map) == groupOf(blocks.at(element).map),
+                    "a deck-2 twin is in its element's group");
     }
 
     for (int i = 0; i < blocks.size(); ++i) {

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool mended = !sides.repairs().isEmpty();
     const bool opened = !partial || openPart;
     const int repairsTold = (read.unframedGroups > 0 || resized || mended || read.regroupedTwins > 0
-                              || read.unparentedTwins > 0)
+                              || read.unparentedTwins > 0 || read.danglingTwins > 0)
                              && opened ? 1 : 0;
     if (repairsTold && read.unframedGroups > 0)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
@@ -122,6 +122,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
                         && told.last().text.contains(QStringLiteral("of another type")),
                     "twins of elements of another type are told");
+    if (repairsTold && read.danglingTwins > 0)
+        fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
+                        && told.last().text.contains(read.danglingTwins == 1 ? "that is not there"
+                                                                              : "that are not there"),
+                    "twins of elements that are not there are told");
     if (repairsTold && read.regroupedTwins > 0)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
                         && told.last().text.contains(QStringLiteral("now belongs to its element's group")),

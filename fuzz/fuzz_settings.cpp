@@ -2,7 +2,8 @@
 // with the settings it gave, and reads again to the same settings; one it
 // cannot use (a file above the size limit among them) is replaced by sound
 // settings. A value the file cannot hold is mended at read to its factory
-// value, so the settings are always written back. Then the settings are
+// value, so the settings are always written back; a file refused for a
+// character names one that stands in it. Then the settings are
 // changed as the settings dialog changes them, twice (so that a value
 // follows an empty one), and each change reads back; a value with a
 // character XML cannot hold is refused.
@@ -12,6 +13,7 @@
 #include "files/xmltext.h"
 
 #include <QDomDocument>
+#include <QRegularExpression>
 #include <QSet>
 
 using Settings = QMap<QString, QString>;
@@ -136,6 +138,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzz::check(reading.status == Reading::Read || !reading.problem.isEmpty(), "an unusable file comes with a reason");
     fuzz::check(qint64(size) <= workfolders::maxSettingsSize || reading.status == Reading::Unusable,
                 "a file above the size limit is not used");
+    // A file refused for a character names one that stands in it.
+    const QRegularExpression named(QStringLiteral("the character U\\+([0-9A-F]{4,6})"));
+    const QRegularExpressionMatch character = named.match(reading.problem);
+    if (character.hasMatch()) {
+        const uint code = character.captured(1).toUInt(nullptr, 16);
+        fuzz::check(fuzz::bytes(data, size).contains(QString::fromUcs4(&code, 1).toUtf8()),
+                    "a character a file is refused for stands in it");
+    }
     // An unusable file is replaced by sound settings, its bytes kept beside
     // it under a name no earlier copy has: here always the first, as each
     // input's copy goes before the next input.

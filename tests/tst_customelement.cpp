@@ -390,6 +390,41 @@ private slots:
         QCOMPARE(w.items.at(4)->handlecolor, w.groupcolors.at(groupOf(w.properties.at(3))));
     }
 
+    // A deck-2 child of another type than its element (a button's twin
+    // saved as a fader) is added on its own, in its own group, and told, as
+    // Open sets such a twin apart; a child of its element's type is its twin
+    // without a word.
+    void childOfAnotherTypeSetApart_data()
+    {
+        QTest::addColumn<QByteArray>("type"); // the child's
+        QTest::addColumn<QString>("parent");  // the child's once added
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a button's twin") << QByteArray("button") << "3" << "2" << QString();
+        QTest::newRow("a button's twin saved as a fader")
+            << QByteArray("fader") << "0" << "5"
+            << "Lumaform|A deck-2 element of the element file \"%1\" was saved as the twin of an element of another "
+               "type: it now stands on its own.";
+    }
+    void childOfAnotherTypeSetApart()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QString, told);
+        MainWindow w;
+        ScriptedDialogs d;
+        withPair(w);
+        const QString path = home() + "/files/pair.lfu";
+        writeAll(path, "type=button\ndeck=1\nwidth=70\nheight=35\ngroup=2\nuseritem=1\n"
+                       "type=" + type + "\ndeck=2\nparent=1\nwidth=70\nheight=35\ngroup=5\nuseritem=2\n");
+        w.loadsmartelement(path);
+        QCOMPARE(d.asked, told.isEmpty() ? QStringList() : QStringList(told.arg(QDir::toNativeSeparators(path))));
+        QCOMPARE(w.properties.size(), 5);
+        QTEST(w.properties.at(4).value("parent"), "parent");
+        QTEST(w.properties.at(4).value("group"), "group");
+        QCOMPARE(w.get_child(3), told.isEmpty() ? 4 : -1);
+        QCOMPARE(w.items.at(4)->scene(), static_cast<QGraphicsScene *>(w.scene));
+    }
+
     void loadCancelled()
     {
         MainWindow w;

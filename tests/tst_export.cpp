@@ -10,6 +10,7 @@
 #include "export/package.h"
 #include "export/savew.h"
 #include "export/skinxml.h"
+#include "files/xmltext.h"
 #include "export/spritesheet.h"
 #include "export/unusablenote.h"
 #include "scratchdisk.h"
@@ -585,6 +586,8 @@ private slots:
         QTest::newRow("other text unchanged") << QString::fromUtf8("Ünïcödé 🎧 ' =") << QString::fromUtf8("Ünïcödé 🎧 ' =")
                                               << QString::fromUtf8("Ünïcödé 🎧 ' =");
         QTest::newRow("half a surrogate pair dropped") << QString("a") + QChar(0xD800) + "b" << "ab" << "ab";
+        QTest::newRow("U+FFFE and U+FFFF dropped") << QString("a") + QChar(0xFFFE) + QChar(0xFFFF) + "b" << "ab"
+                                                   << "ab";
     }
 
     void escaping()
@@ -594,15 +597,20 @@ private slots:
         QFETCH(QString, parsed);
         QCOMPARE(skinxml::escape(text), escaped);
         QCOMPARE(skinxml::xmlparse(text), parsed);
+        // Nothing written holds a character the file cannot hold.
+        QCOMPARE(xmltext::unholdable(skinxml::escape(text)), -1);
         // Whatever the text, the attribute reads back as it was written.
         QDomDocument doc;
         QVERIFY(doc.setContent("<a " + skinxml::attr("v", text) + "/>"));
         QString kept;
-        for (const QChar c : text)
-            if (c.unicode() >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-                kept += c;
-        if (!kept.contains(QChar(0xD800)))
-            QCOMPARE(doc.documentElement().attribute("v"), kept);
+        for (int i = 0; i < text.size(); ++i) {
+            const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+            const uint code = pair ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+            if (xmltext::holdable(code))
+                kept += text.mid(i, pair ? 2 : 1);
+            i += pair ? 1 : 0;
+        }
+        QCOMPARE(doc.documentElement().attribute("v"), kept);
     }
 
     void buttonBlock_data()

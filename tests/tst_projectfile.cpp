@@ -452,6 +452,8 @@ private slots:
         QString error;
         QVERIFY2(projectfile::read(withBack(text), &p, &error), qPrintable(error));
         QTEST(p.elements.at(2).value(key), "expected");
+        // A twin of nothing is counted, to be told.
+        QCOMPARE(p.danglingTwins, key == "parent" && p.elements.at(2).value(key) != stored ? 1 : 0);
     }
 
     // A deck-2 element saved as the twin of an element of another type (or

@@ -122,6 +122,65 @@ private slots:
         }
     }
 
+    // A file the XML reader would end early, or read another character
+    // from: refused, saying what stands where; at start the message the
+    // user reads says the same. A reference beyond 16 bits in a declaration
+    // is read whole.
+    void settingsSayWhatStandsWhere_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem"); // empty: read
+        QTest::addColumn<QString>("skinname");
+        const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        const QString cannot = "It is not a settings file (line %1, column %2: the character %3, which a settings "
+                               "file cannot hold).";
+        QTest::newRow("U+FFFE in a comment")
+            << head + "<settings><!-- a\xef\xbf\xbe -->\n<skinname>Mine</skinname>\n</settings>\n"
+            << cannot.arg(2).arg(17).arg("U+FFFE") << "";
+        QTest::newRow("U+FFFE in an attribute")
+            << head + "<settings>\n<skinname lang=\"\xef\xbf\xbe\">Mine</skinname>\n</settings>\n"
+            << cannot.arg(3).arg(17).arg("U+FFFE") << "";
+        QTest::newRow("U+FFFF in an element's name")
+            << head + "<settings>\n<skinname>Mine</skinname>\n<my\xef\xbf\xbfsetting/>\n</settings>\n"
+            << cannot.arg(4).arg(4).arg("U+FFFF") << "";
+        QTest::newRow("U+FFFE after the settings")
+            << head + "<settings>\n<skinname>Mine</skinname>\n</settings>\n\xef\xbf\xbe"
+            << cannot.arg(5).arg(1).arg("U+FFFE") << "";
+        const QByteArray declared = head + "<!DOCTYPE settings [\n<!ENTITY name \"";
+        const QByteArray used = "\">\n]>\n<settings>\n<skinname>&name;</skinname>\n</settings>\n";
+        QTest::newRow("a reference beyond Unicode in a declaration")
+            << declared + "&#x110000;" + used
+            << "It is not a settings file (line 3, column 16: a character reference beyond Unicode)." << "";
+        QTest::newRow("a reference to U+FFFF in a declaration")
+            << declared + "Mine&#xFFFF;" + used
+            << "It is not a settings file (line 3, column 20: a character reference to U+FFFF, which a settings "
+               "file cannot hold)."
+            << "";
+        QTest::newRow("a reference beyond 16 bits in a declaration")
+            << declared + "&#x1F600;&#128512;" + used << "" << QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x80");
+        QTest::newRow("the last character by reference in a declaration")
+            << declared + "&#x10FFFF;" + used << "" << QString::fromUcs4(U"\U0010FFFF");
+    }
+    void settingsSayWhatStandsWhere()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        writeAll(settingsFile(), bytes);
+        Map read;
+        const workfolders::SettingsReading reading = workfolders::readSettingsFile(settingsFile(), read);
+        QCOMPARE(reading.problem, problem);
+        if (problem.isEmpty()) {
+            QCOMPARE(reading.status, workfolders::SettingsReading::Read);
+            QTEST(read.value("skinname"), "skinname");
+            return;
+        }
+        QCOMPARE(reading.status, workfolders::SettingsReading::Unusable);
+        ScriptedDialogs d;
+        MainWindow w;
+        QCOMPARE(d.asked.size(), 1);
+        QVERIFY2(d.asked.first().contains(problem), qPrintable(d.asked.first()));
+    }
+
     // Broken by hand twice, with a start between: each start keeps the
     // broken file under a name of its own and names that copy; the first
     // copy, the only one left of what the user wrote then, stays.
@@ -815,6 +874,46 @@ private slots:
         QCOMPARE(dialog.getsettings().value(key), used);
 
         // And it is what reaches the file.
+        closeWindow(w);
+        Map written;
+        QVERIFY(workfolders::readSettings(settingsFile(), written));
+        QCOMPARE(written.value(key), used);
+    }
+
+    // A colour setting that names no colour is used as its factory value and
+    // told, as a number no field holds is: a new project's skin and the grid
+    // take the colour used, and it reaches the file.
+    void coloursThatNameNoneFallBack_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value"); // in the file
+        QTest::addColumn<QString>("used");
+        QTest::newRow("skin colour of letters") << "skincolor" << "abc" << "#464646";
+        QTest::newRow("grid colour of no hex digits") << "gridcolor" << "#zzzzzz" << "#646464";
+        QTest::newRow("skin colour padded") << "skincolor" << " #102030" << "#464646";
+        QTest::newRow("skin colour with alpha, kept") << "skincolor" << "#80102030" << "#80102030";
+        QTest::newRow("grid colour by name, kept") << "gridcolor" << "red" << "red";
+        QTest::newRow("skin colour empty, kept") << "skincolor" << "" << "";
+    }
+    void coloursThatNameNoneFallBack()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, used);
+        writeAll(settingsFile(), withSetting(key, value));
+        ScriptedDialogs d;
+        MainWindow w;
+        QCOMPARE(w.settings.value(key), used);
+        const QString told = w.statusBar()->currentMessage();
+        if (used == value)
+            QVERIFY2(!told.contains(key), qPrintable(told));
+        else
+            QCOMPARE(told, QString("The setting \"%1\" in settings.xml holds \"%2\", not a colour: it takes the "
+                                   "factory value \"%3\".")
+                               .arg(key, value, used));
+        QCOMPARE(w.properties.at(0).value(key == "skincolor" ? "fill" : "selfill"), used);
+        w.newproject();
+        QCOMPARE(w.properties.at(0).value(key == "skincolor" ? "fill" : "selfill"), used);
         closeWindow(w);
         Map written;
         QVERIFY(workfolders::readSettings(settingsFile(), written));

@@ -298,15 +298,21 @@ QPair<int, int> blockOf(const QByteArray &file, int index)
     return {start, file.indexOf("item=" + QByteArray::number(index) + "\r\n", start)};
 }
 
-// Element `index`'s "group" line in the file given `line` ("group=2"), or
-// taken out when `line` is empty, as older files wrote a twin.
-void setGroupLine(QByteArray *file, int index, const QByteArray &line)
+// Element `index`'s `key` line in the file given `line` ("group=2"), or
+// taken out when `line` is empty.
+void setLine(QByteArray *file, int index, const QByteArray &key, const QByteArray &line)
 {
     const QPair<int, int> block = blockOf(*file, index);
-    const int at = file->indexOf("\r\ngroup=", block.first - 2) + 2;
+    const int at = file->indexOf("\r\n" + key + "=", block.first - 2) + 2;
     QVERIFY(block.first > 0 && at > block.first && at < block.second);
     const int end = file->indexOf("\r\n", at) + 2;
     file->replace(at, end - at, line.isEmpty() ? QByteArray() : line + "\r\n");
+}
+
+// Element `index`'s "group" line, as older files wrote a twin without one.
+void setGroupLine(QByteArray *file, int index, const QByteArray &line)
+{
+    setLine(file, index, "group", line);
 }
 
 } // namespace
@@ -663,6 +669,63 @@ private slots:
         QVERIFY2(script->asked.size() == 1, qPrintable(script->asked.join("; ")));
         QVERIFY(!again.w.projectchanged());
         QCOMPARE(saveBytes(again, path), saved);
+    }
+
+    // A twin saved as the twin of an element of another type, or of one that
+    // is not there (a number no element has, below zero, its own): Open sets
+    // it apart, says so, and counts the project as changed, as Save writes
+    // it standing on its own; opened again, it is what it says.
+    void setApartTwinsAreTold_data()
+    {
+        QTest::addColumn<QByteArray>("key");   // of element 2, the first knob's twin
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("told");
+        const QString dangling = "An element of the project \"%1\" was saved as the twin of an element that is not "
+                                 "there (a number no element has, or its own): it now stands on its own.";
+        QTest::newRow("a button's twin") << QByteArray("type") << QByteArray("type=button")
+                                         << "A deck-2 element of the project \"%1\" was saved as the twin of an "
+                                            "element of another type: it now stands on its own.";
+        QTest::newRow("parent 999") << QByteArray("parent") << QByteArray("parent=999") << dangling;
+        QTest::newRow("parent -1") << QByteArray("parent") << QByteArray("parent=-1") << dangling;
+        QTest::newRow("parent itself") << QByteArray("parent") << QByteArray("parent=2") << dangling;
+    }
+    void setApartTwinsAreTold()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, line);
+        QFETCH(QString, told);
+        const QString path = projectPath(QStringLiteral("apart-") + QTest::currentDataTag());
+        {
+            ShownEditor e(2000, 1000);
+            fiveKnobs(e);
+            QCOMPARE(e.w.get_child(1), 2);
+            script->files << path;
+            QVERIFY(e.w.on_actionSave_As_triggered());
+        }
+        QByteArray file = readAll(path);
+        setLine(&file, 2, key, line);
+        writeAll(path, file);
+
+        ShownEditor e;
+        script->asked.clear();
+        script->files << path;
+        e.w.on_actionOpen_triggered();
+        // The file dialog, then the repair.
+        QCOMPARE(script->asked.size(), 2);
+        QCOMPARE(script->asked.last(), "Lumaform|" + told.arg(QDir::toNativeSeparators(path)));
+        QVERIFY(e.w.projectchanged());
+        QCOMPARE(e.w.properties.at(2).value("parent"), QString("0"));
+        QCOMPARE(placement::childOf(e.w.properties, 1), -1);
+
+        const QByteArray saved = saveBytes(e, path);
+        const QPair<int, int> block = blockOf(saved, 2);
+        QVERIFY(saved.mid(block.first, block.second - block.first).contains("\r\nparent=0\r\n"));
+        ShownEditor again;
+        script->asked.clear();
+        script->files << path;
+        again.w.on_actionOpen_triggered();
+        QVERIFY2(script->asked.size() == 1, qPrintable(script->asked.join("; ")));
+        QVERIFY(!again.w.projectchanged());
     }
 
     // Random commands and selections over a small project with groups and
