@@ -4,6 +4,7 @@
 #include "testenv.h"
 #include "testfiles.h"
 #include "scripteddialogs.h"
+#include "toldrepairs.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -403,7 +404,7 @@ private slots:
         QTest::newRow("a button's twin") << QByteArray("button") << "3" << "2" << QString();
         QTest::newRow("a button's twin saved as a fader")
             << QByteArray("fader") << "0" << "5"
-            << "Lumaform|A deck-2 element of the element file \"%1\" was saved as the twin of an element of another "
+            << "A deck-2 element of the element file \"%1\" was saved as the twin of an element of another "
                "type: it now stands on its own.";
     }
     void childOfAnotherTypeSetApart()
@@ -414,10 +415,11 @@ private slots:
         ScriptedDialogs d;
         withPair(w);
         const QString path = home() + "/files/pair.lfu";
-        writeAll(path, "type=button\ndeck=1\nwidth=70\nheight=35\ngroup=2\nuseritem=1\n"
-                       "type=" + type + "\ndeck=2\nparent=1\nwidth=70\nheight=35\ngroup=5\nuseritem=2\n");
+        writeAll(path, "type=button\ndeck=1\nwidth=70\nheight=35\ntextsize=14\ngroup=2\nuseritem=1\n"
+                       "type=" + type + "\ndeck=2\nparent=1\nwidth=70\nheight=35\ntextsize=14\ngroup=5\nuseritem=2\n");
+        const QString before = w.statusBar()->currentMessage();
         w.loadsmartelement(path);
-        QCOMPARE(d.asked, told.isEmpty() ? QStringList() : QStringList(told.arg(QDir::toNativeSeparators(path))));
+        QCOMPARE(toldRepairs(w, d, before), told.isEmpty() ? before : told.arg(QDir::toNativeSeparators(path)));
         QCOMPARE(w.properties.size(), 5);
         QTEST(w.properties.at(4).value("parent"), "parent");
         QTEST(w.properties.at(4).value("group"), "group");

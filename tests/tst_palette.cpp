@@ -712,6 +712,8 @@ private slots:
         QFETCH(QString, tip);
         QFETCH(QString, type);
         MainWindow w;
+        // What the templates lack is told; this test reads only what is built.
+        ScriptedDialogs told;
         const QString pipe = w.elementspath + "/pipe.png";
         QVERIFY(mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0 || QFileInfo(pipe).exists());
         written << pipe;
@@ -1060,7 +1062,7 @@ private slots:
         // The circular equalizer selects its new element, whose note then
         // takes the status bar.
         const bool tellable = type != registry::Type::EqRound;
-        const QString told = w.statusBar()->currentMessage();
+        const QString told = toldRepairs(w, d, before);
         if (kind < 0 && tellable)
             QCOMPARE(told, before);
         for (int k = 0; k < held.size(); ++k) {
@@ -1075,7 +1077,7 @@ private slots:
                                         QString("the built-in %1 of %2").arg(word, builtin.value(key))})
                 QVERIFY2(!tellable || told.contains(part), qPrintable(told + "\nlacks: " + part));
         }
-        QVERIFY2(d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
+        QVERIFY2(kind >= 0 || d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
     }
 
     // The template door holds a handle's or cells' share or count to what

@@ -471,7 +471,7 @@ private slots:
     {
         const QString path = home() + "/six repairs.lfp";
         writeAll(path, QByteArray("type=back\nheight=-5\nitem=0\n"
-                                  "deck=1\ntype=button\nwidth=-50\nheight=35\nitem=1\n"
+                                  "deck=1\ntype=button\nwidth=-50\nheight=35\ntextsize=14\nitem=1\n"
                                   "deck=2\nparent=1\ntype=knob\nwidth=50\nheight=50\nitem=2\n"
                                   "deck=1\ngroup=2\ntype=knob\nwidth=50\nheight=50\nitem=3\n"
                                   "deck=2\ngroup=5\nparent=3\ntype=knob\nwidth=50\nheight=50\nitem=4\n"
@@ -527,7 +527,7 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QByteArray text = "type=back\nwidth=1000\nheight=600\nitem=0\n";
         for (int k = 0; k < twins; ++k)
-            text += "deck=1\ntype=button\nwidth=70\nheight=35\nitem=" + QByteArray::number(2 * k + 1)
+            text += "deck=1\ntype=button\nwidth=70\nheight=35\ntextsize=14\nitem=" + QByteArray::number(2 * k + 1)
                     + "\ndeck=2\nparent=" + QByteArray::number(2 * k + 1) + "\ntype=knob\nwidth=50\nheight=50\nitem="
                     + QByteArray::number(2 * k + 2) + "\n";
         writeAll(path, text.replace("\n", "\r\n"));

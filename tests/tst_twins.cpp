@@ -709,10 +709,12 @@ private slots:
         ShownEditor e;
         script->asked.clear();
         script->files << path;
+        const QString before = e.w.statusBar()->currentMessage();
         e.w.on_actionOpen_triggered();
-        // The file dialog, then the repair.
-        QCOMPARE(script->asked.size(), 2);
-        QCOMPARE(script->asked.last(), "Lumaform|" + told.arg(QDir::toNativeSeparators(path)));
+        // Told after the file dialog, with any other repair (a knob made a
+        // button has no text size).
+        const QString said = toldRepairs(e.w, *script, before, 1);
+        QVERIFY2(said.contains(told.arg(QDir::toNativeSeparators(path))), qPrintable(said));
         QVERIFY(e.w.projectchanged());
         QCOMPARE(e.w.properties.at(2).value("parent"), QString("0"));
         QCOMPARE(placement::childOf(e.w.properties, 1), -1);
