@@ -1289,9 +1289,11 @@ private slots:
     // grows the skin and asks for the items at a point (so the scene's index
     // is built again), and an edit repainted through a plain QGraphicsItem
     // pointer just before the click (also with another click before it),
-    // just after it, or as the scene tells of the selection's change. A
-    // later click on the element's body still finds it, and the view shows
-    // what painting it afresh gives.
+    // just after it (also painted in part, by a few pixels of the view
+    // repainted at once or by a render of the scene, before the scene
+    // answers the click), or as the scene tells of the selection's change.
+    // A later click on the element's body still finds it, and the view
+    // shows what painting it afresh gives.
     void aClickKeepsWhatElseHappensWithIt_data()
     {
         QTest::addColumn<int>("with");
@@ -1300,6 +1302,8 @@ private slots:
         QTest::newRow("repaint asked after the click") << 2;
         QTest::newRow("repaint asked as the selection changes") << 3;
         QTest::newRow("repaint asked between two clicks") << 4;
+        QTest::newRow("repaint asked after the click, painted in part before its answer") << 5;
+        QTest::newRow("repaint asked after the click, rendered before its answer") << 6;
     }
     void aClickKeepsWhatElseHappensWithIt()
     {
@@ -1365,9 +1369,16 @@ private slots:
         }
         viewClick(*view, at);
         disconnect(selecting);
-        if (with == 2) {
+        if (with == 2 || with == 5 || with == 6) {
             for (QGraphicsItem *item : w.scene->selectedItems())
                 turnPointer(item);
+        }
+        if (with == 5) {
+            view->viewport()->repaint(QRect(at, QSize(4, 4)));
+        } else if (with == 6) {
+            QImage rendered(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&rendered);
+            w.scene->render(&painter, QRectF(rendered.rect()), view->mapToScene(view->viewport()->rect()).boundingRect());
         }
         settle();
         QVERIFY(knob->isSelected());
@@ -1375,6 +1386,40 @@ private slots:
         settle();
         QVERIFY2(knob->isSelected(), "the click on the knob's body missed it");
         QVERIFY2(shownMatchesAFreshPaint(view), "the view differs from a fresh paint");
+    }
+
+    // While the scene answers its items' repaints, an element whose
+    // selection alone changed gives the scene a bounds within its handles;
+    // a view painting meanwhile (a few pixels of the element's body
+    // repainted at once) still paints it whole there.
+    void aViewPaintingWhileTheSceneAnswersPaintsElementsWhole()
+    {
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QMetaObject::invokeMethod(&w, "onnewdropzoneaction_triggered"));
+        QVERIFY(QMetaObject::invokeMethod(&w, "onnewknobaction_triggered"));
+        BasicShapesItem *zone = w.items.at(1);
+        BasicShapesItem *knob = w.items.last();
+        knob->setPos(zone->mapToScene(zone->rect.center()) - knob->rect.topLeft());
+        QGraphicsView *view = w.ui->graphicsView;
+        view->centerOn(knob->mapToScene(knob->rect.center()));
+        settle();
+        const QPoint at = view->mapFromScene(knob->mapToScene(knob->rect.center()));
+        const QRect body(at - QPoint(2, 2), QSize(4, 4));
+        viewClick(*view, at);
+        QVERIFY(knob->isSelected());
+        // Clear of the bounds the knob gives meanwhile.
+        QVERIFY(!view->mapFromScene(knob->mapToScene(knob->handles.first()->rect)).boundingRect().intersects(body));
+        {
+            const BaseItem::AnsweringRepaints answering(w.scene);
+            view->viewport()->repaint(body);
+        }
+        const QImage during = paintedSoFar(view).copy(body);
+        settle();
+        QCOMPARE(during, paintedAfresh(view).copy(body));
     }
 
 private:
