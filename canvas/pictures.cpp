@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "lookpictures.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
@@ -393,14 +395,18 @@ void drawScaled(QPainter &painter, const QRectF &target, const QImage &image)
         painter.drawImage(target, image);
         return;
     }
-    const Samples s = allSamples(image.size(), target, painter);
+    // The device pixels whose middles the picture covers, and the part of
+    // them repainted.
+    const QRect pixels = onDevice.toAlignedRect();
+    const auto take = [&] { return allSamples(image.size(), target, painter); };
+    Samples s = lookpictures::samples(image.size(), target, painter, take);
+    // Samples kept for a painter moved by whole pixels cover as many.
+    if (!s.isEmpty() && (s.columns.size() != pixels.width() || s.rows.size() != pixels.height()))
+        s = take();
     if (s.isEmpty()) {
         painter.drawImage(target, image);
         return;
     }
-    // The device pixels whose middles the picture covers, and the part of
-    // them repainted.
-    const QRect pixels = onDevice.toAlignedRect();
     const QPoint first(qCeil(onDevice.left() - 0.5), qCeil(onDevice.top() - 0.5));
     const QPoint end(qCeil(onDevice.right() - 0.5), qCeil(onDevice.bottom() - 0.5));
     const QRect covered(first, QSize(end.x() - first.x(), end.y() - first.y()));
