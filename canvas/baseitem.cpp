@@ -54,7 +54,7 @@ bool viewPainting(const QGraphicsScene *scene)
 
 } // namespace
 
-bool BaseItem::AnsweringRepaints::awaited()
+bool BaseItem::AnsweringRepaints::anyChanged()
 {
     return !flaggedItems.empty();
 }

@@ -108,7 +108,7 @@ public:
         AnsweringRepaints &operator=(const AnsweringRepaints &) = delete;
         // Whether any item changed since its scene last answered; with
         // none, every item gives its whole bounds anyway.
-        static bool awaited();
+        static bool anyChanged();
 
     private:
         QGraphicsScene *scene;

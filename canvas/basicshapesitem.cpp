@@ -59,11 +59,6 @@ const BasicShapesItem::PictureCaches &BasicShapesItem::loaded() const
     return madeCaches ? *madeCaches : none;
 }
 
-QRectF BasicShapesItem::boundingRect() const
-{
-    return BaseItem::boundingRect();
-}
-
 bool BasicShapesItem::showsselection() const
 {
     // Only a selected item shows its preview state; a fader's track is

@@ -15,7 +15,6 @@ public:
                     QGraphicsItem *parent = nullptr);
     ~BasicShapesItem() override;
 
-    QRectF boundingRect() const override;
     bool showsselection() const override;
     quint64 lookdigest() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
