@@ -682,7 +682,7 @@ void BasicShapesItem::paintBackground(QPainter *painter) const
         const QImage &image = loaded().picture.at(texttext);
         const QRect target = pg::backgroundPictureRect(rect, image.size(), imagezoom);
         if (!target.isEmpty())
-            pictures::drawScaled(*painter, target, image);
+            pictures::drawAsWhole(*painter, target, image);
     }
 
     if (!gridvisible)
@@ -702,7 +702,7 @@ void BasicShapesItem::paintPicture(QPainter *painter) const
     const QImage &image = loaded().picture.at(texttext);
     const QRect target = pg::roundedRect(rect);
     if (!image.isNull() && !target.isEmpty())
-        pictures::drawScaled(*painter, target, image);
+        pictures::drawAsWhole(*painter, target, image);
 }
 
 void BasicShapesItem::paintCover(QPainter *painter) const
@@ -717,7 +717,7 @@ void BasicShapesItem::paintCover(QPainter *painter) const
         const QImage &image = loaded().picture.at(texttext);
         const QRect target = pg::coverPictureRect(rect, borderwd);
         if (!image.isNull() && !target.isEmpty())
-            pictures::drawScaled(*painter, target, image);
+            pictures::drawAsWhole(*painter, target, image);
     }
 }
 
@@ -732,7 +732,7 @@ void BasicShapesItem::paintPlaceholder(QPainter *painter, const QString &path, c
     QPainterPath clip;
     clip.addRect(square);
     painter->setClipPath(clip, Qt::IntersectClip);
-    pictures::drawScaled(*painter, pg::roundedRect(square), image);
+    pictures::drawAsWhole(*painter, pg::roundedRect(square), image);
     painter->restore();
 }
 
@@ -834,7 +834,7 @@ void BasicShapesItem::paintJog(QPainter *painter) const
         QPainterPath clip;
         clip.addEllipse(disc);
         painter->setClipPath(clip, Qt::IntersectClip);
-        pictures::drawScaled(*painter, target, image);
+        pictures::drawAsWhole(*painter, target, image);
         painter->restore();
     };
     clippedPicture(loaded().platter.at(jogplatter), inner);
@@ -1004,7 +1004,7 @@ void BasicShapesItem::paintSongPosition(QPainter *painter) const
             continue;
         const QImage &band = loaded().band[i].recolouredAt(QString::fromLatin1(songBands[i]), colours[i]);
         if (!band.isNull())
-            pictures::drawScaled(*painter, target, band);
+            pictures::drawAsWhole(*painter, target, band);
     }
 
     QColor played = shown(overselfill);
@@ -1037,7 +1037,7 @@ void BasicShapesItem::paintScratch(QPainter *painter) const
     const QImage &image = loaded().picture.at(pg::scratchPicture(orientation));
     const QRect target = pg::roundedRect(rect);
     if (!image.isNull() && !target.isEmpty())
-        pictures::drawScaled(*painter, target, image);
+        pictures::drawAsWhole(*painter, target, image);
     painter->setPen(Qt::NoPen);
     painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
     painter->drawRect(pg::scratchNeedle(rect, orientation));

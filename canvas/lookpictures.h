@@ -34,7 +34,7 @@ namespace lookpictures {
 bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::function<void(QPainter *)> &draw);
 
 // Where a picture of `size` drawn scaled into `target` by `painter` takes
-// its pixels (see pictures::drawScaled), made by `take` at the first
+// its pixels (see pictures::drawAsWhole), made by `take` at the first
 // request and kept in the room for each size, target, scale, fraction of a
 // pixel and hints: a repaint of the images, waveforms and song positions it
 // meets finds theirs at hand. A sixteenth of the room is theirs, counted

@@ -740,7 +740,7 @@ private slots:
                     device.paintEngine()->setSystemClip(exposed);
                     QPainter painter(&device);
                     painter.scale(zoom, zoom);
-                    pictures::drawScaled(painter, target, picture);
+                    pictures::drawAsWhole(painter, target, picture);
                     return device;
                 };
                 const QImage whole = drawn(QRegion()), inPart = drawn(part);
