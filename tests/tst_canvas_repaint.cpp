@@ -1421,7 +1421,8 @@ private slots:
         } else if (with == 6) {
             QImage rendered(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
             QPainter painter(&rendered);
-            w.scene->render(&painter, QRectF(rendered.rect()), view->mapToScene(view->viewport()->rect()).boundingRect());
+            const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+            w.scene->render(&painter, QRectF(rendered.rect()), shown);
         }
         settle();
         QVERIFY(knob->isSelected());
