@@ -46,7 +46,7 @@ bool viewPainting(const QGraphicsScene *scene)
     if (!scene)
         return false;
     for (const QGraphicsView *view : scene->views()) {
-        if (view->viewport()->paintingActive())
+        if (view->viewport()->testAttribute(Qt::WA_WState_InPaintEvent))
             return true;
     }
     return false;
@@ -54,7 +54,7 @@ bool viewPainting(const QGraphicsScene *scene)
 
 } // namespace
 
-bool BaseItem::AnsweringRepaints::awaited()
+bool BaseItem::AnsweringRepaints::anyChanged()
 {
     return !flaggedItems.empty();
 }
@@ -73,6 +73,7 @@ BaseItem::AnsweringRepaints::~AnsweringRepaints()
         if (item->scene() && item->scene() != scene)
             return false;
         item->pending = NoChange;
+        item->answeredlook = item->lookdigest();
         return true;
     });
     flaggedItems.erase(answered, flaggedItems.end());
@@ -218,10 +219,11 @@ QRectF BaseItem::boundingRect() const
         if (!(pending & Asked)) {
             pending |= Asked;
             // Only its handles' places are repainted: anything else it shows
-            // differently from its last paint (an edit repainted through a
-            // plain QGraphicsItem pointer, which the hidden update() never
-            // hears of) repaints it whole.
-            if ((pending & ~Asked) == SelectionOnly && !looksaspainted())
+            // differently from what the scene last answered for it (an edit
+            // repainted through a plain QGraphicsItem pointer, which the
+            // hidden update() never hears of) repaints it whole, however
+            // much of the new look a paint meanwhile showed.
+            if ((pending & ~Asked) == SelectionOnly && lookdigest() != answeredlook)
                 pending |= Changed;
         }
         // Only the handles changed, and they are repainted already. A view

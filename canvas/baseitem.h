@@ -79,9 +79,9 @@ public:
     // Whether the item's own look, its handles apart, changes with its
     // selection.
     virtual bool showsselection() const { return false; }
-    // Whether the item, its handles apart, would paint now what it painted
-    // last. The base item paints its handles only.
-    virtual bool looksaspainted() const { return true; }
+    // A digest of what the item paints, its handles apart (see LookDigest).
+    // The base item paints its handles only.
+    virtual quint64 lookdigest() const { return 0; }
 
     // Qt answers a change of an item's selection by repainting the item's
     // whole bounding rectangle, and in a dense project that rectangle
@@ -94,7 +94,7 @@ public:
     // index or a search reading the bounds) it gives its whole bounds. An
     // item changed in any other way since the scene last answered (moved,
     // resized, restacked, shown, hidden, repainted, or not looking as it
-    // last painted), one that shows its selection in its own look and one
+    // did then), one that shows its selection in its own look and one
     // inside a group give their whole bounds, as before. Past a few
     // items, a selection changing many at once (a rubber band, select all)
     // repaints one box around all their whole bounds, and each of them
@@ -108,7 +108,7 @@ public:
         AnsweringRepaints &operator=(const AnsweringRepaints &) = delete;
         // Whether any item changed since its scene last answered; with
         // none, every item gives its whole bounds anyway.
-        static bool awaited();
+        static bool anyChanged();
 
     private:
         QGraphicsScene *scene;
@@ -200,4 +200,9 @@ private:
     void reportmove();
     StoreIndex *watcher = nullptr;
     int watchedindex = -1;
+    // The digest of the look the scene last answered for the item: what
+    // the views show once they paint what it asked. A look changed behind
+    // the item's back (repainted through a plain QGraphicsItem pointer,
+    // which the hidden update() never hears of) no longer matches it.
+    quint64 answeredlook = 0;
 };

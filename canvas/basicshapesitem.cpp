@@ -3,6 +3,7 @@
 #include "gradients.h"
 #include "itemgeometry.h"
 #include "lookpictures.h"
+#include "memoryshort.h"
 #include "previewgeometry.h"
 
 #include "elements/registry.h"
@@ -56,11 +57,6 @@ const BasicShapesItem::PictureCaches &BasicShapesItem::loaded() const
 {
     static const PictureCaches none;
     return madeCaches ? *madeCaches : none;
-}
-
-QRectF BasicShapesItem::boundingRect() const
-{
-    return BaseItem::boundingRect();
 }
 
 bool BasicShapesItem::showsselection() const
@@ -390,65 +386,69 @@ void BasicShapesItem::loadIcon(const QPainter *painter)
 
 ItemLook BasicShapesItem::look() const
 {
-    ItemLook l = wholelook();
-    if (stepsOf(shapetype).textOver)
-        leavetext(l);
-    return l;
-}
-
-void BasicShapesItem::leavetext(ItemLook &l)
-{
-    // The text and the icon are drawn over the picture: elements that
-    // differ only in them share it.
-    ItemValues &v = l.values;
-    v.textalign = 0;
-    v.text = v.seltext = v.overtext = v.overseltext = QColor();
-    v.textfont = QFont();
-    v.textsize = v.textweight = 0;
-    v.texttext.clear();
-    v.iconfile.clear();
-    v.iconcolor = v.iconcoloron = v.iconcolorover = v.iconcoloronover = QColor();
-    v.iconsize = 0;
-    v.hasicon = false;
-}
-
-ItemLook BasicShapesItem::wholelook() const
-{
     // Selected only where the selection shows: a click then finds the
     // picture its element had.
     ItemLook l{static_cast<const ItemValues &>(*this), rect, radius, borderwd, isSelected() && showsselection(),
-               gridvisible, gridsize, {}};
-    // The decoded pictures the painting draws enter by identity: the values
-    // name only their paths, and a file may change behind its path.
-    const PictureCaches &c = loaded();
-    if (shapetype == Shape::Jog) {
-        l.pictures = {c.picture.at(texttext).cacheKey(), c.platter.at(jogplatter).cacheKey()};
-    } else if (shapetype == Shape::Cover && previewstate == 1) {
-        l.pictures = {c.picture.at(texttext).cacheKey()};
-    } else if (shapetype == Shape::Scratch) {
-        l.pictures = {c.picture.at(pg::scratchPicture(orientation)).cacheKey()};
-    } else if (shapetype == Shape::Browser || shapetype == Shape::Video) {
-        l.pictures = {c.placeholder.at(shapetype == Shape::Browser ? browserIcon : videoIcon).cacheKey()};
-    } else if (shapetype == Shape::Songpos) {
-        const QColor colours[3] = {fill, selfill, overfill};
-        for (int i = 0; i < 3; ++i)
-            l.pictures.append(c.band[i].recolouredAt(QString::fromLatin1(songBands[i]), colours[i]).cacheKey());
+               gridvisible, gridsize, shownpictures()};
+    if (stepsOf(shapetype).textOver) {
+        // The text and the icon are drawn over the picture: elements that
+        // differ only in them share it.
+        ItemValues &v = l.values;
+        v.textalign = 0;
+        v.text = v.seltext = v.overtext = v.overseltext = QColor();
+        v.textfont = QFont();
+        v.textsize = v.textweight = 0;
+        v.texttext.clear();
+        v.iconfile.clear();
+        v.iconcolor = v.iconcoloron = v.iconcolorover = v.iconcoloronover = QColor();
+        v.iconsize = 0;
+        v.hasicon = false;
     }
     return l;
 }
 
-bool BasicShapesItem::looksaspainted() const
+QVector<qint64> BasicShapesItem::shownpictures() const
 {
-    if (pixmap.cacheKey() != paintedpixmap)
-        return false;
-    ItemLook now = wholelook();
-    // Only the background draws the grid, which the panel sets on every
-    // element it shows.
-    if (shapetype != Shape::Background) {
-        now.gridvisible = painted.gridvisible;
-        now.gridsize = painted.gridsize;
+    // The values name only their paths, and a file may change behind its path.
+    const PictureCaches &c = loaded();
+    if (shapetype == Shape::Jog)
+        return {c.picture.at(texttext).cacheKey(), c.platter.at(jogplatter).cacheKey()};
+    if (shapetype == Shape::Cover && previewstate == 1)
+        return {c.picture.at(texttext).cacheKey()};
+    if (shapetype == Shape::Scratch)
+        return {c.picture.at(pg::scratchPicture(orientation)).cacheKey()};
+    if (shapetype == Shape::Browser || shapetype == Shape::Video)
+        return {c.placeholder.at(shapetype == Shape::Browser ? browserIcon : videoIcon).cacheKey()};
+    if (shapetype == Shape::Songpos) {
+        const QColor colours[3] = {fill, selfill, overfill};
+        QVector<qint64> keys;
+        for (int i = 0; i < 3; ++i)
+            keys.append(c.band[i].recolouredAt(QString::fromLatin1(songBands[i]), colours[i]).cacheKey());
+        return keys;
     }
-    return now == painted;
+    return {};
+}
+
+quint64 BasicShapesItem::lookdigest() const
+{
+    // What look() holds, the text and icon included, and the picture that
+    // `pixmap` holds. Only the background draws the grid, which the panel
+    // sets on every element it shows.
+    LookDigest d;
+    d.addValues(*this);
+    for (const qreal r : {rect.x(), rect.y(), rect.width(), rect.height()})
+        d.add(r);
+    d.add(radius);
+    d.add(borderwd);
+    d.add(isSelected() && showsselection());
+    if (shapetype == Shape::Background) {
+        d.add(gridvisible);
+        d.add(gridsize);
+    }
+    for (const qint64 key : shownpictures())
+        d.add(key);
+    d.add(pixmap.cacheKey());
+    return d.value();
 }
 
 QRectF BasicShapesItem::pictureBounds() const
@@ -475,42 +475,38 @@ QRectF BasicShapesItem::pictureBounds() const
 
 void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
-    // A read the disk failed is no picture: it is tried again at each paint
-    // until it gives one (or the file turns out to hold none).
-    if (madeCaches && madeCaches->readFailed())
-        loadPictures();
-    loadIcon(painter);
-    // Set before the choice below: the handles drawn last take it too.
-    painter->setRenderHint(QPainter::Antialiasing);
-    const ShapeSteps steps = stepsOf(shapetype);
-    painted = wholelook();
-    paintedpixmap = pixmap.cacheKey();
-    bool shared = false;
-    if (steps.cached) {
-        ItemLook l = painted;
-        if (steps.textOver)
-            leavetext(l);
-        shared = lookpictures::paint(painter, std::move(l), pictureBounds(),
-                                     [this](QPainter *p) { paintLook(p, Part::Body); });
-    }
-    if (!shared && steps.cached) {
-        // Drawn directly (too large a picture at this zoom), it shows what
-        // its picture holds: thick outlines and rings end at the picture's
-        // edge, within the bounds, where a repaint of the item reaches.
-        painter->save();
-        painter->setClipRect(pictureBounds(), Qt::IntersectClip);
-        paintLook(painter, Part::Whole);
-        painter->restore();
-    } else if (!shared) {
-        paintLook(painter, Part::Whole);
-    } else if (steps.textOver) {
-        paintLook(painter, Part::TextOver);
-    }
-    BaseItem::paint(painter, option, widget);
+    whileMemoryLasts([&] {
+        // A read the disk failed is no picture: it is tried again at each
+        // paint until it gives one (or the file turns out to hold none).
+        if (madeCaches && madeCaches->readFailed())
+            loadPictures();
+        loadIcon(painter);
+        // Set before the choice below: the handles drawn last take it too.
+        painter->setRenderHint(QPainter::Antialiasing);
+        const ShapeSteps steps = stepsOf(shapetype);
+        const bool shared = steps.cached
+                            && lookpictures::paint(painter, look(), pictureBounds(),
+                                                   [this](QPainter *p) { paintLook(p, Part::Body); });
+        if (!shared && steps.cached) {
+            // Drawn directly (too large a picture at this zoom), it shows
+            // what its picture holds: thick outlines and rings end at the
+            // picture's edge, within the bounds, where a repaint of the
+            // item reaches.
+            painter->save();
+            painter->setClipRect(pictureBounds(), Qt::IntersectClip);
+            paintLook(painter, Part::Whole);
+            painter->restore();
+        } else if (!shared) {
+            paintLook(painter, Part::Whole);
+        } else if (steps.textOver) {
+            paintLook(painter, Part::TextOver);
+        }
+        BaseItem::paint(painter, option, widget);
+    });
     // Painting only reads (pictures apart: after a failed read, and the icon
-    // at the size drawn): it never asks for another paint and never moves
-    // the handles. Whoever writes an item's fields calls updatelook, and
-    // whoever changes `rect` places the handles.
+    // at the size drawn): it never asks for another paint, never moves the
+    // handles and keeps nothing of what it drew. Whoever writes an item's
+    // fields calls updatelook, and whoever changes `rect` places the handles.
 }
 
 void BasicShapesItem::paintLook(QPainter *painter, Part part) const
@@ -686,7 +682,7 @@ void BasicShapesItem::paintBackground(QPainter *painter) const
         const QImage &image = loaded().picture.at(texttext);
         const QRect target = pg::backgroundPictureRect(rect, image.size(), imagezoom);
         if (!target.isEmpty())
-            pictures::drawScaled(*painter, target, image);
+            pictures::drawAsWhole(*painter, target, image);
     }
 
     if (!gridvisible)
@@ -706,7 +702,7 @@ void BasicShapesItem::paintPicture(QPainter *painter) const
     const QImage &image = loaded().picture.at(texttext);
     const QRect target = pg::roundedRect(rect);
     if (!image.isNull() && !target.isEmpty())
-        pictures::drawScaled(*painter, target, image);
+        pictures::drawAsWhole(*painter, target, image);
 }
 
 void BasicShapesItem::paintCover(QPainter *painter) const
@@ -721,7 +717,7 @@ void BasicShapesItem::paintCover(QPainter *painter) const
         const QImage &image = loaded().picture.at(texttext);
         const QRect target = pg::coverPictureRect(rect, borderwd);
         if (!image.isNull() && !target.isEmpty())
-            pictures::drawScaled(*painter, target, image);
+            pictures::drawAsWhole(*painter, target, image);
     }
 }
 
@@ -736,7 +732,7 @@ void BasicShapesItem::paintPlaceholder(QPainter *painter, const QString &path, c
     QPainterPath clip;
     clip.addRect(square);
     painter->setClipPath(clip, Qt::IntersectClip);
-    pictures::drawScaled(*painter, pg::roundedRect(square), image);
+    pictures::drawAsWhole(*painter, pg::roundedRect(square), image);
     painter->restore();
 }
 
@@ -838,7 +834,7 @@ void BasicShapesItem::paintJog(QPainter *painter) const
         QPainterPath clip;
         clip.addEllipse(disc);
         painter->setClipPath(clip, Qt::IntersectClip);
-        pictures::drawScaled(*painter, target, image);
+        pictures::drawAsWhole(*painter, target, image);
         painter->restore();
     };
     clippedPicture(loaded().platter.at(jogplatter), inner);
@@ -1008,7 +1004,7 @@ void BasicShapesItem::paintSongPosition(QPainter *painter) const
             continue;
         const QImage &band = loaded().band[i].recolouredAt(QString::fromLatin1(songBands[i]), colours[i]);
         if (!band.isNull())
-            pictures::drawScaled(*painter, target, band);
+            pictures::drawAsWhole(*painter, target, band);
     }
 
     QColor played = shown(overselfill);
@@ -1041,7 +1037,7 @@ void BasicShapesItem::paintScratch(QPainter *painter) const
     const QImage &image = loaded().picture.at(pg::scratchPicture(orientation));
     const QRect target = pg::roundedRect(rect);
     if (!image.isNull() && !target.isEmpty())
-        pictures::drawScaled(*painter, target, image);
+        pictures::drawAsWhole(*painter, target, image);
     painter->setPen(Qt::NoPen);
     painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
     painter->drawRect(pg::scratchNeedle(rect, orientation));

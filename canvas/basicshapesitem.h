@@ -15,9 +15,8 @@ public:
                     QGraphicsItem *parent = nullptr);
     ~BasicShapesItem() override;
 
-    QRectF boundingRect() const override;
     bool showsselection() const override;
-    bool looksaspainted() const override;
+    quint64 lookdigest() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     // pixmap = the picture at `path` (resources and regular files only).
@@ -65,13 +64,8 @@ public:
 
 private:
     std::unique_ptr<PictureCaches> madeCaches;
-    // What the last paint showed, its handles apart.
-    ItemLook painted;
-    qint64 paintedpixmap = 0;
-    // Everything the preview shows; look() leaves out the text and icon
-    // drawn over a shared picture.
-    ItemLook wholelook() const;
-    static void leavetext(ItemLook &l);
+    // The decoded pictures the painting draws, by identity (see ItemLook).
+    QVector<qint64> shownpictures() const;
 
     void loadPictures();
     void loadPicture(const QString &path);

@@ -38,7 +38,7 @@ bool EditorScene::event(QEvent *event)
     // their whole bounds anyway: Qt answers them itself.
     return whileMemoryLasts(
         [&] {
-            if (event->type() == QEvent::MetaCall && answersrepaints() && BaseItem::AnsweringRepaints::awaited()) {
+            if (event->type() == QEvent::MetaCall && answersrepaints() && BaseItem::AnsweringRepaints::anyChanged()) {
                 const BaseItem::AnsweringRepaints answering(this);
                 QGraphicsScene::staticMetaObject.method(answeringSlot()).invoke(this, Qt::DirectConnection);
             }

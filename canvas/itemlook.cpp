@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QHash>
+
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -49,4 +51,54 @@ uint qHash(const ItemLook &look, uint seed)
     for (qint64 picture : look.pictures)
         hash(picture);
     return hash.h;
+}
+
+void LookDigest::fold(quint64 v)
+{
+    // The finishing mix of MurmurHash3: every bit of the field moves about
+    // half the digest's bits.
+    quint64 k = h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+    k ^= k >> 33;
+    k *= 0xff51afd7ed558ccdull;
+    k ^= k >> 33;
+    k *= 0xc4ceb9fe1a85ec53ull;
+    k ^= k >> 33;
+    h = k;
+}
+
+void LookDigest::addReal(double v)
+{
+    // 0 and -0 compare equal.
+    quint64 bits = 0;
+    if (v != 0)
+        std::memcpy(&bits, &v, sizeof bits);
+    fold(bits);
+}
+
+void LookDigest::addValue(const QColor &c)
+{
+    // Equal colours have equal specs and components.
+    fold(quint64(c.spec()));
+    fold(c.rgba64());
+}
+
+void LookDigest::addValue(const QString &s)
+{
+    // FNV-1a over the text's units, 64 bits wide.
+    quint64 f = 0xcbf29ce484222325ull;
+    for (const QChar c : s)
+        f = (f ^ c.unicode()) * 0x100000001b3ull;
+    fold(f);
+    fold(quint64(s.size()));
+}
+
+void LookDigest::addValue(const QFont &f)
+{
+    // Two hashes of the font, seeded apart, for 64 bits.
+    fold((quint64(::qHash(f, 0x9747b28cu)) << 32) | ::qHash(f, 0x5bd1e995u));
+}
+
+void LookDigest::addValues(const ItemValues &values)
+{
+    std::apply([this](const auto &...field) { (add(field), ...); }, previewFields(values));
 }

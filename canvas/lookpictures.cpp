@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 
+#include <cmath>
 #include <cstring>
 
 #include <fcntl.h>
@@ -45,6 +46,35 @@ uint qHash(const Key &key, uint seed)
     return ::qHash(key.hints, h);
 }
 
+// A picture of a size drawn scaled into a target by a painter's scale,
+// fractions of a pixel and hints: moved by whole pixels, a painter takes
+// the same samples.
+struct SamplesKey
+{
+    QSize size;
+    QRectF target;
+    QTransform by;
+    int hints = 0;
+};
+
+bool operator==(const SamplesKey &a, const SamplesKey &b)
+{
+    return a.size == b.size && a.target == b.target && a.by == b.by && a.hints == b.hints;
+}
+
+uint qHash(const SamplesKey &key, uint seed)
+{
+    uint h = ::qHash(key.size.width(), seed);
+    h = ::qHash(key.size.height(), h);
+    for (qreal v : {key.target.x(), key.target.y(), key.target.width(), key.target.height(), key.by.m11(),
+                    key.by.m22(), key.by.dx(), key.by.dy()})
+        h = ::qHash(v, h);
+    return ::qHash(key.hints, h);
+}
+
+// The room's share for samples, as a divisor.
+constexpr qint64 samplesShare = 16;
+
 // What a kept picture takes besides its pixels: its key (a look, about a
 // kilobyte; its texts and font are shared with the element's own values)
 // and the cache's node for it.
@@ -66,6 +96,7 @@ struct Pictures
     bool enabled = true;
     int noneMade = 0;
     QCache<Key, QPixmap> kept;
+    QCache<SamplesKey, pictures::Samples> samples;
     // Kept since the room was last measured; -1 before the first measure.
     qint64 keptSinceMeasured = -1;
 };
@@ -137,18 +168,25 @@ qint64 memoryLeft()
     return qMin(addresses, memory);
 }
 
+qint64 heldBy(const Pictures &p)
+{
+    return qint64(p.kept.totalCost()) + p.samples.totalCost();
+}
+
 void measure(Pictures &p)
 {
-    const qint64 r = room(p.kept.totalCost(), memoryLeft());
-    p.kept.setMaxCost(int(qBound<qint64>(0, r, mostRoom)));
+    const qint64 r = qBound<qint64>(0, room(heldBy(p), memoryLeft()), mostRoom);
+    p.samples.setMaxCost(int(r / samplesShare));
+    p.kept.setMaxCost(int(r - r / samplesShare));
     p.keptSinceMeasured = 0;
 }
 
-// Memory ran short: every picture goes, and the room is measured anew
-// before the next is made.
+// Memory ran short: every picture and sample goes, and the room is
+// measured anew before the next is made.
 void letGo(Pictures &p)
 {
     p.kept.clear();
+    p.samples.clear();
     p.keptSinceMeasured = -1;
 }
 
@@ -210,12 +248,45 @@ qint64 room(qint64 held, qint64 left)
 
 qint64 held()
 {
-    return state().kept.totalCost();
+    return heldBy(state());
 }
 
 qint64 roomNow()
 {
-    return state().kept.maxCost();
+    const Pictures &p = state();
+    return qint64(p.kept.maxCost()) + p.samples.maxCost();
+}
+
+pictures::Samples samples(const QSize &size, const QRectF &target, const QPainter &painter,
+                          const std::function<pictures::Samples()> &take)
+{
+    Pictures &p = state();
+    if (p.noneMade)
+        return take();
+    QTransform by = painter.deviceTransform();
+    by.setMatrix(by.m11(), by.m12(), by.m13(), by.m21(), by.m22(), by.m23(), by.dx() - std::floor(by.dx()),
+                 by.dy() - std::floor(by.dy()), by.m33());
+    const SamplesKey key{size, target, by, int(painter.renderHints())};
+    if (const pictures::Samples *kept = p.samples.object(key))
+        return *kept;
+    const pictures::Samples made = take();
+    // The lists, the key and the cache's node.
+    const qint64 cost = qint64(sizeof(int)) * (made.columns.size() + made.rows.size()) + qint64(sizeof(SamplesKey))
+                        + qint64(sizeof(pictures::Samples)) + 128;
+    if (p.keptSinceMeasured < 0 || p.keptSinceMeasured >= measureEvery)
+        measure(p);
+    if (cost > p.samples.maxCost())
+        return made;
+    // The cache owns what it is given, kept or not, unless giving it fails.
+    auto *given = new pictures::Samples(made);
+    try {
+        p.samples.insert(key, given, int(cost));
+    } catch (const std::bad_alloc &) {
+        delete given;
+        throw;
+    }
+    p.keptSinceMeasured += cost;
+    return made;
 }
 
 void setEnabled(bool on)

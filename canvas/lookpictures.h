@@ -10,8 +10,10 @@
 //
 // The pictures and their keys live in one room of their own (see `room`),
 // which follows what memory allows; what the room cannot keep is drawn
-// directly, and a picture that cannot be had lets the room go.
+// directly, and a picture that cannot be had lets the room go. The room
+// also keeps where scaled pictures take their pixels from (see `samples`).
 #include "itemlook.h"
+#include "pictures.h"
 
 #include <QtGlobal>
 #include <functional>
@@ -30,6 +32,16 @@ namespace lookpictures {
 // too large to share, and for one the room cannot keep or memory cannot
 // hold: the caller then draws directly. Throws nothing.
 bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::function<void(QPainter *)> &draw);
+
+// Where a picture of `size` drawn scaled into `target` by `painter` takes
+// its pixels (see pictures::drawAsWhole), made by `take` at the first
+// request and kept in the room for each size, target, scale, fraction of a
+// pixel and hints: a repaint of the images, waveforms and song positions it
+// meets finds theirs at hand. A sixteenth of the room is theirs, counted
+// with the pictures; nothing is kept while no picture is made (see
+// NoneMade).
+pictures::Samples samples(const QSize &size, const QRectF &target, const QPainter &painter,
+                          const std::function<pictures::Samples()> &take);
 
 // On unless turned off; off, every look is drawn directly.
 void setEnabled(bool on);
@@ -62,7 +74,8 @@ constexpr qint64 spareMemory = qint64(32) << 20;
 // limit the room may settle at nothing, every look then drawn directly.
 qint64 room(qint64 held, qint64 left);
 
-// What the pictures and their keys take now, and the room they have.
+// What the pictures, the samples and their keys take now, and the room
+// they have together.
 qint64 held();
 qint64 roomNow();
 

@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include "lookpictures.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
@@ -331,26 +333,38 @@ Samples samples(const QSize &size, const QRectF &target, const QPainter &painter
     return allSamples(size, target, painter);
 }
 
-QImage sampled(const QImage &source, const Samples &samples)
+// The part `part` of `source` as `samples` take it (counted in the samples'
+// columns and rows), one pixel a device pixel, in `format`: pixels in the
+// source's own format, or plain 32-bit ones taken as Format_ARGB32, are
+// taken as they are; others a row at a time. A null image where memory
+// cannot hold the copy.
+static QImage copySampled(const QImage &source, const Samples &samples, const QRect &part, QImage::Format format)
 {
-    const int w = samples.columns.size(), h = samples.rows.size();
-    QImage out(w, h, QImage::Format_ARGB32);
-    if (out.isNull() || source.isNull())
+    QImage copy(part.size(), format);
+    if (copy.isNull() || source.isNull())
         return QImage();
+    const bool direct = source.format() == format
+                        || (format == QImage::Format_ARGB32 && source.format() == QImage::Format_RGB32);
     QImage row;
     int rowAt = -1;
-    for (int y = 0; y < h; ++y) {
-        const int from = qBound(0, samples.rows.at(y), source.height() - 1);
-        if (from != rowAt) {
+    for (int y = 0; y < part.height(); ++y) {
+        const int from = qBound(0, samples.rows.at(part.y() + y), source.height() - 1);
+        if (!direct && from != rowAt) {
             row = source.copy(0, from, source.width(), 1).convertToFormat(QImage::Format_ARGB32);
             rowAt = from;
         }
-        const auto *in = reinterpret_cast<const QRgb *>(row.constScanLine(0));
-        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = in[qBound(0, samples.columns.at(x), source.width() - 1)];
+        const auto *in = reinterpret_cast<const QRgb *>(direct ? source.constScanLine(from) : row.constScanLine(0));
+        auto *out = reinterpret_cast<QRgb *>(copy.scanLine(y));
+        for (int x = 0; x < part.width(); ++x)
+            out[x] = in[qBound(0, samples.columns.at(part.x() + x), source.width() - 1)];
     }
-    return out;
+    return copy;
+}
+
+QImage sampled(const QImage &source, const Samples &samples)
+{
+    return copySampled(source, samples, QRect(0, 0, samples.columns.size(), samples.rows.size()),
+                       QImage::Format_ARGB32);
 }
 
 // The samples as bytes, to key the copies made from them.
@@ -381,7 +395,7 @@ QImage sharedRecoloured(const QImage &source, const QColor &colour, const Sample
     return sharedRecoloured(copy, colour);
 }
 
-void drawScaled(QPainter &painter, const QRectF &target, const QImage &image)
+void drawAsWhole(QPainter &painter, const QRectF &target, const QImage &image)
 {
     const QPaintEngine *engine = painter.paintEngine();
     const QRegion exposed = engine ? engine->systemClip() : QRegion();
@@ -393,14 +407,18 @@ void drawScaled(QPainter &painter, const QRectF &target, const QImage &image)
         painter.drawImage(target, image);
         return;
     }
-    const Samples s = allSamples(image.size(), target, painter);
+    // The device pixels whose middles the picture covers, and the part of
+    // them repainted.
+    const QRect pixels = onDevice.toAlignedRect();
+    const auto take = [&] { return allSamples(image.size(), target, painter); };
+    Samples s = lookpictures::samples(image.size(), target, painter, take);
+    // Samples kept for a painter moved by whole pixels cover as many.
+    if (!s.isEmpty() && (s.columns.size() != pixels.width() || s.rows.size() != pixels.height()))
+        s = take();
     if (s.isEmpty()) {
         painter.drawImage(target, image);
         return;
     }
-    // The device pixels whose middles the picture covers, and the part of
-    // them repainted.
-    const QRect pixels = onDevice.toAlignedRect();
     const QPoint first(qCeil(onDevice.left() - 0.5), qCeil(onDevice.top() - 0.5));
     const QPoint end(qCeil(onDevice.right() - 0.5), qCeil(onDevice.bottom() - 0.5));
     const QRect covered(first, QSize(end.x() - first.x(), end.y() - first.y()));
@@ -424,24 +442,11 @@ void drawScaled(QPainter &painter, const QRectF &target, const QImage &image)
     // device's own offset; each copy stands at whole device pixels.
     const QTransform offset = painter.deviceTransform();
     const QPoint shift(qRound(offset.dx()), qRound(offset.dy()));
-    QImage row;
-    int rowAt = -1;
     for (const QRect &part : parts) {
-        QImage copy(part.size(), whole ? format : QImage::Format_ARGB32);
-        if (copy.isNull())
-            continue;
-        for (int y = 0; y < part.height(); ++y) {
-            const int from = qBound(0, s.rows.at(part.y() - pixels.y() + y), image.height() - 1);
-            if (!whole && from != rowAt) {
-                row = image.copy(0, from, image.width(), 1).convertToFormat(QImage::Format_ARGB32);
-                rowAt = from;
-            }
-            const auto *in = reinterpret_cast<const QRgb *>(whole ? image.constScanLine(from) : row.constScanLine(0));
-            auto *out = reinterpret_cast<QRgb *>(copy.scanLine(y));
-            for (int x = 0; x < part.width(); ++x)
-                out[x] = in[qBound(0, s.columns.at(part.x() - pixels.x() + x), image.width() - 1)];
-        }
-        painter.drawImage(part.topLeft() - shift, copy);
+        const QImage copy =
+            copySampled(image, s, part.translated(-pixels.topLeft()), whole ? format : QImage::Format_ARGB32);
+        if (!copy.isNull())
+            painter.drawImage(part.topLeft() - shift, copy);
     }
     painter.restore();
 }

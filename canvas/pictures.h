@@ -80,7 +80,7 @@ QImage sharedRecoloured(const QImage &source, const QColor &colour, const Sample
 // column or a row off from its whole drawing now and then, which would leave
 // seams at the edges of a partial repaint. The device pixels whose middles
 // the target covers show the picture, taken as the whole drawing samples it.
-void drawScaled(QPainter &painter, const QRectF &target, const QImage &image);
+void drawAsWhole(QPainter &painter, const QRectF &target, const QImage &image);
 // Draws `image` into `target`: one of its pixels a device pixel where it is
 // a copy sampled for that target and painter, else scaled as a painter does.
 void drawSampled(QPainter &painter, const QRectF &target, const QImage &image);

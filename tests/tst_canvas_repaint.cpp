@@ -14,6 +14,7 @@
 #include "canvas/editorscene.h"
 #include "canvas/itemlook.h"
 #include "canvas/lookpictures.h"
+#include "canvas/pictures.h"
 #include "canvas/resizehandle.h"
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
@@ -21,11 +22,13 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyleOptionGraphicsItem>
 #include <functional>
@@ -637,7 +640,8 @@ private slots:
     // the selection it changes) gives there what painting the view afresh
     // gives: texts cut by those places, the shared pictures blitted place by
     // place, and scaled pictures (waveforms, covers) sampled as a whole
-    // drawing samples them, for a few places and for many.
+    // drawing samples them, for a few places and for many, also once the
+    // view has scrolled (the samples kept for each picture serve again).
     void aPartialRepaintShowsWhatAFullPaintShows_data()
     {
         QTest::addColumn<int>("zoomIns");
@@ -702,12 +706,51 @@ private slots:
             for (int x = area.left() + (y / 17) % 3 * 5; x < area.right(); x += gap)
                 scattered += QRect(x, y, 7, 6);
         PaintedRegion paints(view->viewport());
-        view->viewport()->update(scattered);
-        settle();
-        QCOMPARE(paints.painted, scattered);
-        QVERIFY(paints.painted.rectCount() > 1);
-        const QImage partly = paintedSoFar(view);
-        QVERIFY2(partly == paintedAfresh(view), "a partial repaint differs from a full paint");
+        for (const QPoint scroll : {QPoint(0, 0), QPoint(3, 2)}) {
+            view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + scroll.x());
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + scroll.y());
+            settle();
+            paints.painted = QRegion();
+            view->viewport()->update(scattered);
+            settle();
+            QCOMPARE(paints.painted, scattered);
+            QVERIFY(paints.painted.rectCount() > 1);
+            const QImage partly = paintedSoFar(view);
+            QVERIFY2(partly == paintedAfresh(view), "a partial repaint differs from a full paint");
+        }
+    }
+
+    // Pictures of other sizes drawn scaled into one place, at one zoom and
+    // at another, each show in a part of the device what a drawing of all of
+    // it shows there, however many were drawn there before.
+    void scaledPicturesDrawnInPartShowAsDrawnWhole()
+    {
+        const QRectF target(3.5, 2.25, 210, 60);
+        const QRegion part = QRegion(40, 10, 30, 20) + QRegion(150, 40, 60, 9);
+        for (const double zoom : {1.0, 1.7, 1.0}) {
+            for (const QSize &size : {QSize(420, 30), QSize(97, 133), QSize(420, 31)}) {
+                // Each pixel of its own colour.
+                QImage picture(size, QImage::Format_ARGB32);
+                for (int y = 0; y < size.height(); ++y)
+                    for (int x = 0; x < size.width(); ++x)
+                        picture.setPixel(x, y, qRgb(x & 255, y & 255, (x >> 8) * 16 + (y >> 8)));
+                auto drawn = [&](const QRegion &exposed) {
+                    QImage device(480, 160, QImage::Format_ARGB32_Premultiplied);
+                    device.fill(Qt::white);
+                    device.paintEngine()->setSystemClip(exposed);
+                    QPainter painter(&device);
+                    painter.scale(zoom, zoom);
+                    pictures::drawAsWhole(painter, target, picture);
+                    return device;
+                };
+                const QImage whole = drawn(QRegion()), inPart = drawn(part);
+                for (const QRect &r : part)
+                    QVERIFY2(whole.copy(r) == inPart.copy(r), qPrintable(QString("%1 x %2 at zoom %3")
+                                                                           .arg(size.width())
+                                                                           .arg(size.height())
+                                                                           .arg(zoom)));
+            }
+        }
     }
 
     // Two elements of one look share one picture; editing one of them
@@ -1289,9 +1332,11 @@ private slots:
     // grows the skin and asks for the items at a point (so the scene's index
     // is built again), and an edit repainted through a plain QGraphicsItem
     // pointer just before the click (also with another click before it),
-    // just after it, or as the scene tells of the selection's change. A
-    // later click on the element's body still finds it, and the view shows
-    // what painting it afresh gives.
+    // just after it (also painted in part, by a few pixels of the view
+    // repainted at once or by a render of the scene, before the scene
+    // answers the click), or as the scene tells of the selection's change.
+    // A later click on the element's body still finds it, and the view
+    // shows what painting it afresh gives.
     void aClickKeepsWhatElseHappensWithIt_data()
     {
         QTest::addColumn<int>("with");
@@ -1300,6 +1345,8 @@ private slots:
         QTest::newRow("repaint asked after the click") << 2;
         QTest::newRow("repaint asked as the selection changes") << 3;
         QTest::newRow("repaint asked between two clicks") << 4;
+        QTest::newRow("repaint asked after the click, painted in part before its answer") << 5;
+        QTest::newRow("repaint asked after the click, rendered before its answer") << 6;
     }
     void aClickKeepsWhatElseHappensWithIt()
     {
@@ -1365,9 +1412,17 @@ private slots:
         }
         viewClick(*view, at);
         disconnect(selecting);
-        if (with == 2) {
+        if (with == 2 || with == 5 || with == 6) {
             for (QGraphicsItem *item : w.scene->selectedItems())
                 turnPointer(item);
+        }
+        if (with == 5) {
+            view->viewport()->repaint(QRect(at, QSize(4, 4)));
+        } else if (with == 6) {
+            QImage rendered(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&rendered);
+            const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+            w.scene->render(&painter, QRectF(rendered.rect()), shown);
         }
         settle();
         QVERIFY(knob->isSelected());
@@ -1375,6 +1430,40 @@ private slots:
         settle();
         QVERIFY2(knob->isSelected(), "the click on the knob's body missed it");
         QVERIFY2(shownMatchesAFreshPaint(view), "the view differs from a fresh paint");
+    }
+
+    // While the scene answers its items' repaints, an element whose
+    // selection alone changed gives the scene a bounds within its handles;
+    // a view painting meanwhile (a few pixels of the element's body
+    // repainted at once) still paints it whole there.
+    void aViewPaintingWhileTheSceneAnswersPaintsElementsWhole()
+    {
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.resize(1200, 800);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QMetaObject::invokeMethod(&w, "onnewdropzoneaction_triggered"));
+        QVERIFY(QMetaObject::invokeMethod(&w, "onnewknobaction_triggered"));
+        BasicShapesItem *zone = w.items.at(1);
+        BasicShapesItem *knob = w.items.last();
+        knob->setPos(zone->mapToScene(zone->rect.center()) - knob->rect.topLeft());
+        QGraphicsView *view = w.ui->graphicsView;
+        view->centerOn(knob->mapToScene(knob->rect.center()));
+        settle();
+        const QPoint at = view->mapFromScene(knob->mapToScene(knob->rect.center()));
+        const QRect body(at - QPoint(2, 2), QSize(4, 4));
+        viewClick(*view, at);
+        QVERIFY(knob->isSelected());
+        // Clear of the bounds the knob gives meanwhile.
+        QVERIFY(!view->mapFromScene(knob->mapToScene(knob->handles.first()->rect)).boundingRect().intersects(body));
+        {
+            const BaseItem::AnsweringRepaints answering(w.scene);
+            view->viewport()->repaint(body);
+        }
+        const QImage during = paintedSoFar(view).copy(body);
+        settle();
+        QCOMPARE(during, paintedAfresh(view).copy(body));
     }
 
 private:
