@@ -338,7 +338,7 @@ QString brief(const QVector<Repair> &repairs, const QString &file)
     QStringList given, taken;
     for (const Repair &r : repairs) {
         // One arg() call each: a value from a file may hold "%1".
-        const QString what = keys::word(r.key);
+        const QString what = keys::messageName(r.key);
         given << (r.missing ? QStringLiteral("no %1").arg(what)
                             : QStringLiteral("the %1 \"%2\"").arg(what, skinsize::quoted(r.was)));
         const QString now = keys::withUnit(r.key, r.now);
@@ -364,7 +364,7 @@ QString describe(const QVector<Repair> &repairs)
         const keys::Key *k = keys::find(r.key);
         const int low = r.held ? r.held->least : isSide(r) || !k ? 1 : keys::lowest(*k);
         const int high = r.held ? r.held->most : skinsize::largest;
-        const QString word = keys::word(r.key);
+        const QString word = keys::messageName(r.key);
         // One arg() call each: a value from a file may hold "%1".
         const QString what = r.missing ? QStringLiteral("%1 had no %2").arg(r.name, word)
                                        : QStringLiteral("%1's %2 \"%3\" is not a %4 from %5 to %6")

@@ -428,7 +428,7 @@ bool takes(const QString &type, const Key &key, const QString &text)
     return typednumbers::parse(text, typedRule(type, key.name), &value) && inRange(key, text, value);
 }
 
-QString word(const QString &key)
+QString messageName(const QString &key)
 {
     const Key *k = find(key);
     return k && !k->word.isEmpty() ? k->word : key;

@@ -106,8 +106,9 @@ int lowest(const Key &key);
 // door mends it.
 bool takes(const QString &type, const Key &key, const QString &text);
 
-// The word a message calls `key` by.
-QString word(const QString &key);
+// What a message calls `key` by: the words its record gives ("text size"
+// for "textsize"), or the key itself where it has none.
+QString messageName(const QString &key);
 
 // `value` of `key` as a message writes it, with its unit ("90 %", "1 pixel").
 QString withUnit(const QString &key, const QString &value);

@@ -179,18 +179,10 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
 
     // The rings' gradients, as on the canvas, turn about the top as far as
     // the centre cap's outline is wide.
-    struct Ring
-    {
-        const char *fillgrad, *fill, *fillend, *bordergrad, *border, *borderend, *xkey, *ykey;
-    };
-    static const Ring rings[] = {
-        {"selfillgrad", "selfill", "selfillend", "selbordergrad", "selborder", "selborderend", "filloffposx",
-         "filloffposy"},
-        {"overfillgrad", "overfill", "overfillend", "overbordergrad", "overborder", "overborderend", "fillonposx",
-         "fillonposy"},
-    };
+    static const char *const places[2][2] = {{"filloffposx", "filloffposy"}, {"fillonposx", "fillonposy"}};
     const int sweep = integer(e, "joglogoborderwd");
-    for (const Ring &ring : rings) {
+    for (int s = 0; s < 2; ++s) {
+        const LitLook &ring = litLooks[s];
         at = cell();
         const QRectF square(at, QSizeF(w, w));
         QPainterPath path;
@@ -205,8 +197,8 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
                                         colour(e, ring.borderend), outline(e, "borderring")));
         p.drawPath(path);
         p.end();
-        e.insert(ring.xkey, number(at.x()));
-        e.insert(ring.ykey, number(at.y()));
+        e.insert(places[s][0], number(at.x()));
+        e.insert(places[s][1], number(at.y()));
         sheet.advance(w + 10);
     }
 

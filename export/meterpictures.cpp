@@ -87,18 +87,9 @@ void drawmeter(Element &e, Sheet &sheet, Pictures &)
 
     sheet.grow(2 * w + 20, h);
 
-    struct Strip
-    {
-        const char *fillgrad, *fill, *fillend, *bordergrad, *border, *borderend, *xkey, *ykey;
-    };
-    static const Strip strips[] = {
-        {"selfillgrad", "selfill", "selfillend", "selbordergrad", "selborder", "selborderend", "meteroffposx",
-         "meteroffposy"},
-        {"overfillgrad", "overfill", "overfillend", "overbordergrad", "overborder", "overborderend", "meteronposx",
-         "meteronposy"},
-    };
+    static const char *const places[2][2] = {{"meteroffposx", "meteroffposy"}, {"meteronposx", "meteronposy"}};
     for (int s = 0; s < 2; ++s) {
-        const Strip &strip = strips[s];
+        const LitLook &strip = litLooks[s];
         const QPoint at = sheet.place(w + 10, h);
         const int x = at.x(), y = at.y();
 
@@ -131,8 +122,8 @@ void drawmeter(Element &e, Sheet &sheet, Pictures &)
             e.insert("meterwidth", ceilText(vertical ? thick : column));
             e.insert("meterheight", ceilText(vertical ? column : thick));
         }
-        e.insert(strip.xkey, ceilText(x + dx));
-        e.insert(strip.ykey, ceilText(y + dy));
+        e.insert(places[s][0], ceilText(x + dx));
+        e.insert(places[s][1], ceilText(y + dy));
         sheet.advance(w + 10);
     }
 }

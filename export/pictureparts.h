@@ -16,6 +16,18 @@ namespace parts {
 
 using Element = QMap<QString, QString>;
 
+// The keys of a lit state's look: its fill and its outline, each a gradient
+// kind and two colours. The off (selected) look, then the on (over) look, as
+// the jog's rings and the meter's strips draw them.
+struct LitLook
+{
+    const char *fillgrad, *fill, *fillend, *bordergrad, *border, *borderend;
+};
+constexpr LitLook litLooks[2] = {
+    {"selfillgrad", "selfill", "selfillend", "selbordergrad", "selborder", "selborderend"},
+    {"overfillgrad", "overfill", "overfillend", "overbordergrad", "overborder", "overborderend"},
+};
+
 // A key's number, read by its rule as the canvas reads it; 0 when it is no
 // number, not finite or absurdly large.
 inline double real(const Element &e, const char *key)

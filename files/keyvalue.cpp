@@ -52,18 +52,6 @@ bool readFile(const QString &path, QList<Line> *lines)
     return true;
 }
 
-QMap<QString, QString> readMap(const QString &path, bool *ok)
-{
-    QList<Line> lines;
-    const bool read = readFile(path, &lines);
-    if (ok)
-        *ok = read;
-    QMap<QString, QString> map;
-    for (const Line &l : qAsConst(lines))
-        map.insert(l.first, l.second);
-    return map;
-}
-
 QString shortRead(qint64 read, qint64 size)
 {
     return QStringLiteral("Only %1 of its %2 bytes could be read").arg(read).arg(size);

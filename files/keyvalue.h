@@ -84,10 +84,6 @@ bool readBytes(const QString &path, QByteArray *bytes, QString *error, qint64 ma
 // bytes it reports could be read.
 QString shortRead(qint64 read, qint64 size);
 
-// The lines of a file folded into one map (later keys win). An empty map when
-// the file cannot be read whole; *ok tells which.
-QMap<QString, QString> readMap(const QString &path, bool *ok = nullptr);
-
 // One line "key=value\r\n"; CR and LF inside the value become spaces so a
 // value can never break the file's line structure.
 QByteArray line(const QString &key, const QString &value);

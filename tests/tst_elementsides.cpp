@@ -559,7 +559,7 @@ private slots:
                 continue;
             }
             QCOMPARE(now, builtin.value(h.key));
-            const QString word = keys::word(h.key);
+            const QString word = keys::messageName(h.key);
             const QString sentence = QStringLiteral("%1's %2 \"%3\" is not a number from %4 to %5: it takes the %2 of a "
                                                     "new element of its type, %6")
                                          .arg(name, word, value)

@@ -1072,7 +1072,7 @@ private slots:
                 continue;
             }
             QCOMPARE(map.value(key), builtin.value(key));
-            const QString word = keys::word(key);
+            const QString word = keys::messageName(key);
             for (const QString &part : {QString("the %1 \"%2\"").arg(word, valueOf(k)),
                                         QString("the built-in %1 of %2").arg(word, builtin.value(key))})
                 QVERIFY2(!tellable || told.contains(part), qPrintable(told + "\nlacks: " + part));
