@@ -32,13 +32,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define LUMAFORM_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LUMAFORM_ASAN 1
-#endif
-#endif
+#include "sanitized.h"
 
 namespace {
 
