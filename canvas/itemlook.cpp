@@ -77,8 +77,10 @@ void LookDigest::addReal(double v)
 
 void LookDigest::addValue(const QColor &c)
 {
-    // Equal colours have equal specs and components.
-    fold(quint64(c.spec()));
+    // What a painter draws with: whether the colour is valid, and its
+    // 64-bit components. Equal colours fold alike; a colour told in
+    // another model but with the same components paints the same pixels.
+    fold(quint64(c.isValid()));
     fold(c.rgba64());
 }
 
