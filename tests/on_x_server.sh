@@ -8,6 +8,9 @@
 # first (it frames and places the windows as on a desktop).
 set -u
 command -v Xvfb >/dev/null || { echo "FAIL: no X server: Xvfb is missing (Debian package xvfb)"; exit 1; }
+if [ -n "${LUMAFORM_WINDOW_MANAGER:-}" ]; then
+  command -v xdotool >/dev/null || { echo "FAIL: xdotool is missing (Debian package xdotool)"; exit 1; }
+fi
 dir=$(mktemp -d)
 Xvfb -displayfd 3 -nolisten tcp -screen 0 "${LUMAFORM_SCREEN:-1920x1080}x24" 3>"$dir/display" 2>"$dir/log" &
 server=$!
@@ -30,5 +33,15 @@ if [ -n "${LUMAFORM_WINDOW_MANAGER:-}" ]; then
   # Its own home, so it reads and writes nothing of the user's.
   HOME=$dir XDG_CONFIG_HOME=$dir XDG_CACHE_HOME=$dir DISPLAY=:$display $LUMAFORM_WINDOW_MANAGER >"$dir/manager.log" 2>&1 &
   manager=$!
+  # The command starts once the manager has taken the screen: a window shown
+  # before that is framed later, behind Qt's back, and Qt goes on taking it
+  # for unframed. The manager names the current desktop once it has.
+  for _ in $(seq 1200); do
+    DISPLAY=:$display xdotool get_desktop >/dev/null 2>&1 && break
+    kill -0 "$manager" 2>/dev/null || { echo "FAIL: the window manager ended"; cat "$dir/manager.log"; exit 1; }
+    sleep 0.05
+  done
+  DISPLAY=:$display xdotool get_desktop >/dev/null 2>&1 \
+    || { echo "FAIL: the window manager did not take the screen in a minute"; cat "$dir/manager.log"; exit 1; }
 fi
 DISPLAY=:$display "$@"
