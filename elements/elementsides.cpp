@@ -169,11 +169,6 @@ constexpr Part parts[] = {
 
 } // namespace
 
-const QStringList &templateKeys(registry::Type type)
-{
-    return mendedKeys(type);
-}
-
 QStringList partKeys(registry::Type type)
 {
     QStringList keys;

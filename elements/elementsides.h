@@ -118,10 +118,6 @@ QVector<Repair> mendTemplate(Map *map, const Map &builtin);
 // quotes them.
 const QStringList &mendedKeys(registry::Type type);
 
-// The keys the template door mends on an element of `type`: mendedKeys, of
-// which partKeys are mended when missing too (mendTemplate).
-const QStringList &templateKeys(registry::Type type);
-
 // The shares and counts of `type` that size a part the export draws (a
 // fader's handle, a meter's cells, a knob's pointer, a jog's sticker): a
 // template that lacks one takes the built-in template's.

@@ -566,7 +566,7 @@ templates::Map defaults(const QString &folder, Type type, Side side, templates::
     if (!t.files[int(side)])
         side = Side::Left;
     return templates::lookup(folder, t.files[int(side)], templates::build(*t.family, side), problems,
-                             elementsides::templateKeys(type));
+                             elementsides::mendedKeys(type));
 }
 
 } // namespace registry

@@ -37,9 +37,8 @@ int pixels(double side)
     return int(std::trunc(side));
 }
 
-QString quoted(const QString &text)
+QString quoted(const QString &text, int shown)
 {
-    constexpr int shown = 24;
     if (text.size() <= shown + 1)
         return text;
     // Cut between whole characters: a surrogate pair stays whole.

@@ -32,9 +32,9 @@ std::optional<double> side(const QString &text);
 int pixels(double side);
 
 // The beginning of a text that a message quotes: the text itself when short,
-// else its first characters and an ellipsis, so that a value of millions of
-// characters costs the message nothing.
-QString quoted(const QString &text);
+// else its first `shown` characters and an ellipsis, so that a value of
+// millions of characters costs the message nothing.
+QString quoted(const QString &text, int shown = 24);
 
 // A side of the background that could not be used, and what it became.
 struct Repair

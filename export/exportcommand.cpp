@@ -11,6 +11,7 @@
 #include "canvas/basicshapesitem.h"
 #include "elements/construction.h"
 #include "elements/registry.h"
+#include "elements/skinsize.h"
 #include "files/keyvalue.h"
 #include "files/savefile.h"
 #include "package.h"
@@ -98,12 +99,7 @@ constexpr qint64 progressMillis = 100;
 // screen, its OK button out of reach.
 QString quotedName(const QString &name)
 {
-    constexpr int shown = 120;
-    if (name.size() <= shown + 1)
-        return name;
-    // Cut between whole characters: a surrogate pair stays whole.
-    const int end = name.at(shown - 1).isHighSurrogate() ? shown - 1 : shown;
-    return name.left(end) + QChar(0x2026);
+    return skinsize::quoted(name, 120);
 }
 
 // A preview picture larger than this is no preview.

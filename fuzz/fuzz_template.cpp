@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // template's; nothing else changes, and every mend is told.
     for (const registry::Type type :
          {registry::Type::Fader, registry::Type::Knob, registry::Type::Songpos, registry::Type::Meter}) {
-        const QStringList &mendedKeys = elementsides::templateKeys(type);
+        const QStringList &mendedKeys = elementsides::mendedKeys(type);
         const templates::Map sides = templates::lookup(fuzz::scratch().path(), QStringLiteral("template.lfd"), {},
                                                        nullptr, mendedKeys);
         templates::Map written = expected(fuzz::text(data, size));

@@ -452,6 +452,20 @@ const QList<QPair<QString, Edit>> &edits()
     return list;
 }
 
+// Shows `w` with a drop zone and a knob whose middle stands over the
+// zone's middle: the knob (its last item) over the zone (its item 1).
+void showKnobOverZone(MainWindow &w)
+{
+    w.resize(1200, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QMetaObject::invokeMethod(&w, "onnewdropzoneaction_triggered"));
+    QVERIFY(QMetaObject::invokeMethod(&w, "onnewknobaction_triggered"));
+    const BasicShapesItem *zone = w.items.at(1);
+    BasicShapesItem *knob = w.items.last();
+    knob->setPos(zone->mapToScene(zone->rect.center()) - knob->rect.topLeft());
+}
+
 } // namespace
 
 class TstCanvasRepaint : public QObject
@@ -1353,14 +1367,11 @@ private slots:
         QFETCH(int, with);
         ScriptedDialogs dialogs;
         MainWindow w;
-        w.resize(1200, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(QMetaObject::invokeMethod(&w, "onnewdropzoneaction_triggered"));
-        QVERIFY(QMetaObject::invokeMethod(&w, "onnewknobaction_triggered"));
+        showKnobOverZone(w);
+        if (QTest::currentTestFailed())
+            return;
         BasicShapesItem *zone = w.items.at(1);
         BasicShapesItem *knob = w.items.last();
-        knob->setPos(zone->mapToScene(zone->rect.center()) - knob->rect.topLeft());
         QGraphicsView *view = w.ui->graphicsView;
         const QPointF body = knob->mapToScene(knob->rect.center());
         view->centerOn(zone->mapToScene(zone->rect.center()));
@@ -1440,14 +1451,10 @@ private slots:
     {
         ScriptedDialogs dialogs;
         MainWindow w;
-        w.resize(1200, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(QMetaObject::invokeMethod(&w, "onnewdropzoneaction_triggered"));
-        QVERIFY(QMetaObject::invokeMethod(&w, "onnewknobaction_triggered"));
-        BasicShapesItem *zone = w.items.at(1);
+        showKnobOverZone(w);
+        if (QTest::currentTestFailed())
+            return;
         BasicShapesItem *knob = w.items.last();
-        knob->setPos(zone->mapToScene(zone->rect.center()) - knob->rect.topLeft());
         QGraphicsView *view = w.ui->graphicsView;
         view->centerOn(knob->mapToScene(knob->rect.center()));
         settle();
