@@ -6,13 +6,16 @@
 # LUMAFORM_SCREEN gives the screen's size (default 1920x1080);
 # LUMAFORM_WINDOW_MANAGER a window manager's command to run on the server
 # first (it frames and places the windows as on a desktop).
+# The server never resets: it would each time its last client goes (the
+# check below that the manager is up), and a client that connects meanwhile,
+# the manager itself, is turned away.
 set -u
 command -v Xvfb >/dev/null || { echo "FAIL: no X server: Xvfb is missing (Debian package xvfb)"; exit 1; }
 if [ -n "${LUMAFORM_WINDOW_MANAGER:-}" ]; then
   command -v xdotool >/dev/null || { echo "FAIL: xdotool is missing (Debian package xdotool)"; exit 1; }
 fi
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -nolisten tcp -screen 0 "${LUMAFORM_SCREEN:-1920x1080}x24" 3>"$dir/display" 2>"$dir/log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${LUMAFORM_SCREEN:-1920x1080}x24" 3>"$dir/display" 2>"$dir/log" &
 server=$!
 manager=""
 trap '[ -n "$manager" ] && kill "$manager" 2>/dev/null; kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$dir"' EXIT
