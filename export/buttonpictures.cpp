@@ -93,11 +93,10 @@ void drawButtonStates(QMap<QString, QString> &e, Sheet &sheet, Pictures &picture
         const QPoint at = sheet.place(w + 10, h);
         const QRect picture(at, QSize(w, h));
 
-        QPainter p(&sheet.canvas());
-        p.setRenderHint(QPainter::Antialiasing);
         // A wide outline or a large icon ends at the picture's edge, as the
         // canvas ends it at the element's box.
-        p.setClipRect(picture);
+        QPainter p;
+        sheet.beginPicture(p, picture);
         // The gradients span the whole picture, not the shape inset from it.
         p.setBrush(gradients::fill(fillgrad, picture, parts::colour(e, s.fill), parts::colour(e, s.fillend)));
         p.setPen(gradients::outline(bordergrad, picture, parts::colour(e, s.border), parts::colour(e, s.borderend),

@@ -105,11 +105,7 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
     auto cell = [&]() { return sheet.place(w + 10, row); };
     // Every picture is a square of the wheel's width: its parts and their
     // outlines end at its edge, as on the canvas.
-    auto painter = [&](QPainter &p, const QPoint &at) {
-        p.begin(&sheet.canvas());
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setClipRect(QRect(at, QSize(w, w)));
-    };
+    auto painter = [&](QPainter &p, const QPoint &at) { sheet.beginPicture(p, QRect(at, QSize(w, w))); };
     // The inner disc in real numbers, and the ring's hole in whole ones.
     auto disc = [&](const QPoint &at) {
         const double in = w * ringsize / 200;

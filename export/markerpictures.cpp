@@ -13,21 +13,20 @@ using namespace parts;
 
 namespace {
 
-void whiteBox(QImage &canvas, const QRectF &box)
+void whiteBox(Sheet &sheet, const QRect &box)
 {
-    QPainter p(&canvas);
-    p.setRenderHint(QPainter::Antialiasing);
+    QPainter p;
+    sheet.beginPicture(p, box);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawRect(box);
 }
 
 // A shape of the picture `picture`, ending at its edge.
-void blackShape(QImage &canvas, const QPolygonF &shape, const QRect &picture)
+void blackShape(Sheet &sheet, const QPolygonF &shape, const QRect &picture)
 {
-    QPainter p(&canvas);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(picture);
+    QPainter p;
+    sheet.beginPicture(p, picture);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawPolygon(shape);
@@ -66,19 +65,19 @@ void drawcuemarker(Element &e, Sheet &sheet, Pictures &)
     sheet.growTo(boxGrowth(sheet.cursor, s + 20, h, sheet.width()));
     // The white box stands 10 pixels taller than the row reserves.
     const QPoint at = sheet.place(s + 20, h, h + 10);
-    whiteBox(sheet.canvas(), QRectF(at, QSizeF(s + 10, h + 10)));
+    whiteBox(sheet, QRect(at, QSize(s + 10, h + 10)));
 
     const double x = at.x() + 5, y = at.y() + 5;
     // The markers' picture, as skin.xml names it: a marker taller than the
     // element ends at its edge.
     const QRect picture(int(x), int(y), s, h);
     if (e.value("cuehascue") == "1")
-        blackShape(sheet.canvas(), QPolygonF({{x, y}, {x + sr / 2, y + sr}, {x + sr, y}}), picture);
+        blackShape(sheet, QPolygonF({{x, y}, {x + sr / 2, y + sr}, {x + sr, y}}), picture);
     if (e.value("cuehascuedown") == "1")
-        blackShape(sheet.canvas(), QPolygonF({{x + sr / 2, y + hr - sr}, {x, y + hr}, {x + sr, y + hr}}), picture);
+        blackShape(sheet, QPolygonF({{x + sr / 2, y + hr - sr}, {x, y + hr}, {x + sr, y + hr}}), picture);
     if (e.value("cuehasline") == "1") {
         const QRectF middle(int(x + sr / 2 - line / 2), y, int(line), int(hr));
-        blackShape(sheet.canvas(), QPolygonF(middle), picture);
+        blackShape(sheet, QPolygonF(middle), picture);
     }
     e.insert("maskx", number(int(x)));
     e.insert("masky", number(int(y)));
@@ -92,9 +91,9 @@ void drawscratch(Element &e, Sheet &sheet, Pictures &)
 
     // The cue mask: a small black triangle pointing down in a white box.
     const QPoint at = sheet.place(34, h, h + 10);
-    whiteBox(sheet.canvas(), QRectF(at, QSizeF(24, h + 10)));
+    whiteBox(sheet, QRect(at, QSize(24, h + 10)));
     const double x = at.x() + 5, y = at.y() + 5;
-    blackShape(sheet.canvas(), QPolygonF({{x, y}, {x + 7, y + 14}, {x + 14, y}}), QRect(int(x), int(y), 14, h));
+    blackShape(sheet, QPolygonF({{x, y}, {x + 7, y + 14}, {x + 14, y}}), QRect(int(x), int(y), 14, h));
     e.insert("maskx", number(int(x)));
     e.insert("masky", number(int(y)));
 
@@ -106,7 +105,7 @@ void drawscratch(Element &e, Sheet &sheet, Pictures &)
     } else {
         needle = sheet.place(47, h);
     }
-    whiteBox(sheet.canvas(), QRectF(needle, QSizeF(3, h)));
+    whiteBox(sheet, QRect(needle, QSize(3, h)));
     e.insert("needlex", number(needle.x()));
     e.insert("needley", number(needle.y()));
     sheet.advance(13);

@@ -100,10 +100,9 @@ void drawmeter(Element &e, Sheet &sheet, Pictures &)
             fillCode == gradients::Vertical || fillCode == gradients::Horizontal ? fillCode : gradients::None,
             QRectF(x, y, w, h), colour(e, strip.fill), colour(e, strip.fillend));
 
-        QPainter p(&sheet.canvas());
-        p.setRenderHint(QPainter::Antialiasing);
         // The outlines end at the element's edge, as on the canvas.
-        p.setClipRect(QRect(at, QSize(w, h)));
+        QPainter p;
+        sheet.beginPicture(p, QRect(at, QSize(w, h)));
         p.setBrush(fill);
         // Outlined as the canvas outlines the cells, the gradient over the whole strip.
         p.setPen(gradients::outline(gradient(e, strip.bordergrad), QRectF(x, y, w, h), colour(e, strip.border),
@@ -165,10 +164,9 @@ void drawroundmeter(Element &e, Sheet &sheet, Pictures &)
         path.addEllipse(QRectF(x, y, w, w));
         path.addEllipse(QRectF(x + offset, y + offset, hole, hole));
 
-        QPainter p(&sheet.canvas());
-        p.setRenderHint(QPainter::Antialiasing);
         // The outline ends at the square's edge, as on the canvas.
-        p.setClipRect(QRect(at, QSize(w, w)));
+        QPainter p;
+        sheet.beginPicture(p, QRect(at, QSize(w, w)));
         p.setBrush(fill);
         p.setPen(gradients::outline(bordergrad, element, colour(e, ring.border), colour(e, ring.borderend), borderwd));
         p.drawPath(path);

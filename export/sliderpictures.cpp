@@ -100,10 +100,9 @@ void drawknob(Element &e, Sheet &sheet, Pictures &)
         const QPointF m(at.x() + w / 2.0, at.y() + w / 2.0);
         const double r = w / 2.0;
 
-        QPainter p(&sheet.canvas());
-        p.setRenderHint(QPainter::Antialiasing);
         // Every part and outline ends at the square's edge, as on the canvas.
-        p.setClipRect(QRect(at, QSize(w, w)));
+        QPainter p;
+        sheet.beginPicture(p, QRect(at, QSize(w, w)));
         const Colours &c = colours[k];
         if (k == KnobBody) {
             const double d = w * knobsize / 100;
@@ -165,11 +164,10 @@ void drawslider(Element &e, Sheet &sheet, Pictures &)
     for (int k = 0; k < 3; ++k) {
         const QPoint at = sheet.place(w + 10, h);
         const double x = at.x(), y = at.y();
-        QPainter p(&sheet.canvas());
-        p.setRenderHint(QPainter::Antialiasing);
         // The outlines end at the element's edge, as on the canvas; the
         // handle's picture lies inside its own element-sized cell.
-        p.setClipRect(QRect(at, QSize(w, h)));
+        QPainter p;
+        sheet.beginPicture(p, QRect(at, QSize(w, h)));
         if (k < 2) {
             const QRectF whole(x, y, w, h);
             paintByCodes(p, e, back, gradient(e, back.fillgrad), gradient(e, back.bordergrad), whole);

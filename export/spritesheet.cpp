@@ -354,6 +354,13 @@ QImage &Sheet::canvas()
     return m_canvas;
 }
 
+void Sheet::beginPicture(QPainter &p, const QRect &picture)
+{
+    p.begin(&canvas());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(picture);
+}
+
 QImage Sheet::image() const
 {
     if (m_measuring || m_image.isNull() || m_height <= 0)
@@ -459,8 +466,8 @@ void drawimage(QMap<QString, QString> &e, Sheet &sheet, Pictures &pictures)
     // a missing picture leaves its cell transparent.
     const QImage picture = pictures.picture(e.value("texttext"));
     if (!picture.isNull() && w > 0 && h > 0) {
-        QPainter p(&sheet.canvas());
-        p.setRenderHint(QPainter::Antialiasing);
+        QPainter p;
+        sheet.beginPicture(p, QRect(at, QSize(w, h)));
         p.drawImage(QRect(at, QSize(w, h)), picture);
     }
     e.insert("upposx", QString::number(at.x()));

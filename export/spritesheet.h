@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QVector>
 
+class QPainter;
+
 namespace savefile {
 struct Written;
 }
@@ -144,6 +146,10 @@ public:
     // into rows the sheet does not hold (and they stay zero). Valid only
     // between growth steps (do not keep a painter open across place()).
     QImage &canvas();
+    // Begins `p` on the sheet's rows for one picture, antialiased and cut at
+    // the picture's rectangle: no stroke of a part reaches a neighbouring
+    // picture or the band. Every renderer paints its pictures through it.
+    void beginPicture(QPainter &p, const QRect &picture);
     // The sheet as it stands, exactly width() x height(), for tests.
     QImage image() const;
     // Encodes the sheet as PNG (quality 100) straight into its file through

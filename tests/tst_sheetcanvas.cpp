@@ -519,6 +519,10 @@ private slots:
             return;
         }
 
+        QVERIFY2(fixtures().contains(fixture),
+                 qPrintable(QString("the %1 type draws pictures but has no fixture: add a \"%2\" fixture to "
+                                    "fixtures(), with its values and the points of each part")
+                                .arg(type, fixture)));
         int compared = 0;
         for (const Part &part : fixtures().value(fixture).parts) {
             const bool fill = keys.contains(part.fillKey), outline = keys.contains(part.outlineKey);
@@ -560,7 +564,10 @@ private slots:
             }
             QVERIFY2(differ.isEmpty(), qPrintable(part.name + ": " + differ.join("; ")));
         }
-        QVERIFY(compared > 0);
+        QVERIFY2(compared > 0,
+                 qPrintable(QString("no part of the \"%1\" fixture follows %2: add the part that follows it to "
+                                    "the fixture, with its points, or list the choice in notInTheSheet() with why")
+                                .arg(fixture, keys.join('+'))));
     }
 
     // Each colour tab of a selected fader previews the pictures the sheet
