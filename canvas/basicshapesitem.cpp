@@ -590,6 +590,23 @@ void BasicShapesItem::paintLook(QPainter *painter, Part part) const
     }
 }
 
+// Paints `draw` cut at `picture`, the rectangle skin.xml names for the part
+// drawn: the canvas shows of each part what the skin holds of it.
+template <typename Draw>
+static void cutTo(QPainter *painter, const QRectF &picture, Draw draw)
+{
+    painter->save();
+    painter->setClipRect(picture, Qt::IntersectClip);
+    draw();
+    painter->restore();
+}
+
+// The square picture of a round control, as wide as the element.
+static QRectF squareOf(const QRectF &r)
+{
+    return QRectF(r.topLeft(), QSizeF(r.width(), r.width()));
+}
+
 void BasicShapesItem::paintButton(QPainter *painter) const
 {
     QPainterPath outline;
@@ -598,7 +615,7 @@ void BasicShapesItem::paintButton(QPainter *painter) const
         outline.addEllipse(inset);
     else
         outline.addRoundedRect(inset, radius, radius, Qt::AbsoluteSize);
-    painter->drawPath(outline);
+    cutTo(painter, rect, [&] { painter->drawPath(outline); });
 }
 
 void BasicShapesItem::paintButtonText(QPainter *painter) const
@@ -625,7 +642,7 @@ void BasicShapesItem::paintIcon(QPainter *painter) const
     const QRect target = iconRect(rect, iconsize);
     if (icon.isNull() || target.width() <= 0)
         return;
-    pictures::drawSampled(*painter, target, icon);
+    cutTo(painter, rect, [&] { pictures::drawSampled(*painter, target, icon); });
 }
 
 void BasicShapesItem::paintTextGroup(QPainter *painter) const
@@ -796,13 +813,16 @@ void BasicShapesItem::paintKnob(QPainter *painter) const
         painter->setBrush(ringbrush(whole, angle));
         setOutline(painter, ringpen(whole, angle), borderring);
     }
-    painter->drawPath(pg::knobRingPath(rect, angle, ringsize));
+    // The ring, the body and the pointer are each a square picture as wide
+    // as the knob, the pointer's turned with it.
+    const QRectF square = squareOf(rect);
+    cutTo(painter, square, [&] { painter->drawPath(pg::knobRingPath(rect, angle, ringsize)); });
 
     const QRectF body = pg::bodyRect(rect, knobsize);
     const StateColours normal = statecolours(0);
     painter->setBrush(fillBrush(normal, fillgrad, body));
     setOutline(painter, borderPen(normal, bordergrad, qMax(0, borderwd), body), borderwd);
-    painter->drawEllipse(body);
+    cutTo(painter, square, [&] { painter->drawEllipse(body); });
 
     setpointerlook(painter);
     const double turn = pg::knobPointerTurn(selected, previewstate, angle);
@@ -811,11 +831,18 @@ void BasicShapesItem::paintKnob(QPainter *painter) const
     painter->translate(centre);
     painter->rotate(turn);
     painter->translate(-centre);
+    painter->setClipRect(square, Qt::IntersectClip);
     painter->drawRect(pg::pointerRect(rect, faderwidth, faderheight));
     painter->restore();
 }
 
 void BasicShapesItem::paintJog(QPainter *painter) const
+{
+    // Every part is a square picture as wide as the wheel.
+    cutTo(painter, squareOf(rect), [&] { paintJogParts(painter); });
+}
+
+void BasicShapesItem::paintJogParts(QPainter *painter) const
 {
     const StateColours normal = statecolours(0);
     painter->setBrush(fillBrush(normal, fillgrad, rect));
@@ -853,10 +880,14 @@ void BasicShapesItem::paintJog(QPainter *painter) const
     setpointerlook(painter);
     painter->drawRect(pg::pointerRect(rect, faderwidth, faderheight));
 
-    // Centre disc: the fader set, outlined `joglogoborderwd` pixels wide.
-    setPartLook(painter, body, faderfill, faderfillend, faderfillgrad, faderborder, faderborderend, faderbordergrad,
-                joglogoborderwd);
-    painter->drawEllipse(body);
+    // Centre disc: the fader set, outlined `joglogoborderwd` pixels wide,
+    // under no logo or the Turnix one; a logo picture of the user's own
+    // stands alone in its picture.
+    if (texttext.isEmpty() || texttext == QLatin1String(construction::turnixLogo)) {
+        setPartLook(painter, body, faderfill, faderfillend, faderfillgrad, faderborder, faderborderend,
+                    faderbordergrad, joglogoborderwd);
+        painter->drawEllipse(body);
+    }
 
     clippedPicture(loaded().picture.at(texttext), body);
 }
@@ -873,7 +904,7 @@ void BasicShapesItem::paintRingLevel(QPainter *painter) const
     painter->setBrush(fillgrad == gradients::Radial ? gradients::levelRing(rect, set.fill, set.fillend)
                                                     : fillBrush(set, fillgrad, rect));
     setOutline(painter, borderPen(set, bordergrad, qMax(0, borderwd), rect), borderwd);
-    painter->drawPath(ring);
+    cutTo(painter, squareOf(rect), [&] { painter->drawPath(ring); });
 }
 
 void BasicShapesItem::paintRoundEqualizer(QPainter *painter) const
@@ -909,6 +940,10 @@ static QBrush splitBrush(const QRectF &r, const QColor &a, const QColor &b, cons
 void BasicShapesItem::paintFader(QPainter *painter) const
 {
     const bool selected = isSelected();
+    // The back, its lines and the track are the fader's picture; the
+    // handle is one of its own.
+    painter->save();
+    painter->setClipRect(rect, Qt::IntersectClip);
     const StateColours normal = statecolours(0);
     painter->setBrush(fillBrush(normal, fillgrad, rect));
     setOutline(painter, borderPen(normal, bordergrad, qMax(0, borderwd), rect), borderwd);
@@ -952,14 +987,21 @@ void BasicShapesItem::paintFader(QPainter *painter) const
     setOutline(painter, borderPen(statecolours(penSet), bordergradof(penSet), qMax(0, innerborderwd), track),
                innerborderwd);
     painter->drawRoundedRect(track, faderinradius, faderinradius, Qt::AbsoluteSize);
+    painter->restore();
 
     const pg::HandlePlace place = pg::faderHandlePlace(previewstate);
     const QRectF handle = pg::faderHandleRect(rect, faderfdwidth, faderfdheight, orientation, place);
+    const QRectF centred = pg::faderHandleRect(rect, faderfdwidth, faderfdheight, orientation, pg::HandlePlace::Centre);
+    // Its picture is drawn at the centre and moves with it, wherever it
+    // stands; what reaches past the item's bounds is not painted.
+    const QRectF picture = QRectF(pg::faderHandlePicture(rect, centred, faderborderwd))
+                               .translated(handle.topLeft() - centred.topLeft())
+                           & boundingRect();
     const StateColours faderSet = statecolours(4);
     // The handle is one picture wherever it stands: its gradients move with it.
     painter->setBrush(fillBrush(faderSet, faderfillgrad, handle, qMax(handle.width(), handle.height()) / 2));
     setOutline(painter, borderPen(faderSet, faderbordergrad, qMax(0, faderborderwd), handle), faderborderwd);
-    painter->drawRoundedRect(handle, faderfdradius, faderfdradius, Qt::AbsoluteSize);
+    cutTo(painter, picture, [&] { painter->drawRoundedRect(handle, faderfdradius, faderfdradius, Qt::AbsoluteSize); });
 }
 
 void BasicShapesItem::paintLevel(QPainter *painter) const
@@ -978,8 +1020,10 @@ void BasicShapesItem::paintLevel(QPainter *painter) const
     const int fillKind = fillgradof(set) == 1 || fillgradof(set) == 2 ? fillgradof(set) : 0;
     painter->setBrush(fillBrush(cells, fillKind, rect));
     setOutline(painter, borderPen(cells, bordergradof(set), qMax(0, cellborderwd), rect), cellborderwd);
-    for (const QRectF &cell : pg::levelCells(rect, cellsnb, margin, cellheight, orientation))
-        painter->drawRoundedRect(cell, cellradius, cellradius, Qt::AbsoluteSize);
+    cutTo(painter, pg::levelColumn(rect, cellsnb, margin, cellheight, orientation), [&] {
+        for (const QRectF &cell : pg::levelCells(rect, cellsnb, margin, cellheight, orientation))
+            painter->drawRoundedRect(cell, cellradius, cellradius, Qt::AbsoluteSize);
+    });
 }
 
 void BasicShapesItem::paintEqualizer(QPainter *painter) const
@@ -1015,6 +1059,8 @@ void BasicShapesItem::paintSongPosition(QPainter *painter) const
     painter->drawRect(pg::songPlayedRect(rect));
 
     const QColor white("white");
+    painter->save();
+    painter->setClipRect(pg::songMarkers(rect, cuemarkersize), Qt::IntersectClip);
     if (cuehascue) {
         QPainterPath marker;
         marker.addPolygon(pg::songTopMarker(rect, cuemarkersize));
@@ -1030,6 +1076,7 @@ void BasicShapesItem::paintSongPosition(QPainter *painter) const
         painter->setPen(Qt::NoPen);
         painter->drawRect(pg::songCueLine(rect, cuemarkerline));
     }
+    painter->restore();
 }
 
 void BasicShapesItem::paintScratch(QPainter *painter) const

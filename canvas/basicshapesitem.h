@@ -90,6 +90,7 @@ private:
     void paintPlaceholder(QPainter *painter, const QString &path, const QRectF &square) const;
     void paintKnob(QPainter *painter) const;
     void paintJog(QPainter *painter) const;
+    void paintJogParts(QPainter *painter) const;
     void paintRingLevel(QPainter *painter) const;
     void paintRoundEqualizer(QPainter *painter) const;
     void paintFader(QPainter *painter) const;

@@ -184,6 +184,16 @@ QRectF faderHandleRect(const QRectF &r, int faderfdwidth, int faderfdheight, int
     return QRectF(cx, cy, fw, fh);
 }
 
+QRect faderHandlePicture(const QRectF &r, const QRectF &handle, int borderwd)
+{
+    const double half = qMax(0, borderwd) / 2.0;
+    const QRectF whole = handle.adjusted(-half, -half, half, half) & r;
+    if (whole.isEmpty())
+        return QRect();
+    const int left = cut(std::floor(whole.left())), top = cut(std::floor(whole.top()));
+    return QRect(left, top, cut(std::ceil(whole.right())) - left, cut(std::ceil(whole.bottom())) - top);
+}
+
 QVector<QRectF> faderLines(const QRectF &r, int lines, double faderlinewidth, double faderlineheight, int orientation)
 {
     QVector<QRectF> out;
@@ -261,6 +271,20 @@ QVector<QRectF> levelCells(const QRectF &r, int cells, double margin, double cel
     return out;
 }
 
+QRectF levelColumn(const QRectF &r, int cells, double margin, double cellheight, int orientation)
+{
+    if (cells <= 0)
+        return QRectF(r.topLeft(), QSizeF(0, 0));
+    const bool lying = orientation == 1;
+    const double across = lying ? r.height() : r.width(), along = lying ? r.width() : r.height();
+    const double thick = across * margin / 100, inset = (across - thick) / 2;
+    const double pitch = (along - 2 * inset) / cells, halfgap = (1 - cellheight / 100) * along / cells / 2;
+    const double column = qMax(0.0, (cells - 1) * pitch + halfgap + pitch - 2 * halfgap);
+    const double start = qMin(inset, along);
+    const double x = std::ceil(r.x() + (lying ? start : inset)), y = std::ceil(r.y() + (lying ? inset : start));
+    return QRectF(x, y, std::ceil(lying ? column : thick), std::ceil(lying ? thick : column));
+}
+
 QVector<QRectF> equalizerBars(const QRectF &r, int bars, double barswidth, double eqbass, double eqmirror)
 {
     QVector<QRectF> out;
@@ -310,6 +334,11 @@ QPolygonF songBottomMarker(const QRectF &r, double s)
 QRectF songCueLine(const QRectF &r, double width)
 {
     return QRectF(cueX(r) - width / 2, r.y(), width, r.height());
+}
+
+QRectF songMarkers(const QRectF &r, double s)
+{
+    return QRectF(cueX(r) - s / 2, r.y(), std::trunc(qMax(0.0, s)), std::trunc(r.height()));
 }
 
 QString scratchPicture(int orientation)

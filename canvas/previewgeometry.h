@@ -71,6 +71,11 @@ enum class HandlePlace { Centre, Start, End };
 HandlePlace faderHandlePlace(int previewstate);
 QRectF faderTrackRect(const QRectF &r, int faderinwidth, int faderinheight);
 QRectF faderHandleRect(const QRectF &r, int faderfdwidth, int faderfdheight, int orientation, HandlePlace place);
+// The picture skin.xml names for a fader's handle `handle`, standing at the
+// centre of `r`: the whole handle, the outer half of an outline `borderwd`
+// wide included, in whole pixels, within the fader's own rectangle. The
+// handle is drawn cut to it wherever it stands.
+QRect faderHandlePicture(const QRectF &r, const QRectF &handle, int borderwd);
 QVector<QRectF> faderLines(const QRectF &r, int lines, double faderlinewidth, double faderlineheight, int orientation);
 
 // The brush of the fader's inner track: how it is made and from which set
@@ -88,6 +93,10 @@ TrackBrush faderTrackBrush(bool selected, int previewstate, bool frommiddle, int
 // pixels, and the cells (the first at the top or the left).
 QRect levelBackRect(const QRectF &r, int borderwd);
 QVector<QRectF> levelCells(const QRectF &r, int cells, double margin, double cellheight, int orientation);
+// The cell column skin.xml names as the visual's picture, in whole pixels
+// (each side rounded up, as the sprite keys hold it): the cells and their
+// outlines are drawn cut to it.
+QRectF levelColumn(const QRectF &r, int cells, double margin, double cellheight, int orientation);
 
 // Equalizer bars by bass position (`eqbass` 0 left, 2 middle, other
 // outside), mirrored about the middle line when `eqmirror` is 1.
@@ -98,6 +107,9 @@ QRect songPlayedRect(const QRectF &r);
 QPolygonF songTopMarker(const QRectF &r, double size);
 QPolygonF songBottomMarker(const QRectF &r, double size);
 QRectF songCueLine(const QRectF &r, double width);
+// The cue markers' picture: as wide as a marker of `size`, as high as the
+// element; the markers and the cue line are drawn cut to it.
+QRectF songMarkers(const QRectF &r, double size);
 
 // Scratch wave: its picture and the needle across the middle.
 QString scratchPicture(int orientation);

@@ -290,9 +290,11 @@ QString jogPlatter(const Map &map)
     return chosenPicture(map, "customjoglogo", "://Resources/cover_image.png", "textaction");
 }
 
+const char *const turnixLogo = "://Resources/tnx_logo_rect.png";
+
 QString jogLogo(const Map &map)
 {
-    return chosenPicture(map, "customlogo", "://Resources/tnx_logo_rect.png", "texttext");
+    return chosenPicture(map, "customlogo", turnixLogo, "texttext");
 }
 
 void videoRatio(BasicShapesItem &item, const Map &map)

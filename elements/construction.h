@@ -150,6 +150,8 @@ int borderWidth(const Map &map, const Kind &kind, const QString &type);
 // otherwise its own picture in "texttext").
 QString jogPlatter(const Map &map);
 QString jogLogo(const Map &map);
+// The Turnix logo jogLogo gives for "customlogo" 1.
+extern const char *const turnixLogo;
 
 // The ratio handle settings of videos, images and logos (post steps).
 void videoRatio(BasicShapesItem &item, const Map &map);

@@ -104,6 +104,7 @@ QVector<Record> makeRecords()
         r.writer = skinxml::xmlexportbutton;
         r.renderer = round ? sprite::drawroundbutton : sprite::drawbutton;
         r.spriteKeys = buttonSprites;
+        r.outlineKeys = QStringList{"borderwd"};
         r.palette = round ? Palette{"://Resources/add_roundbutton_icon.png", "Add a Circular Action Button",
                                     SLOT(onnewroundbuttonaction_triggered()), true}
                           : Palette{"://Resources/add_button_icon.png", "Add a new Action Button",
@@ -134,6 +135,7 @@ QVector<Record> makeRecords()
         r.renderer = sprite::drawknob;
         r.partCheck = sprite::pointerProblem;
         r.spriteKeys = sprite::placeKeys(sprite::knobPictures, sprite::KnobPictures);
+        r.outlineKeys = QStringList{"borderknob", "borderring", "borderfader"};
         r.palette = {"://Resources/add_knob_icon.png", "Add a round Fader/Knob", SLOT(onnewknobaction_triggered())};
         r.treeIcon = "://Resources/add_knob_icon.png";
         r.square = r.equalSides = r.heightFollowsWidth = true;
@@ -164,6 +166,7 @@ QVector<Record> makeRecords()
         r.partCheck = sprite::handleProblem;
         r.spriteKeys = QStringList{"slideroffposx", "slideroffposy", "slideronposx", "slideronposy", "sliderfaderposx",
                         "sliderfaderposy", "sliderfaderwidth", "sliderfaderheight"};
+        r.outlineKeys = QStringList{"borderwd", "innerborderwd", "faderborderwd"};
         r.palette = {"://Resources/add_fader_icon.png", "Add a Linear Fader", SLOT(onnewfaderaction_triggered()),
                      true};
         r.treeIcon = "://Resources/add_fader_icon.png";
@@ -219,6 +222,7 @@ QVector<Record> makeRecords()
         r.partCheck = sprite::cellProblem;
         r.spriteKeys = QStringList{"meterposx", "meterposy", "meterwidth", "meterheight", "meteroffposx", "meteroffposy",
                         "meteronposx", "meteronposy"};
+        r.outlineKeys = QStringList{"borderwd", "cellborderwd"};
         r.palette = {"://Resources/vumeter_icon.png", "Add a Linear Visual", SLOT(onnewvumeteraction_triggered())};
         r.treeIcon = "://Resources/vumeter_icon.png";
     }
@@ -234,6 +238,7 @@ QVector<Record> makeRecords()
         r.writer = skinxml::xmlexportroundmeter;
         r.renderer = sprite::drawroundmeter;
         r.spriteKeys = QStringList{"upposx", "upposy", "selposx", "selposy"};
+        r.outlineKeys = QStringList{"borderwd"};
         r.palette = {"://Resources/roundvisual_icon.png", "Add a Circular Visual",
                      SLOT(onnewroundmeteraction_triggered())};
         r.treeIcon = "://Resources/add_fader_icon.png";
@@ -380,6 +385,7 @@ QVector<Record> makeRecords()
         r.spriteKeys = QStringList{"upposx", "upposy", "clipmaskx", "clipmasky", "clipmaskw", "clipmaskh", "logowidth",
                         "logoheight", "uplogoposx", "uplogoposy", "filloffposx", "filloffposy", "fillonposx",
                         "fillonposy", "faderposx", "faderposy"};
+        r.outlineKeys = QStringList{"borderknob", "borderring", "borderfader", "joglogoborderwd"};
         r.palette = {"://Resources/add_jog_icon.png", "Add Jogwheel", SLOT(onnewjogaction_triggered()), true};
         r.treeIcon = "://Resources/add_jog_icon.png";
     }

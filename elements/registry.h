@@ -136,6 +136,9 @@ struct Record
     skinxml::ElementWriter writer = nullptr;
     sprite::Renderer renderer = nullptr;
     QStringList spriteKeys; // every sprite key the renderer may write
+    // The widths of the outlines its pictures are drawn with, each set in a
+    // field of its own: however wide, each ends at its picture's edge.
+    QStringList outlineKeys;
     // The check of the parts sized by a share, a count or the border inside
     // the element: one below a pixel refuses the export, as a picture side
     // past what skin.png holds does once the renderer asks its sheet for it

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 namespace sprite {
 
@@ -100,9 +101,12 @@ void drawmeter(Element &e, Sheet &sheet, Pictures &)
             fillCode == gradients::Vertical || fillCode == gradients::Horizontal ? fillCode : gradients::None,
             QRectF(x, y, w, h), colour(e, strip.fill), colour(e, strip.fillend));
 
-        // The outlines end at the element's edge, as on the canvas.
+        // The player shows the cell column skin.xml names: the cells and
+        // their outlines end at its edge, as on the canvas.
+        const QRect picture(int(std::ceil(x + dx)), int(std::ceil(y + dy)), int(std::ceil(vertical ? thick : column)),
+                            int(std::ceil(vertical ? column : thick)));
         QPainter p;
-        sheet.beginPicture(p, QRect(at, QSize(w, h)));
+        sheet.beginPicture(p, picture);
         p.setBrush(fill);
         // Outlined as the canvas outlines the cells, the gradient over the whole strip.
         p.setPen(gradients::outline(gradient(e, strip.bordergrad), QRectF(x, y, w, h), colour(e, strip.border),

@@ -164,11 +164,11 @@ void drawslider(Element &e, Sheet &sheet, Pictures &)
     for (int k = 0; k < 3; ++k) {
         const QPoint at = sheet.place(w + 10, h);
         const double x = at.x(), y = at.y();
-        // The outlines end at the element's edge, as on the canvas; the
-        // handle's picture lies inside its own element-sized cell.
+        const QRect cell(at, QSize(w, h));
         QPainter p;
-        sheet.beginPicture(p, QRect(at, QSize(w, h)));
         if (k < 2) {
+            // The outlines end at the element's edge, as on the canvas.
+            sheet.beginPicture(p, cell);
             const QRectF whole(x, y, w, h);
             paintByCodes(p, e, back, gradient(e, back.fillgrad), gradient(e, back.bordergrad), whole);
             p.drawRoundedRect(whole, radius, radius, Qt::AbsoluteSize);
@@ -214,21 +214,23 @@ void drawslider(Element &e, Sheet &sheet, Pictures &)
             e.insert(k == 0 ? "slideroffposx" : "slideronposx", number(at.x()));
             e.insert(k == 0 ? "slideroffposy" : "slideronposy", number(at.y()));
         } else {
-            // The handle's rectangle is its sprite reference: it stays in its cell.
+            // The whole handle, its outline too, in whole pixels of its
+            // element-sized cell, is its sprite reference.
             const QSizeF handleSide = handleSize(e);
             const double fw = handleSide.width();
             const double fh = handleSide.height();
             const QRectF r(x + (w - fw) / 2, y + (h - fh) / 2, fw, fh);
+            const QRect picture = previewgeometry::faderHandlePicture(cell, r, outline(e, handle.width));
+            sheet.beginPicture(p, picture);
             const int fdradius = integer(e, "faderfdradius");
             paintByCodes(p, e, handle, gradient(e, handle.fillgrad), gradient(e, handle.bordergrad), r,
                          qMax(fw, fh) / 2);
             p.drawRoundedRect(r, fdradius, fdradius, Qt::AbsoluteSize);
             p.end();
-            // Drawn where it lies; recorded rounded up.
-            e.insert("sliderfaderposx", ceilText(r.x()));
-            e.insert("sliderfaderposy", ceilText(r.y()));
-            e.insert("sliderfaderwidth", ceilText(fw));
-            e.insert("sliderfaderheight", ceilText(fh));
+            e.insert("sliderfaderposx", number(picture.x()));
+            e.insert("sliderfaderposy", number(picture.y()));
+            e.insert("sliderfaderwidth", number(picture.width()));
+            e.insert("sliderfaderheight", number(picture.height()));
         }
         sheet.advance(w + 10);
     }

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QVector>
 
 namespace skincheck {
 
@@ -91,6 +92,47 @@ inline QString path(const QDomElement &e)
     return tags.join('/');
 }
 
+// Whether `e` is a sprite reference: it names a picture of skin.png.
+inline bool isReference(const QDomElement &e)
+{
+    return spriteTags().contains(e.tagName())
+           || (e.tagName() == "pos" && e.parentNode().toElement().tagName() == "fader");
+}
+
+// A picture a sprite reference names: its rectangle in skin.png, and where
+// it stands on the skin, the <pos> of the element it belongs to (none for a
+// fader's handle, which the player moves).
+struct Reference
+{
+    QRect sheet;
+    QPoint place;
+};
+
+// Every picture `xml` names, in document order; `xml` may be the elements
+// of a skin without the <skin> around them.
+inline QVector<Reference> references(const QString &xml)
+{
+    QVector<Reference> out;
+    QDomDocument dom;
+    if (!dom.setContent("<skin>" + xml + "</skin>") && !dom.setContent(xml))
+        return out;
+    QList<QDomElement> pending = {dom.documentElement()};
+    while (!pending.isEmpty()) {
+        const QDomElement e = pending.takeFirst();
+        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+            pending << c;
+        double x = 0, y = 0, w = 0, h = 0;
+        if (!isReference(e) || !value(e.attribute("x"), &x) || !value(e.attribute("y"), &y)
+            || !referenceSize(e, &w, &h))
+            continue;
+        const QDomElement pos = e.parentNode().firstChildElement("pos");
+        const bool handle = e.tagName() == "pos";
+        out << Reference{QRect(int(x), int(y), int(w), int(h)),
+                         handle ? QPoint() : QPoint(pos.attribute("x").toInt(), pos.attribute("y").toInt())};
+    }
+    return out;
+}
+
 // What is wrong with the skin; empty when nothing is. The sprite references
 // at the paths of `mayBeEmpty` may name a picture of no pixels.
 inline QStringList problems(const QByteArray &xml, const QImage &png, const QSet<QString> &mayBeEmpty = {})
@@ -130,9 +172,7 @@ inline QStringList problems(const QByteArray &xml, const QImage &png, const QSet
                 found << QString("%1: %2 is below a pixel").arg(describe(e), a.name());
         }
 
-        const bool sprite = spriteTags().contains(e.tagName())
-                            || (e.tagName() == "pos" && e.parentNode().toElement().tagName() == "fader");
-        if (!sprite)
+        if (!isReference(e))
             continue;
         double x = 0, y = 0, w = 0, h = 0;
         if (!value(e.attribute("x"), &x) || !value(e.attribute("y"), &y) || !referenceSize(e, &w, &h)) {

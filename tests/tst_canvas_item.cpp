@@ -778,7 +778,8 @@ private slots:
     // screen shows (or the picture has, where it is shown larger). Where the
     // square's edges fall between device pixels, the pixels they cross
     // (covered in part, blended by the part) may show the next picture
-    // pixel over.
+    // pixel over. An icon larger than the button ends at its box, as its
+    // picture in the skin does.
     void iconAsTheWholePictureScaled_data()
     {
         QTest::addColumn<int>("side");
@@ -847,6 +848,7 @@ private slots:
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(zoom, zoom);
         p.translate(20, 20);
+        p.setClipRect(item->rect);
         p.drawImage(target, pictures::recoloured(QImage(path), v.iconcolor));
         p.end();
         // The device pixels the square's edges cross.

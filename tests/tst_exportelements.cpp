@@ -366,17 +366,19 @@ private slots:
             << with(knob(), {{"width", "60"}, {"height", "30"}, {"hassel", "0"}, {"hasover", "0"},
                              {"hasoversel", "0"}})
             << 1920 << 100 << 0 << Map{{"upposx", "5"}, {"upposy", "105"}} << QList<int>{70, 100, 170} << 170;
-        QTest::newRow("fader, handle rounded up")
+        // The handle, 27 x 10 at (86.5, 150), with its outline of 1 in whole
+        // pixels.
+        QTest::newRow("fader, handle with its outline")
             << fader() << 1920 << 100 << 0
             << Map{{"slideroffposx", "5"}, {"slideroffposy", "105"}, {"slideronposx", "45"},
-                   {"slideronposy", "105"}, {"sliderfaderposx", "87"}, {"sliderfaderposy", "150"},
-                   {"sliderfaderwidth", "27"}, {"sliderfaderheight", "10"}}
+                   {"slideronposy", "105"}, {"sliderfaderposx", "86"}, {"sliderfaderposy", "149"},
+                   {"sliderfaderwidth", "28"}, {"sliderfaderheight", "12"}}
             << QList<int>{120, 100, 210} << 210;
         QTest::newRow("fader, handle on the next row")
             << fader() << 100 << 10 << 0
             << Map{{"slideroffposx", "5"}, {"slideroffposy", "15"}, {"slideronposx", "45"}, {"slideronposy", "15"},
-                   {"sliderfaderposx", "7"}, {"sliderfaderposy", "175"}, {"sliderfaderwidth", "27"},
-                   {"sliderfaderheight", "10"}}
+                   {"sliderfaderposx", "6"}, {"sliderfaderposy", "174"}, {"sliderfaderwidth", "28"},
+                   {"sliderfaderheight", "12"}}
             << QList<int>{40, 125, 235} << 230;
         QTest::newRow("meter, vertical")
             << meter() << 1920 << 100 << 0

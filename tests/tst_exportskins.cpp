@@ -11,7 +11,9 @@
 #include "elements/keys.h"
 #include "elements/skinsize.h"
 #include "files/projectfile.h"
+#include "export/skinxml.h"
 #include "model/mapvalues.h"
+#include "properties/editrecords.h"
 #include "scripteddialogs.h"
 #include "skincheck.h"
 #include "testfiles.h"
@@ -110,54 +112,30 @@ int firstOf(const QList<Map> &elements, const QString &type)
     return 0;
 }
 
-// Where each picture of an element lies in skin.png, by the sprite keys its
-// export wrote and the size skin.xml names for it: the element's own unless
-// the picture has a size of its own. A fader's handle and a meter's cells,
-// which skin.xml names as a part of their pictures, are the cells they are
-// drawn in, in the row the element's pictures start at `first`.
-QVector<QRect> picturesOf(const Map &e, const QPoint &first)
+// The pictures skin.xml names for the element `e`, as its writer names them
+// after an export: their rectangles in skin.png.
+QVector<QRect> picturesOf(const Map &e)
 {
-    struct Picture
-    {
-        const char *x, *y, *width, *height;
-        int cell = -1; // without keys: the cell's place in the row
-    };
-    static const Picture states[] = {{"upposx", "upposy", "width", "height"},
-                                     {"selposx", "selposy", "width", "height"},
-                                     {"overposx", "overposy", "width", "height"},
-                                     {"overselposx", "overselposy", "width", "height"}};
-    static const Picture squares[] = {{"upposx", "upposy", "width", "width"},
-                                      {"selposx", "selposy", "width", "width"},
-                                      {"filloffposx", "filloffposy", "width", "width"},
-                                      {"fillonposx", "fillonposy", "width", "width"},
-                                      {"faderposx", "faderposy", "width", "width"},
-                                      {"uplogoposx", "uplogoposy", "width", "width"}};
-    static const Picture fader[] = {{"slideroffposx", "slideroffposy", "width", "height"},
-                                    {"slideronposx", "slideronposy", "width", "height"},
-                                    {nullptr, nullptr, "width", "height", 2}};
-    static const Picture meter[] = {{nullptr, nullptr, "width", "height", 0}, {nullptr, nullptr, "width", "height", 1}};
-    static const Picture cues[] = {{"maskx", "masky", "cuemarkersize", "height"}};
-    const QString type = e.value("type");
-    QVector<Picture> pictures;
-    if (type == "button" || type == "roundbutton")
-        pictures = {std::begin(states), std::end(states)};
-    else if (type == "knob" || type == "jog" || type == "roundmeter")
-        pictures = {std::begin(squares), std::end(squares)};
-    else if (type == "fader")
-        pictures = {std::begin(fader), std::end(fader)};
-    else if (type == "meter")
-        pictures = {std::begin(meter), std::end(meter)};
-    else if (type == "songpos")
-        pictures = {std::begin(cues), std::end(cues)};
+    skinxml::Writer out;
+    skinxml::writerFor(e.value("type"))(e, out);
     QVector<QRect> rects;
-    for (const Picture &p : pictures) {
-        const QSize size(e.value(p.width).toInt(), e.value(p.height).toInt());
-        if (!p.x)
-            rects << QRect(first + QPoint(p.cell * (e.value("width").toInt() + 10), 0), size);
-        else if (e.contains(p.x))
-            rects << QRect(QPoint(e.value(p.x).toInt(), e.value(p.y).toInt()), size);
-    }
+    for (const skincheck::Reference &r : skincheck::references(out.text()))
+        rects << r.sheet;
     return rects;
+}
+
+// The field that sets `key` of `type`: the first by name whose edit writes it.
+QString fieldOf(const QString &type, const QString &key)
+{
+    QStringList fields;
+    const auto &records = edit::records();
+    for (auto it = records.begin(); it != records.end(); ++it) {
+        const edit::TypeRow *row = edit::rowFor(it->rows, type);
+        if (row && row->key == key)
+            fields << it.key();
+    }
+    std::sort(fields.begin(), fields.end());
+    return fields.value(0);
 }
 
 } // namespace
@@ -832,34 +810,20 @@ private slots:
         QTest::addColumn<Map>("shown");     // the switches that show the outlined part
         QTest::addColumn<QString>("told");  // empty: exported
         using registry::Type;
-        const struct
-        {
-            Type type;
-            const char *field, *key;
-            Map shown;
-        } outlines[] = {
-            {Type::Button, "item_border_width", "borderwd"},
-            {Type::RoundButton, "item_border_width", "borderwd"},
-            {Type::Knob, "knob_border_width", "borderknob"},
-            {Type::Knob, "item_ringborder_width", "borderring"},
-            {Type::Knob, "item_faderborder_width", "borderfader"},
-            {Type::RoundMeter, "item_border_width", "borderwd"},
-            {Type::Jog, "knob_border_width", "borderknob"},
-            {Type::Jog, "item_ringborder_width", "borderring"},
-            {Type::Jog, "item_faderborder_width", "borderfader"},
-            // The centre cap the sheet draws rather than a logo, outlined in a colour.
-            {Type::Jog, "item_fd_faderborder_width", "joglogoborderwd",
-             {{"customlogo", "0"}, {"faderborder", "#ff000000"}}},
-            {Type::Fader, "item_border_width", "borderwd"},
-            {Type::Fader, "item_inner_brderwidth", "innerborderwd"},
-            {Type::Fader, "item_fd_faderborder_width", "faderborderwd"},
-            {Type::Meter, "knob_border_width", "borderwd"},
-            {Type::Meter, "item_ringborder_width", "cellborderwd"},
-        };
-        for (const auto &o : outlines) {
-            for (const char *value : {"3", "20", "60", "top"})
-                QTest::addRow("%s %s %s", paletteName(o.type).constData(), o.key, value)
-                    << o.type << o.field << o.key << value << o.shown << QString();
+        // The switches that show an outlined part its type's template hides:
+        // the centre cap the sheet draws rather than a logo, outlined in a colour.
+        const QMap<QString, Map> shownBy = {
+            {"jog joglogoborderwd", {{"customlogo", "0"}, {"faderborder", "#ff000000"}}}};
+        for (const registry::Record &r : registry::all()) {
+            if (!r.renderer)
+                continue;
+            for (const QString &key : r.outlineKeys) {
+                const QString field = fieldOf(r.name, key);
+                QVERIFY2(!field.isEmpty(), qPrintable(QString("no field sets %1 of a %2").arg(key, r.name)));
+                for (const char *value : {"3", "20", "60", "top"})
+                    QTest::addRow("%s %s %s", paletteName(r.type).constData(), qPrintable(key), value)
+                        << r.type << field << key << value << shownBy.value(r.name + " " + key) << QString();
+            }
         }
         // The template's song position has cue markers 10 pixels wide; its
         // line is switched on.
@@ -930,12 +894,16 @@ private slots:
         const QImage a = QImage::fromData(without.value("skin.png"), "PNG").convertToFormat(QImage::Format_ARGB32);
         const QImage b = QImage::fromData(stroked.value("skin.png"), "PNG").convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(b.size(), a.size());
-        // The element's pictures start the first row, under the band.
+        // The element's pictures start the first row, under the band; a
+        // picture that holds its whole outline grows with it.
         const int band = 40;
-        const QVector<QRect> pictures = picturesOf(outlined, QPoint(5, band + 5));
+        const QVector<QRect> pictures = picturesOf(outlined) + picturesOf(plain);
         QVERIFY(!pictures.isEmpty());
-        QVERIFY2(pictures.first().y() <= band + 10, "the element's pictures do not start the first row");
-        QCOMPARE(picturesOf(plain, QPoint(5, band + 5)), pictures);
+        const int highest = std::min_element(pictures.begin(), pictures.end(), [](const QRect &a, const QRect &b) {
+                                return a.y() < b.y();
+                            })->y();
+        QVERIFY2(highest < band + 5 + outlined.value("height").toInt(),
+                 "the element's pictures do not start the first row");
 
         // Every pixel that differs lies in a picture of the element.
         int outside = 0, inBand = 0;

@@ -175,12 +175,13 @@ QMap<QString, Fixture> fixtures()
     f.insert("roundmeter", roundmeter);
 
     // 100 x 200, vertical: four cells 80 x 35 at (10, 15 + 45 k); the sheet
-    // records the cell column at (10, 10).
+    // records the cell column at (10, 10), 80 x 175, which cuts the cells'
+    // outlines.
     Fixture meter{{{"width", "100"}, {"height", "200"}, {"orientation", "0"}, {"cellsnb", "4"}, {"margin", "80"},
                    {"cellheight", "80"}, {"cellradius", "0"}, {"cellborderwd", "8"}, {"borderwd", "0"}},
                   {}};
     const QVector<QPointF> cells = points({{50, 32}, {18, 77}, {82, 122}, {50, 167}, {50, 178}});
-    const QVector<QPointF> cellEdges = points({{10, 32}, {90, 122}, {50, 15}, {50, 185}});
+    const QVector<QPointF> cellEdges = points({{10, 32}, {88, 122}, {50, 15}, {50, 183}});
     meter.parts = {
         {"cells", "sel", "selfillgrad", "selbordergrad", "meteroffposx", "meteroffposy", {10, 10}, false, 0, cells,
          cellEdges},
@@ -190,7 +191,8 @@ QMap<QString, Fixture> fixtures()
     f.insert("meter", meter);
 
     // 100 x 300, vertical: five lines (10, 18 + 60 k, 80, 24), the inner
-    // track (30, 30, 40, 240), the handle (20, 120, 60, 60).
+    // track (30, 30, 40, 240), the handle (20, 120, 60, 60), whose picture
+    // holds its outline: (16, 116, 68, 68).
     Fixture fader{{{"width", "100"}, {"height", "300"}, {"orientation", "0"}, {"radius", "0"}, {"borderwd", "8"},
                    {"lines", "5"}, {"faderlinewidth", "80"}, {"faderlineheight", "40"}, {"faderlinradius", "0"},
                    {"faderinwidth", "40"}, {"faderinheight", "80"}, {"faderinradius", "0"}, {"innerborderwd", "8"},
@@ -209,7 +211,7 @@ QMap<QString, Fixture> fixtures()
          trackEdges},
         {"track on", "oversel", "overselfillgrad", "overselbordergrad", "slideronposx", "slideronposy", {}, true, 3,
          track, trackEdges},
-        {"handle", "fader", "faderfillgrad", "faderbordergrad", "sliderfaderposx", "sliderfaderposy", {20, 120},
+        {"handle", "fader", "faderfillgrad", "faderbordergrad", "sliderfaderposx", "sliderfaderposy", {16, 116},
          false, 0, points({{50, 150}, {26, 150}, {74, 150}, {50, 126}, {50, 174}}),
          points({{20, 150}, {80, 150}, {50, 120}, {50, 180}})},
     };
@@ -635,9 +637,11 @@ private slots:
         const QString picture = on ? "slideron" : "slideroff";
         QVERIFY(placed.contains(picture + "posx") && placed.contains("sliderfaderposx"));
         const QPoint stateOrigin(placed.value(picture + "posx").toInt(), placed.value(picture + "posy").toInt());
+        // The handle's picture holds its outline, 8 wide: it starts 4
+        // pixels before the handle's rectangle.
         const QPoint handleOrigin =
             QPoint(placed.value("sliderfaderposx").toInt(), placed.value("sliderfaderposy").toInt())
-            - layout.handleAt.at(tab).toPoint();
+            - layout.handleAt.at(tab).toPoint() + QPoint(4, 4);
         QStringList differ;
         auto compare = [&](const char *part, const QVector<QPointF> &where, QPoint sheetOrigin) {
             for (const QPointF &p : where) {

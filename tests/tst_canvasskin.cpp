@@ -1,0 +1,530 @@
+// What the canvas paints of a pictured element is the skin: the pictures of
+// skin.png laid over the element where skin.xml names them, each as large as
+// skin.xml names it. For every type of the registry that draws pictures,
+// with outlines from none to the widest its fields take and every gradient
+// code, each preview the canvas shows (unselected, and each colour tab of the
+// selected element) equals the pictures of its state laid one over another
+// as the canvas stacks the parts, inside and outside the element's box. And
+// however wide its outlines, no renderer draws past the pictures skin.xml
+// names.
+#include "testenv.h"
+
+#include "app/mainwindow.h"
+#include "canvas/basicshapesitem.h"
+#include "canvas/previewgeometry.h"
+#include "canvas/resizehandle.h"
+#include "elements/registry.h"
+#include "elements/skinsize.h"
+#include "export/skinxml.h"
+#include "export/spritesheet.h"
+#include "properties/editrecords.h"
+#include "ui_mainwindow.h"
+
+#include <QPainter>
+#include <QSpinBox>
+#include <memory>
+
+#include "exportfixture.h"
+#include "skincheck.h"
+#include "testpictures.h"
+
+using Map = QMap<QString, QString>;
+
+Q_DECLARE_METATYPE(Map)
+
+namespace {
+
+namespace pg = previewgeometry;
+
+// A picture of the sheet laid over the element: its sprite keys, and the
+// turn the canvas gives it (a knob's pointer).
+struct Layer
+{
+    const char *xkey, *ykey;
+    double turn = 0;
+};
+
+// One preview of the element on the canvas and the pictures that make it,
+// bottom first.
+struct Look
+{
+    bool selected;
+    int preview;
+    QVector<Layer> layers;
+};
+
+struct Design
+{
+    Map values; // over the type's built-in template
+    QVector<Look> looks;
+};
+
+// Each set's fill, fill end, border and border end: no two alike.
+const char *const setColours[5][4] = {
+    {"#ff2050d0", "#ffe0a010", "#ff10e030", "#ffd010f0"}, {"#ff306090", "#ff90c040", "#ff40f0b0", "#ffa02060"},
+    {"#ff7010a0", "#ff50d070", "#ffc07020", "#ff208040"}, {"#ffb03050", "#ff1090e0", "#ff60b0c0", "#fff04090"},
+    {"#ff80e050", "#ffc03080", "#ff0070f0", "#ff50a000"},
+};
+const QStringList colourSets = {"", "sel", "over", "oversel", "fader"};
+
+const char *const logoPicture = "://Resources/add_knob_icon.png";
+
+// The designs of the pictured types: small elements, each preview with the
+// pictures the player shows for that state. A knob's range of 90 degrees
+// turns its pointer by whole quarters, which a picture takes pixel for pixel.
+QMap<QString, Design> designs()
+{
+    QMap<QString, Design> d;
+    const Look up{false, 0, {{"upposx", "upposy"}}};
+    Design button{{{"width", "70"}, {"height", "35"}, {"radius", "6"}, {"texttext", ""}, {"hasicon", "0"},
+                   {"hasup", "1"}, {"hassel", "1"}, {"hasover", "1"}, {"hasoversel", "1"}},
+                  {up,
+                   {true, 0, {{"upposx", "upposy"}}},
+                   {true, 1, {{"selposx", "selposy"}}},
+                   {true, 2, {{"overposx", "overposy"}}},
+                   {true, 3, {{"overselposx", "overselposy"}}}}};
+    d.insert("button", button);
+    Design round = button;
+    round.values = with(button.values, {{"width", "50"}, {"height", "50"}});
+    d.insert("roundbutton", round);
+
+    const Layer body{"upposx", "upposy"}, ringOff{"filloffposx", "filloffposy"}, ringOn{"fillonposx", "fillonposy"};
+    d.insert("knob", Design{{{"width", "60"}, {"height", "60"}, {"knobsize", "60"}, {"ringsize", "20"},
+                             {"angle", "90"}, {"faderwidth", "16"}, {"faderheight", "70"}, {"frommiddle", "0"},
+                             {"hasup", "1"}, {"hassel", "1"}, {"hasover", "1"}, {"hasoversel", "1"}},
+                            {{false, 0, {ringOff, body, {"faderposx", "faderposy"}}},
+                             {true, 0, {ringOff, body, {"faderposx", "faderposy"}}},
+                             {true, 1, {ringOff, body, {"faderposx", "faderposy", 270}}},
+                             {true, 2, {ringOn, body, {"faderposx", "faderposy", 90}}},
+                             {true, 3, {ringOff, body, {"faderposx", "faderposy"}}}}});
+
+    // The handle's picture is laid where the preview puts the handle.
+    const Layer handle{"sliderfaderposx", "sliderfaderposy"};
+    const Layer off{"slideroffposx", "slideroffposy"}, on{"slideronposx", "slideronposy"};
+    d.insert("fader", Design{{{"width", "40"}, {"height", "120"}, {"orientation", "0"}, {"radius", "4"},
+                              {"lines", "5"}, {"faderlinewidth", "60"}, {"faderlineheight", "30"},
+                              {"faderlinradius", "0"}, {"selborderwd", "0"}, {"faderinwidth", "30"},
+                              {"faderinheight", "80"}, {"faderinradius", "2"}, {"faderfdwidth", "70"},
+                              {"faderfdheight", "15"}, {"faderfdradius", "3"}, {"frommiddle", "0"}},
+                             {{false, 0, {off, handle}},
+                              {true, 0, {off, handle}},
+                              {true, 1, {off, handle}},
+                              {true, 2, {off, handle}},
+                              {true, 3, {on, handle}},
+                              {true, 4, {off, handle}}}});
+
+    // The back is a square the player draws, shown here in no colour.
+    const Layer cells{"meteroffposx", "meteroffposy"};
+    d.insert("meter", Design{{{"width", "30"}, {"height", "120"}, {"orientation", "0"}, {"cellsnb", "6"},
+                              {"margin", "70"}, {"cellheight", "70"}, {"cellradius", "2"}, {"fill", "#00000000"},
+                              {"fillend", "#00000000"}, {"border", "#00000000"}, {"borderend", "#00000000"}},
+                             {{false, 0, {cells}},
+                              {true, 0, {cells}},
+                              {true, 1, {cells}},
+                              {true, 2, {{"meteronposx", "meteronposy"}}},
+                              {true, 3, {cells}}}});
+
+    d.insert("roundmeter", Design{{{"width", "60"}, {"height", "60"}, {"knobsize", "40"}},
+                                  {up, {true, 0, {{"upposx", "upposy"}}}, {true, 1, {{"selposx", "selposy"}}},
+                                   {true, 2, {{"upposx", "upposy"}}}}});
+
+    d.insert("image", Design{{{"width", "60"}, {"height", "40"}, {"texttext", logoPicture}}, {up}});
+
+    const Layer wheel{"upposx", "upposy"}, marker{"faderposx", "faderposy"}, logo{"uplogoposx", "uplogoposy"};
+    d.insert("jog", Design{{{"width", "80"}, {"height", "80"}, {"knobsize", "30"}, {"ringsize", "20"},
+                            {"faderwidth", "10"}, {"faderheight", "60"}, {"customjoglogo", "0"},
+                            {"customlogo", "0"}, {"texttext", ""}, {"textaction", ""}},
+                           {{false, 0, {wheel, ringOff, marker, logo}},
+                            {true, 0, {wheel, ringOff, marker, logo}},
+                            {true, 1, {wheel, ringOff, marker, logo}},
+                            {true, 2, {wheel, ringOn, marker, logo}},
+                            {true, 3, {wheel, ringOff, marker, logo}}}});
+    return d;
+}
+
+// Pictured types whose pictures the canvas does not show, and why.
+const QMap<QString, QString> &notShown()
+{
+    static const QMap<QString, QString> list = {
+        {"songpos", "its picture is the cue markers' mask, which the player colours"},
+        {"scratch", "its pictures are the cue and needle masks; the player draws the waveform"},
+    };
+    return list;
+}
+
+QString skinXml(const Map &element)
+{
+    skinxml::Writer out;
+    skinxml::writerFor(element.value("type"))(element, out);
+    return out.text();
+}
+
+// The sheet drawn for the element alone, and the element's map with the
+// places the sheet recorded.
+QPair<QImage, Map> sheetOf(Map element, sprite::Renderer renderer, int band = 1)
+{
+    sprite::Sheet sheet(800, band, QColor("#ff406080"));
+    sprite::Pictures pictures;
+    renderer(element, sheet, pictures);
+    return qMakePair(sheet.image().convertToFormat(QImage::Format_ARGB32_Premultiplied), element);
+}
+
+QString describe(QRgb c)
+{
+    return QColor::fromRgba(c).name(QColor::HexArgb);
+}
+
+// The top of the field that sets `key` of `type`: a spin box's maximum, the
+// largest number a typed field takes; -1 when no field sets it.
+int fieldTop(MainWindow &w, const QString &type, const QString &key)
+{
+    int top = -1;
+    const auto &records = edit::records();
+    for (auto it = records.begin(); it != records.end(); ++it) {
+        const edit::TypeRow *row = edit::rowFor(it->rows, type);
+        if (!row || row->key != key || !w.findChild<QWidget *>(it.key()))
+            continue;
+        auto *spin = w.findChild<QSpinBox *>(it.key());
+        top = qMax(top, spin ? spin->maximum() : skinsize::largest);
+    }
+    return top;
+}
+
+// Why the pictures `renderer` draws for `element`, of the type the user
+// knows as `name`, reach past the pictures skin.xml names for them (by
+// `writer`) or into the background band; empty when none does.
+QString strayStrokes(const QString &name, Map element, sprite::Renderer renderer, skinxml::ElementWriter writer)
+{
+    const int band = 20;
+    const auto drawn = sheetOf(element, renderer, band);
+    skinxml::Writer out;
+    writer(drawn.second, out);
+    const QVector<skincheck::Reference> named = skincheck::references(out.text());
+    if (named.isEmpty())
+        return name + ": skin.xml names no picture";
+    const QImage &sheet = drawn.first;
+    const QRgb bandColour = QColor("#ff406080").rgba();
+    int outside = 0;
+    QPoint first;
+    for (int y = 0; y < sheet.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(sheet.constScanLine(y));
+        for (int x = 0; x < sheet.width(); ++x) {
+            const bool own = std::any_of(named.begin(), named.end(),
+                                         [&](const skincheck::Reference &n) { return n.sheet.contains(x, y); });
+            const bool stray = y < band ? line[x] != bandColour : (!own && line[x] != 0);
+            if (stray && outside++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    if (outside == 0)
+        return QString();
+    return QString("the pictures of %1 draw %2 pixels outside the rectangles skin.xml names for them, the first at "
+                   "(%3, %4): cut each picture at its rectangle (Sheet::beginPicture)")
+        .arg(name)
+        .arg(outside)
+        .arg(first.x())
+        .arg(first.y());
+}
+
+// A round type as a new one would come: its renderer draws a ring with its
+// outline and forgets to cut it at its picture.
+void drawTrialRound(Map &e, sprite::Sheet &sheet, sprite::Pictures &)
+{
+    const int w = sheet.side(e, "width");
+    sheet.grow(w + 10, w);
+    const QPoint at = sheet.place(w + 10, w);
+    QPainter p(&sheet.canvas());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::red);
+    p.setPen(QPen(Qt::blue, e.value("borderwd").toInt()));
+    p.drawEllipse(QRect(at, QSize(w, w)));
+    p.end();
+    e.insert("upposx", QString::number(at.x()));
+    e.insert("upposy", QString::number(at.y()));
+    sheet.advance(w + 10);
+}
+
+void writeTrialRound(const Map &e, skinxml::Writer &out)
+{
+    out.line(QString("<visual><pos x=\"0\" y=\"0\" /><size width=\"%1\" height=\"%1\" /><on x=\"%2\" y=\"%3\" "
+                     "/></visual>")
+                 .arg(e.value("width"), e.value("upposx"), e.value("upposy")));
+}
+
+} // namespace
+
+class TstCanvasSkin : public QObject
+{
+    Q_OBJECT
+
+    // One window holds every element the rows build.
+    std::unique_ptr<MainWindow> window;
+
+    // The element built from `values` as Open builds it, on the canvas alone.
+    BasicShapesItem *built(const Map &values)
+    {
+        MainWindow &w = *window;
+        const int index = registry::constructor(values.value("type"))(w, true, values, 1, 0);
+        BasicShapesItem *item = w.items.at(index);
+        if (!item->scene())
+            w.scene->addItem(item);
+        item->setVisible(true);
+        return item;
+    }
+
+    // The element painted alone as `look` shows it, without the handles of
+    // its selection; the painting and where its rectangle starts in it. A
+    // selected element's preview is chosen on its colour tab.
+    QImage painted(BasicShapesItem *item, const Look &look, QPoint *origin, QString *problem)
+    {
+        MainWindow &w = *window;
+        w.scene->clearSelection();
+        item->setSelected(look.selected);
+        if (look.selected) {
+            // Previewed as the user previews it, on the panel's colour tab.
+            w.ui->tabWidget->setCurrentIndex(look.preview);
+            if (item->previewstate != look.preview)
+                *problem = QString("tab %1 previews state %2").arg(look.preview).arg(item->previewstate);
+        } else {
+            item->previewstate = look.preview;
+            item->updatelook();
+        }
+        const auto handles = item->handles;
+        item->handles.clear();
+        const QImage image = itemPicture(item, QImage::Format_ARGB32_Premultiplied);
+        item->handles = handles;
+        *origin = item->rect.topLeft().toPoint() - item->boundingRect().toAlignedRect().topLeft();
+        return image;
+    }
+
+private slots:
+    void initTestCase() { window = std::make_unique<MainWindow>(); }
+    void cleanupTestCase() { window.reset(); }
+
+    // Every pictured type, every outline width from none to its fields' top
+    // (all its outlines at once), every gradient code (all its gradient
+    // choices at once); and the designs users met.
+    void canvasIsTheSkin_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<Map>("values");
+        const QMap<QString, Design> all = designs();
+        for (const registry::Record &r : registry::all()) {
+            if (!r.renderer || notShown().contains(r.name))
+                continue;
+            QVERIFY2(all.contains(r.name),
+                     qPrintable(QString("the %1 type draws pictures but has no design here: add one to designs(), "
+                                        "with the pictures of each preview, or list it in notShown() with why")
+                                    .arg(r.name)));
+            for (const char *width : {"0", "1", "3", "20", "60", "top"}) {
+                for (int code = 0; code < 4; ++code) {
+                    Map values;
+                    for (const QString &key : r.outlineKeys) {
+                        const int top = fieldTop(*window, r.name, key);
+                        QVERIFY2(top > 0, qPrintable(r.name + " " + key + ": no field sets it"));
+                        values.insert(key, qstrcmp(width, "top") == 0 ? QString::number(top) : QString(width));
+                    }
+                    for (const QString &key : registry::builtin(r.type, templates::Side::Left).keys())
+                        if (key.endsWith("grad"))
+                            values.insert(key, QString::number(code));
+                    QTest::addRow("%s outlines %s, gradients %d", qPrintable(r.name), width, code) << r.name << values;
+                    if (r.outlineKeys.isEmpty())
+                        break;
+                }
+                if (r.outlineKeys.isEmpty())
+                    break;
+            }
+        }
+        const Map none = {{"borderknob", "0"}, {"borderring", "0"}, {"borderfader", "0"}, {"borderwd", "0"},
+                          {"innerborderwd", "0"}, {"faderborderwd", "0"}, {"joglogoborderwd", "0"}};
+        QTest::newRow("button 70 x 35, Border 60") << "button" << with(none, {{"borderwd", "60"}});
+        QTest::newRow("circular visual 70, Border 20")
+            << "roundmeter" << with(none, {{"width", "70"}, {"height", "70"}, {"borderwd", "20"}});
+        QTest::newRow("fader handle, Border 1") << "fader" << with(none, {{"faderborderwd", "1"}});
+        QTest::newRow("fader handle, Border 20") << "fader" << with(none, {{"faderborderwd", "20"}});
+        QTest::newRow("meter cells outlined") << "meter" << with(none, {{"cellborderwd", "4"}});
+        QTest::newRow("jog, Custom logo") << "jog"
+                                          << with(none, {{"customlogo", "2"}, {"texttext", logoPicture},
+                                                         {"faderborder", "#ff000000"}, {"joglogoborderwd", "6"}});
+    }
+
+    void canvasIsTheSkin()
+    {
+        QFETCH(QString, type);
+        QFETCH(Map, values);
+        const registry::Record &record = *registry::find(type);
+        const Design design = designs().value(type);
+        Map element = with(with(registry::builtin(record.type, templates::Side::Left), design.values), values);
+        for (int set = 0; set < colourSets.size(); ++set) {
+            int k = 0;
+            for (const char *colour : {"fill", "fillend", "border", "borderend"}) {
+                const QString key = colourSets.at(set) + colour;
+                if (!design.values.contains(key) && !values.contains(key))
+                    element.insert(key, setColours[set][k]);
+                ++k;
+            }
+        }
+        element = with(element, {{"posx", "0"}, {"posy", "0"}, {"deck", "1"}, {"parent", "0"}});
+
+        const auto drawn = sheetOf(element, record.renderer);
+        const Map &placed = drawn.second;
+        const QVector<skincheck::Reference> named = skincheck::references(skinXml(placed));
+        QStringList differ;
+        BasicShapesItem *item = built(element);
+        for (const Look &look : design.looks) {
+            QPoint origin;
+            QString problem;
+            const QImage canvas = painted(item, look, &origin, &problem);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            const QRectF rect(0, 0, element.value("width").toDouble(), element.value("height").toDouble());
+            QImage skin(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+            skin.fill(Qt::transparent);
+            QPainter p(&skin);
+            p.translate(origin);
+            for (const Layer &layer : look.layers) {
+                const QPoint at(placed.value(layer.xkey).toInt(), placed.value(layer.ykey).toInt());
+                QVERIFY2(placed.contains(layer.xkey), qPrintable(QString("no %1 drawn").arg(layer.xkey)));
+                const auto found = std::find_if(named.begin(), named.end(),
+                                                [&](const skincheck::Reference &n) { return n.sheet.topLeft() == at; });
+                QVERIFY2(found != named.end(), qPrintable(QString("skin.xml names no picture at %1").arg(layer.xkey)));
+                QPointF place = found->place;
+                if (QByteArray(layer.xkey) == "sliderfaderposx") {
+                    // Where the handle stands in its cell, the one after the
+                    // on picture's, moved where the preview puts it.
+                    const QPoint cell(placed.value("slideronposx").toInt() + int(rect.width()) + 10,
+                                      placed.value("slideronposy").toInt());
+                    const int fw = element.value("faderfdwidth").toInt(), fh = element.value("faderfdheight").toInt();
+                    const int turned = element.value("orientation").toInt();
+                    place = QPointF(at - cell)
+                            + pg::faderHandleRect(rect, fw, fh, turned, pg::faderHandlePlace(look.preview)).topLeft()
+                            - pg::faderHandleRect(rect, fw, fh, turned, pg::HandlePlace::Centre).topLeft();
+                }
+                p.save();
+                if (layer.turn != 0) {
+                    const QPointF centre = pg::turnCentre(rect);
+                    p.translate(centre);
+                    p.rotate(layer.turn);
+                    p.translate(-centre);
+                }
+                p.drawImage(place, drawn.first, found->sheet);
+                p.restore();
+            }
+            p.end();
+            int count = 0;
+            for (int y = 0; y < canvas.height(); ++y) {
+                for (int x = 0; x < canvas.width(); ++x) {
+                    const QRgb a = canvas.pixel(x, y), b = skin.pixel(x, y);
+                    const bool near = qAbs(qAlpha(a) - qAlpha(b)) <= 4 && qAbs(qRed(a) - qRed(b)) <= 4
+                                      && qAbs(qGreen(a) - qGreen(b)) <= 4 && qAbs(qBlue(a) - qBlue(b)) <= 4;
+                    if (!near && count++ < 4)
+                        differ << QString("%1 preview %2 (%3, %4): canvas %5 skin %6")
+                                      .arg(look.selected ? "selected" : "unselected")
+                                      .arg(look.preview)
+                                      .arg(x - origin.x())
+                                      .arg(y - origin.y())
+                                      .arg(describe(a), describe(b));
+                }
+            }
+            if (count > 4)
+                differ << QString("... %1 pixels in all").arg(count);
+        }
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join("\n")));
+    }
+
+    // However wide its outlines, each pictured type draws nothing past the
+    // pictures skin.xml names, nor into the background band; a type whose
+    // renderer forgets the cut is named.
+    void picturesEndAtTheirRectangles_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("width");
+        for (const registry::Record &r : registry::all()) {
+            if (!r.renderer || r.outlineKeys.isEmpty())
+                continue;
+            for (const char *width : {"1", "3", "20", "60", "top"})
+                QTest::addRow("%s outlines %s", qPrintable(r.name), width) << r.name << QString(width);
+        }
+    }
+
+    void picturesEndAtTheirRectangles()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, width);
+        const registry::Record &record = *registry::find(type);
+        Map element = registry::builtin(record.type, templates::Side::Left);
+        // Every outlined picture shown, in opaque colours. (A jog's clip
+        // mask, which has no outline, is a white square around the disc
+        // skin.xml names.)
+        element = with(element, {{"hasup", "1"}, {"hassel", "1"}, {"hasover", "1"}, {"hasoversel", "1"},
+                                 {"customlogo", "0"}, {"customjoglogo", "0"}});
+        for (int set = 0; set < colourSets.size(); ++set) {
+            int k = 0;
+            for (const char *colour : {"fill", "fillend", "border", "borderend"})
+                element.insert(colourSets.at(set) + colour, setColours[set][k++]);
+        }
+        for (const QString &key : record.outlineKeys)
+            element.insert(key, width == "top" ? QString::number(fieldTop(*window, type, key)) : width);
+        const QString problem = strayStrokes(type, element, record.renderer, record.writer);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // A song position's cue markers are a mask the player colours: the
+    // canvas shows them white where the mask is black, in the markers'
+    // picture as skin.xml names it, however large the markers (a marker
+    // taller than the element ends at its edge) and nothing past it.
+    void cueMarkersAreTheirMask_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("line");
+        for (const char *size : {"10", "20", "30", "60"})
+            for (const char *line : {"0", "1"})
+                QTest::addRow("markers %s, line %s", size, line) << QString(size) << QString(line);
+    }
+
+    void cueMarkersAreTheirMask()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, line);
+        const registry::Record &record = *registry::find("songpos");
+        // No bands and no played part: the markers alone.
+        const Map element = with(registry::builtin(record.type, templates::Side::Left),
+                                 {{"width", "200"}, {"height", "20"}, {"cuemarkersize", size}, {"cuehascue", "1"},
+                                  {"cuehascuedown", "1"}, {"cuehasline", line}, {"cuemarkerline", "2"},
+                                  {"fill", ""}, {"selfill", ""}, {"overfill", ""}, {"overselfill", ""},
+                                  {"posx", "0"}, {"posy", "0"}, {"deck", "1"}, {"parent", "0"}});
+        const auto drawn = sheetOf(element, record.renderer);
+        const QVector<skincheck::Reference> named = skincheck::references(skinXml(drawn.second));
+        QCOMPARE(named.size(), 1);
+        const QRect mask = named.first().sheet;
+        QPoint origin;
+        QString problem;
+        const QImage canvas = painted(built(element), Look{false, 0, {}}, &origin, &problem);
+        // The markers stand at three quarters of the element.
+        const QPoint at = origin + QPoint(150 - size.toInt() / 2, 0);
+        QStringList differ;
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                const QPoint in = QPoint(x, y) - at + mask.topLeft();
+                const int expected = mask.contains(in) ? 255 - qRed(drawn.first.pixel(in)) : 0;
+                const QRgb shown = canvas.pixel(x, y);
+                if (qAbs(qAlpha(shown) - expected) > 4 && differ.size() < 5)
+                    differ << QString("(%1, %2): canvas %3, mask %4")
+                                  .arg(x - origin.x())
+                                  .arg(y - origin.y())
+                                  .arg(describe(shown))
+                                  .arg(expected);
+            }
+        }
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join("; ")));
+    }
+
+    void aRendererThatForgetsItsCutIsNamed()
+    {
+        const Map element = {{"type", "trialround"}, {"width", "40"}, {"height", "40"}, {"borderwd", "30"}};
+        const QString problem = strayStrokes("trialround", element, drawTrialRound, writeTrialRound);
+        QVERIFY2(problem.startsWith("the pictures of trialround draw "), qPrintable(problem));
+    }
+};
+
+LUMAFORM_TEST_MAIN(TstCanvasSkin)
+#include "tst_canvasskin.moc"
