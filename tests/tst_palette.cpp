@@ -1071,10 +1071,10 @@ private slots:
                 QCOMPARE(map.value(key), valueOf(k));
                 continue;
             }
-            QCOMPARE(map.value(key), builtin.value(key));
+            QCOMPARE(map.value(key), newValue(builtin, key));
             const QString word = keys::messageName(key);
             for (const QString &part : {QString("the %1 \"%2\"").arg(word, valueOf(k)),
-                                        QString("the built-in %1 of %2").arg(word, builtin.value(key))})
+                                        QString("the built-in %1 of %2").arg(word, keys::withUnit(key, newValue(builtin, key)))})
                 QVERIFY2(!tellable || told.contains(part), qPrintable(told + "\nlacks: " + part));
         }
         QVERIFY2(kind >= 0 || d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
