@@ -236,7 +236,7 @@ QVector<Record> makeRecords()
         r.spriteKeys = QStringList{"upposx", "upposy", "selposx", "selposy"};
         r.palette = {"://Resources/roundvisual_icon.png", "Add a Circular Visual",
                      SLOT(onnewroundmeteraction_triggered())};
-        r.treeIcon = "://Resources/add_fader_icon.png";
+        r.treeIcon = "://Resources/roundvisual_icon.png";
     }
 
     // The colour visuals write no XML of their own.

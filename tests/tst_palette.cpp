@@ -363,7 +363,7 @@ private slots:
             {"image", "pic_icon.png"},               {"scratch", "wave_icon.png"},
             {"video", "video_icon.png"},             {"cover", "cover_icon.png"},
             {"logo", "tnxlogo_icon.png"},            {"browser", "add_browser_icon.png"},
-            {"roundmeter", "add_fader_icon.png"},    {"colorround", "add_button_icon.png"},
+            {"roundmeter", "roundvisual_icon.png"},  {"colorround", "add_button_icon.png"},
             {"colorrect", "add_button_icon.png"},    {"complex", "add_button_icon.png"},
             {"back", "add_button_icon.png"},         {"", "add_button_icon.png"},
             {"Button", "add_button_icon.png"},       {"KNOB", "add_button_icon.png"},
