@@ -45,15 +45,25 @@ bool showsWhole(const QStatusBar &bar, const QString &text)
     return bar.fontMetrics().horizontalAdvance(text) <= room;
 }
 
+// The status bar keeps the repair note it shows under this name.
+static const char *const repairNote = "lumaformRepairNote";
+
 void tellrepairs(MainWindow &w, const Repairs &repairs)
 {
     if (repairs.isEmpty())
         return;
     const QStringList &told = repairs.sentences();
+    QStatusBar *bar = w.statusBar();
     // The status bar's message goes with the next selection: more than one
     // repair there would be cut or missed, even where one line holds them.
-    if (repairs.count() == 1 && told.size() == 1 && showsWhole(*w.statusBar(), told.first()))
-        w.statusBar()->showMessage(told.first(), 0);
-    else
-        dialogs::information(&w, "Lumaform", told.join(QStringLiteral("\n\n")));
+    if (repairs.count() == 1 && told.size() == 1 && showsWhole(*bar, told.first())) {
+        bar->showMessage(told.first(), 0);
+        bar->setProperty(repairNote, told.first());
+        return;
+    }
+    // An earlier repair's note would read as this command's.
+    if (bar->currentMessage() == bar->property(repairNote).toString())
+        bar->clearMessage();
+    bar->setProperty(repairNote, QVariant());
+    dialogs::information(&w, "Lumaform", told.join(QStringLiteral("\n\n")));
 }

@@ -84,8 +84,11 @@ const Checked &checkedFor(registry::Type type)
             const Map builtin = registry::builtin(r.type, templates::Side::Left);
             Checked c;
             c.mended = templates::sides();
+            // A key a control of the panel writes for the type is held
+            // whether or not a new element carries it (a new jog has no
+            // "joglogoborderwd" but its panel writes one).
             auto add = [&](const keys::Key *k, std::optional<Bounds> held) {
-                if (!k || !builtin.contains(k->name) || c.mended.contains(k->name))
+                if (!k || (!held && !builtin.contains(k->name)) || c.mended.contains(k->name))
                     return;
                 c.sizes.append({k, held});
                 c.mended.append(k->name);
@@ -229,9 +232,10 @@ void Mender::mend(Map *map, int index, const Map *element, const Map *reset)
         if (it == templates.constEnd())
             it = templates.insert(cached, templateOf(record->name, right));
         const QString value = it->value(key);
+        // A key the built-in template lacks reads 0 on a new element.
         return keeps(value) ? value
                             : registry::builtin(record->type, right ? templates::Side::Right : templates::Side::Left)
-                                  .value(key);
+                                  .value(key, QStringLiteral("0"));
     };
 
     if (!sidesKept) {

@@ -112,8 +112,8 @@ QVector<Repair> mendTemplate(Map *map, const Map &builtin);
 
 // The keys the doors mend on an element of `type`: the sides, each number
 // a control of its panel holds to a range (a spin box, the font dialog's
-// sizes), and each size the panel checks by its range that the element
-// takes; each one a new element of the type carries.
+// sizes), whether or not a new element carries it, and each size the panel
+// checks by its range that the element takes and a new element carries.
 // Template files give them as written (templates::lookup), so that a mend
 // quotes them.
 const QStringList &mendedKeys(registry::Type type);

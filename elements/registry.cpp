@@ -241,7 +241,7 @@ QVector<Record> makeRecords()
         r.outlineKeys = QStringList{"borderwd"};
         r.palette = {"://Resources/roundvisual_icon.png", "Add a Circular Visual",
                      SLOT(onnewroundmeteraction_triggered())};
-        r.treeIcon = "://Resources/add_fader_icon.png";
+        r.treeIcon = "://Resources/roundvisual_icon.png";
     }
 
     // The colour visuals write no XML of their own.

@@ -47,9 +47,14 @@ QString cueProblem(const Element &e, const QString &name)
     // cut it to: a wider line would show narrower in the skin.
     const double line = real(e, "cuemarkerline");
     const double markers = qMax(0.0, real(e, "cuemarkersize"));
+    // Without markers the picture is as wide as the markers would be, so
+    // the remedy is their size all the same.
     if (e.value("cuehasline") == "1" && line > markers)
-        return QString("the cue line of %1 is %2 pixels wide, wider than its cue markers of %3 pixels: make the "
-                       "line narrower or the markers wider")
+        return QString(shown ? "the cue line of %1 is %2 pixels wide, wider than its cue markers, %3 pixels wide: "
+                               "make the line narrower or the markers wider"
+                             : "the cue line of %1 is %2 pixels wide, wider than its cue marker size of %3 pixels, "
+                               "the width of the picture the line is drawn in: make the line narrower or the cue "
+                               "marker size larger")
             .arg(name, QString::number(line, 'g', 10), QString::number(markers, 'g', 10));
     return QString();
 }
@@ -62,12 +67,14 @@ void drawcuemarker(Element &e, Sheet &sheet, Pictures &)
     const double hr = qMax(0.0, real(e, "height"));
     const double line = real(e, "cuemarkerline");
 
-    sheet.growTo(boxGrowth(sheet.cursor, s + 20, h, sheet.width()));
+    // The cell holds the markers' white box between its insets.
+    const int cell = s + 2 * cueMargin + 2 * inset;
+    sheet.growTo(boxGrowth(sheet.cursor, cell, h, sheet.width()));
     // The white box stands 10 pixels taller than the row reserves.
-    const QPoint at = sheet.place(s + 20, h, h + 10);
-    whiteBox(sheet, QRect(at, QSize(s + 10, h + 10)));
+    const QPoint at = sheet.place(cell, h, h + 10);
+    whiteBox(sheet, QRect(at, QSize(s + 2 * cueMargin, h + 10)));
 
-    const double x = at.x() + 5, y = at.y() + 5;
+    const double x = at.x() + cueMargin, y = at.y() + 5;
     // The markers' picture, as skin.xml names it: a marker taller than the
     // element ends at its edge.
     const QRect picture(int(x), int(y), s, h);
@@ -81,7 +88,7 @@ void drawcuemarker(Element &e, Sheet &sheet, Pictures &)
     }
     e.insert("maskx", number(int(x)));
     e.insert("masky", number(int(y)));
-    sheet.advance(s + 20);
+    sheet.advance(cell);
 }
 
 void drawscratch(Element &e, Sheet &sheet, Pictures &)

@@ -74,10 +74,13 @@ QString narrowProblem(const QString &widthKey, const QString &name, int sheetWid
     else if (!widthKey.isEmpty())
         remedies << "make the element narrower";
     // One arg() call for the name: a name may hold "%3".
-    QString text = QString("the skin is %1 pixels wide, narrower than %2 (%3 pixels wide), which would not fit in "
-                           "skin.png")
+    const QString wide =
+        cue ? QString(", %1 pixels wide in a white box of %2 pixels")
+                  .arg(QString::number(pictureWidth - 2 * cueMargin), QString::number(pictureWidth))
+            : QString(" (%1 pixels wide)").arg(pictureWidth);
+    QString text = QString("the skin is %1 pixels wide, narrower than %2%3, which would not fit in skin.png")
                        .arg(QString::number(sheetWidth), (cue ? "the cue markers of " : "a picture of ") + name,
-                            QString::number(pictureWidth));
+                            wide);
     if (pictureWidth > maxSide)
         text += QString(", and skin.png holds no picture larger than %1 pixels on a side").arg(maxSide);
     return text + ": " + remedies.join(" or ");

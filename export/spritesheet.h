@@ -27,6 +27,9 @@ namespace sprite {
 
 // Pictures are cut into cells with a 5-pixel inset on every side.
 constexpr int inset = 5;
+// The song position's cue markers stand in a white box this much wider on
+// either side than the markers themselves, which skin.xml names.
+constexpr int cueMargin = 5;
 // Neither side of the sheet may exceed this; a taller sheet is refused.
 constexpr int maxSide = 32767;
 
@@ -44,7 +47,9 @@ int heldSide(const QString &text);
 // stand in a sheet `sheetWidth` wide, the skin's width: the part that is too
 // wide, and what to do (widening the skin only where a sheet can be as wide).
 // `widthKey` is the side its renderer drew that width from (Sheet::widthKey):
-// the cue markers' size names them, none a type drawn at a fixed width.
+// the cue markers' size names them (told at their own width, with the white
+// box around them that makes the picture), none a type drawn at a fixed
+// width.
 QString narrowProblem(const QString &widthKey, const QString &name, int sheetWidth, int pictureWidth);
 
 // What takes up rows of a sheet: the skin's background band (no name) or

@@ -106,6 +106,11 @@ bool MainWindow::addcustomelements(const QString &path)
                != QMessageBox::Open)
         return false;
 
+    // An element named as one of the project is takes a new element's name,
+    // so that every message naming it names one element.
+    const QVector<customelementfile::Renamed> renamed =
+        customelementfile::nameApart(&blocks, customelementfile::treeNames(properties), properties.size());
+
     // A side no skin has takes the size of a new element of its type (a
     // twin its element's), and a round element drawn with unequal sides the
     // size the canvas shows; told once the elements are added.
@@ -158,6 +163,8 @@ bool MainWindow::addcustomelements(const QString &path)
             placetwinsof(element);
     }
     Repairs repaired;
+    if (!renamed.isEmpty())
+        repaired.add(customelementfile::describe(renamed, tr("\"%1\"").arg(shown(path))));
     if (!sides.repairs().isEmpty())
         repaired.add(tr("Elements added from \"%1\" had sizes a skin cannot hold or the canvas cannot show. %2")
                          .arg(shown(path), elementsides::describe(sides.repairs())),

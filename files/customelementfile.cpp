@@ -3,6 +3,9 @@
 #include "keyvalue.h"
 #include "projectfile.h"
 
+#include "elements/construction.h"
+#include "elements/registry.h"
+#include "elements/skinsize.h"
 #include "model/groups.h"
 
 namespace customelementfile {
@@ -134,6 +137,74 @@ bool readFile(const QString &path, QList<Block> *blocks, QString *error, QString
     if (!keyvalue::readBytes(path, &bytes, error, maxFileSize))
         return false;
     return read(keyvalue::decode(bytes), blocks, error, cut);
+}
+
+QSet<QString> treeNames(const QList<Map> &properties)
+{
+    QSet<QString> names;
+    for (int k = 1; k < properties.size(); ++k) {
+        const Map &map = properties.at(k);
+        const registry::Record *record = registry::find(map.value(QStringLiteral("type")));
+        if (record && map.value(QStringLiteral("remove")) != QLatin1String("1"))
+            names.insert(construction::treeName(map, record->kind, k));
+    }
+    return names;
+}
+
+QVector<Renamed> nameApart(QList<Block> *blocks, const QSet<QString> &taken, int first)
+{
+    static const QString nameKey = QStringLiteral("itemname");
+    auto nameOf = [&](int k, const registry::Record **record) {
+        const Map &map = blocks->at(k).map;
+        *record = registry::find(map.value(QStringLiteral("type")));
+        return *record ? construction::treeName(map, (*record)->kind, first + k) : QString();
+    };
+    // A new name is none of the project's and none the file gives.
+    QSet<QString> used = taken;
+    for (int k = 0; k < blocks->size(); ++k) {
+        const registry::Record *record = nullptr;
+        used.insert(nameOf(k, &record));
+    }
+    QVector<Renamed> renamed;
+    for (int k = 0; k < blocks->size(); ++k) {
+        const registry::Record *record = nullptr;
+        const QString name = nameOf(k, &record);
+        if (!record || !taken.contains(name))
+            continue;
+        // Numbers count on from the element's index, past every name in use.
+        QString now;
+        for (qint64 n = first + k; now.isEmpty() || used.contains(now); ++n)
+            now = record->kind.prefix + QString::number(n);
+        used.insert(now);
+        Map &map = (*blocks)[k].map;
+        map.insert(nameKey, now);
+        renamed.append({name, now});
+    }
+    return renamed;
+}
+
+QString describe(const QVector<Renamed> &renamed, const QString &file)
+{
+    // A name from a file may be of any length: a message quotes its beginning.
+    auto quoted = [](const QString &name) { return skinsize::quoted(name, 120); };
+    QStringList now, was;
+    for (const Renamed &r : renamed) {
+        now << quoted(r.now);
+        if (!was.contains(quoted(r.was)))
+            was << quoted(r.was);
+    }
+    auto listed = [](const QStringList &names) {
+        return names.size() < 2 ? names.value(0)
+                                : QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral(", "))
+                                      + QStringLiteral(" and ") + names.last();
+    };
+    // One arg() call each: a name may hold "%1".
+    return (now.size() == 1 ? QStringLiteral("The element added from %1 is named %2")
+                            : QStringLiteral("The elements added from %1 are named %2"))
+               .arg(file, listed(now))
+           + (was.size() == 1 ? QStringLiteral(": the project already has an element named %1.")
+                              : QStringLiteral(": the project already has elements named %1."))
+                 .arg(listed(was));
 }
 
 } // namespace customelementfile

@@ -8,7 +8,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
+#include <QVector>
 
 namespace customelementfile {
 
@@ -61,5 +63,29 @@ bool read(const QString &text, QList<Block> *blocks, QString *error, QString *cu
 // Reads and checks a custom element file (a regular file or a resource). A
 // file that cannot be read whole is refused with the system's reason.
 bool readFile(const QString &path, QList<Block> *blocks, QString *error, QString *cut = nullptr);
+
+// The names the element tree shows for the elements of `properties`, the
+// background and the deleted elements left out.
+QSet<QString> treeNames(const QList<Map> &properties);
+
+// An element added whose name the project already had, and what it is
+// named now.
+struct Renamed
+{
+    QString was;
+    QString now;
+};
+
+// Gives each element of `blocks`, to be added at index `first` on, that
+// would be named as an element of the project already is (`taken`) the
+// name a new element takes: its type's label and its index, or the next
+// number no element has. A deck-2 twin that shares its element's name in
+// the file is named apart only when the project has that name. What was
+// renamed, in block order.
+QVector<Renamed> nameApart(QList<Block> *blocks, const QSet<QString> &taken, int first);
+
+// The renaming told in one sentence; `file` names the file as the user
+// knows it.
+QString describe(const QVector<Renamed> &renamed, const QString &file);
 
 } // namespace customelementfile

@@ -24,6 +24,14 @@ inline QVector<HeldKey> heldKeys(registry::Type type)
     return list;
 }
 
+// What a new element holds for `key`, by its built-in template `builtin`:
+// the template's value, or 0 for a key the template lacks (a new jog has no
+// logo border width).
+inline QString newValue(const QMap<QString, QString> &builtin, const QString &key)
+{
+    return builtin.value(key, QStringLiteral("0"));
+}
+
 // The kinds of value beyond a range: one below it, one above it, no number
 // at all, and a number no range holds written in exponent form.
 constexpr int beyondKinds = 4;

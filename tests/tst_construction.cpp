@@ -1058,8 +1058,9 @@ private slots:
         QCOMPARE(w.items.at(i)->knobsize, 60.0);
         QCOMPARE(int(w.items.at(i)->shapetype), 4);
         QCOMPARE(w.itemtree->topLevelItem(9)->text(0), QString("Round Visual 9"));
+        // Its own icon, as the palette shows it, not the linear fader's.
         QCOMPARE(w.itemtree->topLevelItem(9)->icon(2).pixmap(25, 25).toImage(),
-                 QIcon("://Resources/add_fader_icon.png").pixmap(25, 25).toImage());
+                 QIcon("://Resources/roundvisual_icon.png").pixmap(25, 25).toImage());
         tpl.insert("type", "button");
         const int j = w.add_roundvisual(false, tpl, 1, 0);
         QCOMPARE(w.properties.at(j).value("type"), QString("button")); // it writes no type

@@ -262,12 +262,17 @@ private slots:
         const QString title = w.windowTitle();
         d.asked.clear();
         d.files << path;
+        const QString before = w.statusBar()->currentMessage();
         w.onnewloadcustomaction_triggered();
         // Loading adds to the project; it is no other project.
         QCOMPARE(w.windowTitle(), title);
         QVERIFY(w.projectfile.isEmpty());
         QVERIFY(!w.ui->actionSave->isEnabled());
-        QCOMPARE(d.asked, QStringList{"Select a Custom Skin Element"});
+        QCOMPARE(d.asked.first(), QString("Select a Custom Skin Element"));
+        QCOMPARE(toldRepairs(w, d, before, 1),
+                 "The elements added from \"" + QDir::toNativeSeparators(path)
+                     + "\" are named Button 3 and Button 4: the project already has elements named Play and "
+                       "Button 2.");
         QVERIFY(!w.ui->groupBox->isEnabled()); // the property area was reset
         QCOMPARE(w.properties.size(), 5);
 
@@ -276,7 +281,7 @@ private slots:
         for (const auto &pair : {qMakePair(first, newfirst), qMakePair(child, newchild)}) {
             QCOMPARE(pair.second.keys(), pair.first.keys());
             for (const QString &key : pair.first.keys()) {
-                if (!QStringList{"posx", "posy", "parent", "stack"}.contains(key))
+                if (!QStringList{"posx", "posy", "parent", "stack", "itemname"}.contains(key))
                     QCOMPARE(pair.second.value(key), pair.first.value(key));
             }
         }
@@ -294,14 +299,75 @@ private slots:
             QCOMPARE(w.itemtree->topLevelItem(i)->text(1), QString::number(i));
             QVERIFY(!w.items.at(i)->isSelected());
         }
-        QCOMPARE(w.itemtree->topLevelItem(3)->text(0), QString("Play"));
+        // The project has the pair's names: the pair added takes names of
+        // its own, as new elements do.
+        QCOMPARE(w.itemtree->topLevelItem(3)->text(0), QString("Button 3"));
+        QCOMPARE(w.itemtree->topLevelItem(4)->text(0), QString("Button 4"));
+        QCOMPARE(newfirst.value("itemname"), QString("Button 3"));
 
         // The same file again gives an independent pair.
         d.files << path;
         w.loadelement();
         QCOMPARE(w.properties.size(), 7);
+        QCOMPARE(w.itemtree->topLevelItem(5)->text(0), QString("Button 5"));
         QCOMPARE(w.properties.at(6).value("parent"), QString("5"));
         QCOMPARE(w.properties.at(5).value("stack"), QString("3"));
+    }
+
+    // An element added is named as no element of the project is, so that a
+    // message naming it names one element: a name the project has gives way
+    // to the type's label and the element's index, as a new element's, or
+    // the next number free; told once. A name the project does not have is
+    // kept, the pair sharing it as the library's pairs do, with no word.
+    void namesTheProjectHasAreGivenAnew()
+    {
+        MainWindow w;
+        ScriptedDialogs d;
+        for (int k = 0; k < 3; ++k)
+            w.onnewknobaction_triggered();
+        QCOMPARE(w.itemtree->topLevelItem(5)->text(0), QString("Knob 5"));
+        Map knob = w.properties.at(5), twin = w.properties.at(6);
+        const QString path = home() + "/files/knob.lfu";
+        // Loads the pair named `name` (none: the knob's own names; an empty
+        // one: no name) and returns what was told.
+        auto load = [&](const QString &name) {
+            Map first = knob, second = twin;
+            for (Map *map : {&first, &second})
+                if (name.isEmpty() && !name.isNull())
+                    map->remove("itemname");
+                else if (!name.isNull())
+                    map->insert("itemname", name);
+            writeAll(path, customelementfile::write(first, &second));
+            d.asked.clear();
+            const QString before = w.statusBar()->currentMessage();
+            w.loadsmartelement(path);
+            const QString told = toldRepairs(w, d, before);
+            return told == before ? QString() : told;
+        };
+        const QString from = "The element%1 added from \"" + QDir::toNativeSeparators(path) + "\" ";
+
+        QCOMPARE(load(QString()), from.arg("s") + "are named Knob 7 and Knob 8: the project already has elements "
+                                                   "named Knob 5 and Knob 6.");
+        QCOMPARE(w.properties.size(), 9);
+        QCOMPARE(w.itemtree->topLevelItem(7)->text(0), QString("Knob 7"));
+        QCOMPARE(w.itemtree->topLevelItem(8)->text(0), QString("Knob 8"));
+        QCOMPARE(w.properties.at(7).value("itemname"), QString("Knob 7"));
+
+        QCOMPARE(load("Gain"), QString());
+        QCOMPARE(w.itemtree->topLevelItem(9)->text(0), QString("Gain"));
+        QCOMPARE(w.itemtree->topLevelItem(10)->text(0), QString("Gain"));
+
+        // Without a name the element would show its label and index, which
+        // the user gave another element: it takes the next number free.
+        w.itemtree->topLevelItem(1)->setText(0, "Knob 11");
+        QCOMPARE(w.properties.at(1).value("itemname"), QString("Knob 11"));
+        QCOMPARE(load(""), from.arg("") + "is named Knob 13: the project already has an element named Knob 11.");
+        QCOMPARE(w.itemtree->topLevelItem(11)->text(0), QString("Knob 13"));
+        QCOMPARE(w.itemtree->topLevelItem(12)->text(0), QString("Knob 12"));
+        QSet<QString> names;
+        for (int i = 1; i < w.itemtree->topLevelItemCount(); ++i)
+            names.insert(w.itemtree->topLevelItem(i)->text(0));
+        QCOMPARE(names.size(), w.itemtree->topLevelItemCount() - 2); // the two "Gain"
     }
 
     // A hidden deck-2 child comes back hidden: in the store, off the canvas.
@@ -315,6 +381,9 @@ private slots:
         first.insert("deck", "0");
         Map child = w.properties.at(2);
         child.insert("delete", "1");
+        // Named as no element of the project is.
+        first.insert("itemname", "Master");
+        child.insert("itemname", "Hidden");
         writeAll(path, customelementfile::write(first, &child));
         w.loadsmartelement(path);
         QCOMPARE(w.properties.size(), 5);

@@ -41,7 +41,7 @@ QPair<int, int> blockAt(const QByteArray &bytes, int block)
 }
 
 // Gives `key` of block `block` the value `value`, or takes its line away
-// for a null value.
+// for a null value. A new line goes where the editor writes it, in key order.
 void setLine(QByteArray &bytes, int block, const QByteArray &key, const QByteArray &value)
 {
     const QPair<int, int> at = blockAt(bytes, block);
@@ -51,9 +51,12 @@ void setLine(QByteArray &bytes, int block, const QByteArray &key, const QByteArr
     if (start >= 0 && start < at.second) {
         ++start;
         bytes.replace(start, bytes.indexOf('\n', start) + 1 - start, line);
-    } else {
-        bytes.insert(at.second, line);
+        return;
     }
+    int next = at.first;
+    while (next < at.second && bytes.mid(next, bytes.indexOf('=', next) - next) < key)
+        next = bytes.indexOf('\n', next) + 1;
+    bytes.insert(next, line);
 }
 
 // The map's side in whole pixels, as the canvas draws it.
@@ -534,7 +537,8 @@ private slots:
             twin.insert("deck", "2");
             for (int k = 0; k < held.size(); ++k) {
                 element.insert(held.at(k).key, valueOf(k, false));
-                twin.insert(held.at(k).key, kind < 0 ? valueOf(k, true) : twin.value(held.at(k).key));
+                if (kind < 0)
+                    twin.insert(held.at(k).key, valueOf(k, true));
             }
             const QString path = home() + "/held.lfu";
             writeAll(path, customelementfile::write(element, master ? nullptr : &twin));
@@ -558,7 +562,7 @@ private slots:
                 QCOMPARE(now, value);
                 continue;
             }
-            QCOMPARE(now, builtin.value(h.key));
+            QCOMPARE(now, newValue(builtin, h.key));
             const QString word = keys::messageName(h.key);
             const QString sentence = QStringLiteral("%1's %2 \"%3\" is not a number from %4 to %5: it takes the %2 of a "
                                                     "new element of its type, %6")
@@ -597,6 +601,13 @@ private slots:
             << Type::Meter << QByteArray("cellsnb") << QByteArray("200")
             << "NAME's cell count \"200\" is not a number from 0 to 180: it takes the cell count of a new element "
                "of its type, " + registry::builtin(Type::Meter, templates::Side::Left).value("cellsnb") + ".";
+        // A new jog has no logo border: 0 pixels, though its template names none.
+        for (const char *value : {"-5", "100", "500", "abc", "1e9"})
+            QTest::addRow("jog logo border width %s", value)
+                << Type::Jog << QByteArray("joglogoborderwd") << QByteArray(value)
+                << QString("NAME's logo border width \"%1\" is not a number from 0 to 99: it takes the logo border "
+                           "width of a new element of its type, 0 pixels.")
+                       .arg(value);
         for (const registry::Type type : {Type::Button, Type::Text, Type::TextGroup})
             for (const char *value : {"0", "-5", "abc", "1e9"})
                 QTest::addRow("%s text size %s", paletteName(type).constData(), value)

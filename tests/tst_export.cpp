@@ -1354,15 +1354,23 @@ private slots:
         };
         const Map songpos = typed(w.defaultleftsongpos(), "songpos", {});
         const Map image = typed(w.defaultimage(), "image", {{"width", "1000"}, {"height", "1000"}});
+        // The markers are as wide as their size, as skin.xml names them; the
+        // white box around them is what does not fit.
         QTest::newRow("cue markers wider than the skin")
             << QSize(1366, 768) << QList<Map>{with(songpos, {{"cuemarkersize", "2000"}})}
-            << "the skin is 1366 pixels wide, narrower than the cue markers of Songpos #1 (2010 pixels wide), which "
-               "would not fit in skin.png: widen the skin or make the cue markers smaller";
+            << "the skin is 1366 pixels wide, narrower than the cue markers of Songpos #1, 2000 pixels wide in a "
+               "white box of 2010 pixels, which would not fit in skin.png: widen the skin or make the cue markers "
+               "smaller";
+        QTest::newRow("cue markers narrower than the skin, their box wider")
+            << QSize(1366, 768) << QList<Map>{with(songpos, {{"cuemarkersize", "1357"}})}
+            << "the skin is 1366 pixels wide, narrower than the cue markers of Songpos #1, 1357 pixels wide in a "
+               "white box of 1367 pixels, which would not fit in skin.png: widen the skin or make the cue markers "
+               "smaller";
         QTest::newRow("cue markers wider than any skin.png")
             << QSize(32767, 100) << QList<Map>{with(songpos, {{"cuemarkersize", "32767"}})}
-            << "the skin is 32767 pixels wide, narrower than the cue markers of Songpos #1 (32777 pixels wide), "
-               "which would not fit in skin.png, and skin.png holds no picture larger than 32767 pixels on a side: "
-               "make the cue markers smaller";
+            << "the skin is 32767 pixels wide, narrower than the cue markers of Songpos #1, 32767 pixels wide in a "
+               "white box of 32777 pixels, which would not fit in skin.png, and skin.png holds no picture larger "
+               "than 32767 pixels on a side: make the cue markers smaller";
         QTest::newRow("a scratch, drawn at its own width, on a narrow skin")
             << QSize(20, 400) << QList<Map>{typed(w.defaultscratch(), "scratch", {})}
             << "the skin is 20 pixels wide, narrower than a picture of RizazizAzuv #1 (37 pixels wide), which would "

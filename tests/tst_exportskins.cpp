@@ -828,8 +828,8 @@ private slots:
         // The template's song position has cue markers 10 pixels wide; its
         // line is switched on.
         const Map line = {{"cuehasline", "1"}, {"cuehascuedown", "1"}};
-        const QString wider = "the cue line of Songpos 1 is %1 pixels wide, wider than its cue markers of 10 "
-                              "pixels: make the line narrower or the markers wider";
+        const QString wider = "the cue line of Songpos 1 is %1 pixels wide, wider than its cue markers, 10 pixels "
+                              "wide: make the line narrower or the markers wider";
         for (const char *value : {"1", "10"})
             QTest::addRow("songpos cuemarkerline %s", value)
                 << Type::Songpos << "cuemarker_line" << "cuemarkerline" << value << line << QString();
@@ -839,6 +839,15 @@ private slots:
         QTest::newRow("songpos cuemarkerline top")
             << Type::Songpos << "cuemarker_line" << "cuemarkerline" << "top" << line
             << wider.arg(skinsize::largest);
+        // With no marker shown the line is drawn in a picture as wide as the
+        // markers' size all the same; no marker is there to widen.
+        const Map lineAlone = {{"cuehasline", "1"}, {"cuehascue", "0"}, {"cuehascuedown", "0"}};
+        QTest::newRow("songpos cuemarkerline 1, no marker")
+            << Type::Songpos << "cuemarker_line" << "cuemarkerline" << "1" << lineAlone << QString();
+        QTest::newRow("songpos cuemarkerline 12, no marker")
+            << Type::Songpos << "cuemarker_line" << "cuemarkerline" << "12" << lineAlone
+            << "the cue line of Songpos 1 is 12 pixels wide, wider than its cue marker size of 10 pixels, the "
+               "width of the picture the line is drawn in: make the line narrower or the cue marker size larger";
     }
 
     void outlinesStayInTheirPictures()

@@ -363,7 +363,7 @@ private slots:
             {"image", "pic_icon.png"},               {"scratch", "wave_icon.png"},
             {"video", "video_icon.png"},             {"cover", "cover_icon.png"},
             {"logo", "tnxlogo_icon.png"},            {"browser", "add_browser_icon.png"},
-            {"roundmeter", "add_fader_icon.png"},    {"colorround", "add_button_icon.png"},
+            {"roundmeter", "roundvisual_icon.png"},  {"colorround", "add_button_icon.png"},
             {"colorrect", "add_button_icon.png"},    {"complex", "add_button_icon.png"},
             {"back", "add_button_icon.png"},         {"", "add_button_icon.png"},
             {"Button", "add_button_icon.png"},       {"KNOB", "add_button_icon.png"},
@@ -878,6 +878,40 @@ private slots:
         QCOMPARE(w.statusBar()->currentMessage(), before);
     }
 
+    // A single repair's note in the status bar goes once a later command's
+    // repairs are told in a message: the bar would read as telling them.
+    void anEarlierNoteGoesWhenRepairsAreToldInAMessage()
+    {
+        using registry::Type;
+        ScriptedDialogs d;
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Map knob = registry::builtin(Type::Knob, templates::Side::Left);
+        knob.insert("width", "-50");
+        writeTemplate(w, registry::fileName(Type::Knob, templates::Side::Left), templateBytes(knob));
+        for (const templates::Side side : {templates::Side::Left, templates::Side::Right}) {
+            Map fader = registry::builtin(Type::Fader, side);
+            fader.insert("height", "abc");
+            writeTemplate(w, registry::fileName(Type::Fader, side), templateBytes(fader));
+        }
+        QVERIFY(pressPalette(w, Type::Knob));
+        const QString note = w.statusBar()->currentMessage();
+        QCOMPARE(note, "The template " + registry::fileName(Type::Knob, templates::Side::Left)
+                           + " gives a new element the width \"-50\": it takes the built-in width of 50 pixels.");
+        QVERIFY(d.asked.isEmpty());
+        QVERIFY(pressPalette(w, Type::Fader));
+        QCOMPARE(d.asked.size(), 1);
+        QVERIFY2(d.asked.first().contains(registry::fileName(Type::Fader, templates::Side::Right)),
+                 qPrintable(d.asked.first()));
+        QCOMPARE(w.statusBar()->currentMessage(), QString());
+        // A note that is no repair's stays.
+        w.statusBar()->showMessage("Status :");
+        QVERIFY(pressPalette(w, Type::Fader));
+        QCOMPARE(d.asked.size(), 2);
+        QCOMPARE(w.statusBar()->currentMessage(), QString("Status :"));
+    }
+
     // A template file giving several values no element can take: the
     // repairs are read whole in one message, where their one sentence ran
     // past the status bar's edge (four sizes of a song position; a meter
@@ -1071,10 +1105,10 @@ private slots:
                 QCOMPARE(map.value(key), valueOf(k));
                 continue;
             }
-            QCOMPARE(map.value(key), builtin.value(key));
+            QCOMPARE(map.value(key), newValue(builtin, key));
             const QString word = keys::messageName(key);
             for (const QString &part : {QString("the %1 \"%2\"").arg(word, valueOf(k)),
-                                        QString("the built-in %1 of %2").arg(word, builtin.value(key))})
+                                        QString("the built-in %1 of %2").arg(word, keys::withUnit(key, newValue(builtin, key)))})
                 QVERIFY2(!tellable || told.contains(part), qPrintable(told + "\nlacks: " + part));
         }
         QVERIFY2(kind >= 0 || d.asked.isEmpty(), qPrintable(d.asked.join('\n')));

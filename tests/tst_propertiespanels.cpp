@@ -4,6 +4,7 @@
 // element never changes it.
 #include "testenv.h"
 #include "editorfixture.h"
+#include "elementpanels.h"
 #include "itemfields.h"
 #include "palettecommands.h"
 #include "viewmouse.h"
@@ -11,10 +12,14 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
+#include "elements/elementsides.h"
+#include "elements/keys.h"
+#include "elements/templates.h"
 #include "properties/panellayouts.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QSet>
 #include <QSignalSpy>
 #include <QPainter>
@@ -1269,6 +1274,95 @@ private slots:
         for (const QString &button : buttons)
             QCOMPARE(state(w, "!" + button), QString(shown > 0 ? "1" : "0"));
         QCOMPARE(w.properties.at(i), stored);
+    }
+
+    // Every number field of every type's panel, as the user finds it: each
+    // spin box and each line edit that takes numbers (it has a validator),
+    // on every tab the type enables, shown. Each is edited as a
+    // user edits it, and what the edit writes is what the file doors must
+    // hold: a spin box's key to the spin box's own range, a typed field's
+    // key by the rule its field takes (a place takes any number). Nothing
+    // here names a field or a key: a field added to a panel is walked too.
+    void everyNumberFieldIsHeldAtTheDoors_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        for (const registry::Type type : elementpanels::types())
+            QTest::newRow(registry::record(type).name.toLatin1()) << type;
+    }
+    void everyNumberFieldIsHeldAtTheDoors()
+    {
+        QFETCH(registry::Type, type);
+        MainWindow w;
+        // Shown, so that every tab's page is laid out as the user sees it.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList placed;
+        elementpanels::open(w, type, placed);
+        const int element = w.get_selected(1);
+        QWidget *panel = w.ui->groupBox;
+        QStringList fields, unheld;
+        for (QWidget *field : panel->findChildren<QWidget *>()) {
+            auto *spin = qobject_cast<QAbstractSpinBox *>(field);
+            auto *line = qobject_cast<QLineEdit *>(field);
+            // A spin box's own line edit is the spin box's.
+            if (line && qobject_cast<QAbstractSpinBox *>(line->parentWidget()))
+                continue;
+            if (!spin && !(line && line->validator()))
+                continue;
+            // Opens every tab the field lies on, as a user would to reach it.
+            bool reachable = true;
+            for (QWidget *at = field; at && at != panel; at = at->parentWidget())
+                if (auto *tabs = qobject_cast<QTabWidget *>(at->parentWidget() ? at->parentWidget()->parentWidget()
+                                                                                 : nullptr)) {
+                    const int tab = tabs->indexOf(at);
+                    if (tab < 0)
+                        continue;
+                    reachable = reachable && tabs->isTabEnabled(tab);
+                    tabs->setCurrentIndex(tab);
+                }
+            // A field the type disables until a choice (an icon's size) is
+            // the type's field all the same.
+            if (!reachable || !onScreen(field, panel))
+                continue;
+            const QString name = field->objectName();
+            const Map before = w.properties.at(element);
+            int least = 0, most = 0;
+            bool top = false;
+            if (auto *box = qobject_cast<QSpinBox *>(field))
+                least = box->minimum(), most = box->maximum(), top = box->value() == most;
+            else if (auto *box = qobject_cast<QDoubleSpinBox *>(field))
+                least = int(box->minimum()), most = int(box->maximum()), top = box->value() == box->maximum();
+            if (spin) {
+                spin->stepBy(top ? -1 : 1);
+            } else {
+                bool number = false;
+                const double now = line->text().toDouble(&number);
+                line->setText(QString::number(number ? now + 1 : 1));
+                emit line->editingFinished();
+            }
+            const QStringList written = keysChanged(before, w.properties.at(element));
+            fields << name + " " + written.join('+');
+            for (const QString &key : written) {
+                if (spin) {
+                    const std::optional<elementsides::Bounds> held = elementsides::heldRange(type, key);
+                    if (!held || held->least != least || held->most != most)
+                        unheld << QString("%1 writes \"%2\" from %3 to %4, which the doors hold %5")
+                                      .arg(name, key)
+                                      .arg(least)
+                                      .arg(most)
+                                      .arg(held ? QString("from %1 to %2").arg(held->least).arg(held->most)
+                                                : QString("to no range"));
+                } else {
+                    const keys::Key *k = keys::find(key);
+                    const bool place = k && k->range == keys::Range::Any && !templates::sides().contains(key);
+                    if (!place && !elementsides::mendedKeys(type).contains(key))
+                        unheld << QString("%1 writes \"%2\", which the doors do not mend").arg(name, key);
+                }
+            }
+        }
+        QVERIFY2(unheld.isEmpty(), qPrintable(unheld.join('\n') + "\nfields: " + fields.join(", ")));
+        // Every panel has at least its place and size.
+        QVERIFY2(fields.size() >= 2, qPrintable(fields.join(", ")));
     }
 
     // A type without a panel leaves the panel as it was and stores nothing.

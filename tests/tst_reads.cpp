@@ -62,7 +62,12 @@ QByteArray buttonElement()
 {
     MainWindow w;
     w.onnewbuttonaction_triggered();
-    return customelementfile::write(w.properties.at(1), &w.properties.at(2));
+    // Unnamed, as a new pair's maps: its tree names would be those of the
+    // pair a test's project starts with, and be given anew.
+    Map element = w.properties.at(1), twin = w.properties.at(2);
+    element.remove("itemname");
+    twin.remove("itemname");
+    return customelementfile::write(element, &twin);
 }
 
 // A colour profile whose every colour differs from the button template's.
