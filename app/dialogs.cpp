@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 namespace dialogs {
 
@@ -52,31 +53,116 @@ QString defaultSuffix(const QString &filter)
     return pattern.match(filter).captured(1);
 }
 
-// A long text wraps at a message box's usual width (half the screen, at most
-// 500 pixels) into a box taller than the screen, its OK button below it
+namespace {
+
+// A message's text as its box shows it, and how it goes in the box: a box
+// is widened, and cut short, until it stands within the screen.
+class Fitting
+{
+public:
+    Fitting(const QLabel &label, const QRect &room) : metrics(label.font()), room(room) {}
+
+    // The width a message box wraps a long text at: half the screen, at
+    // most 500 pixels (QMessageBox's soft limit).
+    int usual() const { return qMin(room.width() / 2, 500); }
+    // The widest box Qt makes on this screen, less the icon and the margins.
+    int most() const { return (room.width() <= 1024 ? room.width() : qMin(room.width() - 480, 1000)) - 120; }
+    // The height a label takes for a text: within half the screen, the box
+    // with its buttons and frame stands within it.
+    bool stands(const QString &text, int width) const { return tall(text, width) <= room.height() / 2; }
+
+    // A run of characters no line may break (a name without spaces, with the
+    // "'s" after it) wider than part of the narrowest label would run past
+    // the box's edge, the words after it on that line cut off: it may break
+    // between any two of its characters, at a zero-width space.
+    QString breakable(const QString &text) const
+    {
+        const int widest = usual() / 2;
+        QString shown;
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        int start = 0;
+        for (int end = lines.toNextBoundary(); end > 0; end = lines.toNextBoundary()) {
+            const QString run = text.mid(start, end - start);
+            start = end;
+            if (metrics.horizontalAdvance(run) <= widest) {
+                shown += run;
+                continue;
+            }
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
+            int from = 0;
+            for (int to = characters.toNextBoundary(); to > 0; to = characters.toNextBoundary()) {
+                if (from > 0)
+                    shown += QChar(0x200B);
+                shown += run.midRef(from, to - from);
+                from = to;
+            }
+        }
+        return shown;
+    }
+
+    // The beginning of `text` that stands at `width` with `tail` after it:
+    // whole paragraphs where one fits.
+    QString beginning(const QString &text, int width, const QString &tail) const
+    {
+        int low = 0, high = text.size();
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (stands(text.left(middle) + tail, width))
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        const int paragraph = low > 0 ? text.lastIndexOf(QStringLiteral("\n\n"), low - 1) : -1;
+        int end = paragraph > 0 ? paragraph : low;
+        if (end > 0 && end < text.size() && text.at(end).isLowSurrogate())
+            --end;
+        return text.left(end) + tail;
+    }
+
+private:
+    int tall(const QString &text, int width) const
+    {
+        return metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, text).height();
+    }
+
+    QFontMetrics metrics;
+    QRect room;
+};
+
+// Fits `text` into the box's label. A long text wraps at a message box's
+// usual width into a box taller than the screen, its OK button below it
 // (the repairs of a project, each naming its path): its label is widened,
 // up to the widest box the screen takes, until the text stands within half
-// the screen's height.
-static void widenForLongText(QMessageBox &box, const QString &text)
+// the screen's height. A text that stands in no box shows its beginning,
+// and the whole in the box's details, a field that scrolls. A box with
+// details of its own keeps its text short.
+void fitText(QMessageBox &box, const QString &text)
 {
     QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     const QScreen *screen = box.screen();
     if (!label || !screen)
         return;
-    const QRect room = screen->availableGeometry();
-    const QFontMetrics metrics(label->font());
-    auto tall = [&](int width) {
-        return metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, text).height();
-    };
-    // The widest box Qt makes on this screen, less the icon and the margins.
-    const int most = (room.width() <= 1024 ? room.width() : qMin(room.width() - 480, 1000)) - 120;
-    int width = qMin(room.width() / 2, 500);
-    if (tall(width) <= room.height() / 2)
-        return;
-    while (width < most && tall(width) > room.height() / 2)
-        width = qMin(most, width + 50);
-    label->setMinimumWidth(width);
+    const Fitting fitting(*label, screen->availableGeometry());
+    QString shown = fitting.breakable(text);
+    if (box.detailedText().isEmpty()) {
+        int width = fitting.usual();
+        if (!fitting.stands(shown, width)) {
+            const int most = fitting.most();
+            while (width < most && !fitting.stands(shown, width))
+                width = qMin(most, width + 50);
+            label->setMinimumWidth(width);
+        }
+        if (!fitting.stands(shown, width)) {
+            shown = fitting.beginning(shown, width,
+                                      QStringLiteral("\n\n%1 (the details give the whole message)").arg(QChar(0x2026)));
+            box.setDetailedText(text);
+        }
+    }
+    if (shown != text)
+        box.setText(shown);
 }
+
+} // namespace
 
 std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, QWidget *parent, const QString &title,
                                         const QString &text, QMessageBox::StandardButtons buttons,
@@ -92,8 +178,7 @@ std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, QWidget *parent,
     // long the text.
     if (!details.isEmpty())
         box->setDetailedText(details);
-    else
-        widenForLongText(*box, text);
+    fitText(*box, text);
     return box;
 }
 

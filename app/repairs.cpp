@@ -20,6 +20,15 @@ void Repairs::add(const QStringList &sentences)
         add(sentence);
 }
 
+void Repairs::add(const QString &opening, const QStringList &sentences, int count)
+{
+    if (sentences.size() == 1)
+        told << opening + QLatin1Char(' ') + sentences.first();
+    else
+        told << opening << sentences;
+    repairs += count;
+}
+
 void Repairs::add(const Repairs &other)
 {
     told << other.told;

@@ -19,6 +19,10 @@ public:
     void add(const QString &sentence, int count = 1);
     // Sentences that tell one repair each.
     void add(const QStringList &sentences);
+    // `sentences` telling `count` repairs, after `opening`, which says where
+    // they were made: one paragraph for a single sentence, else the opening
+    // a paragraph of its own and each sentence one.
+    void add(const QString &opening, const QStringList &sentences, int count);
     void add(const Repairs &other);
 
     bool isEmpty() const { return told.isEmpty(); }

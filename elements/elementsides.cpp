@@ -332,14 +332,41 @@ QVector<Repair> mendTemplate(Map *map, const Map &builtin)
     return repairs;
 }
 
+namespace {
+
+// What a repair mended, as the messages say it: a side or another size a
+// typed field takes, or a number a control holds to its range.
+enum class Kind { Side, Size, Number };
+
+Kind kindOf(const Repair &r)
+{
+    return isSide(r) ? Kind::Side : r.held ? Kind::Number : Kind::Size;
+}
+
+// The range a refused value is not in: "a number from 0 to 180", "a size
+// from 1 to 1000000".
+QString range(const Repair &r)
+{
+    const keys::Key *k = keys::find(r.key);
+    const int low = r.held ? r.held->least : isSide(r) || !k ? 1 : keys::lowest(*k);
+    const int high = r.held ? r.held->most : skinsize::largest;
+    return QStringLiteral("a %1 from %2 to %3")
+        .arg(kindOf(r) == Kind::Number ? QStringLiteral("number") : QStringLiteral("size"), QString::number(low),
+             QString::number(high));
+}
+
+} // namespace
+
 QString brief(const QVector<Repair> &repairs, const QString &file)
 {
     QStringList given, taken;
     for (const Repair &r : repairs) {
         // One arg() call each: a value from a file may hold "%1".
         const QString what = keys::messageName(r.key);
-        given << (r.missing ? QStringLiteral("no %1").arg(what)
-                            : QStringLiteral("the %1 \"%2\"").arg(what, skinsize::quoted(r.was)));
+        given << (r.missing                         ? QStringLiteral("no %1").arg(what)
+                  : r.from == Repair::From::Width ? QStringLiteral("the %1 \"%2\"").arg(what, skinsize::quoted(r.was))
+                                                  : QStringLiteral("the %1 \"%2\" (not %3)")
+                                                        .arg(what, skinsize::quoted(r.was), range(r)));
         const QString now = keys::withUnit(r.key, r.now);
         taken << (r.from == Repair::From::Width ? QStringLiteral("its width as its height, %1").arg(pixels(r.now))
                                                 : QStringLiteral("the built-in %1 of %2").arg(what, now));
@@ -348,51 +375,63 @@ QString brief(const QVector<Repair> &repairs, const QString &file)
         .arg(file, given.join(QStringLiteral(" and ")), taken.join(QStringLiteral(" and ")));
 }
 
-QString describe(const QVector<Repair> &repairs)
+QString faults(const QVector<Repair> &repairs)
+{
+    const bool numbers = std::any_of(repairs.cbegin(), repairs.cend(),
+                                     [](const Repair &r) { return kindOf(r) == Kind::Number; });
+    const bool sizes = std::any_of(repairs.cbegin(), repairs.cend(),
+                                   [](const Repair &r) { return kindOf(r) != Kind::Number; });
+    const QString held = QStringLiteral("numbers outside the ranges the panel holds them to");
+    const QString drawn = QStringLiteral("sizes a skin cannot hold or the canvas cannot show");
+    if (sizes && numbers)
+        return QStringLiteral("had %1, and %2").arg(drawn, held);
+    return QStringLiteral("had %1").arg(numbers ? held : drawn);
+}
+
+QStringList describe(const QVector<Repair> &repairs)
 {
     QStringList said;
     QSet<int> named, others;
-    bool othersSides = true; // the others' mends were all of sides
+    int othersKinds = 0; // what the others' mends were of, a bit a kind
     for (const Repair &r : repairs) {
         if (!named.contains(r.element) && named.size() == namedElements) {
             others.insert(r.element);
-            othersSides = othersSides && isSide(r);
+            othersKinds |= 1 << int(kindOf(r));
             continue;
         }
         named.insert(r.element);
-        const keys::Key *k = keys::find(r.key);
-        const int low = r.held ? r.held->least : isSide(r) || !k ? 1 : keys::lowest(*k);
-        const int high = r.held ? r.held->most : skinsize::largest;
+        const QString name = skinsize::quotedName(r.name);
         const QString word = keys::messageName(r.key);
+        const QString now = isSide(r) ? pixels(r.now) : keys::withUnit(r.key, r.now);
         // One arg() call each: a value from a file may hold "%1".
-        const QString what = r.missing ? QStringLiteral("%1 had no %2").arg(r.name, word)
-                                       : QStringLiteral("%1's %2 \"%3\" is not a %4 from %5 to %6")
-                                             .arg(r.name, word, skinsize::quoted(r.was),
-                                                  r.held ? QStringLiteral("number") : QStringLiteral("size"),
-                                                  QString::number(low), QString::number(high));
+        const QString what = r.missing ? QStringLiteral("%1 had no %2").arg(name, word)
+                                       : QStringLiteral("%1's %2 \"%3\" is not %4")
+                                             .arg(name, word, skinsize::quoted(r.was), range(r));
         switch (r.from) {
         case Repair::From::Template:
-            said << QStringLiteral("%1: it takes the %2 of a new element of its type, %3.")
-                        .arg(what, word, isSide(r) ? pixels(r.now) : keys::withUnit(r.key, r.now));
+            said << QStringLiteral("%1: it takes the %2 of a new element of its type, %3.").arg(what, word, now);
             break;
         case Repair::From::Element:
-            said << QStringLiteral("%1: it takes its deck-1 element's, %2.")
-                        .arg(what, isSide(r) ? pixels(r.now) : keys::withUnit(r.key, r.now));
+            said << QStringLiteral("%1: it takes its deck-1 element's, %2.").arg(what, now);
             break;
         case Repair::From::Width:
             said << (r.missing ? QStringLiteral("%1 had no height: as high as wide, it takes its width, %2.")
-                                     .arg(r.name, pixels(r.now))
+                                     .arg(name, pixels(r.now))
                                : QStringLiteral("%1 is as high as wide: its height \"%2\" takes its width, %3.")
-                                     .arg(r.name, skinsize::quoted(r.was), pixels(r.now)));
+                                     .arg(name, skinsize::quoted(r.was), pixels(r.now)));
             break;
         }
     }
-    const QString what = othersSides ? QStringLiteral("sides") : QStringLiteral("sizes");
+    const int numbers = 1 << int(Kind::Number);
+    const QString what = othersKinds == 1 << int(Kind::Side) ? QStringLiteral("sides")
+                         : !(othersKinds & numbers)          ? QStringLiteral("sizes")
+                         : othersKinds == numbers            ? QStringLiteral("numbers")
+                                                             : QStringLiteral("sizes and numbers");
     if (others.size() == 1)
         said << QStringLiteral("The %1 of one more element were mended likewise.").arg(what);
     else if (others.size() > 1)
         said << QStringLiteral("The %1 of %2 more elements were mended likewise.").arg(what).arg(others.size());
-    return said.join(QLatin1Char(' '));
+    return said;
 }
 
 } // namespace elementsides

@@ -138,8 +138,13 @@ bool takes(registry::Type type, const QString &key, const QString &text);
 // naming the template file `file`.
 QString brief(const QVector<Repair> &repairs, const QString &file);
 
+// What was wrong with the elements `repairs` mended, to follow their
+// subject ("Elements of the project ..."): "had sizes a skin cannot hold or
+// the canvas cannot show", or numbers outside the panel's ranges, or both.
+QString faults(const QVector<Repair> &repairs);
+
 // The repairs told in a sentence each, for the user; only the first few
-// elements by name when there are many.
-QString describe(const QVector<Repair> &repairs);
+// elements by name when there are many, the others in a last sentence.
+QStringList describe(const QVector<Repair> &repairs);
 
 } // namespace elementsides

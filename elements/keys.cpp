@@ -211,7 +211,8 @@ QVector<Key> makeKeys()
         // Text.
         text("texttext", &I::texttext),
         {"textfont", Parse::Font},
-        counted(whole("textsize", &I::textsize), "text size"),
+        // The font's pixel size, as the canvas draws the text.
+        worded(whole("textsize", &I::textsize), "text size"),
         whole("textweight", &I::textweight),
         whole("textalign", &I::textalign),
         colour("text", &I::text),

@@ -4,6 +4,8 @@
 #include "model/typednumbers.h"
 
 #include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace skinsize {
@@ -37,15 +39,50 @@ int pixels(double side)
     return int(std::trunc(side));
 }
 
+namespace {
+
+// The explicit embeddings, overrides and isolates (LRE to RLO, LRI to PDI).
+bool turnsDirection(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
+// A character that would break the line of the sentence around it.
+bool breaksLine(QChar c)
+{
+    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+           || c.category() == QChar::Separator_Paragraph;
+}
+
+} // namespace
+
 QString quoted(const QString &text, int shown)
 {
-    if (text.size() <= shown + 1)
-        return text;
-    // Cut between whole characters: a surrogate pair stays whole.
-    int end = shown;
-    if (text.at(end - 1).isHighSurrogate())
-        --end;
-    return text.left(end) + QChar(0x2026);
+    QString cut = text;
+    if (text.size() > shown + 1) {
+        // Cut between whole characters: a surrogate pair stays whole.
+        int end = shown;
+        if (text.at(end - 1).isHighSurrogate())
+            --end;
+        cut = text.left(end) + QChar(0x2026);
+    }
+    if (std::none_of(cut.cbegin(), cut.cend(), [](QChar c) { return breaksLine(c) || turnsDirection(c); }))
+        return cut;
+    QString shownText;
+    shownText.reserve(cut.size());
+    for (const QChar c : qAsConst(cut)) {
+        if (breaksLine(c))
+            shownText += QLatin1Char(' ');
+        else if (!turnsDirection(c))
+            shownText += c;
+    }
+    return shownText;
+}
+
+QString quotedName(const QString &name)
+{
+    return quoted(name, 120);
 }
 
 QVector<Repair> repair(QMap<QString, QString> *background, const QSize &defaults)
@@ -67,7 +104,7 @@ QVector<Repair> repair(QMap<QString, QString> *background, const QSize &defaults
     return repairs;
 }
 
-QString describe(const QVector<Repair> &repairs)
+QStringList describe(const QVector<Repair> &repairs)
 {
     QStringList said;
     for (const Repair &r : repairs) {
@@ -77,7 +114,7 @@ QString describe(const QVector<Repair> &repairs)
                                              .arg(r.key, quoted(r.was), QString::number(largest));
         said << QStringLiteral("%1: it takes the default %2 of %3 pixels.").arg(what, r.key, QString::number(r.now));
     }
-    return said.join(QLatin1Char(' '));
+    return said;
 }
 
 QString brief(const QVector<Repair> &repairs, const QString &source)

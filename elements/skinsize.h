@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include "model/typednumbers.h"
@@ -33,8 +34,16 @@ int pixels(double side);
 
 // The beginning of a text that a message quotes: the text itself when short,
 // else its first `shown` characters and an ellipsis, so that a value of
-// millions of characters costs the message nothing.
+// millions of characters costs the message nothing. Within the sentence
+// around it, it stays on its line: a tab, a line break or another control
+// character shows as a space, and a mark that would turn the writing
+// direction of the words after it is left out.
 QString quoted(const QString &text, int shown = 24);
+
+// An element's name as every message quotes it (a refusal, a repair): its
+// first 120 characters by the rule above, so that a name of thousands
+// leaves the message within the screen.
+QString quotedName(const QString &name);
 
 // A side of the background that could not be used, and what it became.
 struct Repair
@@ -50,7 +59,7 @@ struct Repair
 QVector<Repair> repair(QMap<QString, QString> *background, const QSize &defaults);
 
 // The repairs told in a sentence each, for the user.
-QString describe(const QVector<Repair> &repairs);
+QStringList describe(const QVector<Repair> &repairs);
 
 // The repairs in one short sentence that a status bar shows whole, naming
 // `source`, where the sides came from.

@@ -94,14 +94,6 @@ void progress(QStatusBar *bar, const QString &text)
 // drawing.
 constexpr qint64 progressMillis = 100;
 
-// An element's name as a refusal quotes it: a name of thousands of
-// characters (a file may hold any) would make the message taller than the
-// screen, its OK button out of reach.
-QString quotedName(const QString &name)
-{
-    return skinsize::quoted(name, 120);
-}
-
 // A preview picture larger than this is no preview.
 constexpr qint64 maxPreviewSize = 256 * 1024 * 1024;
 
@@ -185,7 +177,7 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
         if (!record || (!record->renderer && !record->partCheck))
             continue;
         const QString name = construction::treeName(properties.at(e), record->kind, e);
-        const QString quoted = quotedName(name);
+        const QString quoted = skinsize::quotedName(name);
         QString problem;
         if (record->renderer) {
             QMap<QString, QString> measured = properties.at(e);

@@ -166,9 +166,8 @@ bool MainWindow::addcustomelements(const QString &path)
     if (!renamed.isEmpty())
         repaired.add(customelementfile::describe(renamed, tr("\"%1\"").arg(shown(path))));
     if (!sides.repairs().isEmpty())
-        repaired.add(tr("Elements added from \"%1\" had sizes a skin cannot hold or the canvas cannot show. %2")
-                         .arg(shown(path), elementsides::describe(sides.repairs())),
-                     sides.repairs().size());
+        repaired.add(tr("Elements added from \"%1\" %2.").arg(shown(path), elementsides::faults(sides.repairs())),
+                     elementsides::describe(sides.repairs()), sides.repairs().size());
     const int apart = int(std::count_if(blocks.cbegin(), blocks.cend(),
                                         [](const customelementfile::Block &b) { return b.apart; }));
     if (apart > 0)

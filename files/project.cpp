@@ -337,18 +337,16 @@ Repairs openrepairs(const QString &path, const projectfile::Project &project,
     const QString file = shown(path);
     Repairs repaired;
     if (!resized.isEmpty())
-        repaired.add(MainWindow::tr("The skin of the project \"%1\" had no usable size. %2")
-                         .arg(file, skinsize::describe(resized)),
-                     resized.size());
+        repaired.add(MainWindow::tr("The skin of the project \"%1\" had no usable size.").arg(file),
+                     skinsize::describe(resized), resized.size());
     if (!sides.repairs().isEmpty()) {
         QSet<int> mended;
         for (const elementsides::Repair &r : sides.repairs())
             mended.insert(r.element);
         sides.quote(elementsides::fileSides(project.text, QStringLiteral("item"), mended));
-        repaired.add(MainWindow::tr("Elements of the project \"%1\" had sizes a skin cannot hold or the canvas "
-                                    "cannot show. %2")
-                         .arg(file, elementsides::describe(sides.repairs())),
-                     sides.repairs().size());
+        repaired.add(
+            MainWindow::tr("Elements of the project \"%1\" %2.").arg(file, elementsides::faults(sides.repairs())),
+            elementsides::describe(sides.repairs()), sides.repairs().size());
     }
     const Counted counted[] = {
         {project.unframedGroups,

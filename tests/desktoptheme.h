@@ -8,12 +8,15 @@
 //   LUMAFORM_EXPECT_STYLE         the class of the application's style
 //   LUMAFORM_EXPECT_BASE_STYLE    the class of the style beneath its proxies
 //   LUMAFORM_EXPECT_FONT          the application's font, "Family,points"
+//   LUMAFORM_EXPECT_DPI           the screen's logical dots an inch, by
+//                                 which a font's points become pixels
 //   LUMAFORM_QT5CT_FONT           the font ("Family,points") and
 //   LUMAFORM_QT5CT_STYLE          the style that qt5ct's own settings file
 //                                 gives before the start
 #include <QApplication>
 #include <QFile>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QTest>
@@ -71,6 +74,9 @@ inline void verifyInUse()
             beneath = proxy->baseStyle();
         QCOMPARE(QString(beneath->metaObject()->className()), base);
     }
+    const QByteArray dpi = qgetenv("LUMAFORM_EXPECT_DPI");
+    if (!dpi.isEmpty())
+        QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), dpi.toInt());
     const QByteArray font = qgetenv("LUMAFORM_EXPECT_FONT");
     if (!font.isEmpty()) {
         const QFont expected = fontFrom(font);

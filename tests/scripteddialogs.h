@@ -85,10 +85,11 @@ public:
     }
 
     // The text a label shows: as given when it is taken as plain text, else
-    // what its markup leaves to read.
+    // what its markup leaves to read; without the zero-width spaces a box
+    // puts where a long word may break.
     static QString labelShows(const QLabel &label)
     {
-        const QString text = label.text();
+        const QString text = QString(label.text()).remove(QChar(0x200B));
         if (label.textFormat() == Qt::PlainText
             || (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(text)))
             return text;

@@ -613,7 +613,7 @@ private slots:
                 QTest::addRow("%s text size %s", paletteName(type).constData(), value)
                     << type << QByteArray("textsize") << QByteArray(value)
                     << QString("NAME's text size \"%1\" is not a number from 1 to 512: it takes the text size of a "
-                               "new element of its type, %2.")
+                               "new element of its type, %2 pixels.")
                            .arg(value, registry::builtin(type, templates::Side::Left).value("textsize"));
     }
     void heldNumbersAreToldInTheirUnits()
@@ -638,6 +638,130 @@ private slots:
         QVERIFY2(said.startsWith("Lumaform|Elements of the project") && said.contains(sentence),
                  qPrintable(said + "\nlacks: " + sentence));
         verifyOpened(e, told, "unit-saved");
+    }
+
+    // What Open or the custom element door told of the repairs of an
+    // element of `type` named `name`, whose `lines` ("key=value") are put
+    // over those the palette gives it; `door` is set to what the message
+    // calls the file ("Elements of the project \"...\"").
+    QString toldOfElement(bool project, registry::Type type, const QString &name, const QStringList &lines,
+                          QString *door)
+    {
+        ShownEditor e;
+        QString path;
+        if (project) {
+            QByteArray bytes = saved(type);
+            setLine(bytes, 1, "itemname", name.toUtf8());
+            for (const QString &line : lines)
+                setLine(bytes, 1, line.section('=', 0, 0).toUtf8(), line.section('=', 1).toUtf8());
+            open(e, bytes, "named");
+            path = projectPath("named");
+            *door = "Elements of the project \"" + path + "\"";
+        } else {
+            Map element = registry::builtin(type, templates::Side::Left);
+            Map twin = registry::builtin(type, templates::Side::Right);
+            element.insert("type", registry::record(type).name);
+            twin.insert("type", registry::record(type).name);
+            element.insert("deck", "1");
+            twin.insert("deck", "2");
+            element.insert("itemname", name);
+            for (const QString &line : lines)
+                element.insert(line.section('=', 0, 0), line.section('=', 1));
+            path = home() + "/named.lfu";
+            writeAll(path, customelementfile::write(element, &twin));
+            dialogs->asked.clear();
+            dialogs->files << path;
+            e.w.statusBar()->clearMessage();
+            e.w.loadelement();
+            *door = "Elements added from \"" + path + "\"";
+        }
+        return toldAfterOpen(e.w, *dialogs).mid(QStringLiteral("Lumaform|").size());
+    }
+
+    // Open and the custom element door tell each repair in a paragraph of
+    // its own, after one that says whose elements they are and what was
+    // wrong with them: sizes, numbers outside the panel's ranges, or both.
+    // A single repair is told in one paragraph with it.
+    void eachRepairIsAParagraph_data()
+    {
+        QTest::addColumn<bool>("project"); // else a custom element file
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<QStringList>("lines"); // "key=value" over the element's
+        QTest::addColumn<QString>("faults");
+        QTest::addColumn<QStringList>("told"); // a sentence a repair, after "Gain's "
+        using registry::Type;
+        const QString sizes = "had sizes a skin cannot hold or the canvas cannot show";
+        const QString numbers = "had numbers outside the ranges the panel holds them to";
+        const QString width = "width \"-50\" is not a size from 1 to 1000000: it takes the width of a new element "
+                              "of its type, %1 pixels.";
+        const QString angle = "angle \"181\" is not a number from 0 to 180: it takes the angle of a new element of "
+                              "its type, 145 degrees.";
+        for (const bool project : {true, false}) {
+            const char *door = project ? "Open" : "custom element";
+            QTest::addRow("%s, a side", door) << project << Type::Button << QStringList{"width=-50"} << sizes
+                                              << QStringList{width.arg(70)};
+            QTest::addRow("%s, two sides", door)
+                << project << Type::Button << QStringList{"width=-50", "height=0"} << sizes
+                << QStringList{width.arg(70), "height \"0\" is not a size from 1 to 1000000: it takes the height of "
+                                              "a new element of its type, 35 pixels."};
+            QTest::addRow("%s, a number", door) << project << Type::Knob << QStringList{"angle=181"} << numbers
+                                                << QStringList{angle};
+            QTest::addRow("%s, two numbers", door)
+                << project << Type::Meter << QStringList{"cellsnb=200", "cellheight=101"} << numbers
+                << QStringList{"cell size \"101\" is not a number from 0 to 100: it takes the cell size of a new "
+                               "element of its type, 90 %.",
+                               "cell count \"200\" is not a number from 0 to 180: it takes the cell count of a new "
+                               "element of its type, 6."};
+            QTest::addRow("%s, a side and a number", door)
+                << project << Type::Knob << QStringList{"width=-50", "angle=181"}
+                << sizes + ", and numbers outside the ranges the panel holds them to"
+                << QStringList{width.arg(50), angle};
+        }
+    }
+    void eachRepairIsAParagraph()
+    {
+        QFETCH(bool, project);
+        QFETCH(registry::Type, type);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, faults);
+        QFETCH(QStringList, told);
+        QString door;
+        const QString said = toldOfElement(project, type, "Gain", lines, &door);
+        for (QString &sentence : told)
+            sentence.prepend("Gain's ");
+        const QString opening = door + " " + faults + ".";
+        QCOMPARE(said, told.size() == 1 ? opening + " " + told.first() : (QStringList(opening) + told).join("\n\n"));
+    }
+
+    // Every repair names its element by the rule a refusal of the export
+    // names it by: its first 120 characters, on the line of its sentence (a
+    // tab a space, a mark that would turn the writing direction of the
+    // words after it left out), markup as written.
+    void namesAreQuotedByTheRefusalsRule_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("quoted");
+        const QString words = QString("Deck A <i>loop</i> ").repeated(110);
+        QTest::newRow("2,000 characters in words") << words << words.left(120) + QChar(0x2026);
+        const QString word = QString("DeckAloopW").repeated(200);
+        QTest::newRow("2,000 characters without spaces") << word << word.left(120) + QChar(0x2026);
+        QTest::newRow("a tab") << "Cells\tleft" << "Cells left";
+        QTest::newRow("a right-to-left override") << QString("Gain ") + QChar(0x202E) + "left" << "Gain left";
+        QTest::newRow("markup") << "<b>Knob</b> <!-- A" << "<b>Knob</b> <!-- A";
+        const QString face = QString(119, 'a') + QString::fromUtf8("\xF0\x9F\x98\x80") + QString(50, 'b');
+        QTest::newRow("a character of two units at the cut") << face << QString(119, 'a') + QChar(0x2026);
+    }
+    void namesAreQuotedByTheRefusalsRule()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, quoted);
+        for (const bool project : {true, false}) {
+            QString door;
+            const QString said = toldOfElement(project, registry::Type::Meter, name, {"cellsnb=200"}, &door);
+            QCOMPARE(said, door + " had numbers outside the ranges the panel holds them to. " + quoted
+                               + "'s cell count \"200\" is not a number from 0 to 180: it takes the cell count of a "
+                                 "new element of its type, 6.");
+        }
     }
 
     // A custom element file holding sizes no skin holds, or a round element

@@ -1626,7 +1626,7 @@ private slots:
         // The box the editor shows offers them.
         const std::unique_ptr<QMessageBox> box = dialogs::messageBox(
             QMessageBox::Warning, nullptr, "Lumaform", note.text, QMessageBox::Ok, QMessageBox::NoButton, note.details);
-        QCOMPARE(box->text(), note.text);
+        QCOMPARE(ScriptedDialogs::shownText(*box), note.text);
         QCOMPARE(box->detailedText(), note.details);
     }
 

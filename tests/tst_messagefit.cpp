@@ -1,8 +1,10 @@
-// The export's closing message fits the screen as a user meets it: a skin
-// whose pictures could not be read, exported under a window manager on a
-// small screen. The box, frame included, stands within the screen's
-// available area with its OK button, its details shown or not, and the OK
-// button closes it.
+// The editor's messages fit the screen as a user meets them: the export's
+// closing message for a skin whose pictures could not be read, its refusal
+// and the repairs of a project or custom element file, naming elements by
+// long and odd names, shown under a window manager on a small screen. The
+// box, frame included, stands within the screen's available area with its
+// OK button, its details shown or not, every line of its text within it,
+// and the OK button closes it.
 //
 // CTest runs this on an X server of its own, with a window manager
 // (tests/CMakeLists.txt); the environment names the theme that must be in
@@ -10,25 +12,34 @@
 #include "testenv.h"
 #include "desktoptheme.h"
 #include "editorfixture.h"
+#include "heldkeys.h"
 #include "scripteddialogs.h"
 #include "windowmanager.h"
 
 #include "app/dialogs.h"
 #include "app/formfit.h"
 #include "app/mainwindow.h"
+#include "elements/elementsides.h"
+#include "elements/registry.h"
+#include "elements/skinsize.h"
+#include "files/customelementfile.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
 using windowmanager::framed;
 using windowmanager::onScreen;
 using windowmanager::text;
+using Map = QMap<QString, QString>;
 
 // A message box as it stood on the screen.
 struct Seen
@@ -40,7 +51,31 @@ struct Seen
     bool hasDetails = false;
     QRect detailedFrame, detailedOk; // the same with the details shown
     bool closedByOk = false;
+    QString unread; // empty when its label shows every line of its text whole, else why not
 };
+
+// Whether the label of `box` shows every line of its text within its
+// width and its height: a word wider than the label runs past the box's
+// edge, and the words after it on that line are cut off.
+QString unread(const QMessageBox &box)
+{
+    const auto *label = box.findChild<const QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return QStringLiteral("no label");
+    const QRect room = label->contentsRect();
+    const QRect needs =
+        label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 0), Qt::TextWordWrap, label->text());
+    if (needs.width() <= room.width() && needs.height() <= room.height() && box.rect().contains(label->geometry()))
+        return QString();
+    return QStringLiteral("its text needs %1 x %2 in a label of %3 x %4 at %5 in a box of %6 x %7")
+        .arg(needs.width())
+        .arg(needs.height())
+        .arg(room.width())
+        .arg(room.height())
+        .arg(text(label->geometry()))
+        .arg(box.width())
+        .arg(box.height());
+}
 
 // Shows each message box the editor builds, as the real backend would run
 // it, but without its event loop: it is measured as the window manager
@@ -68,9 +103,11 @@ public:
         s.text = text;
         s.shown = ScriptedDialogs::shownText(*box);
         box->show();
-        if (QTest::qWaitForWindowExposed(box.get()))
+        // A busy machine may take seconds to map and frame it.
+        if (QTest::qWaitForWindowExposed(box.get(), 20000))
             (void)QTest::qWaitFor([&] { return framed(*box); }, 10000);
         measure(*box, &s.room, &s.frame, &s.ok);
+        s.unread = unread(*box);
         QAbstractButton *more = nullptr;
         for (QAbstractButton *b : box->buttons())
             if (box->buttonRole(b) == QMessageBox::ActionRole)
@@ -115,6 +152,18 @@ private:
     }
 };
 
+// Runs `command` in an editor shown on the screen, its messages shown by
+// `boxes`.
+void runShown(ShownBoxes &boxes, const std::function<void(MainWindow &)> &command)
+{
+    MainWindow w;
+    formfit::showOnScreen(w);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    dialogs::setBackend(&boxes);
+    command(w);
+    dialogs::setBackend(nullptr);
+}
+
 } // namespace
 
 class TstMessageFit : public QObject
@@ -143,6 +192,9 @@ private slots:
         QTest::newRow("markup") << "<b>Knob</b> <!-- A" << "<b>Knob</b> <!-- A";
         const QString words = QString("Deck A <i>loop</i> ").repeated(110);
         QTest::newRow("2,100 characters in words") << words << words.left(120) + QChar(0x2026);
+        const QString word = QString("DeckAloopW").repeated(200);
+        QTest::newRow("2,000 characters without spaces") << word << word.left(120) + QChar(0x2026);
+        QTest::newRow("a tab") << "Cells\tof the left deck's level meter" << "Cells of the left deck's level meter";
     }
 
     void refusalShowsTheNameAsTyped()
@@ -168,8 +220,122 @@ private slots:
                              + " is 40000 pixels wide, and skin.png holds no picture larger than 32767 pixels on a "
                                "side: make the element narrower.");
         QCOMPARE(s.shown, s.text);
+        QVERIFY2(s.frame.contains(s.ok), qPrintable("OK at " + text(s.ok) + " in a box at " + text(s.frame)));
+        QVERIFY2(s.unread.isEmpty(), qPrintable(s.unread));
         QVERIFY2(s.room.contains(s.frame), qPrintable(text(s.frame) + " on " + text(s.room)));
         QVERIFY2(!s.ok.isEmpty() && s.room.contains(s.ok), qPrintable("OK at " + text(s.ok) + " on " + text(s.room)));
+        QVERIFY(s.closedByOk);
+    }
+
+    // Repairs of elements named as a user may name them, each holding every
+    // number its panel holds beyond its range, told when the project opens
+    // (four such elements) or when a custom element file adds them (an
+    // element and its twin): each repair is a paragraph, every line stands
+    // within the box, each name is quoted by the rule a refusal quotes it
+    // by, and the box stands within the screen with its OK button, which
+    // closes it. A text no box holds shows its beginning, the whole in the
+    // details.
+    void repairsOfLongAndOddNamesFit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("project"); // else a custom element file
+        const QString words = QString("Deck A <i>loop</i> ").repeated(110);
+        const QString word = QString("DeckAloopW").repeated(200);
+        const QString tab = "Cells\tof the left deck's level meter";
+        const QString markup = "<b>Knob</b> <!-- A";
+        for (const bool project : {true, false}) {
+            const char *door = project ? "project" : "custom element";
+            QTest::addRow("%s, 2,000 characters in words", door) << words << project;
+            QTest::addRow("%s, 2,000 characters without spaces", door) << word << project;
+            QTest::addRow("%s, a tab", door) << tab << project;
+            QTest::addRow("%s, markup", door) << markup << project;
+        }
+    }
+
+    void repairsOfLongAndOddNamesFit()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, project);
+        using registry::Type;
+        // The type whose panel holds the most numbers to a range.
+        Type type = Type::Knob;
+        for (const Type t : {Type::Button, Type::Fader, Type::Meter, Type::Jog, Type::Songpos})
+            if (heldKeys(t).size() > heldKeys(type).size())
+                type = t;
+        const QVector<HeldKey> held = heldKeys(type);
+        QVERIFY(!held.isEmpty());
+        QTemporaryDir temporary;
+        const QDir dir(temporary.filePath("Documents/Skin projects/Club night, second version"));
+        QVERIFY(QDir().mkpath(dir.path()));
+        auto element = [&](templates::Side side, const QString &deck) {
+            Map map = registry::builtin(type, side);
+            map.insert("type", registry::record(type).name);
+            map.insert("deck", deck);
+            map.insert("itemname", name);
+            for (int k = 0; k < held.size(); ++k)
+                map.insert(held.at(k).key, beyond(held.at(k).range, k));
+            return map;
+        };
+        QString path;
+        int elements = 0;
+        if (project) {
+            path = dir.filePath("Club night, as the other tool saved it.lfp");
+            QByteArray bytes = "type=back\nwidth=1280\nheight=720\nitem=0\n";
+            for (elements = 1; elements <= 4; ++elements) {
+                const Map map = element(templates::Side::Left, "1");
+                for (auto it = map.cbegin(); it != map.cend(); ++it)
+                    bytes += (it.key() + "=" + it.value() + "\n").toUtf8();
+                bytes += "item=" + QByteArray::number(elements) + "\n";
+            }
+            --elements;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes.replace("\n", "\r\n"));
+        } else {
+            path = dir.filePath("Deck A, the other tool's.lfu");
+            const Map twin = element(templates::Side::Right, "2");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(customelementfile::write(element(templates::Side::Left, "1"), &twin));
+            elements = 2;
+        }
+        ShownBoxes boxes;
+        boxes.opened = path;
+        runShown(boxes, [&](MainWindow &w) {
+            if (project)
+                w.loadproject();
+            else
+                w.loadelement();
+        });
+
+        QCOMPARE(boxes.seen.size(), 1);
+        const Seen &s = boxes.seen.first();
+        qInfo("%s", qPrintable(QStringLiteral("box %1, with details %2, on %3")
+                                   .arg(text(s.frame), text(s.detailedFrame), text(s.room))));
+        // A paragraph that says whose elements they are, then one a repair.
+        const QStringList paragraphs = s.text.split("\n\n");
+        QCOMPARE(paragraphs.size(), 1 + elements * held.size());
+        const QString quoted = skinsize::quotedName(name);
+        for (int p = 1; p < paragraphs.size(); ++p)
+            QVERIFY2(paragraphs.at(p).startsWith(quoted + "'s ") && paragraphs.at(p).endsWith("."),
+                     qPrintable(paragraphs.at(p)));
+        // Shown whole, or its beginning where no box holds it.
+        const QString more = QStringLiteral("\n\n%1 (the details give the whole message)").arg(QChar(0x2026));
+        if (s.shown != s.text) {
+            QVERIFY2(s.shown.endsWith(more) && s.text.startsWith(s.shown.chopped(more.size()) + "\n\n"),
+                     qPrintable(s.shown));
+            QVERIFY(s.hasDetails);
+        }
+        QVERIFY2(s.frame.contains(s.ok), qPrintable("OK at " + text(s.ok) + " in a box at " + text(s.frame)));
+        QVERIFY2(s.unread.isEmpty(), qPrintable(s.unread));
+        QVERIFY2(s.room.contains(s.frame), qPrintable(text(s.frame) + " on " + text(s.room)));
+        QVERIFY2(!s.ok.isEmpty() && s.room.contains(s.ok), qPrintable("OK at " + text(s.ok) + " on " + text(s.room)));
+        if (s.hasDetails) {
+            QVERIFY2(s.room.contains(s.detailedFrame),
+                     qPrintable("details shown: " + text(s.detailedFrame) + " on " + text(s.room)));
+            QVERIFY2(s.room.contains(s.detailedOk),
+                     qPrintable("details shown: OK at " + text(s.detailedOk) + " on " + text(s.room)));
+        }
         QVERIFY(s.closedByOk);
     }
 
@@ -259,20 +425,14 @@ private slots:
                               "type=complex\nitem=6\n")
                        .replace("\n", "\r\n"));
         file.close();
-        MainWindow w;
-        formfit::showOnScreen(w);
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-
         ShownBoxes boxes;
         boxes.opened = path;
-        dialogs::setBackend(&boxes);
-        w.loadproject();
-        dialogs::setBackend(nullptr);
+        runShown(boxes, [](MainWindow &w) { w.loadproject(); });
 
         QCOMPARE(boxes.seen.size(), 1);
         const Seen &s = boxes.seen.first();
         qInfo("%s", qPrintable(QStringLiteral("box %1 on %2").arg(text(s.frame), text(s.room))));
-        QCOMPARE(s.text.count("\n\n"), 4);
+        QCOMPARE(s.text.count("\n\n"), 8);
         QVERIFY2(s.text.endsWith("now belongs to its element's group and follows it."), qPrintable(s.text));
         QVERIFY2(s.room.contains(s.frame), qPrintable(text(s.frame) + " on " + text(s.room)));
         QVERIFY2(!s.ok.isEmpty() && s.room.contains(s.ok), qPrintable("OK at " + text(s.ok) + " on " + text(s.room)));

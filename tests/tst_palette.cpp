@@ -753,25 +753,32 @@ private slots:
         QTest::addColumn<QString>("told"); // after the file's name; empty: nothing told
         using registry::Type;
         QTest::newRow("knob, negative width") << Type::Knob << 1 << QByteArray("width=-50\n") << QSize(50, 50)
-                                             << "gives a new element the width \"-50\": it takes the built-in width "
+                                             << "gives a new element the width \"-50\" (not a size from 1 to 1000000)"
+                                                ": it takes the built-in width "
                                                 "of 50 pixels.";
         QTest::newRow("deck-2 knob, width 0") << Type::Knob << 2 << QByteArray("width=0\n") << QSize(50, 50)
-                                              << "gives a new element the width \"0\": it takes the built-in width "
+                                              << "gives a new element the width \"0\" (not a size from 1 to 1000000)"
+                                                 ": it takes the built-in width "
                                                  "of 50 pixels.";
         QTest::newRow("fader, negative height") << Type::Fader << 1 << QByteArray("height=-30\n") << QSize(30, 100)
-                                                << "gives a new element the height \"-30\": it takes the built-in "
+                                                << "gives a new element the height \"-30\" (not a size from 1 to 1000000)"
+                                                   ": it takes the built-in "
                                                    "height of 100 pixels.";
         QTest::newRow("button, a word") << Type::Button << 1 << QByteArray("width=abc\n") << QSize(70, 35)
-                                        << "gives a new element the width \"abc\": it takes the built-in width of "
+                                        << "gives a new element the width \"abc\" (not a size from 1 to 1000000)"
+                                           ": it takes the built-in width of "
                                            "70 pixels.";
         QTest::newRow("text, a billion") << Type::Text << 1 << QByteArray("width=1e9\n") << QSize(80, 20)
-                                         << "gives a new element the width \"1e9\": it takes the built-in width of "
+                                         << "gives a new element the width \"1e9\" (not a size from 1 to 1000000)"
+                                            ": it takes the built-in width of "
                                             "80 pixels.";
         QTest::newRow("meter, one past the largest")
             << Type::Meter << 1 << QByteArray("height=1000001\n") << QSize(20, 100)
-            << "gives a new element the height \"1000001\": it takes the built-in height of 100 pixels.";
+            << "gives a new element the height \"1000001\" (not a size from 1 to 1000000)"
+               ": it takes the built-in height of 100 pixels.";
         QTest::newRow("meter, not a number") << Type::Meter << 1 << QByteArray("width=nan\n") << QSize(20, 100)
-                                             << "gives a new element the width \"nan\": it takes the built-in width "
+                                             << "gives a new element the width \"nan\" (not a size from 1 to 1000000)"
+                                                ": it takes the built-in width "
                                                 "of 20 pixels.";
         QTest::newRow("image, no height") << Type::Image << 1 << QByteArray("width=40\nheight\n") << QSize(40, 50)
                                           << "gives a new element no height: it takes the built-in height of 50 "
@@ -782,7 +789,8 @@ private slots:
                                                  "height, 80 pixels.";
         QTest::newRow("round button, negative width")
             << Type::RoundButton << 1 << QByteArray("width=-5\n") << QSize(50, 50)
-            << "gives a new element the width \"-5\" and the height \"-5\": it takes the built-in width of 50 "
+            << "gives a new element the width \"-5\" (not a size from 1 to 1000000)"
+               " and the height \"-5\": it takes the built-in width of 50 "
                "pixels and its width as its height, 50 pixels.";
         QTest::newRow("knob, the largest side") << Type::Knob << 1 << QByteArray("width=1000000\nheight=1000000\n")
                                                 << QSize(1000000, 1000000) << "";
@@ -848,12 +856,16 @@ private slots:
         using registry::Type;
         QTest::newRow("knob, both widths negative")
             << Type::Knob << QByteArray("width=-50") << QByteArray("width=-50")
-            << "The template %1 gives a new element the width \"-50\": it takes the built-in width of 50 pixels.\n\n"
-               "The template %2 gives a new element the width \"-50\": it takes the built-in width of 50 pixels.";
+            << "The template %1 gives a new element the width \"-50\" (not a size from 1 to 1000000)"
+               ": it takes the built-in width of 50 pixels.\n\n"
+               "The template %2 gives a new element the width \"-50\" (not a size from 1 to 1000000)"
+               ": it takes the built-in width of 50 pixels.";
         QTest::newRow("fader, a word and a billion")
             << Type::Fader << QByteArray("height=abc") << QByteArray("width=1e9")
-            << "The template %1 gives a new element the height \"abc\": it takes the built-in height of 100 "
-               "pixels.\n\nThe template %2 gives a new element the width \"1e9\": it takes the built-in width of "
+            << "The template %1 gives a new element the height \"abc\" (not a size from 1 to 1000000)"
+               ": it takes the built-in height of 100 "
+               "pixels.\n\nThe template %2 gives a new element the width \"1e9\" (not a size from 1 to 1000000)"
+               ": it takes the built-in width of "
                "30 pixels.";
     }
 
@@ -924,14 +936,16 @@ private slots:
         using registry::Type;
         QTest::newRow("round button, negative width")
             << Type::RoundButton << QByteArray("width=-5")
-            << "gives a new element the width \"-5\" and the height \"-5\": it takes the built-in width of 50 "
+            << "gives a new element the width \"-5\" (not a size from 1 to 1000000)"
+               " and the height \"-5\": it takes the built-in width of 50 "
                "pixels and its width as its height, 50 pixels.";
         QTest::newRow("song position, four sizes")
             << Type::Songpos << QByteArray("radius=-4\nborderwd=-3\ncuemarkersize=0\ncuemarkerline=-1")
-            << "gives a new element the border width \"-3\" and the cue line width \"-1\" and the cue marker size "
-               "\"0\" and the radius \"-4\": it takes the built-in border width of 0 pixels and the built-in cue "
-               "line width of 2 pixels and the built-in cue marker size of 10 pixels and the built-in radius of 0 "
-               "pixels.";
+            << "gives a new element the border width \"-3\" (not a size from 0 to 1000000) and the cue line width "
+               "\"-1\" (not a size from 0 to 1000000) and the cue marker size \"0\" (not a size from 1 to 1000000) "
+               "and the radius \"-4\" (not a size from 0 to 1000000): it takes the built-in border width of 0 pixels "
+               "and the built-in cue line width of 2 pixels and the built-in cue marker size of 10 pixels and the "
+               "built-in radius of 0 pixels.";
         QTest::newRow("meter without its cells")
             << Type::Meter << QByteArray("cellsnb\ncellheight\nmargin")
             << "gives a new element no cell count and no cell size and no cell share: it takes the built-in cell "
@@ -975,31 +989,38 @@ private slots:
         QTest::addColumn<QString>("value"); // null: no such line
         QTest::addColumn<QString>("told");  // after the file's name; empty: nothing told, the value taken
         using registry::Type;
-        auto refused = [](Type type, int deck, const char *key, const char *word, const char *value, const char *now) {
+        // `range`: the one the value is not in, as Open names it.
+        auto refused = [](Type type, int deck, const char *key, const char *word, const char *value, const char *range,
+                          const char *now) {
             QTest::addRow("%s deck %d %s \"%s\"", registry::record(type).name.toLatin1().constData(), deck, key,
                           value)
                 << type << deck << QString(key) << QString(value)
-                << QString("gives a new element the %1 \"%2\": it takes the built-in %1 of %3.").arg(word, value, now);
+                << QString("gives a new element the %1 \"%2\" (not %3): it takes the built-in %1 of %4.")
+                       .arg(word, value, range, now);
         };
-        refused(Type::Button, 1, "radius", "radius", "-5", "0 pixels");
-        refused(Type::Button, 1, "radius", "radius", "1e9", "0 pixels");
-        refused(Type::Fader, 2, "borderwd", "border width", "-3", "1 pixel");
-        refused(Type::Fader, 1, "borderwd", "border width", "2.5", "1 pixel");
-        refused(Type::Songpos, 1, "cuemarkersize", "cue marker size", "0", "10 pixels");
-        refused(Type::Songpos, 2, "cuemarkersize", "cue marker size", "-5", "10 pixels");
-        refused(Type::Songpos, 1, "cuemarkersize", "cue marker size", "1000001", "10 pixels");
-        refused(Type::Songpos, 1, "cuemarkerline", "cue line width", "-1", "2 pixels");
+        const char *size0 = "a size from 0 to 1000000", *size1 = "a size from 1 to 1000000";
+        refused(Type::Button, 1, "radius", "radius", "-5", size0, "0 pixels");
+        refused(Type::Button, 1, "radius", "radius", "1e9", size0, "0 pixels");
+        refused(Type::Fader, 2, "borderwd", "border width", "-3", size0, "1 pixel");
+        refused(Type::Fader, 1, "borderwd", "border width", "2.5", size0, "1 pixel");
+        refused(Type::Songpos, 1, "cuemarkersize", "cue marker size", "0", size1, "10 pixels");
+        refused(Type::Songpos, 2, "cuemarkersize", "cue marker size", "-5", size1, "10 pixels");
+        refused(Type::Songpos, 1, "cuemarkersize", "cue marker size", "1000001", size1, "10 pixels");
+        refused(Type::Songpos, 1, "cuemarkerline", "cue line width", "-1", size0, "2 pixels");
         QTest::newRow("songpos, no cue marker size")
             << Type::Songpos << 1 << "cuemarkersize" << QString()
             << "gives a new element no cue marker size: it takes the built-in cue marker size of 10 pixels.";
         // The shares and counts of a fader's handle and a meter's cells, by
         // the panel's spin boxes: whole numbers from 0 to 100 (cells: 180).
-        refused(Type::Fader, 1, "faderfdwidth", "handle width", "-5", "90 %");
-        refused(Type::Fader, 2, "faderfdheight", "handle height", "101", "10 %");
-        refused(Type::Fader, 1, "faderfdwidth", "handle width", "12.5", "90 %");
-        refused(Type::Meter, 1, "cellsnb", "cell count", "181", "6");
-        refused(Type::Meter, 2, "cellheight", "cell size", "x", "90 %");
-        refused(Type::Meter, 1, "margin", "cell share", "1e30", "80 %");
+        const char *share = "a number from 0 to 100";
+        refused(Type::Fader, 1, "faderfdwidth", "handle width", "-5", share, "90 %");
+        refused(Type::Fader, 2, "faderfdheight", "handle height", "101", share, "10 %");
+        refused(Type::Fader, 1, "faderfdwidth", "handle width", "12.5", share, "90 %");
+        refused(Type::Meter, 1, "cellsnb", "cell count", "181", "a number from 0 to 180", "6");
+        refused(Type::Meter, 2, "cellheight", "cell size", "x", share, "90 %");
+        refused(Type::Meter, 1, "margin", "cell share", "1e30", share, "80 %");
+        refused(Type::Knob, 1, "angle", "angle", "181", "a number from 0 to 180", "145 degrees");
+        refused(Type::Button, 1, "textsize", "text size", "600", "a number from 1 to 512", "14 pixels");
         const struct
         {
             Type type;
@@ -1107,8 +1128,13 @@ private slots:
             }
             QCOMPARE(map.value(key), newValue(builtin, key));
             const QString word = keys::messageName(key);
-            for (const QString &part : {QString("the %1 \"%2\"").arg(word, valueOf(k)),
-                                        QString("the built-in %1 of %2").arg(word, keys::withUnit(key, newValue(builtin, key)))})
+            const elementsides::Bounds &range = held.at(k).range;
+            for (const QString &part :
+                 {QString("the %1 \"%2\" (not a number from %3 to %4)")
+                      .arg(word, valueOf(k))
+                      .arg(range.least)
+                      .arg(range.most),
+                  QString("the built-in %1 of %2").arg(word, keys::withUnit(key, newValue(builtin, key)))})
                 QVERIFY2(!tellable || told.contains(part), qPrintable(told + "\nlacks: " + part));
         }
         QVERIFY2(kind >= 0 || d.asked.isEmpty(), qPrintable(d.asked.join('\n')));

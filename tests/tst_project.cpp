@@ -465,8 +465,8 @@ private slots:
     // A hand-made project that needs six repairs of every kind (the skin's
     // two sides, an element's side, a twin of another type, a twin in
     // another group than its element, a group without a box) tells them all,
-    // each whole, in one message, a paragraph each; the status bar is left
-    // as it was.
+    // each whole, in one message, a paragraph each (the skin's two after the
+    // sentence that says whose they are); the status bar is left as it was.
     void sixRepairsAreReadWholeInOneMessage()
     {
         const QString path = home() + "/six repairs.lfp";
@@ -485,12 +485,11 @@ private slots:
         w.on_actionOpen_triggered();
         const QString file = "\"" + path + "\"";
         const QStringList told = {
-            "The skin of the project " + file
-                + QStringLiteral(" had no usable size. The skin had no width: it takes the default width of %1 "
-                                 "pixels. The skin's height \"-5\" is not a size from 1 to 1000000: it takes the "
-                                 "default height of %2 pixels.")
-                      .arg(w.skinwidth)
-                      .arg(w.skinheight),
+            "The skin of the project " + file + " had no usable size.",
+            QStringLiteral("The skin had no width: it takes the default width of %1 pixels.").arg(w.skinwidth),
+            QStringLiteral("The skin's height \"-5\" is not a size from 1 to 1000000: it takes the default height of "
+                           "%1 pixels.")
+                .arg(w.skinheight),
             "Elements of the project " + file
                 + " had sizes a skin cannot hold or the canvas cannot show. Button 1's width \"-50\" is not a size "
                   "from 1 to 1000000: it takes the width of a new element of its type, 70 pixels.",
