@@ -95,9 +95,16 @@ QByteArray Writer::write(const QList<Map> &elements, const QList<Map> &panels,
     }
     source.clear(); // every kept block holds its own lines now
     keyvalue::LineWriter tail;
+    // One text for every panel line: no allocation per panel.
+    QString fields;
     for (const Map &panel : panels) {
-        tail.add(QStringLiteral("paneldata"),
-                 panel.value("name") + ',' + panel.value("visibility") + ',' + panel.value("hidden"));
+        fields.resize(0);
+        fields += panel.value(QStringLiteral("name"));
+        fields += QLatin1Char(',');
+        fields += panel.value(QStringLiteral("visibility"));
+        fields += QLatin1Char(',');
+        fields += panel.value(QStringLiteral("hidden"));
+        tail.add(QStringLiteral("paneldata"), fields);
     }
     for (const QStringList &members : panelitems)
         tail.add(QStringLiteral("panelitems"), members.join(','));
@@ -133,9 +140,9 @@ Map panelFields(const QString &value)
     const int first = value.indexOf(',');
     const int last = value.lastIndexOf(',');
     Map panel;
-    panel.insert("name", first < 0 ? value : value.left(first));
-    panel.insert("visibility", first < last ? value.mid(first + 1, last - first - 1) : QString());
-    panel.insert("hidden", last < 0 ? QString() : value.mid(last + 1));
+    panel.insert(QStringLiteral("name"), first < 0 ? value : value.left(first));
+    panel.insert(QStringLiteral("visibility"), first < last ? value.mid(first + 1, last - first - 1) : QString());
+    panel.insert(QStringLiteral("hidden"), last < 0 ? QString() : value.mid(last + 1));
     return panel;
 }
 
@@ -461,6 +468,7 @@ bool read(const QString &text, Project *project, QString *error)
 
     QSet<int> taken; // elements that are members of a panel
     int lines = 0;
+    QStringRef lastPanel; // the value of the last "paneldata" line
 
     keyvalue::scan(text, [&](const QStringRef &key, const QStringRef &value) {
         if (!failure.isEmpty())
@@ -476,7 +484,13 @@ bool read(const QString &text, Project *project, QString *error)
                 failure = QStringLiteral("The file holds more than %1 panels.").arg(maxPanels);
                 return;
             }
-            result.panels.append(panelFields(value.toString()));
+            // A panel saved as the one before it (new panels keep the
+            // name they are given) shares its map until either changes.
+            if (!result.panels.isEmpty() && value == lastPanel)
+                result.panels.append(result.panels.last());
+            else
+                result.panels.append(panelFields(value.toString()));
+            lastPanel = value;
         } else if (first == QLatin1Char('p') && key == QLatin1String("panelitems")) {
             // A line beyond the last possible panel has no panel to join.
             if (memberLines.size() < maxPanels)

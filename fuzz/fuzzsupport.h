@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +57,13 @@ inline QString written(QString value)
 // A map as it reads back after a write: every value as `written` gives it.
 inline QMap<QString, QString> written(QMap<QString, QString> map)
 {
+    // Only a map that changes is copied: a project of many panels or
+    // elements would otherwise be copied whole for every comparison.
+    const auto breaksLine = [](const QString &value) {
+        return value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'));
+    };
+    if (std::none_of(map.constBegin(), map.constEnd(), breaksLine))
+        return map;
     for (auto it = map.begin(); it != map.end(); ++it)
         it.value() = written(it.value());
     return map;

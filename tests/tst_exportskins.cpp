@@ -635,8 +635,16 @@ private slots:
     // that leaves them below a pixel on a side, typed into the panel or read
     // from a project: the export refuses the element before it writes
     // anything, naming the part and what to do, and the package exported
-    // before stays. At a pixel they export.
-    void partsBelowAPixel_data()
+    // before stays. At a pixel they export. The rows of each door are a
+    // function of their own, so that each runs in a CTest entry of its own.
+    void partsBelowAPixelTyped_data() { partsBelowAPixelRows(false); }
+    void partsBelowAPixelTyped() { partsBelowAPixel(); }
+    void partsBelowAPixelFromAProject_data() { partsBelowAPixelRows(true); }
+    void partsBelowAPixelFromAProject() { partsBelowAPixel(); }
+
+private:
+    // The rows typed into the panel or, `project`, read from a project.
+    void partsBelowAPixelRows(bool project)
     {
         QTest::addColumn<registry::Type>("type");
         QTest::addColumn<QString>("door");
@@ -707,11 +715,13 @@ private slots:
             {Type::Jog, "fader_height", "faderheight", "2", QString()},
         };
         for (const auto &r : rows) {
-            for (const QString door : {QString(r.field), QString("project")})
-                QTest::addRow("%s %s %s, %s", paletteName(r.type).constData(), r.key, r.value,
-                              qPrintable(door == "project" ? door : "typed"))
-                    << r.type << door << r.key << r.value << r.told;
+            const QString door = project ? QString("project") : QString(r.field);
+            QTest::addRow("%s %s %s, %s", paletteName(r.type).constData(), r.key, r.value,
+                          qPrintable(project ? door : "typed"))
+                << r.type << door << r.key << r.value << r.told;
         }
+        if (!project)
+            return;
         // Lying, the template's meter lays its cells along its 20 pixels,
         // which its cross inset of 10 on each side leaves no room.
         QTest::newRow("meter lying, project")
@@ -747,6 +757,7 @@ private slots:
         }
     }
 
+private slots:
     // A jog that shows the cover art inside its ring, read from a project
     // with a ring that leaves the art no pixel: refused as the parts above.
     void jogCoverArtBelowAPixel_data()
