@@ -80,8 +80,9 @@ public:
     // selection.
     virtual bool showsselection() const { return false; }
     // A digest of what the item paints, its handles apart (see LookDigest).
-    // The base item paints its handles only.
-    virtual quint64 lookdigest() const { return 0; }
+    // The base item paints its handles only. Allocates nothing: the scene's
+    // answer takes it where a failed allocation would cross the toolkit.
+    virtual quint64 lookdigest() const noexcept { return 0; }
 
     // Qt answers a change of an item's selection by repainting the item's
     // whole bounding rectangle, and in a dense project that rectangle
@@ -102,13 +103,15 @@ public:
     class AnsweringRepaints
     {
     public:
-        explicit AnsweringRepaints(QGraphicsScene *scene);
+        explicit AnsweringRepaints(QGraphicsScene *scene) noexcept;
         ~AnsweringRepaints();
         AnsweringRepaints(const AnsweringRepaints &) = delete;
         AnsweringRepaints &operator=(const AnsweringRepaints &) = delete;
         // Whether any item changed since its scene last answered; with
         // none, every item gives its whole bounds anyway.
         static bool anyChanged();
+        // Takes nothing and allocates nothing: both run around the
+        // toolkit's own answer, which a failure must not cross.
 
     private:
         QGraphicsScene *scene;
@@ -185,9 +188,15 @@ protected:
 private:
     // What changed since the scene last answered the item's repaints.
     // Boxed: repainted whole within the box of many selection changes.
-    enum Pending : quint8 { NoChange = 0, SelectionOnly = 1, Changed = 2, Asked = 4, Boxed = 8 };
-    mutable quint8 pending = NoChange;
-    void flag(quint8 change);
+    enum Pending : quint8 { NoChange = 0, SelectionOnly = 1, Changed = 2, Boxed = 8 };
+    quint8 pending = NoChange;
+    // The items flagged since their scenes last answered, linked through
+    // the items themselves: flagging one, which Qt's own steps do (a
+    // selection set, a move), allocates nothing that could fail there.
+    BaseItem *prevflagged = nullptr;
+    BaseItem *nextflagged = nullptr;
+    void flag(quint8 change) noexcept;
+    void unflag() noexcept;
     void changed() { flag(Changed); }
     // The item's selection changed: repaints the handles' places, or the
     // whole item when the change shows otherwise too.
@@ -205,4 +214,14 @@ private:
     // the item's back (repainted through a plain QGraphicsItem pointer,
     // which the hidden update() never hears of) no longer matches it.
     quint64 answeredlook = 0;
+
+public:
+    // A paint of the item that memory cut short left part of it unpainted:
+    // its whole bounds are owed a repaint, which `takeowed` hands to
+    // whoever asks for it once the paint is over (see ViewMouseHold).
+    void owepaint() const noexcept;
+    static QRectF takeowed(const QGraphicsScene *scene) noexcept;
+    // The item's whole bounds in its own coordinates, whatever the scene is
+    // answering.
+    QRectF wholebounds() const;
 };
