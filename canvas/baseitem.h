@@ -103,6 +103,8 @@ public:
     class AnsweringRepaints
     {
     public:
+        // Throw nothing and allocate nothing: both run around the
+        // toolkit's own answer, which a failure must not cross.
         explicit AnsweringRepaints(QGraphicsScene *scene) noexcept;
         ~AnsweringRepaints();
         AnsweringRepaints(const AnsweringRepaints &) = delete;
@@ -110,12 +112,19 @@ public:
         // Whether any item changed since its scene last answered; with
         // none, every item gives its whole bounds anyway.
         static bool anyChanged();
-        // Takes nothing and allocates nothing: both run around the
-        // toolkit's own answer, which a failure must not cross.
 
     private:
         QGraphicsScene *scene;
     };
+    // A paint of the item that memory cut short left part of it unpainted:
+    // its whole bounds are owed a repaint, which `takeowed` hands to
+    // whoever asks for it once the paint is over (see ViewMouseHold).
+    void owepaint() const noexcept;
+    static QRectF takeowed(const QGraphicsScene *scene) noexcept;
+    // The item's whole bounds in its own coordinates, whatever the scene is
+    // answering.
+    QRectF wholebounds() const;
+
     // Gives the rectangle a new size, telling the scene first so that the
     // grown part paints and takes clicks. The item neither moves nor reports.
     void resizerect(double width, double height);
@@ -214,14 +223,4 @@ private:
     // the item's back (repainted through a plain QGraphicsItem pointer,
     // which the hidden update() never hears of) no longer matches it.
     quint64 answeredlook = 0;
-
-public:
-    // A paint of the item that memory cut short left part of it unpainted:
-    // its whole bounds are owed a repaint, which `takeowed` hands to
-    // whoever asks for it once the paint is over (see ViewMouseHold).
-    void owepaint() const noexcept;
-    static QRectF takeowed(const QGraphicsScene *scene) noexcept;
-    // The item's whole bounds in its own coordinates, whatever the scene is
-    // answering.
-    QRectF wholebounds() const;
 };
