@@ -13,19 +13,22 @@
 #include <QMenu>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 using namespace itemgeometry;
 
 namespace {
 
 // How many scenes are answering their items' repaints at the moment (a
-// modal loop run from inside one may answer again), and the items that
-// changed since their scene last answered.
+// modal loop run from inside one may answer again), and the first of the
+// items that changed since their scene last answered.
 int answering = 0;
-std::vector<BaseItem *> flaggedItems;
+BaseItem *firstFlagged = nullptr;
+
+// The bounds, in scene coordinates, of the items whose paint memory cut
+// short, and their scene.
+const QGraphicsScene *owedScene = nullptr;
+QRectF owed;
 
 // Selection changes whose handles repaint on their own since a scene last
 // answered. Past a few (a rubber band, select all) a region of so many small
@@ -56,27 +59,40 @@ bool viewPainting(const QGraphicsScene *scene)
 
 bool BaseItem::AnsweringRepaints::anyChanged()
 {
-    return !flaggedItems.empty();
+    return firstFlagged != nullptr;
 }
 
-BaseItem::AnsweringRepaints::AnsweringRepaints(QGraphicsScene *scene) : scene(scene)
+BaseItem::AnsweringRepaints::AnsweringRepaints(QGraphicsScene *scene) noexcept : scene(scene)
 {
     ++answering;
+    // An item whose selection alone changed gives a bounds within its
+    // handles, unless it shows anything else differently from what the
+    // scene last answered for it (an edit repainted through a plain
+    // QGraphicsItem pointer, which the hidden update() never hears of):
+    // then it is repainted whole, however much of the new look a paint
+    // meanwhile showed. Told here, before the toolkit reads any bounds, so
+    // that reading them only reads.
+    for (BaseItem *item = firstFlagged; item; item = item->nextflagged) {
+        if ((item->scene() == scene || !item->scene()) && (item->pending & ~Boxed) == SelectionOnly
+            && item->lookdigest() != item->answeredlook)
+            item->pending |= Changed;
+    }
 }
 
 BaseItem::AnsweringRepaints::~AnsweringRepaints()
 {
     --answering;
     // The scene holds nothing of its items to answer any more; another
-    // scene's items wait for theirs.
-    const auto answered = std::remove_if(flaggedItems.begin(), flaggedItems.end(), [this](BaseItem *item) {
+    // scene's items wait for theirs. An item whose selection alone changed
+    // looks as answered already.
+    for (BaseItem *item = firstFlagged, *next = nullptr; item; item = next) {
+        next = item->nextflagged;
         if (item->scene() && item->scene() != scene)
-            return false;
-        item->pending = NoChange;
-        item->answeredlook = item->lookdigest();
-        return true;
-    });
-    flaggedItems.erase(answered, flaggedItems.end());
+            continue;
+        if (item->pending & Changed)
+            item->answeredlook = item->lookdigest();
+        item->unflag();
+    }
     selectionsRepainted = 0;
     boxScene = nullptr;
     box = QRectF();
@@ -90,16 +106,58 @@ BaseItem::BaseItem(QGraphicsItem *parent) : QObject(nullptr), QGraphicsItem(pare
 
 BaseItem::~BaseItem()
 {
-    if (pending)
-        flaggedItems.erase(std::remove(flaggedItems.begin(), flaggedItems.end(), this), flaggedItems.end());
+    unflag();
     qDeleteAll(handles);
 }
 
-void BaseItem::flag(quint8 change)
+void BaseItem::flag(quint8 change) noexcept
+{
+    if (!pending) {
+        nextflagged = firstFlagged;
+        if (firstFlagged)
+            firstFlagged->prevflagged = this;
+        firstFlagged = this;
+    }
+    pending |= change;
+}
+
+void BaseItem::unflag() noexcept
 {
     if (!pending)
-        flaggedItems.push_back(this);
-    pending |= change;
+        return;
+    (prevflagged ? prevflagged->nextflagged : firstFlagged) = nextflagged;
+    if (nextflagged)
+        nextflagged->prevflagged = prevflagged;
+    prevflagged = nextflagged = nullptr;
+    pending = NoChange;
+}
+
+void BaseItem::owepaint() const noexcept
+{
+    const QGraphicsScene *s = scene();
+    if (!s)
+        return;
+    if (owedScene != s)
+        owed = QRectF();
+    owedScene = s;
+    owed |= mapRectToScene(wholebounds());
+}
+
+QRectF BaseItem::takeowed(const QGraphicsScene *scene) noexcept
+{
+    if (owedScene != scene)
+        return QRectF();
+    const QRectF r = owed;
+    owedScene = nullptr;
+    owed = QRectF();
+    return r;
+}
+
+QRectF BaseItem::wholebounds() const
+{
+    // Normalised, so that the painting's flip of a negative rectangle does
+    // not change the bounds behind the scene's back.
+    return boundingRectFor(normalised(rect), handleSizeRead(), handlemargin);
 }
 
 void BaseItem::update(const QRectF &area)
@@ -127,7 +185,7 @@ void BaseItem::repaintselection()
     if (selectionsRepainted >= fewSelections) {
         // One of many: its whole bounds join the box, which the scene
         // repaints whole; the item itself then answers within it.
-        const QRectF whole = mapRectToScene(boundingRectFor(normalised(rect), handleSize(), handlemargin));
+        const QRectF whole = mapRectToScene(wholebounds());
         if (boxScene != s) {
             boxScene = s;
             box = QRectF();
@@ -215,25 +273,11 @@ void BaseItem::placeat(const QPointF &place)
 
 QRectF BaseItem::boundingRect() const
 {
-    if (answering && pending) {
-        if (!(pending & Asked)) {
-            pending |= Asked;
-            // Only its handles' places are repainted: anything else it shows
-            // differently from what the scene last answered for it (an edit
-            // repainted through a plain QGraphicsItem pointer, which the
-            // hidden update() never hears of) repaints it whole, however
-            // much of the new look a paint meanwhile showed.
-            if ((pending & ~Asked) == SelectionOnly && lookdigest() != answeredlook)
-                pending |= Changed;
-        }
-        // Only the handles changed, and they are repainted already. A view
-        // painting meanwhile paints the whole item.
-        if ((pending & ~(Asked | Boxed)) == SelectionOnly && !viewPainting(scene()))
-            return handles.isEmpty() ? QRectF(rect.topLeft(), QSizeF()) : handles.first()->rect;
-    }
-    // Normalised, so that the painting's flip of a negative rectangle does
-    // not change the bounds behind the scene's back.
-    return boundingRectFor(normalised(rect), handleSize(), handlemargin);
+    // Only the handles changed, and they are repainted already (see
+    // AnsweringRepaints). A view painting meanwhile paints the whole item.
+    if (answering && (pending & ~Boxed) == SelectionOnly && !viewPainting(scene()))
+        return handles.isEmpty() ? QRectF(rect.topLeft(), QSizeF()) : handles.first()->rect;
+    return wholebounds();
 }
 
 QPainterPath BaseItem::shape() const

@@ -80,8 +80,9 @@ public:
     // selection.
     virtual bool showsselection() const { return false; }
     // A digest of what the item paints, its handles apart (see LookDigest).
-    // The base item paints its handles only.
-    virtual quint64 lookdigest() const { return 0; }
+    // The base item paints its handles only. Allocates nothing: the scene's
+    // answer takes it where a failed allocation would cross the toolkit.
+    virtual quint64 lookdigest() const noexcept { return 0; }
 
     // Qt answers a change of an item's selection by repainting the item's
     // whole bounding rectangle, and in a dense project that rectangle
@@ -102,7 +103,9 @@ public:
     class AnsweringRepaints
     {
     public:
-        explicit AnsweringRepaints(QGraphicsScene *scene);
+        // Throw nothing and allocate nothing: both run around the
+        // toolkit's own answer, which a failure must not cross.
+        explicit AnsweringRepaints(QGraphicsScene *scene) noexcept;
         ~AnsweringRepaints();
         AnsweringRepaints(const AnsweringRepaints &) = delete;
         AnsweringRepaints &operator=(const AnsweringRepaints &) = delete;
@@ -113,6 +116,15 @@ public:
     private:
         QGraphicsScene *scene;
     };
+    // A paint of the item that memory cut short left part of it unpainted:
+    // its whole bounds are owed a repaint, which `takeowed` hands to
+    // whoever asks for it once the paint is over (see ViewMouseHold).
+    void owepaint() const noexcept;
+    static QRectF takeowed(const QGraphicsScene *scene) noexcept;
+    // The item's whole bounds in its own coordinates, whatever the scene is
+    // answering.
+    QRectF wholebounds() const;
+
     // Gives the rectangle a new size, telling the scene first so that the
     // grown part paints and takes clicks. The item neither moves nor reports.
     void resizerect(double width, double height);
@@ -185,9 +197,15 @@ protected:
 private:
     // What changed since the scene last answered the item's repaints.
     // Boxed: repainted whole within the box of many selection changes.
-    enum Pending : quint8 { NoChange = 0, SelectionOnly = 1, Changed = 2, Asked = 4, Boxed = 8 };
-    mutable quint8 pending = NoChange;
-    void flag(quint8 change);
+    enum Pending : quint8 { NoChange = 0, SelectionOnly = 1, Changed = 2, Boxed = 8 };
+    quint8 pending = NoChange;
+    // The items flagged since their scenes last answered, linked through
+    // the items themselves: flagging one, which Qt's own steps do (a
+    // selection set, a move), allocates nothing that could fail there.
+    BaseItem *prevflagged = nullptr;
+    BaseItem *nextflagged = nullptr;
+    void flag(quint8 change) noexcept;
+    void unflag() noexcept;
     void changed() { flag(Changed); }
     // The item's selection changed: repaints the handles' places, or the
     // whole item when the change shows otherwise too.

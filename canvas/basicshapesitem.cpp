@@ -284,8 +284,12 @@ static void applyTextFont(QFont &font, int textsize, int textweight)
 // Pictures the previews show that are not the element's own.
 static const QString browserIcon = QStringLiteral("://Resources/browser_icon_large.png");
 static const QString videoIcon = QStringLiteral("://Resources/video_icon_large.png");
-static const char *const songBands[3] = {"://Resources/songpos_high.png", "://Resources/songpos_mid.png",
-                                         "://Resources/songpos_bass.png"};
+// The scratch's two waveforms, as previewgeometry names them, held here so
+// that the digest of a look builds no text.
+static const QString scratchPictures[2] = {pg::scratchPicture(0), pg::scratchPicture(1)};
+static const QString songBands[3] = {QStringLiteral("://Resources/songpos_high.png"),
+                                     QStringLiteral("://Resources/songpos_mid.png"),
+                                     QStringLiteral("://Resources/songpos_bass.png")};
 
 void BasicShapesItem::updatelook()
 {
@@ -330,7 +334,7 @@ void BasicShapesItem::loadPictures()
         const QColor colours[3] = {fill, selfill, overfill};
         for (int i = 0; i < 3; ++i) {
             if (colours[i].isValid())
-                caches().band[i].recolouredImage(QString::fromLatin1(songBands[i]), colours[i]);
+                caches().band[i].recolouredImage(songBands[i], colours[i]);
         }
         break;
     }
@@ -388,8 +392,10 @@ ItemLook BasicShapesItem::look() const
 {
     // Selected only where the selection shows: a click then finds the
     // picture its element had.
+    qint64 keys[3];
+    const int shown = shownpictures(keys);
     ItemLook l{static_cast<const ItemValues &>(*this), rect, radius, borderwd, isSelected() && showsselection(),
-               gridvisible, gridsize, shownpictures()};
+               gridvisible, gridsize, QVector<qint64>(keys, keys + shown)};
     if (stepsOf(shapetype).textOver) {
         // The text and the icon are drawn over the picture: elements that
         // differ only in them share it.
@@ -407,29 +413,39 @@ ItemLook BasicShapesItem::look() const
     return l;
 }
 
-QVector<qint64> BasicShapesItem::shownpictures() const
+int BasicShapesItem::shownpictures(qint64 (&keys)[3]) const noexcept
 {
     // The values name only their paths, and a file may change behind its path.
     const PictureCaches &c = loaded();
-    if (shapetype == Shape::Jog)
-        return {c.picture.at(texttext).cacheKey(), c.platter.at(jogplatter).cacheKey()};
-    if (shapetype == Shape::Cover && previewstate == 1)
-        return {c.picture.at(texttext).cacheKey()};
-    if (shapetype == Shape::Scratch)
-        return {c.picture.at(pg::scratchPicture(orientation)).cacheKey()};
-    if (shapetype == Shape::Browser || shapetype == Shape::Video)
-        return {c.placeholder.at(shapetype == Shape::Browser ? browserIcon : videoIcon).cacheKey()};
-    if (shapetype == Shape::Songpos) {
+    switch (shapetype) {
+    case Shape::Jog:
+        keys[0] = c.picture.at(texttext).cacheKey();
+        keys[1] = c.platter.at(jogplatter).cacheKey();
+        return 2;
+    case Shape::Cover:
+        if (previewstate != 1)
+            return 0;
+        keys[0] = c.picture.at(texttext).cacheKey();
+        return 1;
+    case Shape::Scratch:
+        keys[0] = c.picture.at(orientation == 1 ? scratchPictures[1] : scratchPictures[0]).cacheKey();
+        return 1;
+    case Shape::Browser:
+    case Shape::Video:
+        keys[0] = c.placeholder.at(shapetype == Shape::Browser ? browserIcon : videoIcon).cacheKey();
+        return 1;
+    case Shape::Songpos: {
         const QColor colours[3] = {fill, selfill, overfill};
-        QVector<qint64> keys;
         for (int i = 0; i < 3; ++i)
-            keys.append(c.band[i].recolouredAt(QString::fromLatin1(songBands[i]), colours[i]).cacheKey());
-        return keys;
+            keys[i] = c.band[i].recolouredAt(songBands[i], colours[i]).cacheKey();
+        return 3;
     }
-    return {};
+    default:
+        return 0;
+    }
 }
 
-quint64 BasicShapesItem::lookdigest() const
+quint64 BasicShapesItem::lookdigest() const noexcept
 {
     // What look() holds, the text and icon included, and the picture that
     // `pixmap` holds. Only the background draws the grid, which the panel
@@ -445,8 +461,10 @@ quint64 BasicShapesItem::lookdigest() const
         d.add(gridvisible);
         d.add(gridsize);
     }
-    for (const qint64 key : shownpictures())
-        d.add(key);
+    qint64 keys[3];
+    const int shown = shownpictures(keys);
+    for (int i = 0; i < shown; ++i)
+        d.add(keys[i]);
     d.add(pixmap.cacheKey());
     return d.value();
 }
@@ -475,14 +493,14 @@ QRectF BasicShapesItem::pictureBounds() const
 
 void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
-    whileMemoryLasts([&] {
+    // Set first: the handles drawn last take it too.
+    painter->setRenderHint(QPainter::Antialiasing);
+    const bool painted = whileMemoryLasts([&] {
         // A read the disk failed is no picture: it is tried again at each
         // paint until it gives one (or the file turns out to hold none).
         if (madeCaches && madeCaches->readFailed())
             loadPictures();
         loadIcon(painter);
-        // Set before the choice below: the handles drawn last take it too.
-        painter->setRenderHint(QPainter::Antialiasing);
         const ShapeSteps steps = stepsOf(shapetype);
         const bool shared = steps.cached
                             && lookpictures::paint(painter, look(), pictureBounds(),
@@ -492,17 +510,19 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
             // what its picture holds: thick outlines and rings end at the
             // picture's edge, within the bounds, where a repaint of the
             // item reaches.
-            painter->save();
+            const PainterSaved clipped(painter);
             painter->setClipRect(pictureBounds(), Qt::IntersectClip);
             paintLook(painter, Part::Whole);
-            painter->restore();
         } else if (!shared) {
             paintLook(painter, Part::Whole);
         } else if (steps.textOver) {
             paintLook(painter, Part::TextOver);
         }
-        BaseItem::paint(painter, option, widget);
     });
+    if (painted)
+        BaseItem::paint(painter, option, widget);
+    else
+        owepaint();
     // Painting only reads (pictures apart: after a failed read, and the icon
     // at the size drawn): it never asks for another paint, never moves the
     // handles and keeps nothing of what it drew. Whoever writes an item's
@@ -658,7 +678,7 @@ void BasicShapesItem::paintTextGroup(QPainter *painter) const
     const QRectF line = rect & QRectF(rect.left(), baseline - 2 * h, rect.width(), 4 * h);
     if (line.isEmpty() || !exposedArea(painter, line))
         return;
-    painter->save();
+    const PainterSaved saved(painter);
     painter->setClipRect(rect, Qt::IntersectClip);
     const QStringList prefixes = pg::textGroupPrefixes(textgroup1, textgroup2, textgroup3);
     const QString texts[4] = {textgroup1, textgroup2, textgroup3, textgroup4};
@@ -668,7 +688,6 @@ void BasicShapesItem::paintTextGroup(QPainter *painter) const
         const int x = prefixes[i].isEmpty() ? 0 : metrics.size(Qt::TextSingleLine, prefixes[i]).width();
         painter->drawText(QPointF(x, baseline), texts[i]);
     }
-    painter->restore();
 }
 
 void BasicShapesItem::paintDropZone(QPainter *painter) const
@@ -745,12 +764,11 @@ void BasicShapesItem::paintPlaceholder(QPainter *painter, const QString &path, c
     painter->setBrush(Qt::NoBrush);
     if (image.isNull())
         return;
-    painter->save();
+    const PainterSaved saved(painter);
     QPainterPath clip;
     clip.addRect(square);
     painter->setClipPath(clip, Qt::IntersectClip);
     pictures::drawAsWhole(*painter, pg::roundedRect(square), image);
-    painter->restore();
 }
 
 // Knob and jog ---------------------------------------------------------------
@@ -827,13 +845,12 @@ void BasicShapesItem::paintKnob(QPainter *painter) const
     setpointerlook(painter);
     const double turn = pg::knobPointerTurn(selected, previewstate, angle);
     const QPointF centre = pg::turnCentre(rect);
-    painter->save();
+    const PainterSaved saved(painter);
     painter->translate(centre);
     painter->rotate(turn);
     painter->translate(-centre);
     painter->setClipRect(square, Qt::IntersectClip);
     painter->drawRect(pg::pointerRect(rect, faderwidth, faderheight));
-    painter->restore();
 }
 
 void BasicShapesItem::paintJog(QPainter *painter) const
@@ -857,12 +874,11 @@ void BasicShapesItem::paintJogParts(QPainter *painter) const
         const QRect target = pg::roundedRect(disc);
         if (image.isNull() || target.isEmpty())
             return;
-        painter->save();
+        const PainterSaved saved(painter);
         QPainterPath clip;
         clip.addEllipse(disc);
         painter->setClipPath(clip, Qt::IntersectClip);
         pictures::drawAsWhole(*painter, target, image);
-        painter->restore();
     };
     clippedPicture(loaded().platter.at(jogplatter), inner);
 
@@ -914,12 +930,11 @@ void BasicShapesItem::paintRoundEqualizer(QPainter *painter) const
     const pg::CircularBars bars = pg::circularEqualizer(rect, barsnumber, barswidth, margin);
     const QPointF centre = pg::turnCentre(rect);
     for (double turn : bars.turns) {
-        painter->save();
+        const PainterSaved saved(painter);
         painter->translate(centre);
         painter->rotate(turn);
         painter->translate(-centre);
         painter->drawRect(bars.bar);
-        painter->restore();
     }
 }
 
@@ -1032,11 +1047,10 @@ void BasicShapesItem::paintEqualizer(QPainter *painter) const
     painter->setPen(Qt::NoPen);
     // The tallest bars reach past the rectangle; keep them inside the area
     // the item tells the scene it paints.
-    painter->save();
+    const PainterSaved saved(painter);
     painter->setClipRect(boundingRect(), Qt::IntersectClip);
     for (const QRectF &bar : pg::equalizerBars(rect, barsnumber, barswidth, eqbass, eqmirror))
         painter->drawRect(bar);
-    painter->restore();
 }
 
 void BasicShapesItem::paintSongPosition(QPainter *painter) const
@@ -1046,7 +1060,7 @@ void BasicShapesItem::paintSongPosition(QPainter *painter) const
     for (int i = 0; i < 3; ++i) {
         if (!colours[i].isValid() || target.isEmpty())
             continue;
-        const QImage &band = loaded().band[i].recolouredAt(QString::fromLatin1(songBands[i]), colours[i]);
+        const QImage &band = loaded().band[i].recolouredAt(songBands[i], colours[i]);
         if (!band.isNull())
             pictures::drawAsWhole(*painter, target, band);
     }

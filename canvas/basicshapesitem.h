@@ -16,7 +16,7 @@ public:
     ~BasicShapesItem() override;
 
     bool showsselection() const override;
-    quint64 lookdigest() const override;
+    quint64 lookdigest() const noexcept override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     // pixmap = the picture at `path` (resources and regular files only).
@@ -64,8 +64,9 @@ public:
 
 private:
     std::unique_ptr<PictureCaches> madeCaches;
-    // The decoded pictures the painting draws, by identity (see ItemLook).
-    QVector<qint64> shownpictures() const;
+    // The decoded pictures the painting draws, by identity (see ItemLook):
+    // how many, their keys in `keys`. Allocates nothing.
+    int shownpictures(qint64 (&keys)[3]) const noexcept;
 
     void loadPictures();
     void loadPicture(const QString &path);

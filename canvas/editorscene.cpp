@@ -1,8 +1,9 @@
 #include "editorscene.h"
 
 #include "baseitem.h"
-#include "memoryshort.h"
 #include "pictures.h"
+
+#include "app/memoryreserve.h"
 
 #include <QEvent>
 #include <QMetaMethod>
@@ -35,16 +36,14 @@ bool EditorScene::event(QEvent *event)
     // find what lies at a point): the repaints asked so far are answered
     // first, the items knowing it, and the call then runs with every item
     // giving its whole bounds. While no item changed since, they would give
-    // their whole bounds anyway: Qt answers them itself.
-    return whileMemoryLasts(
-        [&] {
-            if (event->type() == QEvent::MetaCall && answersrepaints() && BaseItem::AnsweringRepaints::anyChanged()) {
-                const BaseItem::AnsweringRepaints answering(this);
-                QGraphicsScene::staticMetaObject.method(answeringSlot()).invoke(this, Qt::DirectConnection);
-            }
-            return QGraphicsScene::event(event);
-        },
-        true);
+    // their whole bounds anyway: Qt answers them itself. No catch: what the
+    // items do meanwhile (give their bounds, paint) allocates nothing that
+    // could throw through Qt's answer, which has no clean-ups to run.
+    if (event->type() == QEvent::MetaCall && answersrepaints() && BaseItem::AnsweringRepaints::anyChanged()) {
+        const BaseItem::AnsweringRepaints answering(this);
+        QGraphicsScene::staticMetaObject.method(answeringSlot()).invoke(this, Qt::DirectConnection);
+    }
+    return QGraphicsScene::event(event);
 }
 
 void EditorScene::drawBackground(QPainter *painter, const QRectF &rect)
@@ -168,22 +167,39 @@ bool ViewMouseHold::eventFilter(QObject *watched, QEvent *event)
         held = watched == horizontal || watched == vertical;
         break;
     case QEvent::Paint:
-        // Handled here as the view's own filter would, so that memory
-        // running short while the canvas paints ends the paint alone.
-        if (watched == viewport)
-            return whileMemoryLasts([&] { return ViewportHandler::handle(view, event); }, true);
+        // Handled here as the view's own filter would, so that what a paint
+        // memory cut short left unpainted is asked again once the paint is
+        // over (see BaseItem::owepaint).
+        if (watched == viewport) {
+            const bool handled = ViewportHandler::handle(view, event);
+            if (QGraphicsScene *scene = view->scene()) {
+                const QRectF owed = BaseItem::takeowed(scene);
+                if (!owed.isEmpty())
+                    scene->update(owed);
+            }
+            return handled;
+        }
         break;
     default:
         break;
     }
     if (!held)
         return false;
-    return whileMemoryLasts(
-        [&] {
-            const EditorScene::Hold hold(view->scene());
-            if (watched == viewport)
-                return ViewportHandler::handle(view, event);
-            return watched->event(event);
-        },
-        true);
+    // Memory is checked before the event moves anything: the reserve held
+    // back for the toolkit's steps is lent to it, so that the event and the
+    // reports it sends (an element's place stored, its twin placed) find
+    // memory, and an event that cannot have it is refused whole, a release
+    // apart (which the view needs to let go of the pointer). No catch: a
+    // failure inside would leave the element moved and its twin not.
+    bool handled = false;
+    const auto handle = [&] {
+        const EditorScene::Hold hold(view->scene());
+        handled = watched == viewport ? ViewportHandler::handle(view, event) : watched->event(event);
+    };
+    if (!memoryreserve::lend(handle)) {
+        if (event->type() != QEvent::MouseButtonRelease)
+            return true;
+        handle();
+    }
+    return handled;
 }

@@ -1,7 +1,8 @@
 #include "graphics_view_zoom.h"
 
 #include "editorscene.h"
-#include "memoryshort.h"
+
+#include "app/memoryreserve.h"
 
 #include <QApplication>
 #include <QGraphicsView>
@@ -60,7 +61,15 @@ void Graphics_view_zoom::zoomreset()
 
 bool Graphics_view_zoom::eventFilter(QObject *, QEvent *event)
 {
-    return whileMemoryLasts([&] { return filter(event); }, true);
+    // A wheel may zoom, and a zoom during a drag moves everything selected:
+    // memory is checked first, as for the view's own input (see
+    // ViewMouseHold), and a zoom that cannot have it is refused whole.
+    if (event->type() != QEvent::Wheel)
+        return filter(event);
+    bool handled = false;
+    if (!memoryreserve::lend([&] { handled = filter(event); }))
+        return true;
+    return handled;
 }
 
 bool Graphics_view_zoom::filter(QEvent *event)

@@ -6,12 +6,17 @@
 #include <QSettings>
 #include <QtGlobal>
 #include <cmath>
+#include <new>
 
 namespace itemgeometry {
 
 int clampHandleSize(int size)
 {
     return qBound(minHandleSize, size, maxHandleSize);
+}
+
+namespace {
+int lastHandleSize = defaultHandleSize;
 }
 
 int handleSize()
@@ -25,7 +30,17 @@ int handleSize()
     static const QVariant byDefault(defaultHandleSize);
     bool ok = false;
     const int size = store->value(key, byDefault).toInt(&ok);
-    return ok ? clampHandleSize(size) : defaultHandleSize;
+    lastHandleSize = ok ? clampHandleSize(size) : defaultHandleSize;
+    return lastHandleSize;
+}
+
+int handleSizeRead() noexcept
+{
+    try {
+        return handleSize();
+    } catch (const std::bad_alloc &) {
+        return lastHandleSize;
+    }
 }
 
 QRectF normalised(const QRectF &r)

@@ -21,6 +21,9 @@ constexpr int minHandleSize = 4;
 constexpr int maxHandleSize = 64;
 int clampHandleSize(int size);
 int handleSize();
+// The same where memory may be short (the bounds the toolkit reads): the
+// size last read when the setting cannot be read now. Throws nothing.
+int handleSizeRead() noexcept;
 
 // A rectangle with negative width or height flipped into a positive one.
 QRectF normalised(const QRectF &r);

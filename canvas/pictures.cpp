@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include "lookpictures.h"
+#include "memoryshort.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -436,7 +437,7 @@ void drawAsWhole(QPainter &painter, const QRectF &target, const QImage &image)
     const QImage::Format format = image.format();
     const bool whole = format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied
                        || format == QImage::Format_RGB32;
-    painter.save();
+    const PainterSaved saved(&painter);
     painter.resetTransform();
     // With the world transform gone the painter still places by the
     // device's own offset; each copy stands at whole device pixels.
@@ -448,7 +449,6 @@ void drawAsWhole(QPainter &painter, const QRectF &target, const QImage &image)
         if (!copy.isNull())
             painter.drawImage(part.topLeft() - shift, copy);
     }
-    painter.restore();
 }
 
 void drawSampled(QPainter &painter, const QRectF &target, const QImage &image)

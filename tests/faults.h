@@ -1,9 +1,10 @@
 #pragma once
-// Disk faults for a test, through the preloaded fault library (faultshim.cpp,
-// preloaded by CTest for the tests that use it): reads of one file that fail
-// or end part-way, a file changed just before it is read or right after its
-// sync, a pipe, a link or a device put in a file's place, positioned reads
-// that fail, and syncs that fail; and counts of opens and syncs. Where the
+// Disk and memory faults for a test, through the preloaded fault library
+// (faultshim.cpp, preloaded by CTest for the tests that use it): reads of
+// one file that fail or end part-way, a file changed just before it is read
+// or right after its sync, a pipe, a link or a device put in a file's place,
+// positioned reads that fail, syncs that fail, and the program's own
+// allocations failing; and counts of opens, syncs and allocations. Where the
 // library is not loaded (a test run by hand without it) the test skips and
 // says why. Each fault ends when its object goes, whatever the test's
 // outcome.
@@ -237,6 +238,44 @@ private:
         return counter ? counter() : 0;
     }
     const int start;
+};
+
+// The program's own allocations on this thread fail from the `from`-th one
+// on (1: the next) while the object lives, as memory running out there
+// would; with 0 none fails, and `count` tells how many there were. Steps of
+// QtGui's and QtWidgets' own are left alone (see faultshim.cpp). The memory
+// is back once the object goes.
+class FailingAllocations
+{
+public:
+    explicit FailingAllocations(long from) { set("lumaform_fail_allocations", from); }
+    ~FailingAllocations() { set("lumaform_fail_allocations", -1); }
+    FailingAllocations(const FailingAllocations &) = delete;
+    FailingAllocations &operator=(const FailingAllocations &) = delete;
+
+    long count() const
+    {
+        using Counter = long (*)();
+        const auto counter = reinterpret_cast<Counter>(dlsym(RTLD_DEFAULT, "lumaform_allocations"));
+        return counter ? counter() : 0;
+    }
+
+    // Whether the library sees the program's allocations: not under a
+    // sanitizer, whose allocator takes them first.
+    static bool seen()
+    {
+        const FailingAllocations counting(0);
+        const QByteArray probe(64, 'x');
+        return counting.count() > 0 && !probe.isEmpty();
+    }
+
+private:
+    static void set(const char *name, long from)
+    {
+        using Setter = void (*)(long);
+        if (const auto f = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, name)))
+            f(from);
+    }
 };
 
 } // namespace faults

@@ -45,9 +45,24 @@
 // (the bytes read while it is being written), or with `afterSync` only once
 // one did (a written file read back). A null prefix takes it back.
 //
+// lumaform_fail_allocations(from) makes the program's own allocations fail,
+// on the thread that called it, from the `from`-th one on (1 for the next;
+// 0 counts them without failing any, -1 takes it back), as memory running
+// out there would: malloc, calloc and realloc give null, so that operator
+// new throws std::bad_alloc. An allocation is the program's own where the
+// first caller outside the C and C++ runtimes and QtCore lies in the
+// program itself (its code, or a Qt container inlined into it): a step of
+// QtGui's or QtWidgets' own is left alone, since those libraries can only
+// be left to fail as they do. lumaform_allocations() tells how many of the
+// program's own there were since.
+//
 // Under AddressSanitizer (whose runtime sits in the test executable) the
-// sanitizer's own read comes first and hands on to this one.
+// sanitizer's own read comes first and hands on to this one; its own
+// allocator takes every allocation, and none is counted.
 #include <dlfcn.h>
+#include <link.h>
+#include <pthread.h>
+#include <unwind.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <stdarg.h>
@@ -384,6 +399,141 @@ int fsync(int fd)
 {
     static int (*real)(int);
     return syncUnlessFailing(fd, "fsync", &real);
+}
+
+// The allocation fault: the thread it watches, how many of the program's
+// own allocations it counted, and from which one they fail (0: none).
+static pthread_t allocThread;
+static int allocWatching = 0, allocInside = 0;
+static long allocCount = 0, allocFailFrom = 0;
+
+// The loaded parts of each object: the program's own (1), those of the
+// runtimes and QtCore, passed over (0), and any other library's (-1).
+struct Part
+{
+    ElfW(Addr) start, end;
+    int kind;
+};
+static const int mostParts = 512;
+static Part parts[mostParts];
+static int partCount = 0;
+
+static int noteObject(struct dl_phdr_info *info, size_t, void *)
+{
+    const char *name = info->dlpi_name;
+    int kind = -1;
+    if (!name || !*name) {
+        kind = 1;
+    } else {
+        static const char *const passed[] = {"libc.so", "libstdc++", "libgcc_s", "libQt5Core", "ld-linux",
+                                             "libfaultshim"};
+        for (const char *p : passed) {
+            if (strstr(name, p))
+                kind = 0;
+        }
+    }
+    for (int i = 0; i < info->dlpi_phnum && partCount < mostParts; ++i) {
+        const ElfW(Phdr) &h = info->dlpi_phdr[i];
+        if (h.p_type != PT_LOAD || !(h.p_flags & PF_X))
+            continue;
+        const ElfW(Addr) start = info->dlpi_addr + h.p_vaddr;
+        parts[partCount++] = {start, start + h.p_memsz, kind};
+    }
+    return 0;
+}
+
+static int kindAt(ElfW(Addr) ip)
+{
+    for (int i = 0; i < partCount; ++i) {
+        if (ip >= parts[i].start && ip < parts[i].end)
+            return parts[i].kind;
+    }
+    return -1;
+}
+
+// 1 where the frames seen so far end in the program, -1 where they end in
+// another library, 0 while they still pass through the runtimes.
+struct Walk
+{
+    int verdict;
+};
+
+static _Unwind_Reason_Code walkFrame(struct _Unwind_Context *context, void *arg)
+{
+    Walk *walk = static_cast<Walk *>(arg);
+    const int kind = kindAt(_Unwind_GetIP(context));
+    if (kind == 0)
+        return _URC_NO_REASON;
+    walk->verdict = kind;
+    return _URC_END_OF_STACK;
+}
+
+void lumaform_fail_allocations(long from)
+{
+    if (from < 0) {
+        allocWatching = 0;
+        return;
+    }
+    partCount = 0;
+    dl_iterate_phdr(noteObject, nullptr);
+    // The unwinder makes its own first steps before it is needed.
+    Walk walk{0};
+    _Unwind_Backtrace(walkFrame, &walk);
+    allocThread = pthread_self();
+    allocCount = 0;
+    allocFailFrom = from;
+    allocWatching = 1;
+}
+
+long lumaform_allocations(void)
+{
+    return allocCount;
+}
+
+extern void *__libc_malloc(size_t);
+extern void *__libc_calloc(size_t, size_t);
+extern void *__libc_realloc(void *, size_t);
+
+// Whether this allocation fails.
+static int allocationFails(void)
+{
+    if (!allocWatching || allocInside || !pthread_equal(pthread_self(), allocThread))
+        return 0;
+    allocInside = 1;
+    Walk walk{0};
+    _Unwind_Backtrace(walkFrame, &walk);
+    allocInside = 0;
+    if (walk.verdict != 1)
+        return 0;
+    ++allocCount;
+    return allocFailFrom > 0 && allocCount >= allocFailFrom;
+}
+
+void *malloc(size_t size)
+{
+    if (allocationFails()) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return __libc_malloc(size);
+}
+
+void *calloc(size_t count, size_t size)
+{
+    if (allocationFails()) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return __libc_calloc(count, size);
+}
+
+void *realloc(void *p, size_t size)
+{
+    if (size && allocationFails()) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return __libc_realloc(p, size);
 }
 
 } // extern "C"

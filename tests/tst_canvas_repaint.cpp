@@ -5,6 +5,7 @@
 #include "testenv.h"
 #include "colouredvalues.h"
 #include "editorfixture.h"
+#include "faults.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
 #include "viewmouse.h"
@@ -1471,6 +1472,101 @@ private slots:
         const QImage during = paintedSoFar(view).copy(body);
         settle();
         QCOMPARE(during, paintedAfresh(view).copy(body));
+    }
+
+    // Memory running out at each allocation of the canvas's own in turn,
+    // while the scene answers the repaints of a drag step and while the
+    // window paints them, ends that answer or paint alone: once memory is
+    // back the editor goes on, the view's painter is closed, every twin
+    // stands where its element puts it and the view shows what a fresh
+    // paint gives. The drag moves a button with its deck-2 twin over a drop
+    // zone, a knob and a song position, whose looks take pictures and texts.
+    void memoryRunningOutLeavesTheCanvasWhole_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("the scene's answer") << true;
+        QTest::newRow("the paint") << false;
+    }
+    void memoryRunningOutLeavesTheCanvasWhole()
+    {
+        SKIP_UNLESS_FAULTS();
+        if (!faults::FailingAllocations::seen())
+            QSKIP("the fault library does not see the program's allocations here (a sanitizer's allocator takes "
+                  "them)");
+        QFETCH(bool, answer);
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        showKnobOverZone(w);
+        if (QTest::currentTestFailed())
+            return;
+        BasicShapesItem *knob = w.items.last();
+        QVERIFY(pressPalette(w, registry::Type::Songpos));
+        BasicShapesItem *song = w.items.last();
+        song->setPos(knob->mapToScene(knob->rect.center()) - song->rect.topLeft() - QPointF(20, 10));
+        const int left = addElement(w, buttonMap(w, 1));
+        const int twin = addElement(w, buttonMap(w, 2), left);
+        BasicShapesItem *button = w.items.at(left);
+        button->setPos(knob->mapToScene(knob->rect.center()) - button->rect.center());
+        w.placetwinsof(left);
+        QCOMPARE(w.get_child(left), twin);
+        QGraphicsView *view = w.ui->graphicsView;
+        view->centerOn(button->mapToScene(button->rect.center()));
+        w.unselectall();
+        settle();
+
+        // What the painter warns of, were one left open.
+        static QStringList warnings;
+        static QtMessageHandler previous = nullptr;
+        warnings.clear();
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type != QtDebugMsg && type != QtInfoMsg)
+                warnings << text;
+            previous(type, context, text);
+        });
+        const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
+
+        long failed = 0;
+        for (long from = 1;; ++from) {
+            QVERIFY2(from < 5000, "the count of allocations ends");
+            // One drag step of the button, 3 pixels right or back.
+            const QPoint at = view->mapFromScene(button->mapToScene(button->rect.center()));
+            const QPoint to = at + QPoint(from % 2 ? 3 : -3, 0);
+            viewMouse(*view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+            viewMouse(*view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+            if (!answer) {
+                // Answered, and the pictures of the looks let go, so that
+                // the paint makes them again.
+                QCoreApplication::sendPostedEvents(w.scene, QEvent::MetaCall);
+                lookpictures::clear();
+            }
+            long made = 0;
+            {
+                const faults::FailingAllocations shortOfMemory(from);
+                if (answer)
+                    QCoreApplication::sendPostedEvents(w.scene, QEvent::MetaCall);
+                else
+                    view->viewport()->repaint();
+                made = shortOfMemory.count();
+            }
+            viewMouse(*view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+            settle();
+            const QString step = QString("memory out from allocation %1 of %2").arg(from).arg(made);
+            QVERIFY2(!view->viewport()->paintingActive(), qPrintable(step));
+            QVERIFY2(shownMatchesAFreshPaint(view), qPrintable(step + ": the view differs from a fresh paint"));
+            const QPointF twinAt = w.items.at(twin)->pos();
+            const QMap<QString, QString> twinMap = w.properties.at(twin);
+            w.placealltwins();
+            QVERIFY2(w.items.at(twin)->pos() == twinAt && w.properties.at(twin) == twinMap,
+                     qPrintable(step + ": the twin stood elsewhere than its element puts it"));
+            settle();
+            QVERIFY2(warnings.isEmpty(), qPrintable(step + ": " + warnings.join("; ")));
+            if (made < from)
+                break;
+            ++failed;
+        }
+        // A paint makes its looks' pictures anew: some of its allocations
+        // are the canvas's own.
+        QVERIFY(answer || failed > 0);
     }
 
 private:
