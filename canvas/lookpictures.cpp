@@ -85,8 +85,10 @@ constexpr int keyBytes = int(sizeof(Key)) + 128;
 // hundreds of small ones.
 constexpr qint64 largestPicture = qint64(10240) * 1024 / 8;
 
-// The room is measured again once this much more was kept since it last
-// was: it grows past what memory allows by no more than that.
+// The room is measured again once pictures of this much more were asked
+// for since it last was: it grows past what memory allows by no more than
+// that, and a room that memory once shrank to nothing grows again once
+// memory is free.
 constexpr qint64 measureEvery = qint64(1) << 20;
 
 // The pictures kept, each costing its pixels and its key in bytes; the
@@ -97,8 +99,9 @@ struct Pictures
     int noneMade = 0;
     QCache<Key, QPixmap> kept;
     QCache<SamplesKey, pictures::Samples> samples;
-    // Kept since the room was last measured; -1 before the first measure.
-    qint64 keptSinceMeasured = -1;
+    // Asked for since the room was last measured, kept or not; -1 before
+    // the first measure.
+    qint64 askedSinceMeasured = -1;
 };
 
 Pictures &state()
@@ -178,7 +181,7 @@ void measure(Pictures &p)
     const qint64 r = qBound<qint64>(0, room(heldBy(p), memoryLeft()), mostRoom);
     p.samples.setMaxCost(int(r / samplesShare));
     p.kept.setMaxCost(int(r - r / samplesShare));
-    p.keptSinceMeasured = 0;
+    p.askedSinceMeasured = 0;
 }
 
 // Memory ran short: every picture and sample goes, and the room is
@@ -187,7 +190,7 @@ void letGo(Pictures &p)
 {
     p.kept.clear();
     p.samples.clear();
-    p.keptSinceMeasured = -1;
+    p.askedSinceMeasured = -1;
 }
 
 // The picture of `key`, made by `draw` and kept; null where the room cannot
@@ -195,10 +198,12 @@ void letGo(Pictures &p)
 QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::function<void(QPainter *)> &draw)
 {
     const qint64 cost = qint64(key.size.width()) * key.size.height() * 4 + keyBytes;
-    if (p.keptSinceMeasured < 0 || p.keptSinceMeasured >= measureEvery)
+    if (p.askedSinceMeasured < 0 || p.askedSinceMeasured >= measureEvery)
         measure(p);
-    if (cost > p.kept.maxCost())
+    if (cost > p.kept.maxCost()) {
+        p.askedSinceMeasured += cost;
         return QPixmap();
+    }
     // Drawn into an image, whose pixels are null when memory cannot hold
     // them (a pixmap's may be missing behind a pixmap that is not null),
     // then handed to the pixmap without a copy.
@@ -232,7 +237,7 @@ QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::fu
         delete given;
         throw;
     }
-    p.keptSinceMeasured += cost;
+    p.askedSinceMeasured += cost;
     return made;
 }
 
@@ -240,10 +245,9 @@ QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::fu
 
 qint64 room(qint64 held, qint64 left)
 {
-    qint64 r = mostRoom;
-    if (left >= 0)
-        r = qMin(r, held + (left - spareMemory) / 4);
-    return qMax<qint64>(0, r);
+    if (left < 0)
+        return mostRoom;
+    return qBound<qint64>(0, (held + left - spareMemory) / 2, mostRoom);
 }
 
 qint64 held()
@@ -273,10 +277,12 @@ pictures::Samples samples(const QSize &size, const QRectF &target, const QPainte
     // The lists, the key and the cache's node.
     const qint64 cost = qint64(sizeof(int)) * (made.columns.size() + made.rows.size()) + qint64(sizeof(SamplesKey))
                         + qint64(sizeof(pictures::Samples)) + 128;
-    if (p.keptSinceMeasured < 0 || p.keptSinceMeasured >= measureEvery)
+    if (p.askedSinceMeasured < 0 || p.askedSinceMeasured >= measureEvery)
         measure(p);
-    if (cost > p.samples.maxCost())
+    if (cost > p.samples.maxCost()) {
+        p.askedSinceMeasured += cost;
         return made;
+    }
     // The cache owns what it is given, kept or not, unless giving it fails.
     auto *given = new pictures::Samples(made);
     try {
@@ -285,7 +291,7 @@ pictures::Samples samples(const QSize &size, const QRectF &target, const QPainte
         delete given;
         throw;
     }
-    p.keptSinceMeasured += cost;
+    p.askedSinceMeasured += cost;
     return made;
 }
 

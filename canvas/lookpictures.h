@@ -66,12 +66,13 @@ constexpr qint64 spareMemory = qint64(32) << 20;
 
 // The room for pictures that hold `held` bytes now, with `left` bytes left
 // of the scarcer of the address space under the process's limit and the
-// memory the system can still give (negative: neither is known): never more
-// than `mostRoom`, and growing by at most a quarter of what is left above
-// `spareMemory`; below that, smaller than what is held by a quarter of the
-// shortfall, so that the pictures let go before the editor runs short. The
-// heap keeps what pictures let go for the next allocations: under a tight
-// limit the room may settle at nothing, every look then drawn directly.
+// memory the system can still give (negative: neither is known): half of
+// what the pictures hold and what is left above `spareMemory` together,
+// never more than `mostRoom`. The pictures so take at most as much as they
+// leave to the rest of the editor, and once less than the spare is left
+// they give back at once twice what is missing. The heap keeps what
+// pictures let go for the next allocations: under a tight limit the room
+// may settle at nothing, every look then drawn directly.
 qint64 room(qint64 held, qint64 left);
 
 // What the pictures, the samples and their keys take now, and the room

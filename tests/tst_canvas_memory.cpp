@@ -8,6 +8,7 @@
 // X server under a window manager (tests/CMakeLists.txt).
 #include "testenv.h"
 
+#include "addresslimit.h"
 #include "childprocess.h"
 #include "lookaround.h"
 #include "palettecommands.h"
@@ -33,23 +34,8 @@ namespace {
 
 constexpr qint64 MB = qint64(1) << 20;
 
-// What the process maps, in bytes.
-qint64 mappedNow()
-{
-    FILE *f = std::fopen("/proc/self/statm", "r");
-    if (!f)
-        return 0;
-    long long pages = 0;
-    const int read = std::fscanf(f, "%lld", &pages);
-    std::fclose(f);
-    return read == 1 ? pages * ::sysconf(_SC_PAGESIZE) : 0;
-}
-
-bool limitAddresses(qint64 bytes)
-{
-    const rlimit l = {bytes < 0 ? RLIM_INFINITY : rlim_t(bytes), RLIM_INFINITY};
-    return ::setrlimit(RLIMIT_AS, &l) == 0;
-}
+using addresslimit::limitAddresses;
+using addresslimit::mappedNow;
 
 // A look of its own for each `n`, `side` pixels square.
 ItemLook lookNumber(int n, int side)
@@ -159,6 +145,47 @@ int pictureWithoutMemory()
     return 0;
 }
 
+// The child: the room measured while little memory is left, then memory
+// freed. Prints whether a picture was kept under the limit and whether
+// pictures are kept again once the limit is gone.
+int roomComesBack()
+{
+    QImage device(600, 600, QImage::Format_ARGB32_Premultiplied);
+    lookpictures::clear();
+    // Less left than the spare memory: the room is nothing.
+    if (!limitAddresses(mappedNow() + 16 * MB))
+        return 2;
+    int n = 0;
+    const bool under = paintLook(device, n++, 300);
+    std::printf("shared under the limit: %d\nroom: %lld\n", int(under), (long long)lookpictures::roomNow());
+    limitAddresses(-1);
+    bool again = false;
+    for (int i = 0; i < 16 && !again; ++i)
+        again = paintLook(device, n++, 300);
+    std::printf("shared once free: %d\n", int(again));
+    return 0;
+}
+
+// The child: held to what it maps plus the spare memory and `above`
+// megabytes, pictures of far more than that painted, each of a look of its
+// own. Prints the most the pictures held at any time.
+int pictureShareUnderALimit(int above)
+{
+    QImage device(600, 600, QImage::Format_ARGB32_Premultiplied);
+    lookpictures::clear();
+    if (!limitAddresses(mappedNow() + lookpictures::spareMemory + above * MB))
+        return 2;
+    qint64 most = 0;
+    const int side = 300; // about a third of a megabyte each
+    for (int n = 0; n < 4 * above * 3; ++n) {
+        paintLook(device, n, side);
+        most = qMax(most, lookpictures::held());
+    }
+    limitAddresses(-1);
+    std::printf("most held: %lld\n", (long long)most);
+    return 0;
+}
+
 } // namespace
 
 class TstCanvasMemory : public QObject
@@ -166,9 +193,10 @@ class TstCanvasMemory : public QObject
     Q_OBJECT
 
 private slots:
-    // The room grows by a quarter of what is left above the spare memory,
-    // never past its most, and gives back what it holds once less than the
-    // spare is left.
+    // The room is half of what the pictures hold and what is left above the
+    // spare memory, never past its most: the pictures leave the editor as
+    // much as they take, and give back at once when less than the spare is
+    // left.
     void roomFollowsWhatMemoryAllows_data()
     {
         QTest::addColumn<qint64>("held");
@@ -177,10 +205,11 @@ private slots:
         const qint64 most = lookpictures::mostRoom, spare = lookpictures::spareMemory;
         QTest::newRow("nothing known") << qint64(0) << qint64(-1) << most;
         QTest::newRow("much left") << qint64(0) << 4096 * MB << most;
-        QTest::newRow("a quarter of what is left") << 10 * MB << spare + 40 * MB << 20 * MB;
-        QTest::newRow("just the spare left") << 10 * MB << spare << 10 * MB;
-        QTest::newRow("less than the spare") << 10 * MB << spare - 8 * MB << 8 * MB;
-        QTest::newRow("nothing left") << 10 * MB << qint64(0) << 2 * MB;
+        QTest::newRow("half of what is left") << qint64(0) << spare + 40 * MB << 20 * MB;
+        QTest::newRow("as much held as left") << 40 * MB << spare + 40 * MB << 40 * MB;
+        QTest::newRow("just the spare left") << 10 * MB << spare << 5 * MB;
+        QTest::newRow("less than the spare") << 20 * MB << spare - 8 * MB << 6 * MB;
+        QTest::newRow("nothing left") << 10 * MB << qint64(0) << qint64(0);
         QTest::newRow("nothing held, nothing left") << qint64(0) << qint64(0) << qint64(0);
         QTest::newRow("held past the most") << 200 * MB << 4096 * MB << most;
     }
@@ -264,6 +293,43 @@ private slots:
         QVERIFY2(!out.contains("held before: 0\n"), qPrintable(out));
     }
 
+    // A room that little memory shrank to nothing grows again once memory
+    // is free, though nothing was kept meanwhile.
+    void theRoomGrowsAgainOnceMemoryIsFree()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        const childprocess::Ended ended =
+            childprocess::run(QCoreApplication::applicationFilePath(), {"--recovers"}, childprocess::Options());
+        QVERIFY2(ended.clean(), qPrintable(ended.log));
+        const QString out = ended.out.join('\n');
+        QVERIFY2(out.contains("shared under the limit: 0\nroom: 0\n"), qPrintable(out));
+        QVERIFY2(out.contains("shared once free: 1"), qPrintable(out));
+    }
+
+    // With little memory left above the spare, the pictures take at most
+    // half of it, leaving the other half to the rest of the editor, rather
+    // than fill all but the spare; they do keep pictures.
+    void picturesTakeHalfOfLittleMemory()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        const int above = 40;
+        const childprocess::Ended ended = childprocess::run(QCoreApplication::applicationFilePath(),
+                                                            {"--share", QString::number(above)}, childprocess::Options());
+        QVERIFY2(ended.clean(), qPrintable(ended.log));
+        qint64 most = -1;
+        for (const QString &line : ended.out)
+            if (line.startsWith("most held: "))
+                most = line.mid(11).toLongLong();
+        // Half, and what the room may grow past it before it is measured
+        // again (a megabyte asked for, and the picture asked for then).
+        const qint64 half = above * MB / 2 + 2 * MB;
+        QVERIFY2(most > 0 && most <= half, qPrintable(QString("%1 held of %2 MB above the spare").arg(most).arg(above)));
+    }
+
     // A large project looked over at every zoom, from the whole skin in to
     // about four times, under an address-space limit of what the editor maps
     // once it has painted plus a margin well below the room the pictures may
@@ -298,6 +364,16 @@ int main(int argc, char *argv[])
         testenv::isolate();
         QGuiApplication app(argc, argv);
         return pictureWithoutMemory();
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--recovers") == 0) {
+        testenv::isolate();
+        QGuiApplication app(argc, argv);
+        return roomComesBack();
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--share") == 0) {
+        testenv::isolate();
+        QGuiApplication app(argc, argv);
+        return pictureShareUnderALimit(atoi(argv[2]));
     }
     if (argc == 6 && qstrcmp(argv[1], "--look") == 0)
         return lookAround(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), 1, argv);
