@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QRegion>
 
-#include <memory>
 #include <new>
 
 #include <cmath>
@@ -80,6 +79,19 @@ constexpr qint64 samplesShare = 16;
 // and the cache's node for it.
 constexpr int keyBytes = int(sizeof(Key)) + 128;
 
+// What a kept picture of `size` costs: its pixels and its key.
+qint64 costOf(const QSize &size)
+{
+    return qint64(size.width()) * size.height() * 4 + keyBytes;
+}
+
+// A kept picture and the last pass that showed it (see pictures::newPass).
+struct Kept
+{
+    QPixmap picture;
+    quint64 pass = 0;
+};
+
 // A picture larger than this is not made: so large an element costs little
 // more drawn directly than blitted, and its picture would take the room of
 // hundreds of small ones.
@@ -97,8 +109,14 @@ struct Pictures
 {
     bool enabled = true;
     int noneMade = 0;
-    QCache<Key, QPixmap> kept;
+    QCache<Key, Kept> kept;
     QCache<SamplesKey, pictures::Samples> samples;
+    // The pass under way and what the pictures it has shown cost. Shown
+    // last, they are the last the cache lets go: a picture that does not fit
+    // beside them would let go one that this pass showed and the next shows
+    // again, and is not made.
+    quint64 pass = 0;
+    qint64 shown = 0;
     // Asked for since the room was last measured, kept or not; -1 before
     // the first measure.
     qint64 askedSinceMeasured = -1;
@@ -181,6 +199,8 @@ void measure(Pictures &p)
     const qint64 r = qBound<qint64>(0, room(heldBy(p), memoryLeft()), mostRoom);
     p.samples.setMaxCost(int(r / samplesShare));
     p.kept.setMaxCost(int(r - r / samplesShare));
+    // A smaller room lets the pictures not shown in this pass go first.
+    p.shown = qMin(p.shown, qint64(p.kept.totalCost()));
     p.askedSinceMeasured = 0;
 }
 
@@ -190,17 +210,22 @@ void letGo(Pictures &p)
 {
     p.kept.clear();
     p.samples.clear();
+    p.shown = 0;
     p.askedSinceMeasured = -1;
 }
 
 // The picture of `key`, made by `draw` and kept; null where the room cannot
-// keep it or memory cannot hold it.
+// keep it beside the pictures this pass has shown or memory cannot hold it.
+// A view whose looks do not fit the room together so keeps the pictures of
+// the first it paints and draws the others directly at every repaint, where
+// making each and letting it go before it is shown again would cost more
+// than drawing it.
 QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::function<void(QPainter *)> &draw)
 {
-    const qint64 cost = qint64(key.size.width()) * key.size.height() * 4 + keyBytes;
+    const qint64 cost = costOf(key.size);
     if (p.askedSinceMeasured < 0 || p.askedSinceMeasured >= measureEvery)
         measure(p);
-    if (cost > p.kept.maxCost()) {
+    if (p.shown + cost > p.kept.maxCost()) {
         p.askedSinceMeasured += cost;
         return QPixmap();
     }
@@ -223,20 +248,20 @@ QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::fu
         inner.setTransform(key.local);
         draw(&inner);
     }
-    std::unique_ptr<QPixmap> picture(new QPixmap(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion)));
-    if (picture->isNull()) {
+    const QPixmap made = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    if (made.isNull()) {
         letGo(p);
         return QPixmap();
     }
-    const QPixmap made = *picture;
     // The cache owns what it is given, kept or not, unless giving it fails.
-    QPixmap *given = picture.release();
+    auto *given = new Kept{made, p.pass};
     try {
         p.kept.insert(key, given, int(cost));
     } catch (const std::bad_alloc &) {
         delete given;
         throw;
     }
+    p.shown += cost;
     p.askedSinceMeasured += cost;
     return made;
 }
@@ -334,13 +359,21 @@ bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::fu
     if (pixels.isEmpty() || bytes > largestPicture)
         return false;
 
+    if (p.pass != pictures::pass()) {
+        p.pass = pictures::pass();
+        p.shown = 0;
+    }
     QPixmap picture;
     try {
         const Key key{std::move(look), t * QTransform::fromTranslate(-pixels.x(), -pixels.y()), pixels.size(),
                       int(painter->renderHints())};
-        if (const QPixmap *kept = p.kept.object(key))
-            picture = *kept;
-        else if (!p.noneMade)
+        if (Kept *kept = p.kept.object(key)) {
+            picture = kept->picture;
+            if (kept->pass != p.pass) {
+                kept->pass = p.pass;
+                p.shown += costOf(key.size);
+            }
+        } else if (!p.noneMade)
             picture = make(p, key, painter, draw);
     } catch (const std::bad_alloc &) {
         // A key or a picture memory could not hold: drawn directly, what the

@@ -18,6 +18,7 @@
 #include "app/formfit.h"
 #include "app/memoryreserve.h"
 #include "canvas/lookpictures.h"
+#include "canvas/pictures.h"
 #include "ui_mainwindow.h"
 
 #include <QGraphicsView>
@@ -46,11 +47,10 @@ ItemLook lookNumber(int n, int side)
     return look;
 }
 
-// Paints look `n` through the shared pictures into `device`; whether it was
-// shared, and whether its picture was drawn anew, in `drawn`.
-bool paintLook(QImage &device, int n, int side, bool *drawn = nullptr)
+// Paints look `n` through the shared pictures with `painter`; whether it
+// was shared, and whether its picture was drawn anew, in `drawn`.
+bool paintWith(QPainter &painter, int n, int side, bool *drawn = nullptr)
 {
-    QPainter painter(&device);
     const ItemLook look = lookNumber(n, side);
     if (drawn)
         *drawn = false;
@@ -59,6 +59,14 @@ bool paintLook(QImage &device, int n, int side, bool *drawn = nullptr)
             *drawn = true;
         p->fillRect(look.rect, QColor::fromRgb(QRgb(0xff000000u | quint32(n))));
     });
+}
+
+// The same in a repaint of `device` that shows look `n` alone.
+bool paintLook(QImage &device, int n, int side, bool *drawn = nullptr)
+{
+    pictures::newPass();
+    QPainter painter(&device);
+    return paintWith(painter, n, side, drawn);
 }
 
 // The child: a project of `elements` elements of every palette type in turn,
@@ -183,6 +191,42 @@ int pictureShareUnderALimit(int above)
     }
     limitAddresses(-1);
     std::printf("most held: %lld\n", (long long)most);
+    return 0;
+}
+
+// The child: held to what it maps plus the spare memory and 16 megabytes,
+// two repaints each showing the same `looks` looks of their own, of about
+// three times what the room then holds. Prints, for each repaint, how many
+// looks it showed from a picture, how many pictures it made, and how many
+// of those it let go before its end.
+int repaintsBeyondTheRoom(int looks)
+{
+    QImage device(600, 600, QImage::Format_ARGB32_Premultiplied);
+    lookpictures::clear();
+    if (!limitAddresses(mappedNow() + lookpictures::spareMemory + 16 * MB))
+        return 2;
+    const int side = 300; // about a third of a megabyte each
+    std::vector<char> made(size_t(looks), 0);
+    for (int repaint = 1; repaint <= 2; ++repaint) {
+        pictures::newPass();
+        QPainter painter(&device);
+        int shared = 0, madeNow = 0, letGo = 0;
+        for (int n = 0; n < looks; ++n) {
+            bool drawn = false;
+            const bool fromPicture = paintWith(painter, n, side, &drawn);
+            shared += fromPicture;
+            made[size_t(n)] = fromPicture && drawn;
+            madeNow += made[size_t(n)];
+        }
+        // Shown again in the same repaint, a picture still kept is not drawn.
+        for (int n = 0; n < looks; ++n) {
+            bool drawn = false;
+            if (made[size_t(n)] && (!paintWith(painter, n, side, &drawn) || drawn))
+                ++letGo;
+        }
+        std::printf("repaint %d: %d shared, %d made, %d let go\n", repaint, shared, madeNow, letGo);
+    }
+    limitAddresses(-1);
     return 0;
 }
 
@@ -330,6 +374,38 @@ private slots:
         QVERIFY2(most > 0 && most <= half, qPrintable(QString("%1 held of %2 MB above the spare").arg(most).arg(above)));
     }
 
+    // A repaint showing more looks than the room holds keeps the pictures
+    // of those it paints first and draws the others directly, that repaint
+    // and the next: it makes no picture it lets go before it ends, where
+    // making a picture and letting it go before it is shown again costs more
+    // than drawing the look directly. The next repaint shows the same
+    // pictures and makes no more than the first.
+    void aRepaintBeyondTheRoomMakesNoPictureItLetsGo()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        const int looks = 80;
+        const childprocess::Ended ended = childprocess::run(
+            QCoreApplication::applicationFilePath(), {"--beyond", QString::number(looks)}, childprocess::Options());
+        QVERIFY2(ended.clean(), qPrintable(ended.log));
+        const QString out = ended.out.join('\n');
+        int shared[3] = {}, made[3] = {}, letGo[3] = {};
+        for (const QString &line : ended.out) {
+            int repaint = 0, s = 0, m = 0, l = 0;
+            if (std::sscanf(qPrintable(line), "repaint %d: %d shared, %d made, %d let go", &repaint, &s, &m, &l) == 4
+                && repaint >= 1 && repaint <= 2) {
+                shared[repaint] = s;
+                made[repaint] = m;
+                letGo[repaint] = l;
+            }
+        }
+        QVERIFY2(letGo[1] == 0 && letGo[2] == 0, qPrintable(out));
+        // The looks do not fit the room together, and some are kept.
+        QVERIFY2(made[1] > 0 && shared[1] < looks, qPrintable(out));
+        QVERIFY2(shared[2] > 0 && made[2] <= made[1], qPrintable(out));
+    }
+
     // A large project looked over at every zoom, from the whole skin in to
     // about four times, under an address-space limit of what the editor maps
     // once it has painted plus a margin well below the room the pictures may
@@ -374,6 +450,11 @@ int main(int argc, char *argv[])
         testenv::isolate();
         QGuiApplication app(argc, argv);
         return pictureShareUnderALimit(atoi(argv[2]));
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--beyond") == 0) {
+        testenv::isolate();
+        QGuiApplication app(argc, argv);
+        return repaintsBeyondTheRoom(atoi(argv[2]));
     }
     if (argc == 6 && qstrcmp(argv[1], "--look") == 0)
         return lookAround(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), 1, argv);
