@@ -65,6 +65,14 @@ void giveBack()
     command.giveBack();
 }
 
+bool roomFor(std::size_t bytes)
+{
+    Addresses trial;
+    const bool had = trial.keep(bytes);
+    trial.giveBack();
+    return had;
+}
+
 void giveBackAll()
 {
     command.giveBack();

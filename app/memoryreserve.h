@@ -31,6 +31,12 @@ bool keep();
 // Gives the command's reserve back, so that its addresses can be mapped anew.
 void giveBack();
 
+// Whether the process may still grow by `bytes` besides what it holds and
+// holds back: under an address-space limit, whether that many addresses are
+// left. Asked before a command lets go of anything it cannot take back.
+// Allocates nothing on the heap.
+bool roomFor(std::size_t bytes);
+
 // Gives the command's reserve back for as long as it lives, and takes both
 // again once the command has let go of its own memory. Meanwhile the canvas
 // makes no picture of its own: a repaint draws what it has not kept.

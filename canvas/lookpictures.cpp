@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QRegion>
 
-#include <memory>
 #include <new>
 
 #include <cmath>
@@ -80,13 +79,28 @@ constexpr qint64 samplesShare = 16;
 // and the cache's node for it.
 constexpr int keyBytes = int(sizeof(Key)) + 128;
 
+// What a kept picture of `size` costs: its pixels and its key.
+qint64 costOf(const QSize &size)
+{
+    return qint64(size.width()) * size.height() * 4 + keyBytes;
+}
+
+// A kept picture and the last pass that showed it (see pictures::newPass).
+struct Kept
+{
+    QPixmap picture;
+    quint64 pass = 0;
+};
+
 // A picture larger than this is not made: so large an element costs little
 // more drawn directly than blitted, and its picture would take the room of
 // hundreds of small ones.
 constexpr qint64 largestPicture = qint64(10240) * 1024 / 8;
 
-// The room is measured again once this much more was kept since it last
-// was: it grows past what memory allows by no more than that.
+// The room is measured again once pictures of this much more were asked
+// for since it last was: it grows past what memory allows by no more than
+// that, and a room that memory once shrank to nothing grows again once
+// memory is free.
 constexpr qint64 measureEvery = qint64(1) << 20;
 
 // The pictures kept, each costing its pixels and its key in bytes; the
@@ -95,10 +109,17 @@ struct Pictures
 {
     bool enabled = true;
     int noneMade = 0;
-    QCache<Key, QPixmap> kept;
+    QCache<Key, Kept> kept;
     QCache<SamplesKey, pictures::Samples> samples;
-    // Kept since the room was last measured; -1 before the first measure.
-    qint64 keptSinceMeasured = -1;
+    // The pass under way and what the pictures it has shown cost. Shown
+    // last, they are the last the cache lets go: a picture that does not fit
+    // beside them would let go one that this pass showed and the next shows
+    // again, and is not made.
+    quint64 pass = 0;
+    qint64 shown = 0;
+    // Asked for since the room was last measured, kept or not; -1 before
+    // the first measure.
+    qint64 askedSinceMeasured = -1;
 };
 
 Pictures &state()
@@ -178,7 +199,9 @@ void measure(Pictures &p)
     const qint64 r = qBound<qint64>(0, room(heldBy(p), memoryLeft()), mostRoom);
     p.samples.setMaxCost(int(r / samplesShare));
     p.kept.setMaxCost(int(r - r / samplesShare));
-    p.keptSinceMeasured = 0;
+    // A smaller room lets the pictures not shown in this pass go first.
+    p.shown = qMin(p.shown, qint64(p.kept.totalCost()));
+    p.askedSinceMeasured = 0;
 }
 
 // Memory ran short: every picture and sample goes, and the room is
@@ -187,18 +210,25 @@ void letGo(Pictures &p)
 {
     p.kept.clear();
     p.samples.clear();
-    p.keptSinceMeasured = -1;
+    p.shown = 0;
+    p.askedSinceMeasured = -1;
 }
 
 // The picture of `key`, made by `draw` and kept; null where the room cannot
-// keep it or memory cannot hold it.
+// keep it beside the pictures this pass has shown or memory cannot hold it.
+// A view whose looks do not fit the room together so keeps the pictures of
+// the first it paints and draws the others directly at every repaint, where
+// making each and letting it go before it is shown again would cost more
+// than drawing it.
 QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::function<void(QPainter *)> &draw)
 {
-    const qint64 cost = qint64(key.size.width()) * key.size.height() * 4 + keyBytes;
-    if (p.keptSinceMeasured < 0 || p.keptSinceMeasured >= measureEvery)
+    const qint64 cost = costOf(key.size);
+    if (p.askedSinceMeasured < 0 || p.askedSinceMeasured >= measureEvery)
         measure(p);
-    if (cost > p.kept.maxCost())
+    if (p.shown + cost > p.kept.maxCost()) {
+        p.askedSinceMeasured += cost;
         return QPixmap();
+    }
     // Drawn into an image, whose pixels are null when memory cannot hold
     // them (a pixmap's may be missing behind a pixmap that is not null),
     // then handed to the pixmap without a copy.
@@ -218,21 +248,21 @@ QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::fu
         inner.setTransform(key.local);
         draw(&inner);
     }
-    std::unique_ptr<QPixmap> picture(new QPixmap(QPixmap::fromImage(std::move(image), Qt::NoFormatConversion)));
-    if (picture->isNull()) {
+    const QPixmap made = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    if (made.isNull()) {
         letGo(p);
         return QPixmap();
     }
-    const QPixmap made = *picture;
     // The cache owns what it is given, kept or not, unless giving it fails.
-    QPixmap *given = picture.release();
+    auto *given = new Kept{made, p.pass};
     try {
         p.kept.insert(key, given, int(cost));
     } catch (const std::bad_alloc &) {
         delete given;
         throw;
     }
-    p.keptSinceMeasured += cost;
+    p.shown += cost;
+    p.askedSinceMeasured += cost;
     return made;
 }
 
@@ -240,10 +270,9 @@ QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::fu
 
 qint64 room(qint64 held, qint64 left)
 {
-    qint64 r = mostRoom;
-    if (left >= 0)
-        r = qMin(r, held + (left - spareMemory) / 4);
-    return qMax<qint64>(0, r);
+    if (left < 0)
+        return mostRoom;
+    return qBound<qint64>(0, (held + left - spareMemory) / 2, mostRoom);
 }
 
 qint64 held()
@@ -273,10 +302,12 @@ pictures::Samples samples(const QSize &size, const QRectF &target, const QPainte
     // The lists, the key and the cache's node.
     const qint64 cost = qint64(sizeof(int)) * (made.columns.size() + made.rows.size()) + qint64(sizeof(SamplesKey))
                         + qint64(sizeof(pictures::Samples)) + 128;
-    if (p.keptSinceMeasured < 0 || p.keptSinceMeasured >= measureEvery)
+    if (p.askedSinceMeasured < 0 || p.askedSinceMeasured >= measureEvery)
         measure(p);
-    if (cost > p.samples.maxCost())
+    if (cost > p.samples.maxCost()) {
+        p.askedSinceMeasured += cost;
         return made;
+    }
     // The cache owns what it is given, kept or not, unless giving it fails.
     auto *given = new pictures::Samples(made);
     try {
@@ -285,7 +316,7 @@ pictures::Samples samples(const QSize &size, const QRectF &target, const QPainte
         delete given;
         throw;
     }
-    p.keptSinceMeasured += cost;
+    p.askedSinceMeasured += cost;
     return made;
 }
 
@@ -328,13 +359,21 @@ bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::fu
     if (pixels.isEmpty() || bytes > largestPicture)
         return false;
 
+    if (p.pass != pictures::pass()) {
+        p.pass = pictures::pass();
+        p.shown = 0;
+    }
     QPixmap picture;
     try {
         const Key key{std::move(look), t * QTransform::fromTranslate(-pixels.x(), -pixels.y()), pixels.size(),
                       int(painter->renderHints())};
-        if (const QPixmap *kept = p.kept.object(key))
-            picture = *kept;
-        else if (!p.noneMade)
+        if (Kept *kept = p.kept.object(key)) {
+            picture = kept->picture;
+            if (kept->pass != p.pass) {
+                kept->pass = p.pass;
+                p.shown += costOf(key.size);
+            }
+        } else if (!p.noneMade)
             picture = make(p, key, painter, draw);
     } catch (const std::bad_alloc &) {
         // A key or a picture memory could not hold: drawn directly, what the

@@ -30,7 +30,11 @@ namespace lookpictures {
 // give what direct drawing gives (anything but a raster device at ratio 1
 // without turn or shear, at full opacity with plain blending), for a picture
 // too large to share, and for one the room cannot keep or memory cannot
-// hold: the caller then draws directly. Throws nothing.
+// hold: the caller then draws directly. The room keeps a picture only
+// beside those shown since the pass began (see pictures::newPass), never
+// letting one of them go for it: where a repaint shows more than the room
+// holds, the looks that do not fit are drawn directly at every repaint
+// rather than made and let go before they are shown again. Throws nothing.
 bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::function<void(QPainter *)> &draw);
 
 // Where a picture of `size` drawn scaled into `target` by `painter` takes
@@ -52,10 +56,10 @@ void clear();
 
 // The most the pictures and their keys take together, in bytes. At a zoom
 // where each element lies between pixels in a way of its own, each element
-// has a picture of its own, and a room smaller than what a repaint shows
-// drops each picture before it is shown again: a view zoomed out over the
-// 10,000 elements of a large project then draws them all anew at each step
-// of a rubber band. Their pictures take some 100 MB there. The room fills
+// has a picture of its own, and where the room is smaller than what a
+// repaint shows, the elements beyond it are drawn directly at each step of
+// a rubber band (see paint) over the 10,000 elements of a large project
+// zoomed out. Their pictures take some 100 MB there. The room fills
 // only as far as pictures are made: at 1:1 all elements that look the same
 // share one.
 constexpr qint64 mostRoom = qint64(128) << 20;
@@ -66,12 +70,13 @@ constexpr qint64 spareMemory = qint64(32) << 20;
 
 // The room for pictures that hold `held` bytes now, with `left` bytes left
 // of the scarcer of the address space under the process's limit and the
-// memory the system can still give (negative: neither is known): never more
-// than `mostRoom`, and growing by at most a quarter of what is left above
-// `spareMemory`; below that, smaller than what is held by a quarter of the
-// shortfall, so that the pictures let go before the editor runs short. The
-// heap keeps what pictures let go for the next allocations: under a tight
-// limit the room may settle at nothing, every look then drawn directly.
+// memory the system can still give (negative: neither is known): half of
+// what the pictures hold and what is left above `spareMemory` together,
+// never more than `mostRoom`. The pictures so take at most as much as they
+// leave to the rest of the editor, and once less than the spare is left
+// they give back at once twice what is missing. The heap keeps what
+// pictures let go for the next allocations: under a tight limit the room
+// may settle at nothing, every look then drawn directly.
 qint64 room(qint64 held, qint64 left);
 
 // What the pictures, the samples and their keys take now, and the room

@@ -214,6 +214,11 @@ void newPass()
     ++store().pass;
 }
 
+quint64 pass()
+{
+    return store().pass;
+}
+
 QPixmap sharedPixmap(const QString &path)
 {
     Decoded &d = decodedEntry(path);

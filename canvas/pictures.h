@@ -46,8 +46,11 @@ QPixmap sharedPixmap(const QString &path);
 // Starts a pass over the pictures: a paint of the canvas, an export. A
 // picture whose read failed is read again at its first request in the next
 // pass, and not again in that pass, so that a thousand elements showing one
-// picture on a failing disk cost one read a paint rather than a thousand.
+// picture on a failing disk cost one read a paint rather than a thousand;
+// the looks' pictures keep the ones a pass shows (see lookpictures::paint).
 void newPass();
+// The pass under way, counted up by each newPass.
+quint64 pass();
 
 // A shared picture recoloured (see `recoloured`), shared per colour; a
 // picture over 2048 pixels on a side is first scaled down to that.

@@ -4,6 +4,7 @@
 #include "ui_mainwindow.h"
 
 #include "app/dialogs.h"
+#include "app/memoryreserve.h"
 #include "app/repairs.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
@@ -24,6 +25,8 @@
 #include <QHash>
 #include <QMessageBox>
 #include <QTreeWidget>
+
+#include <new>
 
 namespace {
 
@@ -206,13 +209,35 @@ static QString backgroundLine(const QString &text, const QString &key)
 
 namespace {
 
+// Open found memory too short to read or to build the project at `path`
+// (`step`, "reading it" or "building its elements"). The message finds the
+// memory held back for telling, taken again after.
+void tellshort(MainWindow &w, const QString &path, const char *step)
+{
+    memoryreserve::giveBackAll();
+    dialogs::warning(&w, "Lumaform",
+                     MainWindow::tr("The project \"%1\" was not opened: %2 failed (%3). The project shown stays as "
+                                    "it was.")
+                         .arg(shown(path), MainWindow::tr(step), savefile::outOfMemory()));
+    memoryreserve::keep();
+}
+
 // Reads the project the user chose whole, before anything of the current
 // project is touched: false when it could not be read (told) or the user
 // declined to open a project found incomplete.
 bool readchosen(MainWindow &w, const QString &path, projectfile::Project *project)
 {
     QString error;
-    if (!projectfile::readFile(path, project, &error)) {
+    bool read = false;
+    try {
+        read = projectfile::readFile(path, project, &error);
+    } catch (const std::bad_alloc &) {
+        // What was read is let go before telling.
+        *project = projectfile::Project();
+        tellshort(w, path, QT_TR_NOOP("reading it"));
+        return false;
+    }
+    if (!read) {
         dialogs::warning(&w, "Lumaform",
                          MainWindow::tr("The project \"%1\" could not be opened:\n%2").arg(shown(path), error));
         return false;
@@ -393,6 +418,13 @@ bool MainWindow::loadproject()
     if (!readchosen(*this, path, &project))
         return true;
     const bool partial = !project.cut.isEmpty();
+    // The project shown goes only once the one chosen can be built whole
+    // beside it: where memory is too short for that, the shown one stays as
+    // it is, told so, rather than give way to a build that ends the editor.
+    if (!memoryreserve::roomFor(projectfile::builtSize(project))) {
+        tellshort(*this, path, QT_TR_NOOP("building its elements"));
+        return true;
+    }
 
     clearproject();
     // What the file holds of each element as a fresh write would give it is

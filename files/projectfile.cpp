@@ -578,4 +578,16 @@ bool readFile(const QString &path, Project *project, QString *error)
     return read(keyvalue::decode(bytes), project, error);
 }
 
+qint64 builtSize(const Project &project)
+{
+    // What an element takes once built and painted, as bench_memory holds
+    // it (at most 15 KB): building alone maps some 4 KB more an element, so
+    // a project this allows is built and then shown.
+    constexpr qint64 perElement = 16 * 1024;
+    qint64 members = 0;
+    for (const QStringList &list : project.panelitems)
+        members += list.size();
+    return qint64(project.elements.size() + project.panels.size()) * perElement + members * 256;
+}
+
 } // namespace projectfile

@@ -107,6 +107,11 @@ private:
     QString source;
 };
 
+// At most what the editor takes to build `project`'s elements and panels
+// from what was read: their canvas items, tree rows and bookkeeping. Open
+// asks for this much besides the project shown before it lets that go.
+qint64 builtSize(const Project &project);
+
 // The fields of a "paneldata" value: the name is the first field, the hidden
 // flag the last, and the visibility everything between, so a condition that
 // holds commas survives.

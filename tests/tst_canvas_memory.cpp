@@ -8,6 +8,7 @@
 // X server under a window manager (tests/CMakeLists.txt).
 #include "testenv.h"
 
+#include "addresslimit.h"
 #include "childprocess.h"
 #include "lookaround.h"
 #include "palettecommands.h"
@@ -17,6 +18,7 @@
 #include "app/formfit.h"
 #include "app/memoryreserve.h"
 #include "canvas/lookpictures.h"
+#include "canvas/pictures.h"
 #include "ui_mainwindow.h"
 
 #include <QGraphicsView>
@@ -33,23 +35,8 @@ namespace {
 
 constexpr qint64 MB = qint64(1) << 20;
 
-// What the process maps, in bytes.
-qint64 mappedNow()
-{
-    FILE *f = std::fopen("/proc/self/statm", "r");
-    if (!f)
-        return 0;
-    long long pages = 0;
-    const int read = std::fscanf(f, "%lld", &pages);
-    std::fclose(f);
-    return read == 1 ? pages * ::sysconf(_SC_PAGESIZE) : 0;
-}
-
-bool limitAddresses(qint64 bytes)
-{
-    const rlimit l = {bytes < 0 ? RLIM_INFINITY : rlim_t(bytes), RLIM_INFINITY};
-    return ::setrlimit(RLIMIT_AS, &l) == 0;
-}
+using addresslimit::limitAddresses;
+using addresslimit::mappedNow;
 
 // A look of its own for each `n`, `side` pixels square.
 ItemLook lookNumber(int n, int side)
@@ -60,11 +47,10 @@ ItemLook lookNumber(int n, int side)
     return look;
 }
 
-// Paints look `n` through the shared pictures into `device`; whether it was
-// shared, and whether its picture was drawn anew, in `drawn`.
-bool paintLook(QImage &device, int n, int side, bool *drawn = nullptr)
+// Paints look `n` through the shared pictures with `painter`; whether it
+// was shared, and whether its picture was drawn anew, in `drawn`.
+bool paintWith(QPainter &painter, int n, int side, bool *drawn = nullptr)
 {
-    QPainter painter(&device);
     const ItemLook look = lookNumber(n, side);
     if (drawn)
         *drawn = false;
@@ -73,6 +59,14 @@ bool paintLook(QImage &device, int n, int side, bool *drawn = nullptr)
             *drawn = true;
         p->fillRect(look.rect, QColor::fromRgb(QRgb(0xff000000u | quint32(n))));
     });
+}
+
+// The same in a repaint of `device` that shows look `n` alone.
+bool paintLook(QImage &device, int n, int side, bool *drawn = nullptr)
+{
+    pictures::newPass();
+    QPainter painter(&device);
+    return paintWith(painter, n, side, drawn);
 }
 
 // The child: a project of `elements` elements of every palette type in turn,
@@ -159,6 +153,83 @@ int pictureWithoutMemory()
     return 0;
 }
 
+// The child: the room measured while little memory is left, then memory
+// freed. Prints whether a picture was kept under the limit and whether
+// pictures are kept again once the limit is gone.
+int roomComesBack()
+{
+    QImage device(600, 600, QImage::Format_ARGB32_Premultiplied);
+    lookpictures::clear();
+    // Less left than the spare memory: the room is nothing.
+    if (!limitAddresses(mappedNow() + 16 * MB))
+        return 2;
+    int n = 0;
+    const bool under = paintLook(device, n++, 300);
+    std::printf("shared under the limit: %d\nroom: %lld\n", int(under), (long long)lookpictures::roomNow());
+    limitAddresses(-1);
+    bool again = false;
+    for (int i = 0; i < 16 && !again; ++i)
+        again = paintLook(device, n++, 300);
+    std::printf("shared once free: %d\n", int(again));
+    return 0;
+}
+
+// The child: held to what it maps plus the spare memory and `above`
+// megabytes, pictures of far more than that painted, each of a look of its
+// own. Prints the most the pictures held at any time.
+int pictureShareUnderALimit(int above)
+{
+    QImage device(600, 600, QImage::Format_ARGB32_Premultiplied);
+    lookpictures::clear();
+    if (!limitAddresses(mappedNow() + lookpictures::spareMemory + above * MB))
+        return 2;
+    qint64 most = 0;
+    const int side = 300; // about a third of a megabyte each
+    for (int n = 0; n < 4 * above * 3; ++n) {
+        paintLook(device, n, side);
+        most = qMax(most, lookpictures::held());
+    }
+    limitAddresses(-1);
+    std::printf("most held: %lld\n", (long long)most);
+    return 0;
+}
+
+// The child: held to what it maps plus the spare memory and 16 megabytes,
+// two repaints each showing the same `looks` looks of their own, of about
+// three times what the room then holds. Prints, for each repaint, how many
+// looks it showed from a picture, how many pictures it made, and how many
+// of those it let go before its end.
+int repaintsBeyondTheRoom(int looks)
+{
+    QImage device(600, 600, QImage::Format_ARGB32_Premultiplied);
+    lookpictures::clear();
+    if (!limitAddresses(mappedNow() + lookpictures::spareMemory + 16 * MB))
+        return 2;
+    const int side = 300; // about a third of a megabyte each
+    std::vector<char> made(size_t(looks), 0);
+    for (int repaint = 1; repaint <= 2; ++repaint) {
+        pictures::newPass();
+        QPainter painter(&device);
+        int shared = 0, madeNow = 0, letGo = 0;
+        for (int n = 0; n < looks; ++n) {
+            bool drawn = false;
+            const bool fromPicture = paintWith(painter, n, side, &drawn);
+            shared += fromPicture;
+            made[size_t(n)] = fromPicture && drawn;
+            madeNow += made[size_t(n)];
+        }
+        // Shown again in the same repaint, a picture still kept is not drawn.
+        for (int n = 0; n < looks; ++n) {
+            bool drawn = false;
+            if (made[size_t(n)] && (!paintWith(painter, n, side, &drawn) || drawn))
+                ++letGo;
+        }
+        std::printf("repaint %d: %d shared, %d made, %d let go\n", repaint, shared, madeNow, letGo);
+    }
+    limitAddresses(-1);
+    return 0;
+}
+
 } // namespace
 
 class TstCanvasMemory : public QObject
@@ -166,9 +237,10 @@ class TstCanvasMemory : public QObject
     Q_OBJECT
 
 private slots:
-    // The room grows by a quarter of what is left above the spare memory,
-    // never past its most, and gives back what it holds once less than the
-    // spare is left.
+    // The room is half of what the pictures hold and what is left above the
+    // spare memory, never past its most: the pictures leave the editor as
+    // much as they take, and give back at once when less than the spare is
+    // left.
     void roomFollowsWhatMemoryAllows_data()
     {
         QTest::addColumn<qint64>("held");
@@ -177,10 +249,11 @@ private slots:
         const qint64 most = lookpictures::mostRoom, spare = lookpictures::spareMemory;
         QTest::newRow("nothing known") << qint64(0) << qint64(-1) << most;
         QTest::newRow("much left") << qint64(0) << 4096 * MB << most;
-        QTest::newRow("a quarter of what is left") << 10 * MB << spare + 40 * MB << 20 * MB;
-        QTest::newRow("just the spare left") << 10 * MB << spare << 10 * MB;
-        QTest::newRow("less than the spare") << 10 * MB << spare - 8 * MB << 8 * MB;
-        QTest::newRow("nothing left") << 10 * MB << qint64(0) << 2 * MB;
+        QTest::newRow("half of what is left") << qint64(0) << spare + 40 * MB << 20 * MB;
+        QTest::newRow("as much held as left") << 40 * MB << spare + 40 * MB << 40 * MB;
+        QTest::newRow("just the spare left") << 10 * MB << spare << 5 * MB;
+        QTest::newRow("less than the spare") << 20 * MB << spare - 8 * MB << 6 * MB;
+        QTest::newRow("nothing left") << 10 * MB << qint64(0) << qint64(0);
         QTest::newRow("nothing held, nothing left") << qint64(0) << qint64(0) << qint64(0);
         QTest::newRow("held past the most") << 200 * MB << 4096 * MB << most;
     }
@@ -264,6 +337,75 @@ private slots:
         QVERIFY2(!out.contains("held before: 0\n"), qPrintable(out));
     }
 
+    // A room that little memory shrank to nothing grows again once memory
+    // is free, though nothing was kept meanwhile.
+    void theRoomGrowsAgainOnceMemoryIsFree()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        const childprocess::Ended ended =
+            childprocess::run(QCoreApplication::applicationFilePath(), {"--recovers"}, childprocess::Options());
+        QVERIFY2(ended.clean(), qPrintable(ended.log));
+        const QString out = ended.out.join('\n');
+        QVERIFY2(out.contains("shared under the limit: 0\nroom: 0\n"), qPrintable(out));
+        QVERIFY2(out.contains("shared once free: 1"), qPrintable(out));
+    }
+
+    // With little memory left above the spare, the pictures take at most
+    // half of it, leaving the other half to the rest of the editor, rather
+    // than fill all but the spare; they do keep pictures.
+    void picturesTakeHalfOfLittleMemory()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        const int above = 40;
+        const childprocess::Ended ended = childprocess::run(QCoreApplication::applicationFilePath(),
+                                                            {"--share", QString::number(above)}, childprocess::Options());
+        QVERIFY2(ended.clean(), qPrintable(ended.log));
+        qint64 most = -1;
+        for (const QString &line : ended.out)
+            if (line.startsWith("most held: "))
+                most = line.mid(11).toLongLong();
+        // Half, and what the room may grow past it before it is measured
+        // again (a megabyte asked for, and the picture asked for then).
+        const qint64 half = above * MB / 2 + 2 * MB;
+        QVERIFY2(most > 0 && most <= half, qPrintable(QString("%1 held of %2 MB above the spare").arg(most).arg(above)));
+    }
+
+    // A repaint showing more looks than the room holds keeps the pictures
+    // of those it paints first and draws the others directly, that repaint
+    // and the next: it makes no picture it lets go before it ends, where
+    // making a picture and letting it go before it is shown again costs more
+    // than drawing the look directly. The next repaint shows the same
+    // pictures and makes no more than the first.
+    void aRepaintBeyondTheRoomMakesNoPictureItLetsGo()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        const int looks = 80;
+        const childprocess::Ended ended = childprocess::run(
+            QCoreApplication::applicationFilePath(), {"--beyond", QString::number(looks)}, childprocess::Options());
+        QVERIFY2(ended.clean(), qPrintable(ended.log));
+        const QString out = ended.out.join('\n');
+        int shared[3] = {}, made[3] = {}, letGo[3] = {};
+        for (const QString &line : ended.out) {
+            int repaint = 0, s = 0, m = 0, l = 0;
+            if (std::sscanf(qPrintable(line), "repaint %d: %d shared, %d made, %d let go", &repaint, &s, &m, &l) == 4
+                && repaint >= 1 && repaint <= 2) {
+                shared[repaint] = s;
+                made[repaint] = m;
+                letGo[repaint] = l;
+            }
+        }
+        QVERIFY2(letGo[1] == 0 && letGo[2] == 0, qPrintable(out));
+        // The looks do not fit the room together, and some are kept.
+        QVERIFY2(made[1] > 0 && shared[1] < looks, qPrintable(out));
+        QVERIFY2(shared[2] > 0 && made[2] <= made[1], qPrintable(out));
+    }
+
     // A large project looked over at every zoom, from the whole skin in to
     // about four times, under an address-space limit of what the editor maps
     // once it has painted plus a margin well below the room the pictures may
@@ -298,6 +440,21 @@ int main(int argc, char *argv[])
         testenv::isolate();
         QGuiApplication app(argc, argv);
         return pictureWithoutMemory();
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--recovers") == 0) {
+        testenv::isolate();
+        QGuiApplication app(argc, argv);
+        return roomComesBack();
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--share") == 0) {
+        testenv::isolate();
+        QGuiApplication app(argc, argv);
+        return pictureShareUnderALimit(atoi(argv[2]));
+    }
+    if (argc == 3 && qstrcmp(argv[1], "--beyond") == 0) {
+        testenv::isolate();
+        QGuiApplication app(argc, argv);
+        return repaintsBeyondTheRoom(atoi(argv[2]));
     }
     if (argc == 6 && qstrcmp(argv[1], "--look") == 0)
         return lookAround(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), 1, argv);
