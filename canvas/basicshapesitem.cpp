@@ -1,5 +1,6 @@
 #include "basicshapesitem.h"
 
+#include "editorscene.h"
 #include "gradients.h"
 #include "itemgeometry.h"
 #include "lookpictures.h"
@@ -298,6 +299,28 @@ void BasicShapesItem::updatelook()
         applyTextFont(textfont, textsize, textweight);
     loadPictures();
     update();
+    // A file it read anew shows so on every element naming it.
+    if (auto *canvas = qobject_cast<EditorScene *>(scene()))
+        canvas->followpictures();
+}
+
+void BasicShapesItem::followpictures()
+{
+    if (madeCaches && madeCaches->renewed())
+        updatelook();
+}
+
+QVariant BasicShapesItem::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    const QVariant result = BaseItem::itemChange(change, value);
+    // Made before it was placed (a paste, a palette element, an opened
+    // project), it may have read a file anew that the others still show
+    // as it was.
+    if (change == ItemSceneHasChanged) {
+        if (auto *canvas = qobject_cast<EditorScene *>(scene()))
+            canvas->followpictures();
+    }
+    return result;
 }
 
 // Decodes the pictures the preview shows, so that the painting finds them
@@ -368,9 +391,9 @@ void BasicShapesItem::loadPicture(const QString &path)
 {
     pictures::Cache &cache = caches().picture;
     const int before = cache.loads();
-    cache.image(path);
+    const QImage &image = cache.image(path);
     if (cache.loads() != before)
-        pixmap = pictures::sharedPixmap(path);
+        pixmap = pictures::sharedPixmap(path, image);
 }
 
 // The icon recoloured as `painter` draws it, one pixel a device pixel: a

@@ -56,11 +56,25 @@ public:
             return icon.readFailed() || picture.readFailed() || platter.readFailed() || placeholder.readFailed()
                    || band[0].readFailed() || band[1].readFailed() || band[2].readFailed();
         }
+        // The shared picture of one of their paths was read anew.
+        bool renewed() const
+        {
+            return icon.renewed() || picture.renewed() || platter.renewed() || placeholder.renewed()
+                   || band[0].renewed() || band[1].renewed() || band[2].renewed();
+        }
     };
     PictureCaches &caches();
 
+    // Takes the pictures read anew for the paths it shows (see
+    // pictures::renewals) and asks for a repaint; nothing when none was.
+    // The canvas calls it on every element (see EditorScene::followpictures).
+    void followpictures();
+
     // Everything the preview shows, as the painting reads it.
     ItemLook look() const;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
     std::unique_ptr<PictureCaches> madeCaches;

@@ -1,6 +1,7 @@
 #include "editorscene.h"
 
 #include "baseitem.h"
+#include "basicshapesitem.h"
 #include "pictures.h"
 
 #include "app/memoryreserve.h"
@@ -108,6 +109,19 @@ void EditorScene::clearSelection()
 {
     const Hold hold(this);
     QGraphicsScene::clearSelection();
+}
+
+void EditorScene::followpictures()
+{
+    const quint64 now = pictures::renewals();
+    if (now == followed)
+        return;
+    // Set first: an element following calls back.
+    followed = now;
+    for (QGraphicsItem *item : items()) {
+        if (auto *shape = dynamic_cast<BasicShapesItem *>(item))
+            shape->followpictures();
+    }
 }
 
 void EditorScene::mousePressEvent(QGraphicsSceneMouseEvent *event)

@@ -53,6 +53,11 @@ public:
                           const QTransform &deviceTransform = QTransform());
     void clearSelection();
 
+    // Every element takes the pictures read anew since the last call (see
+    // pictures::renewals): a file picked again, or read changed by another
+    // element or the export, shows so on every element naming it.
+    void followpictures();
+
 signals:
     void sendscenepress(bool pressed);
     // A Hold begins and ends: the window holds and releases its reports.
@@ -70,6 +75,9 @@ protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    quint64 followed = 0; // the renewals the elements took
 };
 
 // One mouse event through the view may change many items: a click clears the

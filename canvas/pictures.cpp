@@ -136,6 +136,7 @@ struct Store
     QHash<QPair<qint64, QRgb>, QImage> tinted;
     int pruneAt = 64;
     quint64 pass = 0;
+    quint64 renewals = 0; // pictures replaced by what their files hold now
 };
 
 Store &store()
@@ -176,6 +177,50 @@ bool isResource(const QString &path)
     return path.startsWith(QLatin1Char(':'));
 }
 
+// The file's date and size as the entry keeps them; a resource never
+// changes, and keeps none.
+Decoded stamped(const QString &path)
+{
+    Decoded d;
+    if (!isResource(path)) {
+        const QFileInfo info(path);
+        d.modified = info.lastModified();
+        d.size = info.size();
+    }
+    return d;
+}
+
+// `d`, a file's date and size, with what the file holds now. What the
+// store lets go is let go first: the picture may be large.
+Decoded read(const QString &path, Decoded d)
+{
+    Store &s = store();
+    prune(s);
+    d.image = load(path, &d.readFailed);
+    d.pass = s.pass;
+    return d;
+}
+
+// Stores what a file was read to. A picture that replaces another of the
+// same path counts as a renewal: the caches holding the old one follow (see
+// Cache::image). The same pixels read again leave every item sharing what
+// it holds.
+Decoded &keep(const QString &path, const Decoded &d)
+{
+    Store &s = store();
+    const auto it = s.decoded.find(path);
+    if (it != s.decoded.end()) {
+        if (!it->readFailed && !d.readFailed && it->image == d.image) {
+            it->modified = d.modified;
+            it->size = d.size;
+            return *it;
+        }
+        if (!(it->image.isNull() && d.image.isNull()))
+            ++s.renewals;
+    }
+    return *s.decoded.insert(path, d);
+}
+
 Decoded &decodedEntry(const QString &path)
 {
     Store &s = store();
@@ -184,19 +229,19 @@ Decoded &decodedEntry(const QString &path)
     // the next, for every element that shows it.
     if (it != s.decoded.end() && it->readFailed && it->pass == s.pass)
         return *it;
-    // A resource never changes: it keeps no date and size to compare.
-    Decoded d;
-    if (!isResource(path)) {
-        const QFileInfo info(path);
-        d.modified = info.lastModified();
-        d.size = info.size();
-    }
+    const Decoded d = stamped(path);
     if (it != s.decoded.end() && it->modified == d.modified && it->size == d.size && !it->readFailed)
         return *it;
-    prune(s);
-    d.image = load(path, &d.readFailed);
-    d.pass = s.pass;
-    return *s.decoded.insert(path, d);
+    return keep(path, read(path, d));
+}
+
+// The picture stored for `path`, without looking at the disk; null when
+// none is stored.
+const Decoded *stored(const QString &path)
+{
+    const Store &s = store();
+    const auto it = s.decoded.constFind(path);
+    return it == s.decoded.constEnd() ? nullptr : &*it;
 }
 
 } // namespace
@@ -219,12 +264,44 @@ quint64 pass()
     return store().pass;
 }
 
-QPixmap sharedPixmap(const QString &path)
+void reread(const QString &path)
 {
-    Decoded &d = decodedEntry(path);
+    if (path.isEmpty() || isResource(path))
+        return;
+    // A read failed in this pass is not tried again before the next, however
+    // many elements are given the file.
+    const Store &s = store();
+    const auto it = s.decoded.constFind(path);
+    if (it != s.decoded.constEnd() && it->readFailed && it->pass == s.pass)
+        return;
+    // A file rewritten within the same tick of its clock, at the same size,
+    // keeps its date and size: only reading it tells.
+    keep(path, read(path, stamped(path)));
+}
+
+quint64 renewals()
+{
+    return store().renewals;
+}
+
+static QPixmap pixmapOf(Decoded &d)
+{
     if (d.pixmap.isNull() && !d.image.isNull())
         d.pixmap = QPixmap::fromImage(d.image.copy()); // never sharing the image's data, so each can be dropped
     return d.pixmap;
+}
+
+QPixmap sharedPixmap(const QString &path)
+{
+    return pixmapOf(decodedEntry(path));
+}
+
+QPixmap sharedPixmap(const QString &path, const QImage &decoded)
+{
+    auto it = store().decoded.find(path);
+    if (it != store().decoded.end() && it->image.cacheKey() == decoded.cacheKey())
+        return pixmapOf(*it);
+    return decoded.isNull() ? QPixmap() : QPixmap::fromImage(decoded);
 }
 
 QImage sharedRecoloured(const QImage &source, const QColor &colour)
@@ -473,10 +550,46 @@ const QImage &Cache::image(const QString &path)
             held.reset(new Held);
         held->path = path;
         held->decoded = shared(path, &held->readFailed);
+        held->seen = renewals();
         held->tintValid = false;
         ++loadCount;
+    } else if (held->seen != renewals()) {
+        follow();
     }
     return held->decoded;
+}
+
+bool Cache::renewed() const
+{
+    if (!held || held->seen == renewals())
+        return false;
+    // A picture held stays stored until replaced; the one replacing it may
+    // have been let go since.
+    const Decoded *d = stored(held->path);
+    return d ? d->image.cacheKey() != held->decoded.cacheKey() : !held->decoded.isNull();
+}
+
+void Cache::follow()
+{
+    if (!renewed()) {
+        held->seen = renewals();
+        return;
+    }
+    // The new picture is held by the store until some item takes it; one
+    // let go meanwhile is read again.
+    QImage now;
+    bool failed = false;
+    if (const Decoded *d = stored(held->path)) {
+        now = d->image;
+        failed = d->readFailed;
+    } else {
+        now = shared(held->path, &failed);
+    }
+    held->decoded = now;
+    held->readFailed = failed;
+    held->seen = renewals();
+    held->tintValid = false;
+    ++loadCount;
 }
 
 static const QImage &none()

@@ -2,8 +2,8 @@
 // Pictures that elements name by path (icons, images). They are read only
 // from compiled-in resources or regular files, never from devices, folders
 // or pipes. Each path is decoded once and the picture shared by every item
-// that shows it; each item keeps its own handle until its path changes, so
-// painting never touches the disk.
+// that shows it; each item keeps its own handle until its path changes or
+// the picture of its path is read anew, so painting never touches the disk.
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
@@ -43,6 +43,17 @@ void recolour(QImage &image, const QColor &colour);
 QImage shared(const QString &path, bool *readFailed = nullptr);
 // The same picture as a pixmap, shared in the same way.
 QPixmap sharedPixmap(const QString &path);
+// The pixmap of `decoded`, the picture shared for `path` (or one it held
+// before), without looking at the disk.
+QPixmap sharedPixmap(const QString &path, const QImage &decoded);
+// A picker names the file again: it is read now, whatever its date and size
+// say, and replaces the picture shared for its path unless it holds the same
+// pixels; not again in a pass in which its read failed (see newPass).
+// Resources never change.
+void reread(const QString &path);
+// How many times a picture shared for a path was replaced by what its file
+// holds now (see Cache::image).
+quint64 renewals();
 // Starts a pass over the pictures: a paint of the canvas, an export. A
 // picture whose read failed is read again at its first request in the next
 // pass, and not again in that pass, so that a thousand elements showing one
@@ -90,11 +101,16 @@ void drawSampled(QPainter &painter, const QRectF &target, const QImage &image);
 
 // One item's picture for one path at a time: loaded at the first request and
 // again only when the path differs from the last one, or when the disk failed
-// the last read of it.
+// the last read of it. Once the shared picture of the path is replaced (see
+// renewals), the next request takes the new one, without looking at the
+// disk: every item naming a file shows it as it was read last.
 class Cache
 {
 public:
     const QImage &image(const QString &path);
+    // The shared picture of the path held was replaced since: the next
+    // request takes another.
+    bool renewed() const;
     // The picture recoloured, kept until path or colour change.
     const QImage &recolouredImage(const QString &path, const QColor &colour);
     // The same as `painter` draws it into `target` (see samples and
@@ -133,7 +149,9 @@ private:
         QImage tinted;
         bool tintValid = false;
         bool readFailed = false;
+        quint64 seen = 0; // the renewals when `decoded` was taken
     };
+    void follow();
     std::unique_ptr<Held> held;
     int loadCount = 0;
 };

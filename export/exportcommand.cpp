@@ -9,6 +9,7 @@
 #include "app/memoryreserve.h"
 #include "app/workfolders.h"
 #include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
 #include "elements/construction.h"
 #include "elements/registry.h"
 #include "elements/skinsize.h"
@@ -400,6 +401,9 @@ void MainWindow::on_actionExport_triggered()
     // The sheet and the archive are let go: telling, and the window
     // repainting around the message, find all the memory held back.
     memoryreserve::giveBackAll();
+    // A picture file the export found changed shows so on the canvas too.
+    if (scene)
+        scene->followpictures();
 
     if (refused)
         dialogs::warning(this, "Lumaform", "The skin was not created: " + error + ".");

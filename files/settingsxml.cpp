@@ -2,6 +2,9 @@
 
 #include "xmltext.h"
 
+#include <QHash>
+#include <QPair>
+#include <QVector>
 #include <cstring>
 
 namespace settingsxml {
@@ -158,6 +161,14 @@ private:
     // quoted text.
     void step(QByteArray &out, Context context)
     {
+        if (context == Context::Declaration) {
+            const auto rewrite = rewrites.constFind(i);
+            if (rewrite != rewrites.constEnd()) {
+                out.append(rewrite->second);
+                i = rewrite->first;
+                return;
+            }
+        }
         if (context != Context::Cdata && at(i) == '&' && at(i + 1) == '#' && reference(out, context))
             return;
         if (utf8 && (context == Context::Text || context == Context::Cdata) && settingsDepth >= 0
@@ -165,8 +176,7 @@ private:
             int length = 0;
             const int code = character(i, &length);
             if (code >= 0 && !xmltext::holdable(uint(code))) {
-                const QByteArray named = "&#x" + QByteArray::number(code, 16).toUpper() + ';';
-                out.append(context == Context::Cdata ? "]]>" + named + "<![CDATA[" : named);
+                out.append(context == Context::Cdata ? "]]>" + named(uint(code)) + "<![CDATA[" : named(uint(code)));
                 i += length;
                 return;
             }
@@ -176,30 +186,70 @@ private:
 
     // A character reference at i: true when it was written here, as the
     // references of its surrogate pair, or refused.
+    // The value of the digit `c` of a reference, hexadecimal or not; -1 for
+    // none.
+    static int digit(int c, bool hex)
+    {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (hex && c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (hex && c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+
+    static constexpr int ended = -2;
+
+    // The character reference "&#...;" whose characters `code(n)` gives
+    // from n = k, its ampersand, on: where it ends (past its ";"), and its
+    // code in *value (beyond Unicode it stays beyond, counted no further);
+    // -1 where none stands there, `ended` where the characters end (code
+    // `ended`) before one does.
+    template <class Code>
+    static int referenceEnd(const Code &code, int k, qint64 *value)
+    {
+        *value = 0;
+        if (code(k) != '&')
+            return -1;
+        const int hash = code(++k);
+        if (hash != '#')
+            return hash == ended ? ended : -1;
+        const bool hex = code(++k) == 'x';
+        if (hex)
+            ++k;
+        const int first = k;
+        for (; digit(code(k), hex) >= 0; ++k)
+            *value = qMin<qint64>(*value * (hex ? 16 : 10) + digit(code(k), hex), 0x110000);
+        if (code(k) == ended)
+            return ended;
+        return k > first && code(k) == ';' ? k + 1 : -1;
+    }
+
+    int byte(int k) const { return k < size ? int(at(k)) : ended; }
+
+    static QByteArray named(uint code) { return "&#x" + QByteArray::number(code, 16).toUpper() + ';'; }
+
+    // The references of the surrogate pair of `code` (above U+FFFF), which
+    // the reader joins, each opened by `amp`.
+    static QByteArray pair(uint code, const QByteArray &amp)
+    {
+        QByteArray out;
+        for (const QChar half : QString::fromUcs4(&code, 1))
+            out.append(amp + named(half.unicode()).mid(1));
+        return out;
+    }
+
+    static QString beyondUnicode() { return QStringLiteral("a character reference beyond Unicode"); }
+
     bool reference(QByteArray &out, Context context)
     {
-        const bool hex = at(i + 2) == 'x';
-        int k = i + (hex ? 3 : 2);
-        const int first = k;
         qint64 code = 0;
-        for (;; ++k) {
-            const uchar c = at(k);
-            int digit = -1;
-            if (c >= '0' && c <= '9')
-                digit = c - '0';
-            else if (hex && c >= 'a' && c <= 'f')
-                digit = c - 'a' + 10;
-            else if (hex && c >= 'A' && c <= 'F')
-                digit = c - 'A' + 10;
-            if (digit < 0)
-                break;
-            // Beyond Unicode it stays beyond: no need to count further.
-            code = qMin<qint64>(code * (hex ? 16 : 10) + digit, 0x110000);
-        }
-        if (k == first || at(k) != ';')
+        const int end = referenceEnd([this](int k) { return byte(k); }, i, &code);
+        if (end < 0)
             return false;
         if (code > 0x10ffff) {
-            fail(i, QStringLiteral("a character reference beyond Unicode"));
+            fail(i, beyondUnicode());
             return true;
         }
         if (context == Context::Declaration && endsTheReader(uint(code))) {
@@ -209,12 +259,86 @@ private:
         }
         if (code <= 0xffff)
             return false;
-        const uint whole = uint(code);
-        const QString pair = QString::fromUcs4(&whole, 1);
-        for (const QChar half : pair)
-            out.append("&#x" + QByteArray::number(half.unicode(), 16).toUpper() + ';');
-        i = k + 1;
+        out.append(pair(uint(code), "&"));
+        i = end;
         return true;
+    }
+
+    // Where the text of the entity declared at k ("<!ENTITY") opens; -1 for
+    // an entity with no text of its own (SYSTEM or PUBLIC).
+    int entityTextAt(int k) const
+    {
+        const auto space = [this](int n) { return strchr(" \t\r\n", at(n)) && at(n); };
+        k += 8;
+        while (space(k))
+            ++k;
+        if (at(k) == '%') {
+            ++k;
+            while (space(k))
+                ++k;
+        }
+        while (k < size && !space(k) && at(k) != '"' && at(k) != '\'' && at(k) != '>')
+            ++k;
+        while (space(k))
+            ++k;
+        return at(k) == '"' || at(k) == '\'' ? k : -1;
+    }
+
+    // An entity's text, quoted at `open`, is read twice: its character
+    // references are read with the declaration, and what they give is read
+    // again as markup where the entity is used. A reference written there
+    // through "&#38;" (in any of its forms, its other characters raw or by
+    // reference too) is read when the entity is used, and cut to 16 bits as
+    // any other: one above U+FFFF is written as the pair of references the
+    // reader joins, one beyond Unicode is refused, as a reference written
+    // directly is. One that the text leaves open would be read on with
+    // whatever follows where the entity is used: refused too.
+    void entityText(int open)
+    {
+        struct Unit
+        {
+            int code; // -1: no character a reference is made of
+            int start, end;
+            bool referenced;
+        };
+        QVector<Unit> units;
+        const char quote = in.at(open);
+        for (int k = open + 1; k < size && in.at(k) != quote;) {
+            qint64 code = 0;
+            const int end = referenceEnd([this](int n) { return byte(n); }, k, &code);
+            if (end > 0) {
+                units.append({code > 0xffff ? -1 : int(code), k, end, true});
+                k = end;
+                continue;
+            }
+            int length = 1;
+            const int raw = utf8 ? character(k, &length) : at(k) < 0x80 ? at(k) : -1;
+            units.append({raw, k, k + length, false});
+            k += length;
+        }
+        const auto unit = [&units](int u) { return u < units.size() ? units.at(u).code : ended; };
+        for (int u = 0; u < units.size(); ++u) {
+            if (!units.at(u).referenced || units.at(u).code != '&')
+                continue;
+            const int start = units.at(u).start;
+            qint64 code = 0;
+            const int end = referenceEnd(unit, u, &code);
+            if (end == ended) {
+                fail(start, QStringLiteral("a reference that an entity's text leaves open"));
+                return;
+            }
+            // Not a reference: the reader tells what it is where the entity
+            // is used.
+            if (end < 0)
+                continue;
+            if (code > 0x10ffff) {
+                fail(start, beyondUnicode());
+                return;
+            }
+            if (code > 0xffff)
+                rewrites.insert(start, {units.at(end - 1).end, pair(uint(code), "&#38;")});
+            u = end - 1;
+        }
     }
 
     void tag(QByteArray &out)
@@ -250,16 +374,23 @@ private:
     void declaration(QByteArray &out)
     {
         int nested = 0;
+        int entityOpens = -1; // where the text of the entity declared now opens
         while (i < size && failedAt < 0) {
             const char c = in.at(i);
             if (starts("<!--")) {
                 copyThrough("-->", out);
             } else if (c == '"' || c == '\'') {
+                if (i == entityOpens)
+                    entityText(i);
+                if (failedAt >= 0)
+                    return;
                 copy(1, out);
                 while (i < size && in.at(i) != c && failedAt < 0)
                     step(out, Context::Declaration);
                 copy(1, out);
             } else {
+                if (starts("<!ENTITY"))
+                    entityOpens = entityTextAt(i);
                 copy(1, out);
                 if (c == '[')
                     ++nested;
@@ -279,6 +410,9 @@ private:
     bool utf8 = true;
     int failedAt = -1; // where what makes the file unusable stands
     QString failure;   // and what it is
+    // Where an entity's text is written otherwise (see entityText): from
+    // there, to the end and what is written instead.
+    QHash<int, QPair<int, QByteArray>> rewrites;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "canvas/pictures.h"
 #include "model/mapvalues.h"
 #include "properties/actioneditor.h"
 #include "properties/editrecords.h"
@@ -62,6 +63,9 @@ void pickpicture(MainWindow &w, const PictureRule &rule)
         return;
     const QString path = QDir::fromNativeSeparators(chosen);
     const QString name = edit::fileName(path);
+    // Picked again after it changed, the file shows as it is now, on every
+    // element naming it, as the export takes it.
+    pictures::reread(path);
     for (int t : target) {
         w.properties[t].insert(rule.pathKey, path);
         if (!rule.nameKey.isEmpty())
@@ -146,6 +150,7 @@ void MainWindow::on_skinimage_button_clicked()
         return;
     const QString path = QDir::fromNativeSeparators(chosen);
     const QString name = edit::fileName(path);
+    pictures::reread(path);
     properties[0].insert("imagepath", path);
     properties[0].insert("imagename", name);
     ui->skinimage_label->setText(name);

@@ -7,6 +7,7 @@
 #include "canvas/shape.h"
 #include "elements/registry.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 using namespace itemgeometry;
@@ -455,14 +456,63 @@ private slots:
         QCOMPARE(pictures::shared(resource).constBits(), pictures::shared(resource).constBits());
 
         // A file changed on disk is read again by the next item that asks;
-        // an item keeps what it has until its path changes.
+        // the items holding the old picture take the new one at their next
+        // request, recoloured anew, without reading the file themselves.
+        const quint64 renewals = pictures::renewals();
         QCOMPARE(solidPicture(dir, "a.png", 9, Qt::blue), a);
         pictures::Cache third;
         QCOMPARE(third.image(a).pixel(0, 0), QColor(Qt::blue).rgb());
         QCOMPARE(third.recolouredImage(a, Qt::green).size(), QSize(9, 9));
-        QCOMPARE(first.image(a).pixel(0, 0), QColor(Qt::red).rgb());
+        QCOMPARE(pictures::renewals(), renewals + 1);
+        QVERIFY(first.renewed());
+        QVERIFY(!third.renewed());
+        QFile::remove(a);
+        QCOMPARE(first.image(a).constBits(), third.image(a).constBits());
+        QCOMPARE(first.recolouredImage(a, Qt::green).constBits(), third.recolouredImage(a, Qt::green).constBits());
+        QCOMPARE(first.loads(), 2);
+        QVERIFY(!first.renewed());
         QVERIFY(pictures::shared(dir.filePath("missing.png")).isNull());
         QVERIFY(pictures::sharedPixmap(dir.filePath("missing.png")).isNull());
+    }
+
+    // A file rewritten at its size and date looks unchanged by them: a pick
+    // reads it again, and every item holding it takes what it holds now.
+    // The same pixels read again leave every item sharing what it holds.
+    void aPickReadsTheFileAgain()
+    {
+        QTemporaryDir dir;
+        // Of one size whatever their colour.
+        const QString a = solidPicture(dir, "a.bmp", 4, Qt::red);
+        const QDateTime date = QFileInfo(a).lastModified();
+        const qint64 length = QFileInfo(a).size();
+        pictures::Cache first, second;
+        const QImage held = first.image(a);
+        QCOMPARE(second.recolouredImage(a, Qt::green).pixel(0, 0), QColor(Qt::green).rgb());
+        const quint64 renewals = pictures::renewals();
+        pictures::reread(a);
+        QCOMPARE(pictures::renewals(), renewals);
+        QVERIFY(!first.renewed());
+        QCOMPARE(pictures::shared(a).constBits(), held.constBits());
+
+        QCOMPARE(solidPicture(dir, "a.bmp", 4, Qt::blue), a);
+        {
+            QFile file(a);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(date, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(QFileInfo(a).size(), length);
+        QCOMPARE(QFileInfo(a).lastModified(), date);
+        QCOMPARE(pictures::shared(a).pixel(0, 0), QColor(Qt::red).rgb());
+
+        pictures::reread(a);
+        QCOMPARE(pictures::renewals(), renewals + 1);
+        QVERIFY(first.renewed() && second.renewed());
+        QCOMPARE(first.image(a).pixel(0, 0), QColor(Qt::blue).rgb());
+        QCOMPARE(second.recolouredImage(a, Qt::yellow).pixel(0, 0), QColor(Qt::yellow).rgb());
+        QCOMPARE(second.image(a).constBits(), first.image(a).constBits());
+        QCOMPARE(pictures::shared(a).constBits(), first.image(a).constBits());
+        QCOMPARE(pictures::sharedPixmap(a).toImage().pixel(0, 0), QColor(Qt::blue).rgb());
+        QCOMPARE(pictures::sharedPixmap(a, first.image(a)).cacheKey(), pictures::sharedPixmap(a).cacheKey());
     }
 };
 

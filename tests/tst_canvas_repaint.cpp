@@ -4,6 +4,7 @@
 // same values, pixel for pixel, and the shared pictures with direct drawing.
 #include "testenv.h"
 #include "colouredvalues.h"
+#include "testfiles.h"
 #include "editorfixture.h"
 #include "faults.h"
 #include "palettecommands.h"
@@ -20,12 +21,14 @@
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScreen>
@@ -270,6 +273,14 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+// Shows the window at a size that holds the panels and some canvas.
+bool shownLarge(MainWindow &w)
+{
+    w.resize(1200, 800);
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
+}
+
 // What the shown view has painted so far, read back from the window's
 // backing store; and what it holds once its viewport is painted afresh.
 QImage paintedSoFar(QGraphicsView *view)
@@ -457,9 +468,7 @@ const QList<QPair<QString, Edit>> &edits()
 // zone's middle: the knob (its last item) over the zone (its item 1).
 void showKnobOverZone(MainWindow &w)
 {
-    w.resize(1200, 800);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(shownLarge(w));
     QVERIFY(QMetaObject::invokeMethod(&w, "onnewdropzoneaction_triggered"));
     QVERIFY(QMetaObject::invokeMethod(&w, "onnewknobaction_triggered"));
     const BasicShapesItem *zone = w.items.at(1);
@@ -679,9 +688,7 @@ private slots:
         const auto sharedAgain = qScopeGuard([] { lookpictures::setEnabled(true); });
         ScriptedDialogs dialogs;
         MainWindow w;
-        w.resize(1200, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(shownLarge(w));
         // Elements overlapping about one point, texts among them.
         const int first = w.items.size();
         for (const char *palette :
@@ -825,6 +832,103 @@ private slots:
         QCOMPARE(image.pixelColor(250, 60), b->pixmap.toImage().pixelColor(20, 20));
     }
 
+    // A picture file changed behind its path, its size and date kept, and
+    // picked again for one element: that element and every other naming the
+    // file (its twins, an element picked before) show it as it is now,
+    // painting what an item naming a new copy of the file paints, and the
+    // canvas shows it at once.
+    void aPictureFilePickedAgainShowsAsItIsNow_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("icon") << registry::Type::Button << "icon_select_button";
+        QTest::newRow("image") << registry::Type::Image << "loadimage_button";
+        QTest::newRow("logo") << registry::Type::Logo << "logoload_button";
+    }
+    void aPictureFilePickedAgainShowsAsItIsNow()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(QString, button);
+        const bool icon = type == registry::Type::Button;
+        QString ItemValues::*named = icon ? &ItemValues::iconfile : &ItemValues::texttext;
+        // Opaque in one half, of a colour of its own: a recoloured icon
+        // shows the change too. Both files as long, padded past their end.
+        auto picture = [](bool left) {
+            QImage image(24, 16, QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QPainter(&image).fillRect(left ? 0 : 12, 0, 12, 16, left ? Qt::red : Qt::blue);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return bytes;
+        };
+        QByteArray was = picture(true), now = picture(false);
+        const int length = qMax(was.size(), now.size());
+        was.append(QByteArray(length - was.size(), '\0'));
+        now.append(QByteArray(length - now.size(), '\0'));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("picture.png"), copy = dir.filePath("copy.png");
+        writeAll(path, was);
+        writeAll(copy, now);
+        const QDateTime date = QFileInfo(path).lastModified();
+
+        ScriptedDialogs dialogs;
+        dialogs.whileOpen = settle;
+        MainWindow w;
+        QVERIFY(shownLarge(w));
+        auto pick = [&](int i) {
+            select(w, {i});
+            if (icon && !w.items.at(i)->hasicon)
+                w.ui->iconhas_check->click();
+            dialogs.files << path;
+            QVERIFY(QMetaObject::invokeMethod(w.findChild<QPushButton *>(button), "click"));
+            settle();
+        };
+        const int first = w.items.size();
+        QVERIFY(pressPalette(w, type));
+        const int second = w.items.size();
+        QVERIFY(pressPalette(w, type));
+        pick(first);
+        pick(second);
+        QList<int> naming;
+        for (int i = first; i < w.items.size(); ++i)
+            if (w.items.at(i)->*named == path)
+                naming << i;
+        QVERIFY(naming.contains(first) && naming.contains(second));
+
+        // What an item naming the new copy paints, selected as the element is.
+        auto asItIsNow = [&](BasicShapesItem *item) {
+            QGraphicsScene scene;
+            auto *fresh = twin(*item);
+            fresh->*named = copy;
+            fresh->updatelook();
+            scene.addItem(fresh);
+            fresh->setSelected(item->isSelected());
+            return paintedBy(fresh);
+        };
+        QGraphicsView *view = w.ui->graphicsView;
+        view->centerOn(w.items.at(second));
+        settle();
+        const QImage before = paintedSoFar(view);
+        for (int i : naming)
+            QVERIFY(paintedBy(w.items.at(i)) != asItIsNow(w.items.at(i)));
+
+        writeAll(path, now);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(date, QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(QFileInfo(path).lastModified(), date);
+        pick(first);
+        for (int i : naming)
+            QVERIFY2(paintedBy(w.items.at(i)) == asItIsNow(w.items.at(i)), qPrintable(QString::number(i)));
+        const QImage after = paintedSoFar(view);
+        QVERIFY2(after != before, "the canvas still shows the picture as it was");
+        QVERIFY2(after == paintedAfresh(view), "the canvas shows the new picture in part only");
+    }
+
     // Through the editor's own writers, a selected element shows each
     // edit at once: it paints what a new item with its values paints.
     void editorWritesShowAtOnce_data()
@@ -856,9 +960,7 @@ private slots:
         QFETCH(bool, shows);
         ScriptedDialogs dialogs;
         MainWindow w;
-        w.resize(1200, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(shownLarge(w));
         QVERIFY(QMetaObject::invokeMethod(&w, qPrintable(palette)));
         const int i = 1;
         select(w, {i});
@@ -890,9 +992,7 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.whileOpen = settle;
         MainWindow w;
-        w.resize(1200, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(shownLarge(w));
         QVERIFY(QMetaObject::invokeMethod(&w, e.palette));
         QGraphicsView *view = w.ui->graphicsView;
         view->centerOn(w.items.at(1));
@@ -934,9 +1034,7 @@ private slots:
         QFETCH(bool, handlesOnly);
         ScriptedDialogs dialogs;
         MainWindow w;
-        w.resize(1200, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(shownLarge(w));
         QVERIFY(QMetaObject::invokeMethod(&w, "onnewdropzoneaction_triggered"));
         QVERIFY(QMetaObject::invokeMethod(&w, "onnewknobaction_triggered"));
         const int under = 1, over = w.items.size() - 1;
@@ -1003,9 +1101,7 @@ private slots:
     {
         ScriptedDialogs dialogs;
         MainWindow w;
-        w.resize(1200, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(shownLarge(w));
         const char *const kinds[] = {"onnewbuttonaction_triggered", "onnewknobaction_triggered",
                                      "onnewfaderaction_triggered",  "onnewtextaction_triggered",
                                      "onnewsquareaction_triggered", "onnewcircleaction_triggered"};
@@ -1137,9 +1233,7 @@ private slots:
         QFETCH(int, zoomSteps);
         ScriptedDialogs dialogs;
         MainWindow w;
-        w.resize(1200, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(shownLarge(w));
         // A narrow skin: the twins Mirror places lie among the elements,
         // those Clone places just right of them.
         enterNumber(w.ui->skinwidth_edit, 760);
@@ -1283,9 +1377,7 @@ private slots:
         QFETCH(bool, drawnBack);
         ScriptedDialogs dialogs;
         MainWindow w;
-        w.resize(1200, 800);
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(shownLarge(w));
         const int first = w.items.size();
         const int columns = 6, rows = 3;
         for (int i = 0; i < columns * rows; ++i)

@@ -160,6 +160,34 @@ private slots:
             << declared + "&#x1F600;&#128512;" + used << "" << QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x80");
         QTest::newRow("the last character by reference in a declaration")
             << declared + "&#x10FFFF;" + used << "" << QString::fromUcs4(U"\U0010FFFF");
+        // An entity's text may write a reference through "&#38;", read where
+        // the entity is used: read whole, or refused as a reference written
+        // there directly is.
+        QTest::newRow("a reference beyond 16 bits through an entity's text")
+            << declared + "a&#38;#x1F600;b" + used << "" << QString::fromUtf8("a\xf0\x9f\x98\x80" "b");
+        QTest::newRow("the last character through an entity's text")
+            << declared + "&#38;#x10FFFF;" + used << "" << QString::fromUcs4(U"\U0010FFFF");
+        QTest::newRow("a reference beyond Unicode through an entity's text")
+            << declared + "a&#38;#x110000;b" + used
+            << "It is not a settings file (line 3, column 17: a character reference beyond Unicode)." << "";
+        QTest::newRow("a reference of characters by reference through an entity's text")
+            << declared + "&#x26;#x1F6&#48;0;&#0038;&#35;128512;" + used << ""
+            << QString::fromUtf8("\xf0\x9f\x98\x80\xf0\x9f\x98\x80");
+        QTest::newRow("a reference through a single-quoted entity's text")
+            << head + "<!DOCTYPE settings [\n<!ENTITY name 'x&#38;#128512;'>\n]>\n<settings>\n"
+                      "<skinname>&name;</skinname>\n</settings>\n"
+            << "" << QString::fromUtf8("x\xf0\x9f\x98\x80");
+        QTest::newRow("a reference through a parameter entity's text")
+            << head + "<!DOCTYPE settings [\n<!ENTITY % part \"&#38;#x1F600;\"> <!ENTITY name \"%part;\">\n]>\n"
+                      "<settings>\n<skinname>&name;</skinname>\n</settings>\n"
+            << "" << QString::fromUtf8("\xf0\x9f\x98\x80");
+        QTest::newRow("a reference an entity's text leaves open")
+            << head + "<!DOCTYPE settings [\n<!ENTITY name \"&#38;#x1F6\">\n]>\n<settings>\n"
+                      "<skinname>&name;00;</skinname>\n</settings>\n"
+            << "It is not a settings file (line 3, column 16: a reference that an entity's text leaves open)."
+            << "";
+        QTest::newRow("a reference to a character within 16 bits through an entity's text")
+            << declared + "&#38;#x41;&#38;lt;" + used << "" << "A<";
     }
     void settingsSayWhatStandsWhere()
     {
