@@ -27,15 +27,33 @@ static bool structural(const QString &key)
     return key == QLatin1String("item") || key == QLatin1String("paneldata") || key == QLatin1String("panelitems");
 }
 
-// An element's lines, without the "item" line that closes its block.
-static QByteArray elementLines(const Map &map)
+// An element's lines, without the "item" line that closes its block. They
+// are made in `scratch`, whose room serves every element, and copied out at
+// their size: one allocation per element, none for one without keys.
+static QByteArray elementLines(const Map &map, QByteArray &scratch)
 {
-    keyvalue::LineWriter out(map.size() * 32);
+    scratch.resize(0); // its capacity is reserved: the room stays
     for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
         if (!structural(it.key()))
-            out.add(it.key(), it.value());
+            keyvalue::appendLine(scratch, it.key(), it.value());
     }
-    return out.take();
+    // Not null even when empty: a null block is one still to be made.
+    return QByteArray(scratch.constData(), scratch.size());
+}
+
+// Appends an element's index in decimal, as QByteArray::number writes it,
+// without a text of its own.
+static void appendIndex(QByteArray &out, int index)
+{
+    char digits[10];
+    char *const end = digits + sizeof digits;
+    char *p = end;
+    uint rest = uint(index);
+    do {
+        *--p = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    out.append(p, int(end - p));
 }
 
 namespace {
@@ -79,6 +97,8 @@ QByteArray Writer::write(const QList<Map> &elements, const QList<Map> &panels,
 {
     blocks.resize(elements.size());
     int size = 0;
+    QByteArray scratch;
+    scratch.reserve(256);
     for (int index = 0; index < elements.size(); ++index) {
         const Map &map = elements.at(index);
         Block &block = blocks[index];
@@ -87,8 +107,7 @@ QByteArray Writer::write(const QList<Map> &elements, const QList<Map> &panels,
             block.lines = seededLines(source, block.seeded);
         if (!kept || block.lines.isNull()) {
             block.map = map;
-            block.lines = elementLines(map);
-            block.lines.squeeze();
+            block.lines = elementLines(map, scratch);
         }
         block.seeded = Project::Span();
         size += block.lines.size() + 16;
@@ -97,6 +116,7 @@ QByteArray Writer::write(const QList<Map> &elements, const QList<Map> &panels,
     keyvalue::LineWriter tail;
     // One text for every panel line: no allocation per panel.
     QString fields;
+    fields.reserve(64); // a reserved capacity outlives resize(0)
     for (const Map &panel : panels) {
         fields.resize(0);
         fields += panel.value(QStringLiteral("name"));
@@ -115,7 +135,7 @@ QByteArray Writer::write(const QList<Map> &elements, const QList<Map> &panels,
     for (int index = 0; index < elements.size(); ++index) {
         out += blocks.at(index).lines;
         out += "item=";
-        out += QByteArray::number(index);
+        appendIndex(out, index);
         out += "\r\n";
     }
     out += panelLines;

@@ -125,3 +125,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     return 0;
 }
+
+// Reads and writes a small project before the first input, so that the
+// tables made once and kept (the reader's key sets, Qt's codecs) are made
+// here: made during an input, they look to libFuzzer like that input's leak,
+// and it runs the input a second time to look for one.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    static const char project[] = "type=back\r\nposx=1\r\nitem=0\r\ntype=text\r\nitem=1\r\npaneldata=a,1,0\r\n"
+                                  "panelitems=1\r\n";
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(project), sizeof project - 1);
+    return 0;
+}

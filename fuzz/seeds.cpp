@@ -174,8 +174,8 @@ void sizeLimit(const QString &target, const QString &name, const QByteArray &con
 
 // Projects one element and one panel over the reader's count limits: what
 // is read is counted, so these are the smallest files that reach them. And
-// one at the panel limit, which is read whole: every input must be read and
-// checked within the time allowed for one, and this is the slowest known.
+// one at each limit, which is read whole: every input must be read and
+// checked within the time allowed for one, and these are the slowest known.
 void countLimits(const QString &target)
 {
     QByteArray elements = "type=back\r\nitem=0\r\n";
@@ -185,6 +185,7 @@ void countLimits(const QString &target)
         "type=back\r\nitem=0\r\n" + QByteArray("paneldata=\r\n").repeated(projectfile::maxPanels + 1);
     put(target, "over-element-limit.lfp", elements);
     put(target, "over-panel-limit.lfp", panels);
+    put(target, "at-element-limit.lfp", elements.left(elements.lastIndexOf("item=")));
     put(target, "at-panel-limit.lfp", panels.left(panels.size() - int(qstrlen("paneldata=\r\n"))));
     maxLen(target, qMax(elements.size(), panels.size()));
 }
