@@ -638,10 +638,9 @@ void BasicShapesItem::paintLook(QPainter *painter, Part part) const
 template <typename Draw>
 static void cutTo(QPainter *painter, const QRectF &picture, Draw draw)
 {
-    painter->save();
+    const PainterSaved saved(painter);
     painter->setClipRect(picture, Qt::IntersectClip);
     draw();
-    painter->restore();
 }
 
 // The square picture of a round control, as wide as the element.
@@ -980,52 +979,53 @@ void BasicShapesItem::paintFader(QPainter *painter) const
     const bool selected = isSelected();
     // The back, its lines and the track are the fader's picture; the
     // handle is one of its own.
-    painter->save();
-    painter->setClipRect(rect, Qt::IntersectClip);
-    const StateColours normal = statecolours(0);
-    painter->setBrush(fillBrush(normal, fillgrad, rect));
-    setOutline(painter, borderPen(normal, bordergrad, qMax(0, borderwd), rect), borderwd);
-    painter->drawRoundedRect(rect, radius, radius, Qt::AbsoluteSize);
+    {
+        const PainterSaved saved(painter);
+        painter->setClipRect(rect, Qt::IntersectClip);
+        const StateColours normal = statecolours(0);
+        painter->setBrush(fillBrush(normal, fillgrad, rect));
+        setOutline(painter, borderPen(normal, bordergrad, qMax(0, borderwd), rect), borderwd);
+        painter->drawRoundedRect(rect, radius, radius, Qt::AbsoluteSize);
 
-    // Scale lines: the gradient kinds follow the orientation.
-    painter->setPen(Qt::NoPen);
-    int lineKind = 0;
-    if (selfillgrad == 1)
-        lineKind = orientation == 0 ? 1 : 2;
-    else if (selfillgrad == 2)
-        lineKind = orientation == 0 ? 2 : 1;
-    painter->setBrush(fillBrush(statecolours(1), lineKind, rect));
-    for (const QRectF &line : pg::faderLines(rect, lines, faderlinewidth, faderlineheight, orientation))
-        painter->drawRoundedRect(line, faderlinradius, faderlinradius, Qt::AbsoluteSize);
+        // Scale lines: the gradient kinds follow the orientation.
+        painter->setPen(Qt::NoPen);
+        int lineKind = 0;
+        if (selfillgrad == 1)
+            lineKind = orientation == 0 ? 1 : 2;
+        else if (selfillgrad == 2)
+            lineKind = orientation == 0 ? 2 : 1;
+        painter->setBrush(fillBrush(statecolours(1), lineKind, rect));
+        for (const QRectF &line : pg::faderLines(rect, lines, faderlinewidth, faderlineheight, orientation))
+            painter->drawRoundedRect(line, faderlinradius, faderlinradius, Qt::AbsoluteSize);
 
-    const QRectF track = pg::faderTrackRect(rect, faderinwidth, faderinheight);
-    const pg::TrackBrush choice = pg::faderTrackBrush(selected, previewstate, frommiddle, overfillgrad, overselfillgrad);
-    const StateColours trackSet = statecolours(choice.set);
-    switch (choice.look) {
-    case pg::TrackLook::Solid:
-        painter->setBrush(QBrush(shown(trackSet.fill), Qt::SolidPattern));
-        break;
-    case pg::TrackLook::Vertical: painter->setBrush(fillBrush(trackSet, 1, track)); break;
-    case pg::TrackLook::Horizontal: painter->setBrush(fillBrush(trackSet, 2, track)); break;
-    case pg::TrackLook::SplitBrushOffOn:
-        painter->setBrush(splitBrush(track, overfill, overfill, overselfill, overselfill));
-        break;
-    case pg::TrackLook::SplitBrushOnOff:
-        painter->setBrush(splitBrush(track, overselfill, overselfill, overfill, overfill));
-        break;
-    case pg::TrackLook::SplitGradientOffOn:
-        painter->setBrush(splitBrush(track, overfill, overfillend, overselfillend, overselfill));
-        break;
-    case pg::TrackLook::SplitGradientOnOff:
-        painter->setBrush(splitBrush(track, overselfill, overselfillend, overfillend, overfill));
-        break;
+        const QRectF track = pg::faderTrackRect(rect, faderinwidth, faderinheight);
+        const pg::TrackBrush choice = pg::faderTrackBrush(selected, previewstate, frommiddle, overfillgrad, overselfillgrad);
+        const StateColours trackSet = statecolours(choice.set);
+        switch (choice.look) {
+        case pg::TrackLook::Solid:
+            painter->setBrush(QBrush(shown(trackSet.fill), Qt::SolidPattern));
+            break;
+        case pg::TrackLook::Vertical: painter->setBrush(fillBrush(trackSet, 1, track)); break;
+        case pg::TrackLook::Horizontal: painter->setBrush(fillBrush(trackSet, 2, track)); break;
+        case pg::TrackLook::SplitBrushOffOn:
+            painter->setBrush(splitBrush(track, overfill, overfill, overselfill, overselfill));
+            break;
+        case pg::TrackLook::SplitBrushOnOff:
+            painter->setBrush(splitBrush(track, overselfill, overselfill, overfill, overfill));
+            break;
+        case pg::TrackLook::SplitGradientOffOn:
+            painter->setBrush(splitBrush(track, overfill, overfillend, overselfillend, overselfill));
+            break;
+        case pg::TrackLook::SplitGradientOnOff:
+            painter->setBrush(splitBrush(track, overselfill, overselfillend, overfillend, overfill));
+            break;
+        }
+        // Outlined in the colours of the track the tab shows.
+        const int penSet = selected && previewstate == 3 ? 3 : 2;
+        setOutline(painter, borderPen(statecolours(penSet), bordergradof(penSet), qMax(0, innerborderwd), track),
+                   innerborderwd);
+        painter->drawRoundedRect(track, faderinradius, faderinradius, Qt::AbsoluteSize);
     }
-    // Outlined in the colours of the track the tab shows.
-    const int penSet = selected && previewstate == 3 ? 3 : 2;
-    setOutline(painter, borderPen(statecolours(penSet), bordergradof(penSet), qMax(0, innerborderwd), track),
-               innerborderwd);
-    painter->drawRoundedRect(track, faderinradius, faderinradius, Qt::AbsoluteSize);
-    painter->restore();
 
     const pg::HandlePlace place = pg::faderHandlePlace(previewstate);
     const QRectF handle = pg::faderHandleRect(rect, faderfdwidth, faderfdheight, orientation, place);
@@ -1096,24 +1096,25 @@ void BasicShapesItem::paintSongPosition(QPainter *painter) const
     painter->drawRect(pg::songPlayedRect(rect));
 
     const QColor white("white");
-    painter->save();
-    painter->setClipRect(pg::songMarkers(rect, cuemarkersize), Qt::IntersectClip);
-    if (cuehascue) {
-        QPainterPath marker;
-        marker.addPolygon(pg::songTopMarker(rect, cuemarkersize));
-        painter->fillPath(marker, QBrush(white));
+    {
+        const PainterSaved saved(painter);
+        painter->setClipRect(pg::songMarkers(rect, cuemarkersize), Qt::IntersectClip);
+        if (cuehascue) {
+            QPainterPath marker;
+            marker.addPolygon(pg::songTopMarker(rect, cuemarkersize));
+            painter->fillPath(marker, QBrush(white));
+        }
+        if (cuehascuedown) {
+            QPainterPath marker;
+            marker.addPolygon(pg::songBottomMarker(rect, cuemarkersize));
+            painter->fillPath(marker, QBrush(white));
+        }
+        if (cuehasline) {
+            painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+            painter->setPen(Qt::NoPen);
+            painter->drawRect(pg::songCueLine(rect, cuemarkerline));
+        }
     }
-    if (cuehascuedown) {
-        QPainterPath marker;
-        marker.addPolygon(pg::songBottomMarker(rect, cuemarkersize));
-        painter->fillPath(marker, QBrush(white));
-    }
-    if (cuehasline) {
-        painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
-        painter->setPen(Qt::NoPen);
-        painter->drawRect(pg::songCueLine(rect, cuemarkerline));
-    }
-    painter->restore();
 }
 
 void BasicShapesItem::paintScratch(QPainter *painter) const

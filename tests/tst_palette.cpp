@@ -910,7 +910,7 @@ private slots:
         QVERIFY(pressPalette(w, Type::Knob));
         const QString note = w.statusBar()->currentMessage();
         QCOMPARE(note, "The template " + registry::fileName(Type::Knob, templates::Side::Left)
-                           + " gives a new element the width \"-50\": it takes the built-in width of 50 pixels.");
+                           + " gives a new element the width \"-50\" (not a size from 1 to 1000000): it takes the built-in width of 50 pixels.");
         QVERIFY(d.asked.isEmpty());
         QVERIFY(pressPalette(w, Type::Fader));
         QCOMPARE(d.asked.size(), 1);
