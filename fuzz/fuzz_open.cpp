@@ -88,8 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     "a skin without a usable size is told");
     if (repairsTold && mended)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
-                        && told.last().text.contains(QStringLiteral("had sizes a skin cannot hold")),
-                    "element sizes a skin cannot hold are told");
+                        && (told.last().text.contains(QStringLiteral("had sizes a skin cannot hold"))
+                            || told.last().text.contains(QStringLiteral("had numbers outside the ranges"))),
+                    "element sizes and numbers the editor cannot take are told");
     // Deleted elements, group elements and placeholders are not mended, nor
     // a twin placed from one.
     auto unmended = [&w](int i) {
