@@ -1,4 +1,5 @@
 #include "lookpictures.h"
+#include "memoryshort.h"
 
 #include <QCache>
 #include <QImage>
@@ -383,7 +384,7 @@ bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::fu
     }
     if (picture.isNull())
         return false;
-    painter->save();
+    const PainterSaved saved(painter);
     painter->resetTransform();
     // Under a clip of several rectangles the raster engine walks every line
     // of the picture; each exposed part blitted on its own gives the same
@@ -400,7 +401,6 @@ bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::fu
     } else {
         painter->drawPixmap(pixels.topLeft(), picture);
     }
-    painter->restore();
     return true;
 }
 

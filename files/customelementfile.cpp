@@ -185,13 +185,12 @@ QVector<Renamed> nameApart(QList<Block> *blocks, const QSet<QString> &taken, int
 
 QString describe(const QVector<Renamed> &renamed, const QString &file)
 {
-    // A name from a file may be of any length: a message quotes its beginning.
-    auto quoted = [](const QString &name) { return skinsize::quoted(name, 120); };
+    // A name from a file may be of any length: quoted by the one rule for names.
     QStringList now, was;
     for (const Renamed &r : renamed) {
-        now << quoted(r.now);
-        if (!was.contains(quoted(r.was)))
-            was << quoted(r.was);
+        now << skinsize::quotedName(r.now);
+        if (!was.contains(skinsize::quotedName(r.was)))
+            was << skinsize::quotedName(r.was);
     }
     auto listed = [](const QStringList &names) {
         return names.size() < 2 ? names.value(0)
