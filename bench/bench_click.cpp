@@ -20,7 +20,12 @@
 namespace {
 
 const QVector<int> measured = {500, 4000, 10000};
-constexpr int clickRepetitions = 19;
+// A few milliseconds each, so many repetitions cost little; comparing two
+// builds takes more to tell a few per cent (LUMAFORM_CLICK_REPETITIONS).
+const int clickRepetitions = [] {
+    const int asked = qEnvironmentVariableIntValue("LUMAFORM_CLICK_REPETITIONS");
+    return asked > 0 ? asked : 19;
+}();
 constexpr int bandRepetitions = 9;
 
 // Counts the events delivered anywhere, so that `settle` knows when a round
@@ -275,7 +280,9 @@ QVector<bench::Figure> measure(int n, bench::Dialogs &answers)
     return {clicks.at(0),          clicks.at(1),           bench::figure(ours.press),
             bench::figure(floor.press), bench::figure(ours.release), bench::figure(floor.release),
             ctrl.at(0),            ctrl.at(1),             bands.at(0),
-            bands.at(1),           bench::figure(ours.cpu), bench::figure(floor.cpu)};
+            bands.at(1),           bench::figure(ours.cpu), bench::figure(floor.cpu),
+            bench::figure(ctrlOurs.press), bench::figure(ctrlFloor.press), bench::figure(ctrlOurs.release),
+            bench::figure(ctrlFloor.release), bench::figure(ctrlOurs.cpu), bench::figure(ctrlFloor.cpu)};
 }
 
 QString thousands(int n)
@@ -313,6 +320,9 @@ int main(int argc, char *argv[])
         bench::row(QString("  release, %1 mixed").arg(n), c.at(4), c.at(5), "-");
         bench::row(QString("  processor time of the click, %1 mixed").arg(n), c.at(10), c.at(11), "-");
         bench::row(QString("Ctrl+click (press + release), %1 mixed").arg(n), c.at(6), c.at(7), "keep");
+        bench::row(QString("  press, %1 mixed").arg(n), c.at(12), c.at(13), "-");
+        bench::row(QString("  release, %1 mixed").arg(n), c.at(14), c.at(15), "-");
+        bench::row(QString("  processor time of the Ctrl+click, %1 mixed").arg(n), c.at(16), c.at(17), "-");
         bench::row(QString("rubber band over a quarter of the skin, %1 mixed").arg(n), c.at(8), c.at(9),
                    measured.at(i) >= 4000 ? "<= 2" : "keep");
     }

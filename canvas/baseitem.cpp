@@ -73,9 +73,12 @@ BaseItem::AnsweringRepaints::AnsweringRepaints(QGraphicsScene *scene) noexcept :
     // meanwhile showed. Told here, before the toolkit reads any bounds, so
     // that reading them only reads.
     for (BaseItem *item = firstFlagged; item; item = item->nextflagged) {
-        if ((item->scene() == scene || !item->scene()) && (item->pending & ~Boxed) == SelectionOnly
-            && item->lookdigest() != item->answeredlook)
-            item->pending |= Changed;
+        if ((item->scene() == scene || !item->scene()) && (item->pending & ~Boxed) == SelectionOnly) {
+            if (item->lookdigest() != item->answeredlook)
+                item->pending |= Changed;
+            else if (item->scene() == scene)
+                handlesonly = true;
+        }
     }
 }
 

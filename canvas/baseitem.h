@@ -112,9 +112,15 @@ public:
         // Whether any item changed since its scene last answered; with
         // none, every item gives its whole bounds anyway.
         static bool anyChanged();
+        // Whether an item of the scene gives a bounds within its handles
+        // while it answers: only then does the answer need Qt's own answer
+        // called at once. Otherwise every item gives its whole bounds, and
+        // Qt's answer, queued already, walks the scene's items once.
+        bool withinhandles() const { return handlesonly; }
 
     private:
         QGraphicsScene *scene;
+        bool handlesonly = false;
     };
     // A paint of the item that memory cut short left part of it unpainted:
     // its whole bounds are owed a repaint, which `takeowed` hands to

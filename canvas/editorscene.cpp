@@ -34,15 +34,19 @@ bool EditorScene::event(QEvent *event)
 {
     // Any call queued to the scene may be Qt's answer of the repaints, or a
     // call of anyone else's that reads the items' bounds (to index them, to
-    // find what lies at a point): the repaints asked so far are answered
-    // first, the items knowing it, and the call then runs with every item
-    // giving its whole bounds. While no item changed since, they would give
-    // their whole bounds anyway: Qt answers them itself. No catch: what the
-    // items do meanwhile (give their bounds, paint) allocates nothing that
-    // could throw through Qt's answer, which has no clean-ups to run.
+    // find what lies at a point): where an item would answer within its
+    // handles, the repaints asked so far are answered first, the items
+    // knowing it, and the call then runs with every item giving its whole
+    // bounds. Where none would, they give their whole bounds anyway: Qt
+    // answers them itself, in the call it queued, rather than walk the
+    // scene's every item a second time (Qt's queued answer walks them
+    // again, with nothing left to do). No catch: what the items do
+    // meanwhile (give their bounds, paint) allocates nothing that could
+    // throw through Qt's answer, which has no clean-ups to run.
     if (event->type() == QEvent::MetaCall && answersrepaints() && BaseItem::AnsweringRepaints::anyChanged()) {
         const BaseItem::AnsweringRepaints answering(this);
-        QGraphicsScene::staticMetaObject.method(answeringSlot()).invoke(this, Qt::DirectConnection);
+        if (answering.withinhandles())
+            QGraphicsScene::staticMetaObject.method(answeringSlot()).invoke(this, Qt::DirectConnection);
     }
     return QGraphicsScene::event(event);
 }
