@@ -372,6 +372,14 @@ QVariant BaseItem::itemChange(GraphicsItemChange change, const QVariant &value)
             makehandles();
         repaintselection();
         break;
+    case ItemVisibleChange:
+        // Qt also tells a newly placed item that it is visible as it first
+        // polishes it (the first show of a project opened unseen tells every
+        // element): only a visibility that turns changes what it shows.
+        if (value.toBool() != isVisible())
+            changed();
+        break;
+    case ItemVisibleHasChanged:
     case ItemSelectedChange:
     case ItemCursorChange:
     case ItemCursorHasChanged:

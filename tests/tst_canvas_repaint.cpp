@@ -1536,6 +1536,36 @@ private slots:
         QVERIFY2(shownMatchesAFreshPaint(view), "the view differs from a fresh paint");
     }
 
+    // A project's elements are told they are visible as Qt first polishes
+    // them after Open, which shows nothing new: no element is left waiting
+    // for the scene's next answer, where each would be digested again (every
+    // element of a large project at the first click).
+    void polishingAnOpenedProjectChangesNoElement()
+    {
+        ScriptedDialogs dialogs;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("polished.lfp");
+        {
+            MainWindow w;
+            for (const char *kind : {"onnewknobaction_triggered", "onnewbuttonaction_triggered",
+                                     "onnewdropzoneaction_triggered"})
+                QVERIFY(QMetaObject::invokeMethod(&w, kind));
+            QVERIFY(w.saveproject(path));
+        }
+        MainWindow w;
+        dialogs.files << path;
+        QVERIFY(w.loadproject());
+        QVERIFY(w.items.size() >= 4); // the background, three elements and their deck-2 twins
+        settle();
+        QVERIFY2(!BaseItem::AnsweringRepaints::anyChanged(), "an element opened and polished waits for an answer");
+        QVERIFY(shownLarge(w));
+        settle();
+        QVERIFY2(!BaseItem::AnsweringRepaints::anyChanged(), "an element shown waits for an answer");
+        // A real change of visibility still counts.
+        w.items.at(1)->setVisible(false);
+        QVERIFY(BaseItem::AnsweringRepaints::anyChanged());
+    }
+
     // While the scene answers its items' repaints, an element whose
     // selection alone changed gives the scene a bounds within its handles;
     // a view painting meanwhile (a few pixels of the element's body
