@@ -8,6 +8,7 @@
 
 #include "addresslimit.h"
 #include "childprocess.h"
+#include "largeproject.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
 
@@ -15,6 +16,7 @@
 #include "files/projectfile.h"
 #include "files/savefile.h"
 #include "app/formfit.h"
+#include "app/memoryreserve.h"
 #include "ui_mainwindow.h"
 
 #include <cstdio>
@@ -31,26 +33,6 @@ constexpr int largeProject = 10000;
 using addresslimit::limitAddresses;
 using addresslimit::mappedNow;
 
-// A project file of `count` elements of every palette type in turn at
-// `path`, from the deck-1 elements of `w`, as the editor writes it.
-bool writeLarge(const MainWindow &w, int count, const QString &path)
-{
-    QList<QMap<QString, QString>> kinds;
-    for (int index = 1; index < w.properties.size(); ++index)
-        if (w.properties.at(index).value("parent", "0") == "0" && w.properties.at(index).value("deck") != "2")
-            kinds << w.properties.at(index);
-    if (kinds.isEmpty())
-        return false;
-    QList<QMap<QString, QString>> elements = {w.properties.first()};
-    for (int k = 0; k < count; ++k) {
-        QMap<QString, QString> element = kinds.at(k % kinds.size());
-        element.insert("itemname", QString("Element %1").arg(k + 1));
-        elements << element;
-    }
-    QString error;
-    return savefile::write(path, projectfile::write(elements, {}, {}), &error);
-}
-
 // The child: a project of a few elements shown and changed since it was
 // last saved, then held to what the process maps plus `margin` megabytes
 // (none when negative) while File > Open opens a project of 10,001
@@ -59,8 +41,11 @@ bool writeLarge(const MainWindow &w, int count, const QString &path)
 // message.
 int child(int margin, int argc, char **argv)
 {
+    // As the editor starts.
+    memoryreserve::oneHeap();
     testenv::isolate();
     QApplication app(argc, argv);
+    memoryreserve::fixedThreads();
     app.setOrganizationName("TURNIX");
     app.setApplicationName("Lumaform");
     ScriptedDialogs script;
