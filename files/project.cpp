@@ -570,17 +570,31 @@ void MainWindow::markunchanged()
     savedstate.take(properties, panels, panelitems);
 }
 
-// Asks whether to save the current project first; Save, No or Cancel.
-static QMessageBox::StandardButton asksave(const QString &question)
+// Asks whether to save the current project first; Save, No or Cancel. The
+// box loads its icon as it is built: it is lent the memory held back for
+// the toolkit's steps, and where that cannot be had nothing is asked, told
+// so, and the command goes no further (Cancel).
+static QMessageBox::StandardButton asksave(MainWindow *window, const QString &question)
 {
-    QMessageBox box;
-    box.setIcon(QMessageBox::Question);
-    box.setText("Current Project is not empty.");
-    box.setInformativeText(question + "\n");
-    box.setStandardButtons(QMessageBox::Save | QMessageBox::No | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Save);
-    box.setCheckBox(new QCheckBox("Don't show again"));
-    return QMessageBox::StandardButton(dialogs::exec(&box));
+    auto answer = QMessageBox::Cancel;
+    const bool asked = memoryreserve::lend([&] {
+        QMessageBox box;
+        box.setIcon(QMessageBox::Question);
+        box.setText("Current Project is not empty.");
+        box.setInformativeText(question + "\n");
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setCheckBox(new QCheckBox("Don't show again"));
+        answer = QMessageBox::StandardButton(dialogs::exec(&box));
+    });
+    if (!asked)
+        tellfreely([window] {
+            dialogs::warning(window, "Lumaform",
+                             MainWindow::tr("Whether to save the current project could not be asked (%1). Nothing was "
+                                            "done; the project shown stays as it was.")
+                                 .arg(savefile::outOfMemory()));
+        });
+    return answer;
 }
 
 // True when the current project may be replaced: it is empty, the user
@@ -589,7 +603,7 @@ static bool mayreplace(MainWindow *window, const QString &question)
 {
     if (window->projectisempty())
         return true;
-    switch (asksave(question)) {
+    switch (asksave(window, question)) {
     case QMessageBox::Save:
         return window->on_actionSave_As_triggered();
     case QMessageBox::No:
@@ -625,7 +639,7 @@ bool MainWindow::mayclose()
     // nor for a project as it was opened or last saved.
     if (projectisempty() || !projectchanged())
         return true;
-    switch (asksave("Do you want to save your current Project before closing ?")) {
+    switch (asksave(this, "Do you want to save your current Project before closing ?")) {
     case QMessageBox::Save:
         return savecurrent();
     case QMessageBox::No:

@@ -91,12 +91,14 @@ QByteArray contents(const QString &path)
 }
 
 // The child. In `mode` "open" the editor's window shows a project of a few
-// elements changed since it was last saved, and under a limit of what the
-// process maps plus `margin` megabytes File > Open opens the project of
-// 10,001 elements, then File > Save As saves what is shown to a new file.
-// In `mode` "save" the large project is open already and only Save As runs
-// under the limit, onto a file that is there. Prints what it met of each.
-int child(const QString &mode, int margin, int argc, char **argv)
+// elements changed since it was last saved, none of them drawn from a
+// picture (the first picture the editor converts is one of the large
+// project's), and under a limit of what the process maps plus `margin`
+// megabytes File > Open opens the project of 10,001 elements at `large`,
+// then File > Save As saves what is shown to a new file. In `mode` "save"
+// the large project is open already and only Save As runs under the limit,
+// onto a file that is there. Prints what it met of each.
+int child(const QString &mode, int margin, const QString &large, int argc, char **argv)
 {
     // As the editor starts.
     memoryreserve::oneHeap();
@@ -108,11 +110,11 @@ int child(const QString &mode, int margin, int argc, char **argv)
     ShownDialogs script;
     MainWindow w;
     w.setskinsize(1920, 1080);
-    for (const registry::Type type : paletteTypes())
+    for (const registry::Type type : {registry::Type::Button, registry::Type::Knob, registry::Type::Text})
         pressPalette(w, type);
     const QString folder = testenv::home().path() + "/work";
-    const QString large = folder + "/large.lfp", saved = folder + "/saved.lfp";
-    if (!QDir().mkpath(folder) || !writeLarge(w, largeProject, large))
+    const QString saved = folder + "/saved.lfp";
+    if (!QDir().mkpath(folder))
         return 3;
     w.unselectall();
     // The shown project is never saved first.
@@ -190,9 +192,13 @@ class TstSaveMemory : public QObject
         QString openMessage, saveMessage, file, title, changed, savedTo;
         QString log;
 
+        // Told, with the project shown kept: the one chosen could not be
+        // read or built, or none could be chosen.
         bool toldOpen() const
         {
-            return kept && openMessage.startsWith("Lumaform|The project \"") && openMessage.contains("was not opened")
+            return kept
+                   && ((openMessage.startsWith("Lumaform|The project \"") && openMessage.contains("was not opened"))
+                       || openMessage.startsWith("Lumaform|No project was opened"))
                    && openMessage.contains(savefile::outOfMemory())
                    && openMessage.endsWith("The project shown stays as it was.");
         }
@@ -214,6 +220,14 @@ class TstSaveMemory : public QObject
         {
             return saveMessage == "Lumaform|Project has been saved succesfully." && file == "whole"
                    && title == "Lumaform - " + savedTo && changed.endsWith(", 0 after");
+        }
+        // What came of it, in a few words.
+        QString outcome() const
+        {
+            if (!clean || !alive)
+                return "ended";
+            const QString open = opened < 0 ? QString() : openedWhole() ? "opened, " : toldOpen() ? "told, " : "?, ";
+            return open + (savedWhole() ? "saved" : toldSave() ? "told" : "?");
         }
     };
 
@@ -272,10 +286,24 @@ class TstSaveMemory : public QObject
         return QString();
     }
 
+    QTemporaryDir files;
+    QString large;
+
+    QStringList childArguments(const char *mode, int margin) const
+    {
+        return {"--child", mode, QString::number(margin), large};
+    }
+
 private slots:
     void initTestCase()
     {
         desktoptheme::verifyInUse();
+        // Written once, for every child to open.
+        MainWindow w;
+        for (const registry::Type type : paletteTypes())
+            pressPalette(w, type);
+        large = files.path() + "/large.lfp";
+        QVERIFY(writeLarge(w, largeProject, large));
     }
 
     // From no memory beyond what the editor maps to far more than the
@@ -305,7 +333,7 @@ private slots:
         QList<QStringList> arguments;
         for (int margin = from; margin <= to; margin += 8) {
             margins << margin;
-            arguments << QStringList{"--child", "open", QString::number(margin)};
+            arguments << childArguments("open", margin);
         }
         const std::vector<childprocess::Ended> ended = childprocess::runAll(
             QCoreApplication::applicationFilePath(), arguments, childOptions(), qMin(2, childprocess::processors()));
@@ -314,6 +342,7 @@ private slots:
             const Run run = parsed(ended.at(size_t(k)));
             const QString at = QString("%1 MB more than the editor maps: ").arg(margins.at(k));
             const QString wrong = problem(run, true);
+            qInfo("%d MB: %s", margins.at(k), qPrintable(run.outcome()));
             if (!wrong.isEmpty())
                 problems << at + wrong;
             else if (margins.at(k) == 0 && !run.toldOpen())
@@ -340,9 +369,10 @@ private slots:
         QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
 #endif
         QFETCH(int, margin);
-        const Run run = parsed(childprocess::run(QCoreApplication::applicationFilePath(),
-                                                 {"--child", "save", QString::number(margin)}, childOptions()));
+        const Run run = parsed(
+            childprocess::run(QCoreApplication::applicationFilePath(), childArguments("save", margin), childOptions()));
         const QString wrong = problem(run, false);
+        qInfo("%d MB: %s", margin, qPrintable(run.outcome()));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         if (margin == 0)
             QVERIFY2(run.toldSave(), qPrintable(run.log));
@@ -353,8 +383,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (argc == 4 && qstrcmp(argv[1], "--child") == 0)
-        return child(QString::fromLatin1(argv[2]), atoi(argv[3]), argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], "--child") == 0)
+        return child(QString::fromLatin1(argv[2]), atoi(argv[3]), QString::fromLocal8Bit(argv[4]), argc, argv);
     return testenv::run<TstSaveMemory>(argc, argv);
 }
 
