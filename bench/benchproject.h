@@ -376,50 +376,51 @@ inline QVector<QVector<Figure>> eachInItsOwnProcess(Start &start, const QStringL
     return results;
 }
 
-// Resident memory of this process in bytes.
-inline qint64 residentBytes()
+// Field `field` of /proc/self/statm, in bytes.
+inline qint64 statmBytes(int field)
 {
     QFile f("/proc/self/statm");
     if (!f.open(QIODevice::ReadOnly))
         return 0;
-    const QList<QByteArray> fields = f.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+    return f.readAll().split(' ').value(field).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// The value of `key` ("VmPeak:") in /proc/self/status, in bytes.
+inline qint64 statusBytes(const QByteArray &key)
+{
+    QFile f("/proc/self/status");
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return 0;
+}
+
+// Resident memory of this process in bytes.
+inline qint64 residentBytes()
+{
+    return statmBytes(1);
 }
 
 // The addresses this process maps in bytes: what a limit on addresses
 // (`ulimit -v`) counts.
 inline qint64 mappedBytes()
 {
-    QFile f("/proc/self/statm");
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    return f.readAll().split(' ').first().toLongLong() * sysconf(_SC_PAGESIZE);
+    return statmBytes(0);
 }
 
 // The most addresses this process mapped so far, in bytes.
 inline qint64 mappedPeakBytes()
 {
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith("VmPeak:"))
-            return line.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return 0;
+    return statusBytes("VmPeak:");
 }
 
 // The process's peak resident memory so far, in bytes.
 inline qint64 peakBytes()
 {
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return 0;
+    return statusBytes("VmHWM:");
 }
 
 } // namespace bench

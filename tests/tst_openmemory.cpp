@@ -8,6 +8,7 @@
 
 #include "addresslimit.h"
 #include "childprocess.h"
+#include "editorstart.h"
 #include "largeproject.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
@@ -16,7 +17,6 @@
 #include "files/projectfile.h"
 #include "files/savefile.h"
 #include "app/formfit.h"
-#include "app/memoryreserve.h"
 #include "ui_mainwindow.h"
 
 #include <cstdio>
@@ -41,13 +41,7 @@ using addresslimit::mappedNow;
 // message.
 int child(int margin, int argc, char **argv)
 {
-    // As the editor starts.
-    memoryreserve::oneHeap();
-    testenv::isolate();
-    QApplication app(argc, argv);
-    memoryreserve::fixedThreads();
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
+    EditorStart start(argc, argv);
     ScriptedDialogs script;
     // Each message's box is built as the editor builds it: telling, too,
     // must find the memory it needs under the limit.
@@ -63,12 +57,7 @@ int child(int margin, int argc, char **argv)
     formfit::showOnScreen(w);
     if (!QTest::qWaitForWindowExposed(&w))
         return 4;
-    const auto properties = w.properties;
-    const auto items = w.items;
-    const auto panels = w.panels;
-    const auto panelitems = w.panelitems;
-    const QString title = w.windowTitle();
-    const bool changed = w.projectchanged();
+    const ShownProject shown(w);
     // The shown project is not saved first.
     script.execs << [](QDialog *) { return int(QMessageBox::No); };
     script.files << path;
@@ -78,9 +67,7 @@ int child(int margin, int argc, char **argv)
     w.on_actionOpen_triggered();
     limitAddresses(-1);
     std::printf("alive\n");
-    const bool kept = w.properties == properties && w.items == items && w.panels == panels
-                      && w.panelitems == panelitems && w.windowTitle() == title && w.projectchanged() == changed;
-    std::printf("kept: %d\nelements: %d\n", int(kept), int(w.properties.size()));
+    std::printf("kept: %d\nelements: %d\n", int(shown.shownBy(w)), int(w.properties.size()));
     const QString last = script.asked.isEmpty() ? QString() : script.asked.last();
     std::printf("message: %s\n", qPrintable(QString(last).replace('\n', ' ')));
     return 0;

@@ -12,12 +12,12 @@
 #include "addresslimit.h"
 #include "childprocess.h"
 #include "desktoptheme.h"
+#include "editorstart.h"
 #include "largeproject.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
 
 #include "app/formfit.h"
-#include "app/memoryreserve.h"
 #include "files/projectfile.h"
 #include "files/savefile.h"
 #include "ui_mainwindow.h"
@@ -100,13 +100,7 @@ QByteArray contents(const QString &path)
 // onto a file that is there. Prints what it met of each.
 int child(const QString &mode, int margin, const QString &large, int argc, char **argv)
 {
-    // As the editor starts.
-    memoryreserve::oneHeap();
-    testenv::isolate();
-    QApplication app(argc, argv);
-    memoryreserve::fixedThreads();
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
+    EditorStart start(argc, argv);
     ShownDialogs script;
     MainWindow w;
     w.setskinsize(1920, 1080);
@@ -134,20 +128,13 @@ int child(const QString &mode, int margin, const QString &large, int argc, char 
     QCoreApplication::processEvents();
     const qint64 limit = addresslimit::mappedNow() + margin * MB;
     if (mode == "open") {
-        const auto properties = w.properties;
-        const auto items = w.items;
-        const auto panels = w.panels;
-        const auto panelitems = w.panelitems;
-        const QString title = w.windowTitle();
-        const bool changed = w.projectchanged();
+        const ShownProject shown(w);
         script.files << large;
         if (!addresslimit::limitAddresses(limit))
             return 2;
         w.on_actionOpen_triggered();
         QCoreApplication::processEvents();
-        const bool kept = w.properties == properties && w.items == items && w.panels == panels
-                          && w.panelitems == panelitems && w.windowTitle() == title && w.projectchanged() == changed;
-        std::printf("opened: %d\nkept: %d\n", int(w.properties.size()), int(kept));
+        std::printf("opened: %d\nkept: %d\n", int(w.properties.size()), int(shown.shownBy(w)));
         std::printf("open message: %s\n", qPrintable(QString(script.asked.last()).replace('\n', ' ')));
     }
     const QByteArray before = contents(saved);
@@ -236,29 +223,23 @@ class TstSaveMemory : public QObject
         Run run;
         run.clean = ended.clean();
         run.log = ended.log + '\n' + ended.out.join('\n');
+        static const QPair<QString, QString Run::*> texts[] = {
+            {"platform", &Run::platform}, {"open message", &Run::openMessage}, {"save message", &Run::saveMessage},
+            {"file", &Run::file},         {"title", &Run::title},              {"changed", &Run::changed},
+            {"saved to", &Run::savedTo}};
         for (const QString &line : ended.out) {
             const int colon = line.indexOf(": ");
             const QString key = line.left(colon), value = line.mid(colon + 2);
             if (line == "alive")
                 run.alive = true;
-            else if (key == "platform")
-                run.platform = value;
             else if (key == "opened")
                 run.opened = value.toInt();
             else if (key == "kept")
                 run.kept = value == "1";
-            else if (key == "open message")
-                run.openMessage = value;
-            else if (key == "save message")
-                run.saveMessage = value;
-            else if (key == "file")
-                run.file = value;
-            else if (key == "title")
-                run.title = value;
-            else if (key == "changed")
-                run.changed = value;
-            else if (key == "saved to")
-                run.savedTo = value;
+            for (const auto &text : texts) {
+                if (key == text.first)
+                    run.*text.second = value;
+            }
         }
         return run;
     }
