@@ -79,6 +79,31 @@ bool paintLook(QImage &device, int n, int side, bool *drawn = nullptr)
     return paintWith(painter, n, side, drawn);
 }
 
+// A child's editor: its application set up as the editor's, dialogs
+// scripted, and the main window.
+struct ChildEditor
+{
+    explicit ChildEditor(char **argv) : app(argc, argv), named(app) {}
+
+    struct Isolated
+    {
+        Isolated() { testenv::isolate(); }
+    } isolated;
+    int argc = 1;
+    QApplication app;
+    struct Named
+    {
+        explicit Named(QApplication &app)
+        {
+            app.setOrganizationName("TURNIX");
+            app.setApplicationName("Lumaform");
+            testenv::plainDesktopFont();
+        }
+    } named;
+    ScriptedDialogs script;
+    MainWindow w;
+};
+
 // The child: a project of `elements` elements of every palette type in turn,
 // spread over a skin `width` x `height`, in the window shown as the editor
 // shows it and painted whole; then held to what the process maps plus
@@ -86,15 +111,10 @@ bool paintLook(QImage &device, int n, int side, bool *drawn = nullptr)
 // to about four times, each zoom scrolled over the whole skin, and the
 // window painted at 1:1 after. Prints what the pictures held and their room
 // at the end, with "alive".
-int lookAround(int width, int height, int elements, int margin, int argc, char **argv)
+int lookAround(int width, int height, int elements, int margin, char **argv)
 {
-    testenv::isolate();
-    QApplication app(argc, argv);
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
-    testenv::plainDesktopFont();
-    ScriptedDialogs script;
-    MainWindow w;
+    ChildEditor child(argv);
+    MainWindow &w = child.w;
     w.setskinsize(width, height);
     const QVector<registry::Type> types = paletteTypes();
     for (int k = 0; w.properties.size() - 1 < elements; ++k)
@@ -249,19 +269,15 @@ int repaintsBeyondTheRoom(int looks)
 // before it. Once the limit is gone and
 // every paint refused meanwhile is made, prints "alive" and whether the
 // canvas shows what a fresh paint gives.
-int zoomAtTheLimit(int width, int height, int elements, int margin, int argc, char **argv)
+int zoomAtTheLimit(int width, int height, int elements, int margin, char **argv)
 {
-    testenv::isolate();
-    QApplication app(argc, argv);
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
-    testenv::plainDesktopFont();
-    ScriptedDialogs script;
     // Every look drawn directly: at the zoom that shows so large a skin
     // whole, a look's shared picture and its direct drawing differ in some
     // pixels, and under the limit the pictures may be let go.
     lookpictures::setEnabled(false);
-    MainWindow w;
+    ChildEditor child(argv);
+    MainWindow &w = child.w;
+    ScriptedDialogs &script = child.script;
     w.setskinsize(width, height);
     QList<QMap<QString, QString>> kinds;
     for (const registry::Type type : paletteTypes())
@@ -335,15 +351,10 @@ int zoomAtTheLimit(int width, int height, int elements, int margin, int argc, ch
 // "before the press", "before the release", or nowhere. Prints, once the
 // limit is gone, the ids of the selected elements and the ids of the
 // element tree's selected rows.
-int clickUnderALimit(const QString &when, int argc, char **argv)
+int clickUnderALimit(const QString &when, char **argv)
 {
-    testenv::isolate();
-    QApplication app(argc, argv);
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
-    testenv::plainDesktopFont();
-    ScriptedDialogs script;
-    MainWindow w;
+    ChildEditor child(argv);
+    MainWindow &w = child.w;
     w.setskinsize(1200, 800);
     QList<BasicShapesItem *> buttons;
     for (int k = 0; k < 2; ++k) {
@@ -605,15 +616,16 @@ private slots:
 #ifdef LUMAFORM_ASAN
         QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
 #endif
-        const QList<int> margins = {0, 0, 1, 2, 2, 4, 8, 8, 16};
+        // What a window shows where another covers it is not its own: on a
+        // screen the children run one at a time, at the limits that matter
+        // most; offscreen, side by side over more limits, some twice.
+        const bool oneScreen = QGuiApplication::platformName() != "offscreen";
+        const QList<int> margins = oneScreen ? QList<int>{0, 2, 8} : QList<int>{0, 0, 1, 2, 2, 4, 8, 8, 16};
         QList<QStringList> arguments;
         for (int margin : margins)
             arguments << QStringList{"--zoom", "8000", "4000", "10000", QString::number(margin)};
         childprocess::Options options;
         options.timeout = 240000;
-        // What a window shows where another covers it is not its own: on a
-        // screen the children run one at a time.
-        const bool oneScreen = QGuiApplication::platformName() != "offscreen";
         const std::vector<childprocess::Ended> ended = childprocess::runAll(
             QCoreApplication::applicationFilePath(), arguments, options, oneScreen ? 1 : childprocess::processors());
         QStringList failed;
@@ -692,11 +704,11 @@ int main(int argc, char *argv[])
         return repaintsBeyondTheRoom(atoi(argv[2]));
     }
     if (argc == 6 && qstrcmp(argv[1], "--zoom") == 0)
-        return zoomAtTheLimit(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), 1, argv);
+        return zoomAtTheLimit(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), argv);
     if (argc == 3 && qstrcmp(argv[1], "--click") == 0)
-        return clickUnderALimit(QString::fromLocal8Bit(argv[2]), 1, argv);
+        return clickUnderALimit(QString::fromLocal8Bit(argv[2]), argv);
     if (argc == 6 && qstrcmp(argv[1], "--look") == 0)
-        return lookAround(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), 1, argv);
+        return lookAround(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), argv);
     return testenv::run<TstCanvasMemory>(argc, argv);
 }
 
