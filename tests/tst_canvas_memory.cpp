@@ -263,12 +263,12 @@ int repaintsBeyondTheRoom(int looks)
 // The child: a project of `elements` elements of every palette type in
 // turn, spread over a skin `width` x `height`, opened in the window shown as
 // the editor shows it and painted whole at the zoom that shows the whole
-// skin; then held to what the process maps plus `margin` megabytes while
-// the wheel zooms in over the middle of the canvas and out again, each
-// notch followed by the repaint it asks for and by one asked with no input
-// before it. Once the limit is gone and
-// every paint refused meanwhile is made, prints "alive" and whether the
-// canvas shows what a fresh paint gives.
+// skin; then held to what the process maps plus `margin` megabytes, the
+// canvas repainted with no input before it, and the wheel zooming in over
+// the middle of the canvas and out again, each notch followed by the
+// repaint it asks for and by one asked with no input before it. Once the
+// limit is gone and every paint refused meanwhile is made, prints "alive"
+// and whether the canvas shows what a fresh paint gives.
 int zoomAtTheLimit(int width, int height, int elements, int margin, char **argv)
 {
     // Every look drawn directly: at the zoom that shows so large a skin
@@ -322,6 +322,10 @@ int zoomAtTheLimit(int width, int height, int elements, int margin, char **argv)
 
     if (!limitAddresses(mappedNow() + margin * MB))
         return 2;
+    // First a repaint with no input before it, as where the window was
+    // uncovered.
+    viewport->update();
+    QCoreApplication::processEvents();
     const QPoint middle = viewport->rect().center();
     for (int notch = 0; notch < 16; ++notch) {
         QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, notch < 8 ? 120 : -120),
