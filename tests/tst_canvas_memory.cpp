@@ -267,14 +267,12 @@ int repaintsBeyondTheRoom(int looks)
 // canvas repainted with no input before it, and the wheel zooming in over
 // the middle of the canvas and out again, each notch followed by the
 // repaint it asks for and by one asked with no input before it. Once the
-// limit is gone and every paint refused meanwhile is made, prints "alive"
-// and whether the canvas shows what a fresh paint gives.
-int zoomAtTheLimit(int width, int height, int elements, int margin, char **argv)
+// limit is gone and every paint refused meanwhile is made, prints "alive",
+// whether a paint is still owed and whether the canvas shows what a fresh
+// paint gives. With `pictures` off every look is drawn directly.
+int zoomAtTheLimit(int width, int height, int elements, int margin, bool pictures, char **argv)
 {
-    // Every look drawn directly: at the zoom that shows so large a skin
-    // whole, a look's shared picture and its direct drawing differ in some
-    // pixels, and under the limit the pictures may be let go.
-    lookpictures::setEnabled(false);
+    lookpictures::setEnabled(pictures);
     ChildEditor child(argv);
     MainWindow &w = child.w;
     ScriptedDialogs &script = child.script;
@@ -345,7 +343,8 @@ int zoomAtTheLimit(int width, int height, int elements, int margin, char **argv)
     while (hold->paintowed() && waited.elapsed() < 60000)
         QTest::qWait(20);
     QCoreApplication::processEvents();
-    std::printf("whole: %d\n", int(!hold->paintowed() && shownMatchesAFreshPaint(view)));
+    std::printf("owed: %d\n", int(hold->paintowed()));
+    std::printf("whole: %d\n", int(shownMatchesAFreshPaint(view)));
     return 0;
 }
 
@@ -609,12 +608,16 @@ private slots:
         QVERIFY2(held >= 0 && held <= room && room < 48 * MB,
                  qPrintable(QString("%1 held in a room of %2").arg(held).arg(room)));
     }
-    // A repaint of the canvas asked by a zoom, with no input before it,
-    // while the editor stands at what it maps or just above, over a large
-    // project zoomed out whole: the paint runs in the memory held back for
-    // it or is not made, and the editor stays; once memory is back the
-    // canvas shows what a fresh paint gives. Each limit a few times over,
-    // so that no heap layout decides it.
+    // Repaints of the canvas at what the editor maps or just above, over a
+    // large project zoomed out whole: one with no input before it, then one
+    // after each notch of the wheel and one with no input again. A paint
+    // runs in the memory held back for it or is not made, and the editor
+    // stays; once memory is back no paint is owed, and the canvas shows
+    // what a fresh paint gives. Each limit with the looks' shared pictures
+    // and without; where the pictures were let go under the limit, a look
+    // drawn directly at that zoom differs from its picture in some pixels,
+    // so only the canvas drawn without them is compared. Offscreen each
+    // limit a few times over, so that no heap layout decides it.
     void aRepaintAtTheLimitWhileZooming()
     {
 #ifdef LUMAFORM_ASAN
@@ -626,19 +629,22 @@ private slots:
         const bool oneScreen = QGuiApplication::platformName() != "offscreen";
         const QList<int> margins = oneScreen ? QList<int>{0, 2, 8} : QList<int>{0, 0, 1, 2, 2, 4, 8, 8, 16};
         QList<QStringList> arguments;
-        for (int margin : margins)
-            arguments << QStringList{"--zoom", "8000", "4000", "10000", QString::number(margin)};
+        for (const char *pictures : {"0", "1"})
+            for (int margin : margins)
+                arguments << QStringList{"--zoom", "8000", "4000", "10000", QString::number(margin), pictures};
         childprocess::Options options;
         options.timeout = 240000;
         const std::vector<childprocess::Ended> ended = childprocess::runAll(
             QCoreApplication::applicationFilePath(), arguments, options, oneScreen ? 1 : childprocess::processors());
         QStringList failed;
-        for (int k = 0; k < margins.size(); ++k) {
+        for (int k = 0; k < arguments.size(); ++k) {
             const childprocess::Ended &run = ended.at(size_t(k));
-            if (!run.clean() || !run.out.contains("alive") || !run.out.contains("whole: 1"))
-                failed << QString("%1 MB over what it maps: %2 %3")
-                              .arg(margins.at(k))
-                              .arg(run.log, run.out.join(' '));
+            const bool pictures = arguments.at(k).last() == "1";
+            if (!run.clean() || !run.out.contains("alive") || !run.out.contains("owed: 0")
+                || (!pictures && !run.out.contains("whole: 1")))
+                failed << QString("%1 MB over what it maps, %2: %3 %4")
+                              .arg(arguments.at(k).at(4), pictures ? "pictures" : "drawn directly", run.log,
+                                   run.out.join(' '));
         }
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join('\n')));
     }
@@ -707,8 +713,8 @@ int main(int argc, char *argv[])
         QGuiApplication app(argc, argv);
         return repaintsBeyondTheRoom(atoi(argv[2]));
     }
-    if (argc == 6 && qstrcmp(argv[1], "--zoom") == 0)
-        return zoomAtTheLimit(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), argv);
+    if (argc == 7 && qstrcmp(argv[1], "--zoom") == 0)
+        return zoomAtTheLimit(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), atoi(argv[6]) != 0, argv);
     if (argc == 3 && qstrcmp(argv[1], "--click") == 0)
         return clickUnderALimit(QString::fromLocal8Bit(argv[2]), argv);
     if (argc == 6 && qstrcmp(argv[1], "--look") == 0)
