@@ -229,8 +229,11 @@ bool ViewMouseHold::eventFilter(QObject *watched, QEvent *event)
     }
     if (!held)
         return false;
-    // No catch: a failure inside would leave an element moved and its twin
-    // not, or the toolkit's own state half changed.
+    // Memory is checked before the event moves anything, so that the event
+    // and the reports it sends (an element's place stored, its twin placed)
+    // find memory (see the class). No catch: a failure inside would leave
+    // an element moved and its twin not, or the toolkit's own state half
+    // changed.
     bool handled = false;
     const auto step = [&] { handled = handle(watched, event); };
     const QEvent::Type type = event->type();
@@ -241,7 +244,7 @@ bool ViewMouseHold::eventFilter(QObject *watched, QEvent *event)
     // the next event with no other button down ends its loan.
     if (click && mouse && type != QEvent::MouseButtonRelease && !(mouse->buttons() & ~mouse->button()))
         click.reset();
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (!click) {

@@ -632,6 +632,10 @@ private slots:
         for (const char *pictures : {"0", "1"})
             for (int margin : margins)
                 arguments << QStringList{"--zoom", "8000", "4000", "10000", QString::number(margin), pictures};
+        // And +2 MB again with the pictures, where a paint running short
+        // inside the toolkit's drawing is likeliest.
+        if (oneScreen)
+            arguments << QStringList{"--zoom", "8000", "4000", "10000", "2", "1"};
         childprocess::Options options;
         options.timeout = 240000;
         const std::vector<childprocess::Ended> ended = childprocess::runAll(
