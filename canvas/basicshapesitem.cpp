@@ -518,34 +518,31 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
 {
     // Set first: the handles drawn last take it too.
     painter->setRenderHint(QPainter::Antialiasing);
-    const bool painted = whileMemoryLasts([&] {
-        // A read the disk failed is no picture: it is tried again at each
-        // paint until it gives one (or the file turns out to hold none).
-        if (madeCaches && madeCaches->readFailed())
-            loadPictures();
-        loadIcon(painter);
-        const ShapeSteps steps = stepsOf(shapetype);
-        const bool shared = steps.cached
-                            && lookpictures::paint(painter, look(), pictureBounds(),
-                                                   [this](QPainter *p) { paintLook(p, Part::Body); });
-        if (!shared && steps.cached) {
-            // Drawn directly (too large a picture at this zoom), it shows
-            // what its picture holds: thick outlines and rings end at the
-            // picture's edge, within the bounds, where a repaint of the
-            // item reaches.
-            const PainterSaved clipped(painter);
-            painter->setClipRect(pictureBounds(), Qt::IntersectClip);
-            paintLook(painter, Part::Whole);
-        } else if (!shared) {
-            paintLook(painter, Part::Whole);
-        } else if (steps.textOver) {
-            paintLook(painter, Part::TextOver);
-        }
-    });
-    if (painted)
-        BaseItem::paint(painter, option, widget);
-    else
-        owepaint();
+    // It runs in the memory lent to the paint and catches nothing (see
+    // memoryshort.h).
+    // A read the disk failed is no picture: it is tried again at each
+    // paint until it gives one (or the file turns out to hold none).
+    if (madeCaches && madeCaches->readFailed())
+        loadPictures();
+    loadIcon(painter);
+    const ShapeSteps steps = stepsOf(shapetype);
+    const bool shared = steps.cached
+                        && lookpictures::paint(painter, look(), pictureBounds(),
+                                               [this](QPainter *p) { paintLook(p, Part::Body); });
+    if (!shared && steps.cached) {
+        // Drawn directly (too large a picture at this zoom), it shows
+        // what its picture holds: thick outlines and rings end at the
+        // picture's edge, within the bounds, where a repaint of the
+        // item reaches.
+        const PainterSaved clipped(painter);
+        painter->setClipRect(pictureBounds(), Qt::IntersectClip);
+        paintLook(painter, Part::Whole);
+    } else if (!shared) {
+        paintLook(painter, Part::Whole);
+    } else if (steps.textOver) {
+        paintLook(painter, Part::TextOver);
+    }
+    BaseItem::paint(painter, option, widget);
     // Painting only reads (pictures apart: after a failed read, and the icon
     // at the size drawn): it never asks for another paint, never moves the
     // handles and keeps nothing of what it drew. Whoever writes an item's

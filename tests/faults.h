@@ -269,6 +269,17 @@ public:
         return counting.count() > 0 && !probe.isEmpty();
     }
 
+    // While one lives, the program's allocations neither fail nor count:
+    // a step lent memory held back for it finds that memory.
+    class Paused
+    {
+    public:
+        Paused() { set("lumaform_pause_allocations", 1); }
+        ~Paused() { set("lumaform_pause_allocations", 0); }
+        Paused(const Paused &) = delete;
+        Paused &operator=(const Paused &) = delete;
+    };
+
 private:
     static void set(const char *name, long from)
     {

@@ -54,7 +54,8 @@
 // program itself (its code, or a Qt container inlined into it): a step of
 // QtGui's or QtWidgets' own is left alone, since those libraries can only
 // be left to fail as they do. lumaform_allocations() tells how many of the
-// program's own there were since.
+// program's own there were since. lumaform_pause_allocations(1) lets every
+// allocation through uncounted until lumaform_pause_allocations(0).
 //
 // Under AddressSanitizer (whose runtime sits in the test executable) the
 // sanitizer's own read comes first and hands on to this one; its own
@@ -404,7 +405,7 @@ int fsync(int fd)
 // The allocation fault: the thread it watches, how many of the program's
 // own allocations it counted, and from which one they fail (0: none).
 static pthread_t allocThread;
-static int allocWatching = 0, allocInside = 0;
+static int allocWatching = 0, allocInside = 0, allocPaused = 0;
 static long allocCount = 0, allocFailFrom = 0;
 
 // The loaded parts of each object: the program's own (1), those of the
@@ -490,6 +491,11 @@ long lumaform_allocations(void)
     return allocCount;
 }
 
+void lumaform_pause_allocations(long paused)
+{
+    allocPaused = paused != 0;
+}
+
 extern void *__libc_malloc(size_t);
 extern void *__libc_calloc(size_t, size_t);
 extern void *__libc_realloc(void *, size_t);
@@ -497,7 +503,7 @@ extern void *__libc_realloc(void *, size_t);
 // Whether this allocation fails.
 static int allocationFails(void)
 {
-    if (!allocWatching || allocInside || !pthread_equal(pthread_self(), allocThread))
+    if (!allocWatching || allocPaused || allocInside || !pthread_equal(pthread_self(), allocThread))
         return 0;
     allocInside = 1;
     Walk walk{0};
