@@ -138,7 +138,7 @@ QRectF BaseItem::wholebounds() const
 {
     // Normalised, so that the painting's flip of a negative rectangle does
     // not change the bounds behind the scene's back.
-    return boundingRectFor(normalised(rect), handleSizeRead(), handlemargin);
+    return boundingRectFor(normalised(rect), handleSize(), handlemargin);
 }
 
 void BaseItem::update(const QRectF &area)

@@ -56,6 +56,13 @@ struct Element
 };
 
 // The first element of each palette command, built once in a window of our own.
+// Said first by the tests of what a click repaints: without the slot in
+// which Qt answers its items' repaints, the scene cannot answer them itself,
+// and a selection change repaints its elements whole.
+const char *const noAnsweringSlot =
+    "this Qt's QGraphicsScene has no slot _q_processDirtyItems() (EditorScene::answersrepaints() is false): the "
+    "scene cannot answer its items' repaints itself, so a selection change repaints its elements whole";
+
 const QList<Element> &paletteElements()
 {
     static QList<Element> elements;
@@ -1011,6 +1018,7 @@ private slots:
         QFETCH(int, previewState);
         QFETCH(bool, movedFirst);
         QFETCH(bool, handlesOnly);
+        QVERIFY2(!handlesOnly || EditorScene::answersrepaints(), noAnsweringSlot);
         ScriptedDialogs dialogs;
         MainWindow w;
         QVERIFY(shownLarge(w));
@@ -1521,6 +1529,7 @@ private slots:
     // element of a large project at the first click).
     void polishingAnOpenedProjectChangesNoElement()
     {
+        QVERIFY2(EditorScene::answersrepaints(), noAnsweringSlot);
         ScriptedDialogs dialogs;
         QTemporaryDir dir;
         const QString path = dir.filePath("polished.lfp");

@@ -13,6 +13,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/previewgeometry.h"
 #include "canvas/resizehandle.h"
+#include "elements/keys.h"
 #include "elements/registry.h"
 #include "elements/skinsize.h"
 #include "export/skinxml.h"
@@ -25,12 +26,14 @@
 #include <memory>
 
 #include "exportfixture.h"
+#include "outlinefields.h"
 #include "skincheck.h"
 #include "testpictures.h"
 
 using Map = QMap<QString, QString>;
 
 Q_DECLARE_METATYPE(Map)
+Q_DECLARE_METATYPE(registry::Record)
 
 namespace {
 
@@ -226,6 +229,115 @@ QString strayStrokes(const QString &name, Map element, sprite::Renderer renderer
         .arg(first.y());
 }
 
+// A new element of the type with every outlined picture shown, in opaque
+// colours. (A jog's clip mask, which has no outline, is a white square
+// around the disc skin.xml names.)
+Map everyPicture(const registry::Record &r)
+{
+    Map element = with(registry::builtin(r.type, templates::Side::Left),
+                       {{"hasup", "1"}, {"hassel", "1"}, {"hasover", "1"}, {"hasoversel", "1"}, {"customlogo", "0"},
+                        {"customjoglogo", "0"}, {"type", r.name}});
+    for (int set = 0; set < colourSets.size(); ++set) {
+        int k = 0;
+        for (const char *colour : {"fill", "fillend", "border", "borderend"})
+            element.insert(colourSets.at(set) + colour, setColours[set][k++]);
+    }
+    return element;
+}
+
+// Every picture key of every type: where the sheet put a picture, or how
+// large.
+QStringList pictureKeys()
+{
+    QStringList all;
+    for (const registry::Record &r : registry::all())
+        for (const QString &key : r.spriteKeys)
+            if (!all.contains(key))
+                all << key;
+    return all;
+}
+
+QString xmlOf(skinxml::ElementWriter writer, const Map &element)
+{
+    skinxml::Writer out;
+    writer(element, out);
+    return out.text();
+}
+
+// What the record of a type lacks for a new element of its type to be whole,
+// each named: a file for each template it has, which a user's file would
+// replace; and for a type whose pictures skin.png holds, each outline its
+// panel sets drawn in its pictures, all of them at their fields' tops drawn
+// inside the rectangles skin.xml names, each picture its writer names drawn
+// by its renderer, and each one drawn named by its writer and listed in its
+// sprite keys (which an export clears before it draws).
+QStringList lacks(MainWindow &w, const registry::Record &r)
+{
+    QStringList missing;
+    if (r.build != registry::Build::Constructor)
+        return missing;
+    const QString type = QString("the %1 type").arg(r.name);
+    const char *const sides[] = {"deck-1", "deck-2", "master"};
+    for (const templates::Side side : {templates::Side::Left, templates::Side::Right, templates::Side::Master})
+        if (r.templates.bySide[int(side)] && registry::fileName(r.templates, side).isEmpty())
+            missing << QString("%1 names no file for its %2 template, which a user's file would replace")
+                           .arg(type, sides[int(side)]);
+    if (r.palette.icon && !r.templates.bySide[int(templates::Side::Left)])
+        missing << type + " has a palette button but no template";
+    if (!r.renderer)
+        return missing;
+
+    // An outline the panel sets is drawn in the pictures, or named in
+    // skin.xml for the player to draw (a meter's back); however wide, it
+    // ends at its picture's edge.
+    const QStringList outlines = outlineKeys(r);
+    Map bare = everyPicture(r);
+    for (const QString &key : outlines)
+        bare.insert(key, "0");
+    const auto drawn0 = sheetOf(bare, r.renderer);
+    for (const QString &key : outlines) {
+        const auto drawn3 = sheetOf(with(bare, {{key, "3"}}), r.renderer);
+        if (drawn3.first == drawn0.first && xmlOf(r.writer, drawn3.second) == xmlOf(r.writer, drawn0.second))
+            missing << QString("%1 draws no %2 (%3), which its panel sets, nor does its skin.xml name it")
+                           .arg(type, keys::messageName(key), key);
+    }
+    for (const char *width : {"3", "60", "top"}) {
+        Map wide = bare;
+        for (const QString &key : outlines)
+            wide.insert(key, qstrcmp(width, "top") == 0 ? QString::number(fieldTop(w, r.name, key)) : width);
+        const QString stray = outlines.isEmpty() ? QString() : strayStrokes(r.name, wide, r.renderer, r.writer);
+        if (!stray.isEmpty()) {
+            missing << QString("with its outlines %1 wide, %2").arg(width, stray);
+            break;
+        }
+    }
+
+    Map plain = bare;
+    for (const QString &key : pictureKeys())
+        plain.remove(key);
+    const Map placed = sheetOf(plain, r.renderer).second;
+    QStringList drawn;
+    for (auto it = placed.begin(); it != placed.end(); ++it)
+        if (!plain.contains(it.key()) || plain.value(it.key()) != it.value())
+            drawn << it.key();
+    const QString xml = xmlOf(r.writer, placed);
+    QStringList named;
+    for (const QString &key : pictureKeys())
+        if (xmlOf(r.writer, with(placed, {{key, "31337"}})) != xml)
+            named << key;
+    for (const QString &key : named)
+        if (!drawn.contains(key))
+            missing << QString("the writer of %1 names the picture key %2, which its renderer does not draw")
+                           .arg(type, key);
+    for (const QString &key : drawn) {
+        if (!r.spriteKeys.contains(key))
+            missing << QString("the renderer of %1 writes %2, which its sprite keys do not list: an export "
+                               "would keep the one an earlier export wrote")
+                           .arg(type, key);
+    }
+    return missing;
+}
+
 // A round type as a new one would come: its renderer draws a ring with its
 // outline and forgets to cut it at its picture.
 void drawTrialRound(Map &e, sprite::Sheet &sheet, sprite::Pictures &)
@@ -319,7 +431,7 @@ private slots:
             for (const char *width : {"0", "1", "3", "20", "60", "top"}) {
                 for (int code = 0; code < 4; ++code) {
                     Map values;
-                    for (const QString &key : r.outlineKeys) {
+                    for (const QString &key : outlineKeys(r)) {
                         const int top = fieldTop(*window, r.name, key);
                         QVERIFY2(top > 0, qPrintable(r.name + " " + key + ": no field sets it"));
                         values.insert(key, qstrcmp(width, "top") == 0 ? QString::number(top) : QString(width));
@@ -328,10 +440,10 @@ private slots:
                         if (key.endsWith("grad"))
                             values.insert(key, QString::number(code));
                     QTest::addRow("%s outlines %s, gradients %d", qPrintable(r.name), width, code) << r.name << values;
-                    if (r.outlineKeys.isEmpty())
+                    if (outlineKeys(r).isEmpty())
                         break;
                 }
-                if (r.outlineKeys.isEmpty())
+                if (outlineKeys(r).isEmpty())
                     break;
             }
         }
@@ -439,7 +551,7 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("width");
         for (const registry::Record &r : registry::all()) {
-            if (!r.renderer || r.outlineKeys.isEmpty())
+            if (!r.renderer || outlineKeys(r).isEmpty())
                 continue;
             for (const char *width : {"1", "3", "20", "60", "top"})
                 QTest::addRow("%s outlines %s", qPrintable(r.name), width) << r.name << QString(width);
@@ -451,18 +563,8 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, width);
         const registry::Record &record = *registry::find(type);
-        Map element = registry::builtin(record.type, templates::Side::Left);
-        // Every outlined picture shown, in opaque colours. (A jog's clip
-        // mask, which has no outline, is a white square around the disc
-        // skin.xml names.)
-        element = with(element, {{"hasup", "1"}, {"hassel", "1"}, {"hasover", "1"}, {"hasoversel", "1"},
-                                 {"customlogo", "0"}, {"customjoglogo", "0"}});
-        for (int set = 0; set < colourSets.size(); ++set) {
-            int k = 0;
-            for (const char *colour : {"fill", "fillend", "border", "borderend"})
-                element.insert(colourSets.at(set) + colour, setColours[set][k++]);
-        }
-        for (const QString &key : record.outlineKeys)
+        Map element = everyPicture(record);
+        for (const QString &key : outlineKeys(record))
             element.insert(key, width == "top" ? QString::number(fieldTop(*window, type, key)) : width);
         const QString problem = strayStrokes(type, element, record.renderer, record.writer);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -516,6 +618,59 @@ private slots:
             }
         }
         QVERIFY2(differ.isEmpty(), qPrintable(differ.join("; ")));
+    }
+
+    // Every type's record holds what a new element of its type needs; the
+    // walk names what one lacks, as records broken on purpose show.
+    void everyTypeIsWhole_data()
+    {
+        QTest::addColumn<registry::Record>("record");
+        QTest::addColumn<QString>("lacking"); // empty: nothing
+        for (const registry::Record &r : registry::all())
+            QTest::addRow("%s", qPrintable(r.name)) << r << QString();
+        using registry::Type;
+        registry::Record knob = registry::record(Type::Knob);
+        for (const char *&file : knob.templates.files)
+            file = nullptr;
+        QTest::newRow("knob without template files")
+            << knob << "the knob type names no file for its deck-1 template, which a user's file would replace";
+        knob = registry::record(Type::Knob);
+        knob.templates.bySide = {};
+        QTest::newRow("knob without a template") << knob << "the knob type has a palette button but no template";
+        knob = registry::record(Type::Knob);
+        knob.renderer = [](Map &e, sprite::Sheet &sheet, sprite::Pictures &pictures) {
+            e.insert("borderring", "0");
+            sprite::drawknob(e, sheet, pictures);
+        };
+        QTest::newRow("knob whose ring has no outline")
+            << knob << "the knob type draws no ring border width (borderring), which its panel sets";
+        registry::Record round = registry::record(Type::RoundMeter);
+        round.renderer = drawTrialRound;
+        round.writer = writeTrialRound;
+        round.spriteKeys = QStringList{"upposx", "upposy"};
+        QTest::newRow("round visual that forgets its cut") << round << ", the pictures of roundmeter draw ";
+        knob = registry::record(Type::Knob);
+        knob.writer = [](const Map &e, skinxml::Writer &out) {
+            skinxml::xmlexportknob(e, out);
+            out.line(QString("<logo x=\"%1\" />").arg(e.value("uplogoposx")));
+        };
+        QTest::newRow("knob naming a picture it does not draw")
+            << knob << "the writer of the knob type names the picture key uplogoposx, which its renderer does not draw";
+        knob = registry::record(Type::Knob);
+        const QString dropped = knob.spriteKeys.takeLast();
+        QTest::newRow("knob with a sprite key left out")
+            << knob << "the renderer of the knob type writes " + dropped + ", which its sprite keys do not list";
+    }
+
+    void everyTypeIsWhole()
+    {
+        QFETCH(registry::Record, record);
+        QFETCH(QString, lacking);
+        const QString missing = lacks(*window, record).join('\n');
+        if (lacking.isEmpty())
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        else
+            QVERIFY2(missing.contains(lacking), qPrintable(missing.isEmpty() ? "nothing named" : missing));
     }
 
     void aRendererThatForgetsItsCutIsNamed()
