@@ -552,6 +552,16 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     // fields calls updatelook, and whoever changes `rect` places the handles.
 }
 
+// Paints `draw` cut at `picture`, the rectangle skin.xml names for the part
+// drawn: the canvas shows of each part what the skin holds of it.
+template <typename Draw>
+static void cutTo(QPainter *painter, const QRectF &picture, Draw draw)
+{
+    const PainterSaved saved(painter);
+    painter->setClipRect(picture, Qt::IntersectClip);
+    draw();
+}
+
 void BasicShapesItem::paintLook(QPainter *painter, Part part) const
 {
     painter->setRenderHint(QPainter::Antialiasing);
@@ -623,24 +633,18 @@ void BasicShapesItem::paintLook(QPainter *painter, Part part) const
     case Shape::Background: paintBackground(painter); break;
     case Shape::Meter: paintLevel(painter); break;
     case Shape::Fader: paintFader(painter); break;
-    case Shape::Circle: painter->drawEllipse(insetRect(rect, borderwd)); break;
+    // The player draws a square or a circle of the skin within its box, its
+    // outline too, however wide.
+    case Shape::Circle: cutTo(painter, rect, [&] { painter->drawEllipse(insetRect(rect, borderwd)); }); break;
     case Shape::Square:
-        painter->drawRoundedRect(insetRect(rect, borderwd), radius, radius, Qt::AbsoluteSize);
+        cutTo(painter, rect, [&] {
+            painter->drawRoundedRect(insetRect(rect, borderwd), radius, radius, Qt::AbsoluteSize);
+        });
         break;
     case Shape::MiddlePair:
     case Shape::None:
         break;
     }
-}
-
-// Paints `draw` cut at `picture`, the rectangle skin.xml names for the part
-// drawn: the canvas shows of each part what the skin holds of it.
-template <typename Draw>
-static void cutTo(QPainter *painter, const QRectF &picture, Draw draw)
-{
-    const PainterSaved saved(painter);
-    painter->setClipRect(picture, Qt::IntersectClip);
-    draw();
 }
 
 // The square picture of a round control, as wide as the element.
@@ -1027,29 +1031,29 @@ void BasicShapesItem::paintFader(QPainter *painter) const
         painter->drawRoundedRect(track, faderinradius, faderinradius, Qt::AbsoluteSize);
     }
 
-    const pg::HandlePlace place = pg::faderHandlePlace(previewstate);
-    const QRectF handle = pg::faderHandleRect(rect, faderfdwidth, faderfdheight, orientation, place);
-    const QRectF centred = pg::faderHandleRect(rect, faderfdwidth, faderfdheight, orientation, pg::HandlePlace::Centre);
-    // Its picture is drawn at the centre and moves with it, wherever it
-    // stands; what reaches past the item's bounds is not painted.
-    const QRectF picture = QRectF(pg::faderHandlePicture(rect, centred, faderborderwd))
-                               .translated(handle.topLeft() - centred.topLeft())
-                           & boundingRect();
+    // The handle shows its picture, which stays within the fader at either
+    // end of its travel, its outline too.
+    const pg::HandleShown shown = pg::faderHandleAt(rect, faderfdwidth, faderfdheight, orientation,
+                                                    pg::faderHandlePlace(previewstate), faderborderwd);
+    const QRectF &handle = shown.handle;
     const StateColours faderSet = statecolours(4);
     // The handle is one picture wherever it stands: its gradients move with it.
     painter->setBrush(fillBrush(faderSet, faderfillgrad, handle, qMax(handle.width(), handle.height()) / 2));
     setOutline(painter, borderPen(faderSet, faderbordergrad, qMax(0, faderborderwd), handle), faderborderwd);
-    cutTo(painter, picture, [&] { painter->drawRoundedRect(handle, faderfdradius, faderfdradius, Qt::AbsoluteSize); });
+    cutTo(painter, shown.picture,
+          [&] { painter->drawRoundedRect(handle, faderfdradius, faderfdradius, Qt::AbsoluteSize); });
 }
 
 void BasicShapesItem::paintLevel(QPainter *painter) const
 {
     // The back is a square of the skin, whose gradient runs the way its code
-    // says whichever way the cells lie.
+    // says whichever way the cells lie; the player draws it within its box.
     const StateColours normal = statecolours(0);
     painter->setBrush(fillBrush(normal, fillgrad, rect));
     setOutline(painter, borderPen(normal, bordergrad, qMax(0, borderwd), rect), borderwd);
-    painter->drawRoundedRect(pg::levelBackRect(rect, borderwd), radius, radius, Qt::AbsoluteSize);
+    cutTo(painter, rect, [&] {
+        painter->drawRoundedRect(pg::levelBackRect(rect, borderwd), radius, radius, Qt::AbsoluteSize);
+    });
 
     // Cells show the over set previewed Over, the sel set otherwise; their
     // gradients span the whole item.
