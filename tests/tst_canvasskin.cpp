@@ -451,6 +451,32 @@ private slots:
         QTest::newRow("jog, Custom logo") << "jog"
                                           << with(none, {{"customlogo", "2"}, {"texttext", logoPicture},
                                                          {"faderborder", "#ff000000"}, {"joglogoborderwd", "6"}});
+        // Icons of 21 and of 14 pixels (the template's size) on a 70 x 35
+        // button and a 50 x 50 round one, from pictures smaller, as large and
+        // larger, each pixel of them telling which one it shows, and from an
+        // icon of the resources.
+        const Map icon = with(none, {{"hasicon", "1"}, {"iconcolor", "#ffd02040"}, {"iconcoloron", "#ff20d040"},
+                                     {"iconcolorover", "#ff4020d0"}, {"iconcoloronover", "#ffd0d020"}});
+        QStringList pictures;
+        for (const QSize &size : {QSize(7, 10), QSize(21, 21), QSize(21, 24), QSize(48, 51), QSize(300, 303)}) {
+            const QString path = testenv::home().path() + QString("/icon%1x%2.png").arg(size.width()).arg(size.height());
+            QVERIFY(QFile::exists(path) || noisyIcon(size.width()).copy(QRect(QPoint(0, 0), size)).save(path));
+            pictures << path;
+        }
+        pictures << "://Resources/add_knob_icon.png";
+        for (const QString &path : pictures) {
+            const QSize picture = QImage(path).size();
+            for (const char *size : {"60", "40"}) {
+                const int side = 35 * QByteArray(size).toInt() / 100;
+                QTest::addRow("button 70 x 35, %d-pixel icon of a %dx%d picture", side, picture.width(),
+                              picture.height())
+                    << "button" << with(icon, {{"iconfile", path}, {"iconsize", size}});
+                QTest::addRow("round button 50, %d-pixel icon of a %dx%d picture", side, picture.width(),
+                              picture.height())
+                    << "roundbutton"
+                    << with(icon, {{"iconfile", path}, {"iconsize", QString::number(side * 100 / 50)}});
+            }
+        }
     }
 
     void canvasIsTheSkin()
