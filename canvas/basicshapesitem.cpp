@@ -610,7 +610,9 @@ void BasicShapesItem::paintLook(QPainter *painter, Part part) const
     case Shape::Logo:
     case Shape::Image: paintPicture(painter); break;
     case Shape::Browser:
-        painter->drawRect(rect);
+        // Its square, as a video's and a cover's, is one of the skin, which
+        // the player draws within its box.
+        cutTo(painter, rect, [&] { painter->drawRect(rect); });
         paintPlaceholder(painter, browserIcon, pg::browserPlaceholder(rect));
         break;
     case Shape::Scratch: paintScratch(painter); break;
@@ -620,7 +622,7 @@ void BasicShapesItem::paintLook(QPainter *painter, Part part) const
     case Shape::Jog: paintJog(painter); break;
     case Shape::Cover: paintCover(painter); break;
     case Shape::Video:
-        painter->drawRect(insetRect(rect, borderwd));
+        cutTo(painter, rect, [&] { painter->drawRect(insetRect(rect, borderwd)); });
         paintPlaceholder(painter, videoIcon, pg::videoPlaceholder(rect));
         break;
     case Shape::RoundButton:
@@ -719,9 +721,10 @@ void BasicShapesItem::paintTextGroup(QPainter *painter) const
 void BasicShapesItem::paintDropZone(QPainter *painter) const
 {
     // Always the normal set; a border width of 0 still gives a hairline.
+    // Nothing of it reaches past the box, over the neighbours.
     painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
     painter->setPen(solidPen(border, qMax(0, borderwd)));
-    painter->drawRect(rect);
+    cutTo(painter, rect, [&] { painter->drawRect(rect); });
 }
 
 void BasicShapesItem::paintDropZoneText(QPainter *painter) const
@@ -773,7 +776,7 @@ void BasicShapesItem::paintCover(QPainter *painter) const
     const StateColours set = statecolours(0);
     painter->setBrush(fillBrush(set, fillgrad == 1 ? 1 : fillgrad == 2 ? 3 : 0, rect));
     setOutline(painter, borderPen(set, bordergrad == 1 ? 1 : 0, qMax(0, borderwd), rect), borderwd);
-    painter->drawRect(insetRect(rect, borderwd));
+    cutTo(painter, rect, [&] { painter->drawRect(insetRect(rect, borderwd)); });
     // The "Loaded" tab shows the picture, selected or not.
     if (previewstate == 1) {
         const QImage &image = loaded().picture.at(texttext);

@@ -576,6 +576,50 @@ private slots:
         QVERIFY2(differ.isEmpty(), qPrintable(differ.join("\n")));
     }
 
+    // However wide its outline, no element paints past its box, over its
+    // neighbours, at 1:1, 2x and 0.5x: every type whose panel sets
+    // "borderwd", the pictured ones and those whose square the player draws
+    // (a cover's, a video's, a browser's) alike, and a drop zone's hairline.
+    void nothingPastTheBox_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("width");
+        for (const registry::Record &r : registry::all()) {
+            // The group element's frame is its members' box.
+            if (!r.hasLayout || r.build == registry::Build::Group || fieldTop(*window, r.name, "borderwd") <= 0)
+                continue;
+            for (const char *width : {"0", "1", "3", "20", "60", "top"})
+                QTest::addRow("%s outline %s", qPrintable(r.name), width) << r.name << QString(width);
+        }
+    }
+
+    void nothingPastTheBox()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, width);
+        const registry::Record &record = *registry::find(type);
+        Map element = with(registry::builtin(record.type, templates::Side::Left),
+                           {{"width", "40"}, {"height", "40"}, {"posx", "0"}, {"posy", "0"}, {"deck", "1"},
+                            {"parent", "0"}, {"texttext", ""}, {"hasicon", "0"},
+                            {"borderwd", width == "top" ? QString::number(fieldTop(*window, type, "borderwd"))
+                                                        : width}});
+        for (int set = 0; set < colourSets.size(); ++set) {
+            int k = 0;
+            for (const char *colour : {"fill", "fillend", "border", "borderend"})
+                element.insert(colourSets.at(set) + colour, setColours[set][k++]);
+        }
+        BasicShapesItem *item = built(element);
+        const QVector<QRectF> box = {QRectF(0, 0, 40, 40)};
+        QStringList differ;
+        for (double zoom : {1.0, 2.0, 0.5}) {
+            QPoint origin;
+            QString problem;
+            const QImage shown = painted(item, Look{false, 0, {}}, &origin, &problem, zoom);
+            differ << paintedPast(shown, zoom, origin, box, type);
+        }
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join("\n")));
+    }
+
     // However wide its outlines, each pictured type draws nothing past the
     // pictures skin.xml names, nor into the background band; a type whose
     // renderer forgets the cut is named.
