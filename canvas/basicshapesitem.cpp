@@ -502,10 +502,9 @@ QRectF BasicShapesItem::pictureBounds() const
     case Shape::Square:
     case Shape::ColorRect:
     case Shape::ColorRound: {
-        // A plain shape and its outline, which reaches half its width past
-        // the rectangle at most: a picture of the whole bounds (the handles'
-        // margin too) would hold several times the pixels. A thick outline
-        // ends at the bounds, as every item's painting does.
+        // A plain shape and its outline, cut at the rectangle, in a margin as
+        // wide as the outline: a picture of the whole bounds (the handles'
+        // margin too) would hold several times the pixels.
         const double spare = qMax(0, borderwd) + 2;
         return normalised(rect).adjusted(-spare, -spare, spare, spare) & boundingRect();
     }
