@@ -47,7 +47,10 @@ Addresses lent;
 std::size_t lentSize()
 {
     std::size_t screen = 0;
-    for (const QScreen *s : QGuiApplication::screens()) {
+    // Read through a const list: a loop over the returned copy itself would
+    // detach it, an allocation where lending must make none.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *s : screens) {
         const QSizeF pixels = QSizeF(s->geometry().size()) * s->devicePixelRatio();
         screen = std::max(screen, std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4);
     }
