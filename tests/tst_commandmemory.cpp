@@ -92,6 +92,64 @@ class TstCommandMemory : public QObject
         }
     }
 
+    // Exports a button pair's pictures with a preview over an old package,
+    // each allocation of `steps` failing in turn.
+    static void exportSweep(std::initializer_list<const void *> steps)
+    {
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        QVERIFY(pressPalette(w, registry::Type::Button));
+        const QString staging = w.workpath + "/toexport";
+        // A video skin: its sheet holds the pictures and a band of one row.
+        const QString skins = w.documentspath + "/Turnix/videoskins";
+        const QString package = skins + "/Mine.zip";
+        const QString preview = home() + "/cover.png";
+        QImage cover(4, 4, QImage::Format_ARGB32);
+        cover.fill(Qt::red);
+        QVERIFY(cover.save(preview));
+        auto exportMine = [&] {
+            dialogs.execs << [preview](QDialog *d) {
+                static_cast<savew *>(d)->setvalues(1, "Mine", "", "", "cover.png", preview);
+                return int(QDialog::Accepted);
+            };
+            dialogs.answers << QMessageBox::Yes; // over the old package
+            w.ui->actionExport->trigger();
+        };
+        exportMine();
+        QCOMPARE(lastMessage(dialogs), QString("Skin is created"));
+        const QMap<QString, QByteArray> made = unzip(package);
+        QCOMPARE(made.keys(), QStringList({"cover.png", "skin.png", "skin.xml"}));
+        const QByteArray old = "old package";
+        writeAll(package, old);
+
+        long failures = 0;
+        sweep(steps, exportMine,
+              [&](bool failed) -> QString {
+                  if (failed) {
+                      const QString said = lastMessage(dialogs);
+                      if (!said.startsWith("The skin was not created: ") || !unlessToldShort(said).isEmpty())
+                          return "told \"" + said + "\"";
+                      if (readAll(package) != old)
+                          return "the old package was changed";
+                      if (listing(skins) != QStringList{"Mine.zip"})
+                          return "the skins folder holds " + listing(skins).join(", ");
+                      if (!listing(staging).isEmpty())
+                          return "the staging folder holds " + listing(staging).join(", ");
+                      exportMine();
+                  }
+                  if (lastMessage(dialogs) != "Skin is created")
+                      return "with memory back: " + lastMessage(dialogs);
+                  if (unzip(package) != made)
+                      return "with memory back, the package is not the skin";
+                  if (!listing(staging).isEmpty())
+                      return "the staging folder holds " + listing(staging).join(", ");
+                  writeAll(package, old);
+                  return QString();
+              },
+              &failures);
+        QVERIFY(failures > 0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -213,64 +271,15 @@ private slots:
         QVERIFY(failures > 0);
     }
 
-    // A button pair's pictures, the preview's copy, and an old package
-    // where the skin goes: every step, each allocation in turn.
-    void exportLeavesNothingBehind()
-    {
-        ScriptedDialogs dialogs;
-        MainWindow w;
-        QVERIFY(pressPalette(w, registry::Type::Button));
-        const QString staging = w.workpath + "/toexport";
-        // A video skin: its sheet holds the pictures and a band of one row.
-        const QString skins = w.documentspath + "/Turnix/videoskins";
-        const QString package = skins + "/Mine.zip";
-        const QString preview = home() + "/cover.png";
-        QImage cover(4, 4, QImage::Format_ARGB32);
-        cover.fill(Qt::red);
-        QVERIFY(cover.save(preview));
-        auto exportMine = [&] {
-            dialogs.execs << [preview](QDialog *d) {
-                static_cast<savew *>(d)->setvalues(1, "Mine", "", "", "cover.png", preview);
-                return int(QDialog::Accepted);
-            };
-            dialogs.answers << QMessageBox::Yes; // over the old package
-            w.ui->actionExport->trigger();
-        };
-        exportMine();
-        QCOMPARE(lastMessage(dialogs), QString("Skin is created"));
-        const QMap<QString, QByteArray> made = unzip(package);
-        QCOMPARE(made.keys(), QStringList({"cover.png", "skin.png", "skin.xml"}));
-        const QByteArray old = "old package";
-        writeAll(package, old);
 
-        long failures = 0;
-        sweep({faults::entry(&MainWindow::createpng), faults::entry(&MainWindow::createxml),
-               faults::entry(&keyvalue::readBytes), faults::entry(&package::writeArchive), writeStep()},
-              exportMine,
-              [&](bool failed) -> QString {
-                  if (failed) {
-                      const QString said = lastMessage(dialogs);
-                      if (!said.startsWith("The skin was not created: ") || !unlessToldShort(said).isEmpty())
-                          return "told \"" + said + "\"";
-                      if (readAll(package) != old)
-                          return "the old package was changed";
-                      if (listing(skins) != QStringList{"Mine.zip"})
-                          return "the skins folder holds " + listing(skins).join(", ");
-                      if (!listing(staging).isEmpty())
-                          return "the staging folder holds " + listing(staging).join(", ");
-                      exportMine();
-                  }
-                  if (lastMessage(dialogs) != "Skin is created")
-                      return "with memory back: " + lastMessage(dialogs);
-                  if (unzip(package) != made)
-                      return "with memory back, the package is not the skin";
-                  if (!listing(staging).isEmpty())
-                      return "the staging folder holds " + listing(staging).join(", ");
-                  writeAll(package, old);
-                  return QString();
-              },
-              &failures);
-        QVERIFY(failures > 0);
+    // skin.png: its layout, its pictures and its file.
+    void exportDrawingLeavesNothingBehind() { exportSweep({faults::entry(&MainWindow::createpng)}); }
+
+    // skin.xml, the preview's copy and the archive, each file's write.
+    void exportWritingLeavesNothingBehind()
+    {
+        exportSweep({faults::entry(&MainWindow::createxml), faults::entry(&keyvalue::readBytes),
+                     faults::entry(&package::writeArchive), writeStep()});
     }
 };
 
