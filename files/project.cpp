@@ -52,11 +52,20 @@ QString withSuffix(const QString &path, const QString &suffix)
 
 bool MainWindow::saveproject(QString path)
 {
-    const QByteArray bytes = projectwriter.write(properties, panels, panelitems);
     QString error;
-    if (!savefile::write(path, bytes, &error)) {
+    bool saved = false;
+    // The writer and the write are the editor's own: memory that runs out
+    // there fails the save like a full disk, the old file kept.
+    if (!savefile::withinMemory([&] {
+            saved = savefile::write(path, projectwriter.write(properties, panels, panelitems), &error);
+        }))
+        error = savefile::outOfMemory();
+    if (!saved) {
+        // Told in the memory held back: memory may be what ran short.
+        memoryreserve::giveBackAll();
         dialogs::warning(this, "Lumaform",
                          tr("The project could not be saved to \"%1\":\n%2").arg(shown(path), error));
+        memoryreserve::keep();
         return false;
     }
     markunchanged();
