@@ -56,6 +56,7 @@ void MainWindow::initdock()
     // without measuring each row above it (selecting a row would otherwise
     // cost the whole tree).
     itemtree->setUniformRowHeights(true);
+    itemtree->setItemDelegateForColumn(0, new ElementNameDelegate(itemtree));
     connect(itemtree, SIGNAL(itemClicked(QTreeWidgetItem*,int)), this, SLOT(itemIsClicked(QTreeWidgetItem*,int)));
     // A row reached with the keyboard selects its element as a click does.
     connect(itemtree, SIGNAL(rowKeyed(QTreeWidgetItem*,int)), this, SLOT(itemIsClicked(QTreeWidgetItem*,int)));

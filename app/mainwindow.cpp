@@ -4,6 +4,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "canvas/graphics_view_zoom.h"
+#include "canvas/itemgeometry.h"
 #include "canvas/lookpictures.h"
 #include "compacttabs.h"
 #include "elements/skinsize.h"
@@ -96,6 +97,8 @@ MainWindow::MainWindow(QWidget *parent)
     initdock();
     createfolders();
     loadsettings();
+    // The handle size the items take, as the per-user store holds it.
+    itemgeometry::readHandleSize(QSettings());
 
     const QSize screen = platform::primaryScreenSize();
     screenheight = screen.height();
@@ -245,6 +248,7 @@ void writeStartupSettings(QSettings &store, const MainWindow &window)
 {
     store.setValue("drawing/gridSize", 10);
     store.setValue("drawing/hanleSize", 15);
+    itemgeometry::setHandleSize(15);
     store.setValue("drawing/gridEnabled", false);
     store.setValue("mainwindow/size", window.size());
     store.setValue("mainwindow/fullScreen", window.isFullScreen());

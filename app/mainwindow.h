@@ -198,6 +198,9 @@ public slots:
     // app/palette.cpp
     void initmenu();
     QIcon geticon(QString type);
+    // The name the library menu shows for the ready-made element `file`;
+    // empty for a file the library does not hold.
+    static QString libraryentry(const QString &file);
 
     // model/store.cpp
     void sceneispressed(bool pressed);
@@ -663,7 +666,8 @@ public slots:
     void loadsmartelement(QString filename);
     // Adds the elements of a custom element file; false (and nothing added)
     // when the file cannot be read or is not a valid custom element file.
-    bool addcustomelements(const QString &path);
+    // `entry`: the library entry the user chose, which its notes name.
+    bool addcustomelements(const QString &path, const QString &entry = QString());
 
     // files/colourprofile.cpp
     void on_saveprofile_clicked();

@@ -49,6 +49,10 @@ private:
 
 Addresses command;
 Addresses lent;
+// The loans of the lent reserve under way, and of them the steps running
+// (see lend and Loan).
+int loans = 0;
+int steps = 0;
 
 // What the process maps, in bytes; 0 where it cannot be read.
 qint64 mapped()
@@ -92,7 +96,9 @@ void fixedThreads()
 std::size_t lentSize()
 {
     std::size_t screen = 0;
-    for (const QScreen *s : QGuiApplication::screens()) {
+    // Read without a copy: lending allocates nothing.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *s : screens) {
         const QSizeF pixels = QSizeF(s->geometry().size()) * s->devicePixelRatio();
         screen = std::max(screen, std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4);
     }
@@ -102,7 +108,8 @@ std::size_t lentSize()
 bool keep()
 {
     const bool held = command.keep(size);
-    return lent.keep(lentSize()) && held;
+    // Lent out, it is taken again once the last loan ends.
+    return (loans > 0 || lent.keep(lentSize())) && held;
 }
 
 void giveBack()
@@ -134,17 +141,25 @@ void giveBackAll()
 
 namespace detail {
 
-bool lendOut()
+bool lendOut(bool step)
 {
-    if (!lent.keep(lentSize()))
+    if (loans == 0) {
+        if (!lent.keep(lentSize()))
+            return false;
+        lent.giveBack();
+    } else if (steps == 0 && !roomFor(lentSize())) {
         return false;
-    lent.giveBack();
+    }
+    ++loans;
+    steps += step;
     return true;
 }
 
-void takeBack()
+void takeBack(bool step)
 {
-    lent.keep(lentSize());
+    steps -= step;
+    if (--loans == 0)
+        lent.keep(lentSize());
 }
 
 } // namespace detail

@@ -14,6 +14,17 @@
 // held while the command runs, so that the command's own memory never takes
 // it, is lent to each such step, and is given back with the command's once
 // the command has let go of its memory.
+//
+// The canvas's input and its paints are lent the second reserve too (see
+// ViewMouseHold): memory is checked before such a step begins, by the
+// reserve being had, and the step runs in it; one that cannot have it is
+// refused whole, and a paint refused is made again once memory is back.
+// No failed allocation is caught after the fact: the toolkit's frames run
+// no clean-ups, so a failure inside them cannot be survived. What the
+// design covers is a step that fits in what it was lent. It does not cover
+// an allocation the toolkit makes and fails outside such a step (another
+// widget's paint, a timer of its own), nor a step that needs more than it
+// was lent: either ends the editor.
 #include "canvas/lookpictures.h"
 
 #include <cstddef>
@@ -87,10 +98,12 @@ std::size_t lentSize();
 
 namespace detail {
 // Gives the lent reserve back, taking it first when it is not held; false
-// when it cannot be had.
-bool lendOut();
-// Takes the lent reserve again.
-void takeBack();
+// when it cannot be had. Lent already, a step running within another
+// shares its loan, and a loan held between events (see Loan) is granted
+// again only while what it lent is still free.
+bool lendOut(bool step);
+// Ends one loan: the last takes the lent reserve again.
+void takeBack(bool step);
 } // namespace detail
 
 // Runs `step` with the lent reserve given back, and takes the reserve again
@@ -100,16 +113,40 @@ void takeBack();
 template <typename Step>
 bool lend(Step &&step)
 {
-    if (!detail::lendOut())
+    if (!detail::lendOut(true))
         return false;
-    // Taken again however the step ends, a failed allocation included.
+    // Taken again however the step ends.
     struct Again
     {
-        ~Again() { detail::takeBack(); }
+        ~Again() { detail::takeBack(true); }
     } again;
     step();
     return true;
 }
+
+// The lent reserve given back for as long as it lives, across events: a
+// click's press borrows it, and its release runs in what the press
+// borrowed. Each step lent meanwhile (a drag's move, a repaint) runs only
+// while the loan's whole size is still free; the reserve is taken again
+// once the last loan goes.
+class Loan
+{
+public:
+    Loan() : had(detail::lendOut(false)) {}
+    ~Loan()
+    {
+        if (had)
+            detail::takeBack(false);
+    }
+    Loan(const Loan &) = delete;
+    Loan &operator=(const Loan &) = delete;
+
+    // Whether the reserve could be had when the loan began.
+    bool granted() const { return had; }
+
+private:
+    const bool had;
+};
 
 // Gives the lent reserve back as well, once the command has let go of what
 // it held: what it does last (tell the user, the window repainting around

@@ -165,6 +165,15 @@ void MainWindow::initmenu()
     connect(mapper, SIGNAL(mapped(QString)), this, SLOT(loadsmartelement(QString)));
 }
 
+QString MainWindow::libraryentry(const QString &file)
+{
+    for (const LibraryMenu &m : libraryMenus())
+        for (const LibraryEntry &entry : m.entries)
+            if (file == QLatin1String(entry.file))
+                return QString::fromUtf8(entry.text);
+    return QString();
+}
+
 QIcon MainWindow::geticon(QString type)
 {
     // A QIcon made from a file decodes the picture at once; every element's

@@ -25,10 +25,9 @@ namespace {
 int answering = 0;
 BaseItem *firstFlagged = nullptr;
 
-// The bounds, in scene coordinates, of the items whose paint memory cut
-// short, and their scene.
-const QGraphicsScene *owedScene = nullptr;
-QRectF owed;
+// Releases that change nothing but the end of their click (see
+// ReleaseChangingNothing).
+int releasesChangingNothing = 0;
 
 // Selection changes whose handles repaint on their own since a scene last
 // answered. Past a few (a rubber band, select all) a region of so many small
@@ -135,32 +134,11 @@ void BaseItem::unflag() noexcept
     pending = NoChange;
 }
 
-void BaseItem::owepaint() const noexcept
-{
-    const QGraphicsScene *s = scene();
-    if (!s)
-        return;
-    if (owedScene != s)
-        owed = QRectF();
-    owedScene = s;
-    owed |= mapRectToScene(wholebounds());
-}
-
-QRectF BaseItem::takeowed(const QGraphicsScene *scene) noexcept
-{
-    if (owedScene != scene)
-        return QRectF();
-    const QRectF r = owed;
-    owedScene = nullptr;
-    owed = QRectF();
-    return r;
-}
-
 QRectF BaseItem::wholebounds() const
 {
     // Normalised, so that the painting's flip of a negative rectangle does
     // not change the bounds behind the scene's back.
-    return boundingRectFor(normalised(rect), handleSizeRead(), handlemargin);
+    return boundingRectFor(normalised(rect), handleSize(), handlemargin);
 }
 
 void BaseItem::update(const QRectF &area)
@@ -501,12 +479,30 @@ void BaseItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     reportmove();
 }
 
+BaseItem::ReleaseChangingNothing::ReleaseChangingNothing()
+{
+    ++releasesChangingNothing;
+}
+
+BaseItem::ReleaseChangingNothing::~ReleaseChangingNothing()
+{
+    --releasesChangingNothing;
+}
+
 void BaseItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
+    // The base class changes the selection at a release where the pointer
+    // has not moved since the press (a click), and otherwise only ends the
+    // drag: a release changing nothing tells it the press was elsewhere.
+    const QPointF down = event->buttonDownScenePos(Qt::LeftButton);
+    if (releasesChangingNothing)
+        event->setButtonDownScenePos(Qt::LeftButton, event->scenePos() + QPointF(1, 1));
     QGraphicsItem::mouseReleaseEvent(event);
+    event->setButtonDownScenePos(Qt::LeftButton, down);
     setshape(index() > 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
     grabbed = nullptr;
-    report();
+    if (!releasesChangingNothing)
+        report();
 }
 
 // The base class's hover handlers only repaint the item, for looks that

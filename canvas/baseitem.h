@@ -122,11 +122,6 @@ public:
         QGraphicsScene *scene;
         bool handlesonly = false;
     };
-    // A paint of the item that memory cut short left part of it unpainted:
-    // its whole bounds are owed a repaint, which `takeowed` hands to
-    // whoever asks for it once the paint is over (see ViewMouseHold).
-    void owepaint() const noexcept;
-    static QRectF takeowed(const QGraphicsScene *scene) noexcept;
     // The item's whole bounds in its own coordinates, whatever the scene is
     // answering.
     QRectF wholebounds() const;
@@ -171,8 +166,23 @@ public:
     // tells no one.
     void reportto(StoreIndex *index, int element);
 
+    // While one lives, a mouse release ends the click it ends and changes
+    // nothing else: the selection stays as the press left it, and the item
+    // reports nothing. The canvas holds one around a release whose click
+    // no longer has the memory its press borrowed (see ViewMouseHold).
+    class ReleaseChangingNothing
+    {
+    public:
+        ReleaseChangingNothing();
+        ~ReleaseChangingNothing();
+        ReleaseChangingNothing(const ReleaseChangingNothing &) = delete;
+        ReleaseChangingNothing &operator=(const ReleaseChangingNothing &) = delete;
+    };
+
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
+    // Runs in the memory lent to the canvas's paint, checked before the
+    // paint began, and catches nothing (see canvas/memoryshort.h).
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
 signals:

@@ -502,10 +502,9 @@ QRectF BasicShapesItem::pictureBounds() const
     case Shape::Square:
     case Shape::ColorRect:
     case Shape::ColorRound: {
-        // A plain shape and its outline, which reaches half its width past
-        // the rectangle at most: a picture of the whole bounds (the handles'
-        // margin too) would hold several times the pixels. A thick outline
-        // ends at the bounds, as every item's painting does.
+        // A plain shape and its outline, cut at the rectangle, in a margin as
+        // wide as the outline: a picture of the whole bounds (the handles'
+        // margin too) would hold several times the pixels.
         const double spare = qMax(0, borderwd) + 2;
         return normalised(rect).adjusted(-spare, -spare, spare, spare) & boundingRect();
     }
@@ -518,38 +517,45 @@ void BasicShapesItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
 {
     // Set first: the handles drawn last take it too.
     painter->setRenderHint(QPainter::Antialiasing);
-    const bool painted = whileMemoryLasts([&] {
-        // A read the disk failed is no picture: it is tried again at each
-        // paint until it gives one (or the file turns out to hold none).
-        if (madeCaches && madeCaches->readFailed())
-            loadPictures();
-        loadIcon(painter);
-        const ShapeSteps steps = stepsOf(shapetype);
-        const bool shared = steps.cached
-                            && lookpictures::paint(painter, look(), pictureBounds(),
-                                                   [this](QPainter *p) { paintLook(p, Part::Body); });
-        if (!shared && steps.cached) {
-            // Drawn directly (too large a picture at this zoom), it shows
-            // what its picture holds: thick outlines and rings end at the
-            // picture's edge, within the bounds, where a repaint of the
-            // item reaches.
-            const PainterSaved clipped(painter);
-            painter->setClipRect(pictureBounds(), Qt::IntersectClip);
-            paintLook(painter, Part::Whole);
-        } else if (!shared) {
-            paintLook(painter, Part::Whole);
-        } else if (steps.textOver) {
-            paintLook(painter, Part::TextOver);
-        }
-    });
-    if (painted)
-        BaseItem::paint(painter, option, widget);
-    else
-        owepaint();
+    // It runs in the memory lent to the paint and catches nothing (see
+    // memoryshort.h).
+    // A read the disk failed is no picture: it is tried again at each
+    // paint until it gives one (or the file turns out to hold none).
+    if (madeCaches && madeCaches->readFailed())
+        loadPictures();
+    loadIcon(painter);
+    const ShapeSteps steps = stepsOf(shapetype);
+    const bool shared = steps.cached
+                        && lookpictures::paint(painter, look(), pictureBounds(),
+                                               [this](QPainter *p) { paintLook(p, Part::Body); });
+    if (!shared && steps.cached) {
+        // Drawn directly (too large a picture at this zoom), it shows
+        // what its picture holds: thick outlines and rings end at the
+        // picture's edge, within the bounds, where a repaint of the
+        // item reaches.
+        const PainterSaved clipped(painter);
+        painter->setClipRect(pictureBounds(), Qt::IntersectClip);
+        paintLook(painter, Part::Whole);
+    } else if (!shared) {
+        paintLook(painter, Part::Whole);
+    } else if (steps.textOver) {
+        paintLook(painter, Part::TextOver);
+    }
+    BaseItem::paint(painter, option, widget);
     // Painting only reads (pictures apart: after a failed read, and the icon
     // at the size drawn): it never asks for another paint, never moves the
     // handles and keeps nothing of what it drew. Whoever writes an item's
     // fields calls updatelook, and whoever changes `rect` places the handles.
+}
+
+// Paints `draw` cut at `picture`, the rectangle skin.xml names for the part
+// drawn: the canvas shows of each part what the skin holds of it.
+template <typename Draw>
+static void cutTo(QPainter *painter, const QRectF &picture, Draw draw)
+{
+    const PainterSaved saved(painter);
+    painter->setClipRect(picture, Qt::IntersectClip);
+    draw();
 }
 
 void BasicShapesItem::paintLook(QPainter *painter, Part part) const
@@ -600,7 +606,9 @@ void BasicShapesItem::paintLook(QPainter *painter, Part part) const
     case Shape::Logo:
     case Shape::Image: paintPicture(painter); break;
     case Shape::Browser:
-        painter->drawRect(rect);
+        // Its square, as a video's and a cover's, is one of the skin, which
+        // the player draws within its box.
+        cutTo(painter, rect, [&] { painter->drawRect(rect); });
         paintPlaceholder(painter, browserIcon, pg::browserPlaceholder(rect));
         break;
     case Shape::Scratch: paintScratch(painter); break;
@@ -610,7 +618,7 @@ void BasicShapesItem::paintLook(QPainter *painter, Part part) const
     case Shape::Jog: paintJog(painter); break;
     case Shape::Cover: paintCover(painter); break;
     case Shape::Video:
-        painter->drawRect(insetRect(rect, borderwd));
+        cutTo(painter, rect, [&] { painter->drawRect(insetRect(rect, borderwd)); });
         paintPlaceholder(painter, videoIcon, pg::videoPlaceholder(rect));
         break;
     case Shape::RoundButton:
@@ -623,24 +631,18 @@ void BasicShapesItem::paintLook(QPainter *painter, Part part) const
     case Shape::Background: paintBackground(painter); break;
     case Shape::Meter: paintLevel(painter); break;
     case Shape::Fader: paintFader(painter); break;
-    case Shape::Circle: painter->drawEllipse(insetRect(rect, borderwd)); break;
+    // The player draws a square or a circle of the skin within its box, its
+    // outline too, however wide.
+    case Shape::Circle: cutTo(painter, rect, [&] { painter->drawEllipse(insetRect(rect, borderwd)); }); break;
     case Shape::Square:
-        painter->drawRoundedRect(insetRect(rect, borderwd), radius, radius, Qt::AbsoluteSize);
+        cutTo(painter, rect, [&] {
+            painter->drawRoundedRect(insetRect(rect, borderwd), radius, radius, Qt::AbsoluteSize);
+        });
         break;
     case Shape::MiddlePair:
     case Shape::None:
         break;
     }
-}
-
-// Paints `draw` cut at `picture`, the rectangle skin.xml names for the part
-// drawn: the canvas shows of each part what the skin holds of it.
-template <typename Draw>
-static void cutTo(QPainter *painter, const QRectF &picture, Draw draw)
-{
-    const PainterSaved saved(painter);
-    painter->setClipRect(picture, Qt::IntersectClip);
-    draw();
 }
 
 // The square picture of a round control, as wide as the element.
@@ -715,9 +717,10 @@ void BasicShapesItem::paintTextGroup(QPainter *painter) const
 void BasicShapesItem::paintDropZone(QPainter *painter) const
 {
     // Always the normal set; a border width of 0 still gives a hairline.
+    // Nothing of it reaches past the box, over the neighbours.
     painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
     painter->setPen(solidPen(border, qMax(0, borderwd)));
-    painter->drawRect(rect);
+    cutTo(painter, rect, [&] { painter->drawRect(rect); });
 }
 
 void BasicShapesItem::paintDropZoneText(QPainter *painter) const
@@ -769,7 +772,7 @@ void BasicShapesItem::paintCover(QPainter *painter) const
     const StateColours set = statecolours(0);
     painter->setBrush(fillBrush(set, fillgrad == 1 ? 1 : fillgrad == 2 ? 3 : 0, rect));
     setOutline(painter, borderPen(set, bordergrad == 1 ? 1 : 0, qMax(0, borderwd), rect), borderwd);
-    painter->drawRect(insetRect(rect, borderwd));
+    cutTo(painter, rect, [&] { painter->drawRect(insetRect(rect, borderwd)); });
     // The "Loaded" tab shows the picture, selected or not.
     if (previewstate == 1) {
         const QImage &image = loaded().picture.at(texttext);
@@ -1027,29 +1030,29 @@ void BasicShapesItem::paintFader(QPainter *painter) const
         painter->drawRoundedRect(track, faderinradius, faderinradius, Qt::AbsoluteSize);
     }
 
-    const pg::HandlePlace place = pg::faderHandlePlace(previewstate);
-    const QRectF handle = pg::faderHandleRect(rect, faderfdwidth, faderfdheight, orientation, place);
-    const QRectF centred = pg::faderHandleRect(rect, faderfdwidth, faderfdheight, orientation, pg::HandlePlace::Centre);
-    // Its picture is drawn at the centre and moves with it, wherever it
-    // stands; what reaches past the item's bounds is not painted.
-    const QRectF picture = QRectF(pg::faderHandlePicture(rect, centred, faderborderwd))
-                               .translated(handle.topLeft() - centred.topLeft())
-                           & boundingRect();
+    // The handle shows its picture, which stays within the fader at either
+    // end of its travel, its outline too.
+    const pg::HandleShown shown = pg::faderHandleAt(rect, faderfdwidth, faderfdheight, orientation,
+                                                    pg::faderHandlePlace(previewstate), faderborderwd);
+    const QRectF &handle = shown.handle;
     const StateColours faderSet = statecolours(4);
     // The handle is one picture wherever it stands: its gradients move with it.
     painter->setBrush(fillBrush(faderSet, faderfillgrad, handle, qMax(handle.width(), handle.height()) / 2));
     setOutline(painter, borderPen(faderSet, faderbordergrad, qMax(0, faderborderwd), handle), faderborderwd);
-    cutTo(painter, picture, [&] { painter->drawRoundedRect(handle, faderfdradius, faderfdradius, Qt::AbsoluteSize); });
+    cutTo(painter, shown.picture,
+          [&] { painter->drawRoundedRect(handle, faderfdradius, faderfdradius, Qt::AbsoluteSize); });
 }
 
 void BasicShapesItem::paintLevel(QPainter *painter) const
 {
     // The back is a square of the skin, whose gradient runs the way its code
-    // says whichever way the cells lie.
+    // says whichever way the cells lie; the player draws it within its box.
     const StateColours normal = statecolours(0);
     painter->setBrush(fillBrush(normal, fillgrad, rect));
     setOutline(painter, borderPen(normal, bordergrad, qMax(0, borderwd), rect), borderwd);
-    painter->drawRoundedRect(pg::levelBackRect(rect, borderwd), radius, radius, Qt::AbsoluteSize);
+    cutTo(painter, rect, [&] {
+        painter->drawRoundedRect(pg::levelBackRect(rect, borderwd), radius, radius, Qt::AbsoluteSize);
+    });
 
     // Cells show the over set previewed Over, the sel set otherwise; their
     // gradients span the whole item.

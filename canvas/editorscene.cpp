@@ -4,11 +4,12 @@
 #include "basicshapesitem.h"
 #include "pictures.h"
 
-#include "app/memoryreserve.h"
+#include "lookpictures.h"
 
 #include <QEvent>
-#include <QMetaMethod>
 #include <QGraphicsView>
+#include <QMetaMethod>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 namespace {
@@ -161,6 +162,41 @@ ViewMouseHold::ViewMouseHold(QGraphicsView *view)
 {
     for (QWidget *watched : {viewport, static_cast<QWidget *>(view), horizontal, vertical})
         watched->installEventFilter(this);
+    // A paint refused is asked again at this pace while memory stays short:
+    // often enough for the canvas to come back as soon as it can, seldom
+    // enough to cost nothing meanwhile.
+    again.setSingleShot(true);
+    again.setInterval(200);
+    connect(&again, &QTimer::timeout, this, [this] {
+        owed = false;
+        this->viewport->update();
+    });
+}
+
+bool ViewMouseHold::handle(QObject *watched, QEvent *event)
+{
+    const EditorScene::Hold hold(view->scene());
+    return watched == viewport ? ViewportHandler::handle(view, event) : watched->event(event);
+}
+
+bool ViewMouseHold::paint(QEvent *event)
+{
+    // Handled here as the view's own filter would, in the memory held back
+    // for it. Where that cannot be had, the pictures the canvas keeps let
+    // go first; where it still cannot, the viewport keeps what it shows and
+    // is painted whole once memory is back.
+    bool handled = false;
+    const auto draw = [&] { handled = ViewportHandler::handle(view, event); };
+    if (!memoryreserve::lend(draw)) {
+        lookpictures::clear();
+        if (!memoryreserve::lend(draw)) {
+            owed = true;
+            if (!again.isActive())
+                again.start();
+            return true;
+        }
+    }
+    return handled;
 }
 
 bool ViewMouseHold::eventFilter(QObject *watched, QEvent *event)
@@ -185,39 +221,58 @@ bool ViewMouseHold::eventFilter(QObject *watched, QEvent *event)
         held = watched == horizontal || watched == vertical;
         break;
     case QEvent::Paint:
-        // Handled here as the view's own filter would, so that what a paint
-        // memory cut short left unpainted is asked again once the paint is
-        // over (see BaseItem::owepaint).
-        if (watched == viewport) {
-            const bool handled = ViewportHandler::handle(view, event);
-            if (QGraphicsScene *scene = view->scene()) {
-                const QRectF owed = BaseItem::takeowed(scene);
-                if (!owed.isEmpty())
-                    scene->update(owed);
-            }
-            return handled;
-        }
+        if (watched == viewport)
+            return paint(event);
         break;
     default:
         break;
     }
     if (!held)
         return false;
-    // Memory is checked before the event moves anything: the reserve held
-    // back for the toolkit's steps is lent to it, so that the event and the
-    // reports it sends (an element's place stored, its twin placed) find
-    // memory, and an event that cannot have it is refused whole, a release
-    // apart (which the view needs to let go of the pointer). No catch: a
-    // failure inside would leave the element moved and its twin not.
+    // Memory is checked before the event moves anything, so that the event
+    // and the reports it sends (an element's place stored, its twin placed)
+    // find memory (see the class). No catch: a failure inside would leave
+    // an element moved and its twin not, or the toolkit's own state half
+    // changed.
     bool handled = false;
-    const auto handle = [&] {
-        const EditorScene::Hold hold(view->scene());
-        handled = watched == viewport ? ViewportHandler::handle(view, event) : watched->event(event);
-    };
-    if (!memoryreserve::lend(handle)) {
-        if (event->type() != QEvent::MouseButtonRelease)
+    const auto step = [&] { handled = handle(watched, event); };
+    const QEvent::Type type = event->type();
+    const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+                         || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+    const auto *mouse = isMouse ? static_cast<const QMouseEvent *>(event) : nullptr;
+    // A click whose release never came here (a menu it opened took it):
+    // the next event with no other button down ends its loan.
+    if (click && mouse && type != QEvent::MouseButtonRelease && !(mouse->buttons() & ~mouse->button()))
+        click.reset();
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (!click) {
+            click.emplace();
+            if (!click->granted()) {
+                click.reset();
+                return true;
+            }
+        }
+        if (!memoryreserve::lend(step)) {
+            if (!(mouse->buttons() & ~mouse->button()))
+                click.reset();
             return true;
-        handle();
+        }
+        return handled;
+    case QEvent::MouseButtonRelease:
+        if (!click)
+            return true;
+        if (!memoryreserve::lend(step)) {
+            const BaseItem::ReleaseChangingNothing nothing;
+            step();
+        }
+        if (mouse->buttons() == Qt::NoButton)
+            click.reset();
+        return handled;
+    default:
+        if (!memoryreserve::lend(step))
+            return true;
+        return handled;
     }
-    return handled;
 }

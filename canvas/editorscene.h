@@ -1,6 +1,11 @@
 #pragma once
+#include "app/memoryreserve.h"
+
 #include <QGraphicsScene>
 #include <QPointer>
+#include <QTimer>
+
+#include <optional>
 
 class QGraphicsView;
 
@@ -98,19 +103,46 @@ private:
 // viewport's events (viewportEvent), the others in their own. The view's own
 // part (the rubber band) and the scene's are held alike, and released when
 // the handler returns.
+//
+// Memory is checked before any of those events and every paint of the
+// viewport begins, and each runs in the memory held back for the toolkit's
+// steps (memoryreserve::lend), or is refused whole; nothing is caught after.
+// A click is one loan: its press borrows the reserve, which stays lent
+// until its release returns. What runs between (a drag's moves, a zoom, a
+// repaint) runs only while that loan is still whole. The release always
+// ends its click, as the view needs to let go of the pointer: with the
+// press's memory still there it does what a click does (Qt changes the
+// selection at the release); without it, it changes nothing else, the
+// selection staying as the press left it; and a release whose press was
+// refused does nothing at all. A paint refused leaves the viewport as it
+// is, and is asked again, whole, until memory is back. Not covered: an
+// allocation the toolkit makes and fails outside these steps, or a step
+// needing more than it was lent (see memoryreserve.h).
 class ViewMouseHold : public QObject
 {
     Q_OBJECT
 public:
     explicit ViewMouseHold(QGraphicsView *view);
 
+    // Whether a paint of the viewport was refused and the viewport not yet
+    // asked again.
+    bool paintowed() const { return owed; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The view's own handling of `event` for `watched`, held.
+    bool handle(QObject *watched, QEvent *event);
+    bool paint(QEvent *event);
     QGraphicsView *view;
     // The ones it was installed on.
     QWidget *viewport;
     QWidget *horizontal;
     QWidget *vertical;
+    // The loan of the click under way, from its press to its release.
+    std::optional<memoryreserve::Loan> click;
+    // A paint refused, asked again by the timer.
+    bool owed = false;
+    QTimer again;
 };

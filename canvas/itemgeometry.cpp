@@ -6,7 +6,6 @@
 #include <QSettings>
 #include <QtGlobal>
 #include <cmath>
-#include <new>
 
 namespace itemgeometry {
 
@@ -16,31 +15,24 @@ int clampHandleSize(int size)
 }
 
 namespace {
-int lastHandleSize = defaultHandleSize;
+int keptHandleSize = defaultHandleSize;
 }
 
-int handleSize()
+int handleSize() noexcept
 {
-    // Read at every use, but through one settings object: building a QSettings
-    // costs file look-ups, and bounding rectangles are asked for constantly.
-    // Instances of one process share their cache, so a value written through
-    // another object is seen here at once.
-    static QSettings *const store = new QSettings;
-    static const QString key = QStringLiteral("drawing/hanleSize");
-    static const QVariant byDefault(defaultHandleSize);
+    return keptHandleSize;
+}
+
+void setHandleSize(int size)
+{
+    keptHandleSize = clampHandleSize(size);
+}
+
+void readHandleSize(const QSettings &store)
+{
     bool ok = false;
-    const int size = store->value(key, byDefault).toInt(&ok);
-    lastHandleSize = ok ? clampHandleSize(size) : defaultHandleSize;
-    return lastHandleSize;
-}
-
-int handleSizeRead() noexcept
-{
-    try {
-        return handleSize();
-    } catch (const std::bad_alloc &) {
-        return lastHandleSize;
-    }
+    const int size = store.value(QStringLiteral("drawing/hanleSize"), defaultHandleSize).toInt(&ok);
+    setHandleSize(ok ? size : defaultHandleSize);
 }
 
 QRectF normalised(const QRectF &r)

@@ -12,6 +12,8 @@
 #include <Qt>
 #include <optional>
 
+class QSettings;
+
 namespace itemgeometry {
 
 // Handle side in pixels: the per-user setting "drawing/hanleSize", 10 when
@@ -20,10 +22,14 @@ constexpr int defaultHandleSize = 10;
 constexpr int minHandleSize = 4;
 constexpr int maxHandleSize = 64;
 int clampHandleSize(int size);
-int handleSize();
-// The same where memory may be short (the bounds the toolkit reads): the
-// size last read when the setting cannot be read now. Throws nothing.
-int handleSizeRead() noexcept;
+// The size every item takes: one value, kept where the setting is read or
+// written (the window reads it as it starts, writeStartupSettings writes
+// it), since the bounds the toolkit asks for constantly depend on it.
+int handleSize() noexcept;
+// Keeps `size`, held to the range.
+void setHandleSize(int size);
+// Keeps the size the per-user store `store` holds.
+void readHandleSize(const QSettings &store);
 
 // A rectangle with negative width or height flipped into a positive one.
 QRectF normalised(const QRectF &r);

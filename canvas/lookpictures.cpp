@@ -10,10 +10,9 @@
 #include <QPixmap>
 #include <QRegion>
 
-#include <new>
-
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -228,14 +227,11 @@ QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::fu
         letGo(p);
         return QPixmap();
     }
-    // The cache owns what it is given, kept or not, unless giving it fails.
-    auto *given = new Kept{made, p.pass};
-    try {
-        p.kept.insert(key, given, int(cost));
-    } catch (const std::bad_alloc &) {
-        delete given;
-        throw;
-    }
+    // The cache owns what it is given once it took it: its cost fits (see
+    // above), so the cache keeps it.
+    std::unique_ptr<Kept> given(new Kept{made, p.pass});
+    p.kept.insert(key, given.get(), int(cost));
+    given.release();
     p.shown += cost;
     p.askedSinceMeasured += cost;
     return made;
@@ -283,14 +279,11 @@ pictures::Samples samples(const QSize &size, const QRectF &target, const QPainte
         p.askedSinceMeasured += cost;
         return made;
     }
-    // The cache owns what it is given, kept or not, unless giving it fails.
-    auto *given = new pictures::Samples(made);
-    try {
-        p.samples.insert(key, given, int(cost));
-    } catch (const std::bad_alloc &) {
-        delete given;
-        throw;
-    }
+    // The cache owns what it is given once it took it: its cost fits (see
+    // above), so the cache keeps it.
+    std::unique_ptr<pictures::Samples> given(new pictures::Samples(made));
+    p.samples.insert(key, given.get(), int(cost));
+    given.release();
     p.askedSinceMeasured += cost;
     return made;
 }
@@ -339,22 +332,16 @@ bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::fu
         p.shown = 0;
     }
     QPixmap picture;
-    try {
-        const Key key{std::move(look), t * QTransform::fromTranslate(-pixels.x(), -pixels.y()), pixels.size(),
-                      int(painter->renderHints())};
-        if (Kept *kept = p.kept.object(key)) {
-            picture = kept->picture;
-            if (kept->pass != p.pass) {
-                kept->pass = p.pass;
-                p.shown += costOf(key.size);
-            }
-        } else if (!p.noneMade)
-            picture = make(p, key, painter, draw);
-    } catch (const std::bad_alloc &) {
-        // A key or a picture memory could not hold: drawn directly, what the
-        // room held let go.
-        letGo(p);
-        return false;
+    const Key key{std::move(look), t * QTransform::fromTranslate(-pixels.x(), -pixels.y()), pixels.size(),
+                  int(painter->renderHints())};
+    if (Kept *kept = p.kept.object(key)) {
+        picture = kept->picture;
+        if (kept->pass != p.pass) {
+            kept->pass = p.pass;
+            p.shown += costOf(key.size);
+        }
+    } else if (!p.noneMade) {
+        picture = make(p, key, painter, draw);
     }
     if (picture.isNull())
         return false;

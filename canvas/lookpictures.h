@@ -34,7 +34,9 @@ namespace lookpictures {
 // beside those shown since the pass began (see pictures::newPass), never
 // letting one of them go for it: where a repaint shows more than the room
 // holds, the looks that do not fit are drawn directly at every repaint
-// rather than made and let go before they are shown again. Throws nothing.
+// rather than made and let go before they are shown again. Catches no
+// failed allocation: it runs in the memory lent to the paint (see
+// memoryshort.h), and a picture whose pixels cannot be had is no failure.
 bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::function<void(QPainter *)> &draw);
 
 // Where a picture of `size` drawn scaled into `target` by `painter` takes

@@ -1,30 +1,18 @@
 #pragma once
-// A failed allocation of the canvas's own inside a paint ends that paint,
-// not the editor: the canvas's pictures let go of their memory, and the
-// item's bounds are owed a repaint, made once the paint is over (see
-// ViewMouseHold). A catch here stands only where nothing of the toolkit's
-// lies between it and the allocation: QtGui and QtWidgets have no clean-ups
-// for an exception to run, so one that passed through them would leave
-// their state half changed (a painter left open, a repaint half answered).
-// The painter's state is saved and restored through PainterSaved, whose
-// restore runs however the drawing ends.
-#include "lookpictures.h"
-
+// Painting and memory. A paint of the canvas runs in the memory held back
+// for the toolkit's steps, lent to it once it was had (see ViewMouseHold
+// and memoryreserve::lend); a paint that cannot have it is not made, and is
+// asked again once memory is back. Nothing in a paint catches a failed
+// allocation: every paint runs under the frames of QtWidgets and QtGui,
+// which run no clean-ups for an exception passing through them, so what a
+// catch left behind would be a painter or a paint engine half changed. A
+// paint's own steps that can do without memory say so without throwing (a
+// picture whose pixels cannot be had is null, and the look is drawn
+// directly). An allocation that fails inside a paint all the same, the
+// toolkit's own or one beyond what the paint was lent, ends the editor.
+//
+// The painter's state is saved and restored through PainterSaved.
 #include <QPainter>
-
-#include <new>
-
-template <typename Handler>
-bool whileMemoryLasts(Handler &&handler)
-{
-    try {
-        handler();
-        return true;
-    } catch (const std::bad_alloc &) {
-        lookpictures::clear();
-        return false;
-    }
-}
 
 // Saves a painter's state while it lives.
 class PainterSaved

@@ -337,18 +337,19 @@ static int numbered(QRgb pixel)
     return qAlpha(pixel) == 255 ? int(pixel & 0xffffff) : -1;
 }
 
-// The numbers painted along `line` (a row, or a column) of a picture
-// `side` pixels long, each pixel covered only in part taking its inner
-// neighbour's. Where none is covered whole (a line of a pixel or two, with
-// edges between pixels), the pixel under each one's centre.
-static QVector<int> numbers(const QImage &line, int side)
+// The numbers painted along the middle line of `painted` (a row, or a
+// column when `down`) for a picture `side` pixels long, each pixel covered
+// only in part taking its inner neighbour's. Where none is covered whole (a
+// line of a pixel or two, with edges between pixels), the pixel under each
+// one's centre.
+static QVector<int> numbers(const QImage &painted, bool down, int side)
 {
-    const bool down = line.width() == 1 && line.height() > 1;
-    const int n = down ? line.height() : line.width();
+    const int n = down ? painted.height() : painted.width();
     QVector<int> v(n, -1);
     // A column's pixels lie a line apart, a row's side by side.
-    const uchar *pixel = line.constBits();
-    const qsizetype step = down ? line.bytesPerLine() : qsizetype(sizeof(QRgb));
+    const uchar *pixel = down ? painted.constBits() + qsizetype(painted.width() / 2) * qsizetype(sizeof(QRgb))
+                              : painted.constScanLine(painted.height() / 2);
+    const qsizetype step = down ? painted.bytesPerLine() : qsizetype(sizeof(QRgb));
     for (int i = 0; i < n; ++i, pixel += step)
         v[i] = numbered(*reinterpret_cast<const QRgb *>(pixel));
     int first = 0;
@@ -390,10 +391,15 @@ static Samples allSamples(const QSize &size, const QRectF &target, const QPainte
         row[x] = 0xff000000u | uint(x);
     for (int y = 0; y < size.height(); ++y)
         *reinterpret_cast<QRgb *>(down.scanLine(y)) = 0xff000000u | uint(y);
-    // One line of the drawing, through its middle: moved by whole pixels,
-    // the painter samples as it would in place.
+    // The drawing along its middle lines, each three pixels thick and read
+    // along its middle: an antialiased drawing cut at a picture's edge
+    // covers the pixels along that edge only in part, which would leave a
+    // line of a single pixel no number to read. Moved by whole pixels, the
+    // painter samples as it would in place.
     const QPoint middle = pixels.center();
-    auto line = [&](const QImage &picture, int side, const QSize &lineSize, const QPoint &at) {
+    auto line = [&](const QImage &picture, int side, bool column) {
+        const QSize lineSize = column ? QSize(3, pixels.height()) : QSize(pixels.width(), 3);
+        const QPoint at = column ? QPoint(middle.x() - 1, pixels.y()) : QPoint(pixels.x(), middle.y() - 1);
         QImage painted(lineSize, QImage::Format_ARGB32_Premultiplied);
         painted.fill(Qt::transparent);
         QPainter p(&painted);
@@ -401,10 +407,10 @@ static Samples allSamples(const QSize &size, const QRectF &target, const QPainte
         p.setTransform(transform * QTransform::fromTranslate(-at.x(), -at.y()));
         p.drawImage(target, picture);
         p.end();
-        return numbers(painted, side);
+        return numbers(painted, column, side);
     };
-    s.columns = line(across, size.width(), QSize(pixels.width(), 1), QPoint(pixels.x(), middle.y()));
-    s.rows = line(down, size.height(), QSize(1, pixels.height()), QPoint(middle.x(), pixels.y()));
+    s.columns = line(across, size.width(), false);
+    s.rows = line(down, size.height(), true);
     return s;
 }
 

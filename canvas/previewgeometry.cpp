@@ -194,6 +194,22 @@ QRect faderHandlePicture(const QRectF &r, const QRectF &handle, int borderwd)
     return QRect(left, top, cut(std::ceil(whole.right())) - left, cut(std::ceil(whole.bottom())) - top);
 }
 
+HandleShown faderHandleAt(const QRectF &r, int faderfdwidth, int faderfdheight, int orientation, HandlePlace place,
+                          int borderwd)
+{
+    const QRectF middle = faderHandleRect(r, faderfdwidth, faderfdheight, orientation, HandlePlace::Centre);
+    const QRectF picture(faderHandlePicture(r, middle, borderwd));
+    QPointF by;
+    if (!picture.isEmpty()) {
+        const bool standing = orientation == 0;
+        if (place == HandlePlace::Start)
+            by = standing ? QPointF(0, r.bottom() - picture.bottom()) : QPointF(r.left() - picture.left(), 0);
+        else if (place == HandlePlace::End)
+            by = standing ? QPointF(0, r.top() - picture.top()) : QPointF(r.right() - picture.right(), 0);
+    }
+    return {middle.translated(by), picture.translated(by)};
+}
+
 QVector<QRectF> faderLines(const QRectF &r, int lines, double faderlinewidth, double faderlineheight, int orientation)
 {
     QVector<QRectF> out;

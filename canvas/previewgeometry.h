@@ -76,6 +76,17 @@ QRectF faderHandleRect(const QRectF &r, int faderfdwidth, int faderfdheight, int
 // wide included, in whole pixels, within the fader's own rectangle. The
 // handle is drawn cut to it wherever it stands.
 QRect faderHandlePicture(const QRectF &r, const QRectF &handle, int borderwd);
+// Where a fader's handle is shown at `place`, with that picture: in the
+// middle as faderHandleRect has it; at either end of its travel the picture
+// meets that end of the fader's rectangle, as the player moves it within
+// the fader, and the handle stands in it as in the middle.
+struct HandleShown
+{
+    QRectF handle;
+    QRectF picture;
+};
+HandleShown faderHandleAt(const QRectF &r, int faderfdwidth, int faderfdheight, int orientation, HandlePlace place,
+                          int borderwd);
 QVector<QRectF> faderLines(const QRectF &r, int lines, double faderlinewidth, double faderlineheight, int orientation);
 
 // The brush of the fader's inner track: how it is made and from which set

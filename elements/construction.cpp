@@ -429,6 +429,15 @@ QString treeNameFrom(const QString &name, const Kind &kind, int index)
     return name.isEmpty() ? kind.prefix + QString::number(index) : name;
 }
 
+QString givenName(const Kind &kind, int index, const std::function<bool(const QString &)> &inUse)
+{
+    // Counted in 64 bits: a project cannot hold enough names to run out.
+    QString name;
+    for (qint64 n = qMax(index, 0); name.isEmpty() || inUse(name); ++n)
+        name = kind.prefix + QString::number(n);
+    return name;
+}
+
 QString deckDescription(const Map &map)
 {
     return deckDescriptionFrom(map.value(QStringLiteral("deck")));

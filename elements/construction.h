@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <initializer_list>
 
 class BasicShapesItem;
@@ -197,5 +198,12 @@ QString treeName(const Map &map, const Kind &kind, int index);
 QString deckDescription(const Map &map);
 QString treeNameFrom(const QString &itemname, const Kind &kind, int index);
 QString deckDescriptionFrom(const QString &deck);
+
+// The one rule for a name the editor gives an element of `kind` at `index`
+// (a new element, one added whose name the project has, a row renamed to
+// nothing): the kind's label and the first number from the index on that
+// no element goes by (`inUse`), so that a message naming it names one
+// element, whatever was added before it and how.
+QString givenName(const Kind &kind, int index, const std::function<bool(const QString &)> &inUse);
 
 } // namespace construction

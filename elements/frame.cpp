@@ -38,7 +38,12 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     const QString type = map.value(QStringLiteral("type"));
     const QRectF rect(0, 0, geometry(map.value(QStringLiteral("width"))),
                       geometry(map.value(QStringLiteral("height"))));
-    const QString name = treeNameFrom(map.value(QStringLiteral("itemname")), kind, index);
+    // A loaded element without a name shows its label and index, as it
+    // always has; a new one is given a name no element goes by.
+    const QString itemname = map.value(QStringLiteral("itemname"));
+    const QString name = itemname.isEmpty() && p.mode != Mode::File
+                             ? givenName(kind, index, [&w](const QString &n) { return w.storeindex().named(n); })
+                             : treeNameFrom(itemname, kind, index);
     const QString description = deckDescriptionFrom(map.value(QStringLiteral("deck")));
     const QIcon icon = w.geticon(type);
     const QColor handles = w.groupcolors.value(groupOf(map.value(QStringLiteral("group"))));

@@ -35,6 +35,17 @@ templates::Problems *collected = nullptr;
 void run(MainWindow &w, Type type)
 {
     const registry::Record &r = registry::record(type);
+    // A type that gives no template has nothing to build an element from:
+    // refused with a word, rather than an element of no size, or none.
+    const auto refuse = [&] {
+        dialogs::warning(&w, "Lumaform",
+                         QStringLiteral("No element of the type \"%1\" can be added: the type has no template.")
+                             .arg(r.name));
+    };
+    if (!r.templates.bySide[int(Side::Left)]) {
+        refuse();
+        return;
+    }
     templates::Problems problems;
     collected = &problems;
     // A template file's side that no skin has, or a height that differs from
@@ -50,11 +61,16 @@ void run(MainWindow &w, Type type)
             mended.add(elementsides::brief(repairs, registry::fileName(type, side)), repairs.size());
         return m;
     };
+    const Map left = map(Side::Left);
+    if (left.size() < 2) {
+        collected = nullptr;
+        refuse();
+        return;
+    }
     if (r.palette.master) {
-        const int master = r.construct(w, false, map(Side::Left), 0, 0);
+        const int master = r.construct(w, false, left, 0, 0);
         w.scene->addItem(w.items.at(master));
     } else {
-        const Map left = map(Side::Left);
         const int deck1 = r.construct(w, false, left, 1, 0);
         const Map right = registry::hasTemplate(type, Side::Right) ? map(Side::Right) : left;
         const int deck2 = r.construct(w, false, right, 2, deck1);

@@ -104,7 +104,6 @@ QVector<Record> makeRecords()
         r.writer = skinxml::xmlexportbutton;
         r.renderer = round ? sprite::drawroundbutton : sprite::drawbutton;
         r.spriteKeys = buttonSprites;
-        r.outlineKeys = QStringList{"borderwd"};
         r.palette = round ? Palette{"://Resources/add_roundbutton_icon.png", "Add a Circular Action Button",
                                     SLOT(onnewroundbuttonaction_triggered()), true}
                           : Palette{"://Resources/add_button_icon.png", "Add a new Action Button",
@@ -135,7 +134,6 @@ QVector<Record> makeRecords()
         r.renderer = sprite::drawknob;
         r.partCheck = sprite::pointerProblem;
         r.spriteKeys = sprite::placeKeys(sprite::knobPictures, sprite::KnobPictures);
-        r.outlineKeys = QStringList{"borderknob", "borderring", "borderfader"};
         r.palette = {"://Resources/add_knob_icon.png", "Add a round Fader/Knob", SLOT(onnewknobaction_triggered())};
         r.treeIcon = "://Resources/add_knob_icon.png";
         r.square = r.equalSides = r.heightFollowsWidth = true;
@@ -166,7 +164,6 @@ QVector<Record> makeRecords()
         r.partCheck = sprite::handleProblem;
         r.spriteKeys = QStringList{"slideroffposx", "slideroffposy", "slideronposx", "slideronposy", "sliderfaderposx",
                         "sliderfaderposy", "sliderfaderwidth", "sliderfaderheight"};
-        r.outlineKeys = QStringList{"borderwd", "innerborderwd", "faderborderwd"};
         r.palette = {"://Resources/add_fader_icon.png", "Add a Linear Fader", SLOT(onnewfaderaction_triggered()),
                      true};
         r.treeIcon = "://Resources/add_fader_icon.png";
@@ -222,7 +219,6 @@ QVector<Record> makeRecords()
         r.partCheck = sprite::cellProblem;
         r.spriteKeys = QStringList{"meterposx", "meterposy", "meterwidth", "meterheight", "meteroffposx", "meteroffposy",
                         "meteronposx", "meteronposy"};
-        r.outlineKeys = QStringList{"borderwd", "cellborderwd"};
         r.palette = {"://Resources/vumeter_icon.png", "Add a Linear Visual", SLOT(onnewvumeteraction_triggered())};
         r.treeIcon = "://Resources/vumeter_icon.png";
     }
@@ -238,7 +234,6 @@ QVector<Record> makeRecords()
         r.writer = skinxml::xmlexportroundmeter;
         r.renderer = sprite::drawroundmeter;
         r.spriteKeys = QStringList{"upposx", "upposy", "selposx", "selposy"};
-        r.outlineKeys = QStringList{"borderwd"};
         r.palette = {"://Resources/roundvisual_icon.png", "Add a Circular Visual",
                      SLOT(onnewroundmeteraction_triggered())};
         r.treeIcon = "://Resources/roundvisual_icon.png";
@@ -385,7 +380,6 @@ QVector<Record> makeRecords()
         r.spriteKeys = QStringList{"upposx", "upposy", "clipmaskx", "clipmasky", "clipmaskw", "clipmaskh", "logowidth",
                         "logoheight", "uplogoposx", "uplogoposy", "filloffposx", "filloffposy", "fillonposx",
                         "fillonposy", "faderposx", "faderposy"};
-        r.outlineKeys = QStringList{"borderknob", "borderring", "borderfader", "joglogoborderwd"};
         r.palette = {"://Resources/add_jog_icon.png", "Add Jogwheel", SLOT(onnewjogaction_triggered()), true};
         r.treeIcon = "://Resources/add_jog_icon.png";
     }
@@ -537,7 +531,8 @@ QVector<Template> allTemplates()
     QSet<QString> files;
     for (const Record &r : all())
         for (const Side side : {Side::Left, Side::Right, Side::Master})
-            if (hasTemplate(r.type, side) && !files.contains(fileName(r.type, side))) {
+            if (hasTemplate(r.type, side) && !fileName(r.type, side).isEmpty()
+                && !files.contains(fileName(r.type, side))) {
                 files.insert(fileName(r.type, side));
                 list.append({r.type, side});
             }
@@ -546,10 +541,15 @@ QVector<Template> allTemplates()
 
 QString fileName(Type type, Side side)
 {
-    const Templates &t = record(type).templates;
+    return fileName(record(type).templates, side);
+}
+
+QString fileName(const Templates &t, Side side)
+{
     if (t.special)
         return templates::buttonFileName(side);
-    return QLatin1String(t.files[int(side)] ? t.files[int(side)] : t.files[0]);
+    const char *file = t.files[int(side)] ? t.files[int(side)] : t.files[0];
+    return file ? QString::fromLatin1(file) : QString();
 }
 
 templates::Map builtin(Type type, Side side)
@@ -571,8 +571,12 @@ templates::Map defaults(const QString &folder, Type type, Side side, templates::
         return {};
     if (!t.files[int(side)])
         side = Side::Left;
-    return templates::lookup(folder, t.files[int(side)], templates::build(*t.family, side), problems,
-                             elementsides::mendedKeys(type));
+    // A type that names no file for its templates has no file of the
+    // user's to read: its built-in template, and nothing to tell.
+    const templates::Map builtin = templates::build(*t.family, side);
+    const QString file = fileName(t, side);
+    return file.isEmpty() ? builtin
+                          : templates::lookup(folder, file, builtin, problems, elementsides::mendedKeys(type));
 }
 
 } // namespace registry

@@ -136,9 +136,6 @@ struct Record
     skinxml::ElementWriter writer = nullptr;
     sprite::Renderer renderer = nullptr;
     QStringList spriteKeys; // every sprite key the renderer may write
-    // The widths of the outlines its pictures are drawn with, each set in a
-    // field of its own: however wide, each ends at its picture's edge.
-    QStringList outlineKeys;
     // The check of the parts sized by a share, a count or the border inside
     // the element: one below a pixel refuses the export, as a picture side
     // past what skin.png holds does once the renderer asks its sheet for it
@@ -181,8 +178,11 @@ struct Template
 QVector<Template> allTemplates();
 // Whether the type has a template of its own for `side`: a template slot.
 bool hasTemplate(Type type, templates::Side side);
-// The file in the custom elements folder that replaces a template.
+// The file in the custom elements folder that replaces a template; empty
+// for a type whose templates name no file, which only its built-in template
+// gives.
 QString fileName(Type type, templates::Side side);
+QString fileName(const Templates &templates, templates::Side side);
 // A built-in template map of the type (the side's, or the left one when the
 // type has no template for that side), and the template as the user's file
 // in `folder` gives it when there is one (a file there that cannot be read

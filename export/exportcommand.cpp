@@ -1,7 +1,7 @@
 // The Export command: asks for the skin's properties, draws skin.png, writes
 // skin.xml and packs both with the preview picture into the Turnix skins folder.
 #include <algorithm>
-#include <new>
+#include <optional>
 #include "app/mainwindow.h"
 #include "ui_mainwindow.h"
 
@@ -80,7 +80,8 @@ private:
 // Shows the progress and lets the window repaint, in the memory held back
 // for such steps: the export may hold nearly all there is, and a repaint
 // that runs short ends the editor. Without that memory the window stays as
-// it stands.
+// it stands. Lent, never caught: it runs outside every step's catch, since
+// what fails under the toolkit's frames leaves the toolkit half changed.
 void progress(QStatusBar *bar, const QString &text)
 {
     memoryreserve::lend([&] {
@@ -141,6 +142,8 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
 {
     if (refused)
         *refused = false;
+    // Why the skin cannot be drawn as it stands.
+    QString problem;
     auto refuse = [error, refused](const QString &why) {
         if (error)
             *error = why;
@@ -148,125 +151,170 @@ bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Writ
             *refused = true;
         return false;
     };
+    // Each step below is the drawing's own; memory that runs out in one ends
+    // the drawing, told as such, what it held let go. The progress between
+    // them repaints the window and stands outside every one.
+    auto shortOfMemory = [error] {
+        if (error)
+            *error = savefile::outOfMemory();
+        return false;
+    };
     // Turnix lays the skin out at this size: a side below a pixel is no skin.
     if (backwidth < 1 || backheight < 1) {
-        return refuse(backwidth < 1 ? QString("the skin is %1 pixels wide").arg(backwidth)
-                                    : QString("the skin is %1 pixels high").arg(backheight));
+        if (!savefile::withinMemory([&] {
+                problem = backwidth < 1 ? QString("the skin is %1 pixels wide").arg(backwidth)
+                                        : QString("the skin is %1 pixels high").arg(backheight);
+            }))
+            return shortOfMemory();
+        return refuse(problem);
     }
     // Video and karaoke skins need no background picture, only a 1-pixel band.
     const int band = skintype <= 0 ? backheight : 1;
-    const QList<int> stack = exportlist();
+    QList<int> stack;
     auto drawn = [&](int e) { return e >= 0 && e < properties.size() && properties.at(e).value("delete") != "1"; };
-    sprite::Pictures pictures;
-    // Laid out first, so that the sheet takes the rows it needs at once and
-    // a sheet too large is told before any memory is taken for it. The
-    // layout is measured on copies of the elements, and an element whose
-    // pictures cannot be drawn is refused before the project or any file
-    // changes: a side past what skin.png holds, as its renderer asks the
-    // sheet for it, or a part below a pixel. Drawn, it would be cut to
-    // nothing or smeared, and the document would name a size of 0.
-    sprite::Sheet layout = sprite::Sheet::measuring(backwidth, band);
-    // The first element whose picture is wider than the skin, and the rows
-    // the background and each element take.
-    QString narrow;
-    QVector<sprite::Rows> rows = {{QString(), band}};
-    for (int k = 1; k < stack.size(); ++k) {
-        const int e = stack.at(k);
-        if (!drawn(e))
-            continue;
-        const registry::Record *record = registry::find(properties.at(e).value("type"));
-        if (!record || (!record->renderer && !record->partCheck))
-            continue;
-        const QString name = construction::treeName(properties.at(e), record->kind, e);
-        const QString quoted = skinsize::quotedName(name);
-        QString problem;
-        if (record->renderer) {
-            QMap<QString, QString> measured = properties.at(e);
-            pictures.setElement(name);
-            const int above = layout.cursor.max;
-            layout.forgetWidthKey();
-            record->renderer(measured, layout, pictures);
-            layout.cursor.x += 10;
-            rows << sprite::Rows{quoted, layout.cursor.max - above};
-            problem = layout.sideProblem(quoted);
-            if (narrow.isEmpty() && layout.widest() > layout.width())
-                narrow = sprite::narrowProblem(layout.widthKey(), quoted, layout.width(), layout.widest());
-        }
-        if (problem.isEmpty() && record->partCheck)
-            problem = record->partCheck(properties.at(e), quoted);
-        if (!problem.isEmpty())
-            return refuse(problem);
-    }
-    if (layout.tooLarge())
-        return refuse(sprite::tooLargeProblem(backwidth, rows));
-    // Turnix would read such a picture's cell past the sheet's edge.
-    if (!narrow.isEmpty())
-        return refuse(narrow);
-    // The skin depends on the project alone. Placeholders stay byte for byte.
-    for (int e = 1; e < properties.size(); ++e) {
-        if (!isplaceholder(e))
-            sprite::forgetPlaces(properties[e]);
-    }
-    // Every element's pictures into the sheet, as laid out, the progress
-    // shown. A picture is drawn in the memory held back for the toolkit's
-    // steps: the sheet may hold nearly all there is, and the paint engine's
-    // own small allocations end the editor when one fails. When that memory
-    // cannot be had, the sheet is drawn no further and the save tells why.
-    auto drawAll = [&](sprite::Sheet &sheet) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int k = 1; k < stack.size(); ++k) {
+    std::optional<sprite::Pictures> pictures;
+    std::optional<sprite::Sheet> sheet;
+    const bool measured = savefile::withinMemory([&] {
+        stack = exportlist();
+        pictures.emplace();
+        // Laid out first, so that the sheet takes the rows it needs at once
+        // and a sheet too large is told before any memory is taken for it.
+        // The layout is measured on copies of the elements, and an element
+        // whose pictures cannot be drawn is refused before the project or
+        // any file changes: a side past what skin.png holds, as its renderer
+        // asks the sheet for it, or a part below a pixel. Drawn, it would be
+        // cut to nothing or smeared, and the document would name a size of 0.
+        sprite::Sheet layout = sprite::Sheet::measuring(backwidth, band);
+        // The first element whose picture is wider than the skin, and the
+        // rows the background and each element take.
+        QString narrow;
+        QVector<sprite::Rows> rows = {{QString(), band}};
+        for (int k = 1; k < stack.size() && problem.isEmpty(); ++k) {
             const int e = stack.at(k);
-            if (drawn(e)) {
-                const QString type = properties.at(e).value("type");
-                if (sprite::Renderer render = sprite::rendererFor(type)) {
-                    pictures.setElement(construction::treeName(properties.at(e), registry::find(type)->kind, e));
-                    if (sheet.noMemory())
-                        render(properties[e], sheet, pictures);
-                    else if (!memoryreserve::lend([&] { render(properties[e], sheet, pictures); })) {
-                        sheet.drawNoFurther(true);
-                        render(properties[e], sheet, pictures);
-                    }
-                    sheet.cursor.x += 10;
-                }
+            if (!drawn(e))
+                continue;
+            const registry::Record *record = registry::find(properties.at(e).value("type"));
+            if (!record || (!record->renderer && !record->partCheck))
+                continue;
+            const QString name = construction::treeName(properties.at(e), record->kind, e);
+            const QString quoted = skinsize::quotedName(name);
+            if (record->renderer) {
+                QMap<QString, QString> measuring = properties.at(e);
+                pictures->setElement(name);
+                const int above = layout.cursor.max;
+                layout.forgetWidthKey();
+                record->renderer(measuring, layout, *pictures);
+                layout.cursor.x += 10;
+                rows << sprite::Rows{quoted, layout.cursor.max - above};
+                problem = layout.sideProblem(quoted);
+                if (narrow.isEmpty() && layout.widest() > layout.width())
+                    narrow = sprite::narrowProblem(layout.widthKey(), quoted, layout.width(), layout.widest());
             }
-            if (k == stack.size() - 1 || timer.elapsed() >= progressMillis) {
-                progress(statusBar(), "Done with png " + QString::number(k));
-                timer.restart();
-            }
+            if (problem.isEmpty() && record->partCheck)
+                problem = record->partCheck(properties.at(e), quoted);
         }
-    };
-    sprite::Sheet sheet(backwidth, band, paintedColour(QColor(properties.value(0).value("fill"))), layout.tallest());
-    if (!sheet.noMemory())
-        drawAll(sheet);
-    if (unusable)
-        *unusable = pictures.unusable();
-    return sheet.save(workpath + "/toexport/skin.png", error, written);
+        if (problem.isEmpty() && layout.tooLarge())
+            problem = sprite::tooLargeProblem(backwidth, rows);
+        // Turnix would read such a picture's cell past the sheet's edge.
+        if (problem.isEmpty())
+            problem = narrow;
+        if (!problem.isEmpty())
+            return;
+        // The skin depends on the project alone. Placeholders stay byte for
+        // byte.
+        for (int e = 1; e < properties.size(); ++e) {
+            if (!isplaceholder(e))
+                sprite::forgetPlaces(properties[e]);
+        }
+        sheet.emplace(backwidth, band, paintedColour(QColor(properties.value(0).value("fill"))), layout.tallest());
+    });
+    if (!measured)
+        return shortOfMemory();
+    if (!problem.isEmpty())
+        return refuse(problem);
+    // Every element's pictures into the sheet, as laid out, the progress
+    // shown between runs of them. A picture is drawn in the memory held back
+    // for the toolkit's steps: the sheet may hold nearly all there is, and
+    // the paint engine's own small allocations end the editor when one
+    // fails. When that memory cannot be had, the sheet is drawn no further
+    // and the save tells why.
+    QElapsedTimer timer;
+    timer.start();
+    const bool drawing = !sheet->noMemory();
+    for (int k = 1; drawing && k < stack.size();) {
+        QString shown;
+        const bool drew = savefile::withinMemory([&] {
+            for (; k < stack.size() && shown.isEmpty(); ++k) {
+                const int e = stack.at(k);
+                if (drawn(e)) {
+                    const QString type = properties.at(e).value("type");
+                    if (sprite::Renderer render = sprite::rendererFor(type)) {
+                        pictures->setElement(
+                            construction::treeName(properties.at(e), registry::find(type)->kind, e));
+                        if (sheet->noMemory())
+                            render(properties[e], *sheet, *pictures);
+                        else if (!memoryreserve::lend([&] { render(properties[e], *sheet, *pictures); })) {
+                            sheet->drawNoFurther(true);
+                            render(properties[e], *sheet, *pictures);
+                        }
+                        sheet->cursor.x += 10;
+                    }
+                }
+                if (k == stack.size() - 1 || timer.elapsed() >= progressMillis)
+                    shown = "Done with png " + QString::number(k);
+            }
+        });
+        if (!drew)
+            return shortOfMemory();
+        if (!shown.isEmpty()) {
+            progress(statusBar(), shown);
+            timer.restart();
+        }
+    }
+    bool saved = false;
+    if (!savefile::withinMemory([&] {
+            if (unusable)
+                *unusable = pictures->unusable();
+            saved = sheet->save(workpath + "/toexport/skin.png", error, written);
+        }))
+        return shortOfMemory();
+    return saved;
 }
 
 bool MainWindow::createxml(QString *error, savefile::Written *written)
 {
-    skinxml::Skin skin;
-    skin.info = skininfo;
-    skin.hasPreview = QFileInfo(skininfo.value("skinpreviewpath")).isFile();
-    skin.type = skintype;
-    // The size the canvas and the sheet took, not the panel's text read anew:
-    // the two readings part in the last digits of a long fraction.
-    skin.width = QString::number(backwidth);
-    skin.height = QString::number(backheight);
-    skin.backwidth = backwidth;
-    const QByteArray bytes = skinxml::document(skin, properties, panels, exportlist(), [this](int panel) {
-        QStringList members = getpanelstacklist(panel);
-        members.erase(std::remove_if(members.begin(), members.end(),
-                                     [this](const QString &id) { return isplaceholder(id.toInt()); }),
-                      members.end());
-        return members;
-    }, [this](int index) {
-        // The text size the canvas shows for the element.
-        const BasicShapesItem *item = shapeitem(index);
-        return item ? item->textsize : -1;
-    });
-    return savefile::write(workpath + "/toexport/skin.xml", bytes, error, savefile::Fallback::None, written);
+    bool saved = false;
+    // The document and its file are the export's own: memory that runs out
+    // there fails the write, told as such.
+    if (!savefile::withinMemory([&] {
+            skinxml::Skin skin;
+            skin.info = skininfo;
+            skin.hasPreview = QFileInfo(skininfo.value("skinpreviewpath")).isFile();
+            skin.type = skintype;
+            // The size the canvas and the sheet took, not the panel's text
+            // read anew: the two readings part in the last digits of a long
+            // fraction.
+            skin.width = QString::number(backwidth);
+            skin.height = QString::number(backheight);
+            skin.backwidth = backwidth;
+            const QByteArray bytes = skinxml::document(skin, properties, panels, exportlist(), [this](int panel) {
+                QStringList members = getpanelstacklist(panel);
+                members.erase(std::remove_if(members.begin(), members.end(),
+                                             [this](const QString &id) { return isplaceholder(id.toInt()); }),
+                              members.end());
+                return members;
+            }, [this](int index) {
+                // The text size the canvas shows for the element.
+                const BasicShapesItem *item = shapeitem(index);
+                return item ? item->textsize : -1;
+            });
+            saved = savefile::write(workpath + "/toexport/skin.xml", bytes, error, savefile::Fallback::None, written);
+        })) {
+        if (error)
+            *error = savefile::outOfMemory();
+        return false;
+    }
+    return saved;
 }
 
 void MainWindow::on_actionExport_triggered()
@@ -365,20 +413,23 @@ void MainWindow::on_actionExport_triggered()
     error = workfolders::folderProblem(staging);
     if (error.isEmpty())
         error = package::clearStaged(staging, stagedNames);
-    // Whatever runs short of memory ends the export, told as such; every
-    // file is put in place only once whole, so nothing is half-written.
-    try {
-        if (!error.isEmpty()) {
-            failed = "preparing the staging folder";
-        } else if (!createpng(&error, &unreadable, &png.written, &refused)) {
-            // A skin refused as it stands was never saved: told as what it is.
-            failed = refused ? QString() : "saving " + QDir::toNativeSeparators(png.path);
+    // Each step of the export's own (skin.png, skin.xml, the preview's copy
+    // and the archive) ends the export where memory runs out within it, told
+    // as such; every file is put in place only once whole, so nothing is
+    // half-written. The progress between the steps repaints the window and
+    // stands outside every one: no failure may be caught across its frames.
+    if (!error.isEmpty()) {
+        failed = "preparing the staging folder";
+    } else if (!createpng(&error, &unreadable, &png.written, &refused)) {
+        // A skin refused as it stands was never saved: told as what it is.
+        failed = refused ? QString() : "saving " + QDir::toNativeSeparators(png.path);
+    } else {
+        progress(statusBar(), QStringLiteral("Done with png"));
+        if (!createxml(&error, &xml.written)) {
+            failed = "writing " + QDir::toNativeSeparators(xml.path);
         } else {
-            progress(statusBar(), "Done with png");
-            if (!createxml(&error, &xml.written)) {
-                failed = "writing " + QDir::toNativeSeparators(xml.path);
-            } else {
-                progress(statusBar(), overwrite ? "Done with XML" : "Done with xml");
+            progress(statusBar(), overwrite ? QStringLiteral("Done with XML") : QStringLiteral("Done with xml"));
+            const bool packed = savefile::withinMemory([&] {
                 QList<package::Staged> files = {png, xml};
                 if (QFileInfo(previewpath).isFile()) {
                     package::Staged copy{staging + "/" + skininfo.value("skinpreviewname"), {}};
@@ -392,11 +443,12 @@ void MainWindow::on_actionExport_triggered()
                 }
                 if (failed.isEmpty() && !package::writeArchive(zip, files, &error))
                     failed = "writing the archive " + QDir::toNativeSeparators(zip);
+            });
+            if (!packed) {
+                failed = QStringLiteral("packing the skin");
+                error = savefile::outOfMemory();
             }
         }
-    } catch (const std::bad_alloc &) {
-        failed = "the export";
-        error = savefile::outOfMemory();
     }
     // The sheet and the archive are let go: telling, and the window
     // repainting around the message, find all the memory held back.

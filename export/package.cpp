@@ -330,7 +330,9 @@ namespace {
 
 // The device the archive is written through: hands everything on to the
 // file, and keeps what is written once asked to (the archive's directory,
-// which the archive writes last).
+// which the archive writes last). Memory that runs out as it keeps fails the
+// write, noted: the archive's code, which writes here, lies between this and
+// any catch, and no failure may cross its frames.
 class Keeping : public QIODevice
 {
 public:
@@ -339,22 +341,27 @@ public:
     qint64 size() const override { return m_to.size(); }
     void keep() { m_keeping = true; }
     const QByteArray &kept() const { return m_kept; }
+    // Whether memory ran out for what it keeps.
+    bool ranShort() const { return m_short; }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 length) override
     {
-        if (m_to.pos() != pos() && !m_to.seek(pos()))
+        if (m_short || (m_to.pos() != pos() && !m_to.seek(pos())))
             return -1;
         const qint64 written = m_to.write(data, length);
-        if (m_keeping && written > 0)
-            m_kept.append(data, int(written));
+        if (m_keeping && written > 0 && !savefile::withinMemory([&] { m_kept.append(data, int(written)); })) {
+            m_short = true;
+            return -1;
+        }
         return written;
     }
 
 private:
     QIODevice &m_to;
     bool m_keeping = false;
+    bool m_short = false;
     QByteArray m_kept;
 };
 
@@ -432,6 +439,10 @@ bool writeArchive(const QString &zipPath, const QList<Staged> &files, QString *e
                 }
                 keeping.keep();
                 zip.close();
+                if (ok && keeping.ranShort()) {
+                    ok = false;
+                    *told = savefile::outOfMemory();
+                }
                 if (ok && zip.getZipError() != 0) {
                     ok = false;
                     *told = zipError(zip.getZipError());

@@ -9,6 +9,7 @@
 #include "canvas/editorscene.h"
 #include "elements/elementsides.h"
 #include "elements/registry.h"
+#include "elements/skinsize.h"
 #include "files/customelementfile.h"
 #include "files/projectfile.h"
 #include "files/savefile.h"
@@ -75,10 +76,10 @@ void MainWindow::loadsmartelement(QString filename)
 {
     if (filename.isEmpty())
         return;
-    addcustomelements(filename);
+    addcustomelements(filename, libraryentry(filename));
 }
 
-bool MainWindow::addcustomelements(const QString &path)
+bool MainWindow::addcustomelements(const QString &path, const QString &entry)
 {
     // The whole file is read and checked before the first element is built,
     // so a bad file adds nothing.
@@ -163,8 +164,12 @@ bool MainWindow::addcustomelements(const QString &path)
             placetwinsof(element);
     }
     Repairs repaired;
+    // The note names what the user chose: the library's entry as its menu
+    // shows it, or the file.
     if (!renamed.isEmpty())
-        repaired.add(customelementfile::describe(renamed, tr("\"%1\"").arg(shown(path))));
+        repaired.add(customelementfile::describe(
+            renamed, entry.isEmpty() ? tr("\"%1\"").arg(shown(path))
+                                     : tr("the library's \"%1\"").arg(skinsize::quotedName(entry))));
     if (!sides.repairs().isEmpty())
         repaired.add(tr("Elements added from \"%1\" %2.").arg(shown(path), elementsides::faults(sides.repairs())),
                      elementsides::describe(sides.repairs()), sides.repairs().size());

@@ -160,25 +160,31 @@ QVector<Renamed> nameApart(QList<Block> *blocks, const QSet<QString> &taken, int
         return *record ? construction::treeName(map, (*record)->kind, first + k) : QString();
     };
     // A new name is none of the project's and none the file gives.
-    QSet<QString> used = taken;
+    QSet<QString> used, given;
     for (int k = 0; k < blocks->size(); ++k) {
         const registry::Record *record = nullptr;
         used.insert(nameOf(k, &record));
+        if (!blocks->at(k).map.value(nameKey).isEmpty())
+            given.insert(blocks->at(k).map.value(nameKey));
     }
+    const auto inUse = [&](const QString &name) { return used.contains(name) || taken.contains(name); };
     QVector<Renamed> renamed;
     for (int k = 0; k < blocks->size(); ++k) {
         const registry::Record *record = nullptr;
         const QString name = nameOf(k, &record);
-        if (!record || !taken.contains(name))
+        if (!record)
             continue;
-        // Numbers count on from the element's index, past every name in use.
-        QString now;
-        for (qint64 n = first + k; now.isEmpty() || used.contains(now); ++n)
-            now = record->kind.prefix + QString::number(n);
+        // An element without a name would show its label and index, which
+        // another element of the file may be named: it is given a name, as
+        // a new element is, with no word (the user chose none).
+        const bool unnamed = blocks->at(k).map.value(nameKey).isEmpty();
+        if (!taken.contains(name) && !(unnamed && given.contains(name)))
+            continue;
+        const QString now = construction::givenName(record->kind, first + k, inUse);
         used.insert(now);
-        Map &map = (*blocks)[k].map;
-        map.insert(nameKey, now);
-        renamed.append({name, now});
+        (*blocks)[k].map.insert(nameKey, now);
+        if (taken.contains(name))
+            renamed.append({name, now});
     }
     return renamed;
 }

@@ -78,10 +78,10 @@ struct Renamed
 
 // Gives each element of `blocks`, to be added at index `first` on, that
 // would be named as an element of the project already is (`taken`) the
-// name a new element takes: its type's label and its index, or the next
-// number no element has. A deck-2 twin that shares its element's name in
-// the file is named apart only when the project has that name. What was
-// renamed, in block order.
+// name the editor gives a new element (construction::givenName), past every
+// name the project and the file hold. A deck-2 twin that shares its
+// element's name in the file is named apart only when the project has that
+// name. What was renamed, in block order.
 QVector<Renamed> nameApart(QList<Block> *blocks, const QSet<QString> &taken, int first);
 
 // The renaming told in one sentence; `file` names the file as the user

@@ -86,14 +86,20 @@ bool MainWindow::saveproject(QString path)
         return false;
     }
     QString error;
-    bool written = false;
-    {
-        const QByteArray bytes = projectwriter.write(properties, panels, panelitems);
-        written = savefile::write(path, bytes, &error);
-    } // the file's bytes are let go before telling
-    if (!written) {
-        dialogs::warning(this, "Lumaform",
-                         tr("The project could not be saved to \"%1\":\n%2").arg(shown(path), error));
+    bool saved = false;
+    // The writer and the write are the editor's own: memory that runs out
+    // there fails the save like a full disk, the old file kept. The file's
+    // bytes are let go before telling.
+    if (!savefile::withinMemory([&] {
+            saved = savefile::write(path, projectwriter.write(properties, panels, panelitems), &error);
+        }))
+        error = savefile::outOfMemory();
+    if (!saved) {
+        // Told in the memory held back: memory may be what ran short.
+        tellfreely([&] {
+            dialogs::warning(this, "Lumaform",
+                             tr("The project could not be saved to \"%1\":\n%2").arg(shown(path), error));
+        });
         return false;
     }
     markunchanged();
@@ -267,12 +273,12 @@ namespace {
 // memory held back for telling, taken again after.
 void tellshort(MainWindow &w, const QString &path, const char *step)
 {
-    memoryreserve::giveBackAll();
-    dialogs::warning(&w, "Lumaform",
-                     MainWindow::tr("The project \"%1\" was not opened: %2 failed (%3). The project shown stays as "
-                                    "it was.")
-                         .arg(shown(path), MainWindow::tr(step), savefile::outOfMemory()));
-    memoryreserve::keep();
+    tellfreely([&] {
+        dialogs::warning(&w, "Lumaform",
+                         MainWindow::tr("The project \"%1\" was not opened: %2 failed (%3). The project shown stays "
+                                        "as it was.")
+                             .arg(shown(path), MainWindow::tr(step), savefile::outOfMemory()));
+    });
 }
 
 // Reads the project the user chose whole, before anything of the current

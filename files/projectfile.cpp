@@ -106,8 +106,11 @@ QByteArray Writer::write(const QList<Map> &elements, const QList<Map> &panels,
         if (kept && block.seeded.from >= 0)
             block.lines = seededLines(source, block.seeded);
         if (!kept || block.lines.isNull()) {
+            // The lines first: a block whose writing fails keeps the map its
+            // lines were written for.
+            QByteArray lines = elementLines(map, scratch);
             block.map = map;
-            block.lines = elementLines(map, scratch);
+            block.lines = std::move(lines);
         }
         block.seeded = Project::Span();
         size += block.lines.size() + 16;

@@ -86,16 +86,17 @@ static std::optional<bool> putInPlace(QSaveFile &file, QString *why)
     if (opened.isEmpty() || folder.isEmpty() || folder != QFileInfo(temporary.absolutePath()).canonicalFilePath()
         || (!named && !(nameless && temporary.fileName().startsWith(QLatin1Char('#')))))
         return std::nullopt;
+    // Complete as it stands: closed to writes before it takes the old file's
+    // place, so that nothing which could fail follows that.
+    file.cancelWriting();
     const QByteArray fd = QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(file.handle());
     const QByteArray to = QFile::encodeName(folder + QLatin1Char('/') + at.fileName());
     QByteArray link = QFile::encodeName(opened);
     if (nameless) {
         // A new file takes the name at once; one that replaces another takes
         // a free name beside it first.
-        if (::linkat(AT_FDCWD, fd.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0) {
-            file.cancelWriting();
+        if (::linkat(AT_FDCWD, fd.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0)
             return true;
-        }
         link.clear();
         for (int attempt = 0; attempt < 100 && link.isEmpty(); ++attempt) {
             const QByteArray name = to + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
@@ -110,12 +111,13 @@ static std::optional<bool> putInPlace(QSaveFile &file, QString *why)
         }
     }
     if (::rename(link.constData(), to.constData()) != 0) {
-        *why = qt_error_string(errno);
+        // The link goes before anything is told, which may fail.
+        const int code = errno;
         if (nameless)
             ::unlink(link.constData());
+        *why = qt_error_string(code);
         return false;
     }
-    file.cancelWriting();
     return true;
 }
 
@@ -209,10 +211,29 @@ protected:
     // A file that fails is told once the filler is done, not to the filler:
     // the PNG encoder leaves a failed write by a long jump, past the
     // destructors of what it holds. The bytes after a failure go nowhere.
+    // Memory that runs out here fails the file as a full disk would: the
+    // encoder or the archive that writes here lies between this and any
+    // catch of the filler's, and no failure may cross its frames.
     qint64 writeData(const char *data, qint64 length) override
     {
         if (!m_failure.isEmpty())
             return length;
+        if (!withinMemory([&] { take(data, length); }))
+            m_failure = outOfMemory();
+        return length;
+    }
+
+public:
+    // Why the file took fewer bytes than it was given; empty when it took all.
+    const QString &failure() const { return m_failure; }
+    // Why the sum asked for could not be taken; empty when it was.
+    const QString &sumLost() const { return m_sumLost; }
+
+private:
+    // Writes `length` bytes at `data` to the file where the device stands,
+    // noting how far the file reaches and what they change in the sum.
+    void take(const char *data, qint64 length)
+    {
         const qint64 at = pos();
         if (m_crc && at < m_end)
             sumChange(at, data, qMin(length, m_end - at));
@@ -231,16 +252,8 @@ protected:
         }
         if (written != length)
             m_failure = reason(m_file, errno, QStringLiteral("the file could not be written"));
-        return length;
     }
 
-public:
-    // Why the file took fewer bytes than it was given; empty when it took all.
-    const QString &failure() const { return m_failure; }
-    // Why the sum asked for could not be taken; empty when it was.
-    const QString &sumLost() const { return m_sumLost; }
-
-private:
     // Notes what `size` bytes at `data`, about to be written at `at` over
     // bytes already there, change in the sum.
     void sumChange(qint64 at, const char *data, qint64 size)
@@ -349,6 +362,64 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, Fallbac
     }, error, fallback, written);
 }
 
+// Writes what `fill` writes to `path` through a temporary file beside it (or
+// in place, `direct`, where the folder refuses one), checks it and puts it in
+// place. False with *why set when any step fails: the temporary file is gone
+// on return (a file written in place, too: the caller puts the old bytes back).
+static bool writeThrough(const QString &path, const Fill &fill, bool direct, Written *written, Check check,
+                         QString *why)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(direct);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        // A file it may not replace is told as "Existing file ... is not
+        // writable"; the system's reason says why.
+        const int code = errno;
+        *why = code != 0 ? qt_error_string(code) : reason(file, 0, QStringLiteral("the file cannot be opened"));
+        return false;
+    }
+    Sink sink(file, written != nullptr || check == Check::ReadBack);
+    QString told;
+    bool filled = false;
+    if (!withinMemory([&] { filled = fill(sink, &told); }))
+        told = outOfMemory();
+    if (!sink.failure().isEmpty()) {
+        // A device that failed (a full disk) tells why, not what met its
+        // failure.
+        *why = sink.failure();
+    } else if (!filled) {
+        *why = told;
+    } else if (!file.flush()) {
+        *why = reason(file, errno, QStringLiteral("the file could not be written"));
+    } else if (file.size() != sink.end()) {
+        *why = QStringLiteral("only %1 of %2 bytes reached the disk").arg(file.size()).arg(sink.end());
+    } else if (!sink.sumLost().isEmpty()) {
+        // The sum is what the file is checked by: without it, other bytes of
+        // the same size would pass.
+        *why = QStringLiteral("its checksum cannot be taken: the bytes written over could not be read back (%1)")
+                   .arg(sink.sumLost());
+    } else if (::fdatasync(file.handle()) != 0) {
+        // commit() syncs too but ignores the result: a disk that fails here
+        // (EIO, EDQUOT on a network mount) would lose the new bytes after the
+        // old file had been replaced.
+        *why = qt_error_string(errno);
+    } else if (check == Check::ReadBack && !(*why = readBack(file.handle(), {sink.end(), sink.crc()})).isEmpty()) {
+        // Another program may have changed it since it was written.
+    } else if (const std::optional<bool> placed = putInPlace(file, why)) {
+        // The file synced above goes in place as commit() would put it,
+        // without commit()'s second sync.
+        if (*placed)
+            return succeeded(sink, written);
+    } else if (errno = 0, file.commit()) {
+        return succeeded(sink, written);
+    } else {
+        *why = reason(file, errno, QStringLiteral("the file could not be put in place"));
+    }
+    file.cancelWriting();
+    return false;
+}
+
 bool write(const QString &path, const Fill &fill, QString *error, Fallback fallback, Written *written, Check check)
 {
     // Written through a link only to a regular file.
@@ -374,61 +445,15 @@ bool write(const QString &path, const Fill &fill, QString *error, Fallback fallb
     }
 
     QString why;
-    {
-        QSaveFile file(path);
-        file.setDirectWriteFallback(fallback == Fallback::Direct);
-        errno = 0;
-        if (!file.open(QIODevice::WriteOnly)) {
-            // A file it may not replace is told as "Existing file ... is not
-            // writable"; the system's reason says why.
-            const int code = errno;
-            why = code != 0 ? qt_error_string(code) : reason(file, 0, QStringLiteral("the file cannot be opened"));
-        } else {
-            Sink sink(file, written != nullptr || check == Check::ReadBack);
-            QString told;
-            bool filled = false;
-            try {
-                filled = fill(sink, &told);
-            } catch (const std::bad_alloc &) {
-                told = outOfMemory();
-            }
-            if (!sink.failure().isEmpty()) {
-                // A device that failed (a full disk) tells why, not what met
-                // its failure.
-                why = sink.failure();
-            } else if (!filled) {
-                why = told;
-            } else if (!file.flush()) {
-                why = reason(file, errno, QStringLiteral("the file could not be written"));
-            } else if (file.size() != sink.end()) {
-                why = QStringLiteral("only %1 of %2 bytes reached the disk").arg(file.size()).arg(sink.end());
-            } else if (!sink.sumLost().isEmpty()) {
-                // The sum is what the file is checked by: without it, other
-                // bytes of the same size would pass.
-                why = QStringLiteral("its checksum cannot be taken: the bytes written over could not be read back "
-                                     "(%1)")
-                          .arg(sink.sumLost());
-            } else if (::fdatasync(file.handle()) != 0) {
-                // commit() syncs too but ignores the result: a disk that fails
-                // here (EIO, EDQUOT on a network mount) would lose the new bytes
-                // after the old file had been replaced.
-                why = qt_error_string(errno);
-            } else if (check == Check::ReadBack
-                       && !(why = readBack(file.handle(), {sink.end(), sink.crc()})).isEmpty()) {
-                // Another program may have changed it since it was written.
-            } else if (const std::optional<bool> placed = putInPlace(file, &why)) {
-                // The file synced above goes in place as commit() would put it,
-                // without commit()'s second sync.
-                if (*placed)
-                    return succeeded(sink, written);
-            } else if (errno = 0, file.commit()) {
-                return succeeded(sink, written);
-            } else {
-                why = reason(file, errno, QStringLiteral("the file could not be put in place"));
-            }
-        }
-        file.cancelWriting();
-    } // closed here: nothing of it reaches the disk after the old bytes are back
+    bool done = false;
+    // Memory that runs out anywhere in the writing fails it like any other
+    // cause: the temporary file goes with the unwinding, the old bytes stay.
+    if (!withinMemory([&] { done = writeThrough(path, fill, fallback == Fallback::Direct, written, check, &why); }))
+        why = outOfMemory();
+    if (done)
+        return true;
+    // The file is closed by now: nothing of it reaches the disk after the old
+    // bytes are back.
     if (hadOld)
         putBack(path, old, &why);
     if (error)

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <new>
 #include <optional>
 
 class QIODevice;
@@ -87,14 +88,31 @@ bool write(const QString &path, const QByteArray &bytes, QString *error, Fallbac
 // itself stays open for the checks), and returns false with *why set when
 // it cannot make the file. The file then goes through every check of the
 // write above, and any failure (of `fill` too) keeps the old file. Where the device itself failed, its reason is
-// told rather than the one `fill` gives. An allocation that fails within
-// (std::bad_alloc) ends the write with outOfMemory()'s text.
+// told rather than the one `fill` gives. An allocation that fails while the
+// file is made (std::bad_alloc, in `fill` or in the device it writes to)
+// ends the write with outOfMemory()'s text, the temporary file removed.
 using Fill = std::function<bool(QIODevice &device, QString *why)>;
 bool write(const QString &path, const Fill &fill, QString *error, Fallback fallback = Fallback::None,
            Written *written = nullptr, Check check = Check::None);
 
 // The reason given when memory ran short, as a user reads it.
 QString outOfMemory();
+
+// Runs `step`, a step of the editor's own over QtCore alone: false when an
+// allocation within it failed, what it had built let go. Only for steps
+// where no frame of QtGui or QtWidgets can lie between a failed allocation
+// and here: those libraries have no clean-ups to unwind through, so a
+// repaint, a dialog or anything the toolkit calls back never runs inside.
+template <typename Step>
+bool withinMemory(Step &&step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+}
 
 // A write past the process's file size limit (`ulimit -f`, a quota-like
 // limit) would otherwise end the editor by SIGXFSZ, unsaved work and all,

@@ -76,6 +76,7 @@ static void deleteElement(MainWindow *w, int index, bool offScene)
         item->setVisible(false);
     }
     w->properties[index].insert("remove", "1");
+    w->storeindex().setName(index, QString());
     // A deleted group element lets its members go; nothing could ungroup
     // them afterwards, and they would stay unselectable.
     if (w->properties.at(index).value("type") == "complex") {

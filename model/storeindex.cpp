@@ -209,3 +209,26 @@ QVector<int> StoreIndex::rowsOf(int element) const
 {
     return rows.value(element);
 }
+
+void StoreIndex::setName(int i, const QString &name)
+{
+    const auto was = names.constFind(i);
+    if (was != names.constEnd()) {
+        if (*was == name)
+            return;
+        const auto count = nameCounts.find(*was);
+        if (count != nameCounts.end() && --*count <= 0)
+            nameCounts.erase(count);
+        names.erase(was);
+    }
+    if (name.isEmpty())
+        return;
+    names.insert(i, name);
+    ++nameCounts[name];
+}
+
+bool StoreIndex::named(const QString &name, int besides) const
+{
+    const auto own = names.constFind(besides);
+    return nameCounts.value(name) > (own != names.constEnd() && *own == name ? 1 : 0);
+}

@@ -89,6 +89,14 @@ public:
     void addRow(int element, int position);
     QVector<int> rowsOf(int element) const; // ascending positions
 
+    // ---- names -------------------------------------------------------------
+
+    // The name element i goes by, as its tree row shows it; none (empty)
+    // for a deleted element, which goes by no name.
+    void setName(int i, const QString &name);
+    // Whether an element other than `besides` goes by `name`.
+    bool named(const QString &name, int besides = -1) const;
+
 private:
     struct Element
     {
@@ -119,4 +127,6 @@ private:
     mutable bool topKnown = true;
 
     QHash<int, QVector<int>> rows; // by element
+    QHash<int, QString> names;      // by element, of those that go by one
+    QHash<QString, int> nameCounts; // how many elements go by each name
 };

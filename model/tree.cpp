@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
 #include "elements/construction.h"
+#include "elements/skinsize.h"
 #include "model/elementtree.h"
 #include "model/mapvalues.h"
 
@@ -299,6 +300,11 @@ void ElementTree::keyPressEvent(QKeyEvent *event)
         emit rowKeyed(now, currentColumn());
 }
 
+QString ElementNameDelegate::displayText(const QVariant &value, const QLocale &) const
+{
+    return skinsize::quotedName(value.toString());
+}
+
 void MainWindow::itemIsToggle(QTreeWidgetItem *, int)
 {
     addtopanelbutton->setEnabled(!itemtree->selectedItems().isEmpty() && !paneltree->selectedItems().isEmpty());
@@ -326,13 +332,18 @@ void MainWindow::itemIsChanged(QTreeWidgetItem *itm, int column)
     const QMap<QString, QString> &map = properties.at(index);
     if (name.isEmpty()) {
         // A row renamed to nothing takes the name a new element of its kind
-        // gets, which is what Open would show for it: the name saved is the
-        // name read back. Setting it reports the row again.
+        // is given, saved as its name. Setting it reports the row again.
         if (const construction::Kind *kind = construction::kindOf(map.value(QStringLiteral("type")))) {
-            itm->setText(0, construction::treeNameFrom(name, *kind, index));
+            itm->setText(0, construction::givenName(*kind, index, [this, index](const QString &n) {
+                             return storeindex().named(n, index);
+                         }));
             return;
         }
     }
+    // The names in use, which the names given avoid: a deleted element's
+    // goes with it.
+    if (index > 0)
+        storeindex().setName(index, map.value(QStringLiteral("remove")) == QLatin1String("1") ? QString() : name);
     const auto it = map.constFind(key);
     if (it == map.constEnd() || *it != name)
         properties[index].insert(key, name);

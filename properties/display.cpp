@@ -246,6 +246,35 @@ static void showChoices(MainWindow &w, const QMap<QString, QString> &map)
     }
 }
 
+void showFaderTab(MainWindow &w, int ind)
+{
+    const BasicShapesItem *item = w.shapeitem(ind);
+    if (!item || ind >= w.properties.size())
+        return;
+    // Only a jog's own logo picture takes the cap's place; its outline width
+    // also turns the ring's gradients, where the ring has any.
+    const bool jog = item->shapetype == Shape::Jog;
+    const bool cap = !jog || w.properties.at(ind).value(QStringLiteral("customlogo")) != QLatin1String("2");
+    const bool ringTurns = item->selfillgrad != 0 || item->overfillgrad != 0 || item->selbordergrad != 0
+                           || item->overbordergrad != 0;
+    for (const char *name : {"fd_fillcolor_button", "item_fd_fillcolor", "item_fd_fillcolorend", "fd_fill_gradience",
+                             "fd_bordercolor_button", "item_fd_bordercolor", "item_fd_bordercolorrend",
+                             "fd_border_gradience"})
+        setEnabled(w, QLatin1String(name), cap);
+    // An end colour counts with a gradient, as the gradient choice has it.
+    const struct
+    {
+        const char *button;
+        QComboBox *gradient;
+    } ends[] = {{"fd_fillcolorend_button", w.ui->fd_fill_gradience},
+                {"fd_bordercolorend_button", w.ui->fd_border_gradience}};
+    for (const auto &end : ends)
+        setEnabled(w, QLatin1String(end.button), cap && end.gradient->currentIndex() > 0);
+    const bool width = cap || (jog && ringTurns);
+    setEnabled(w, QStringLiteral("item_fd_faderborder_width"), width);
+    setEnabled(w, QStringLiteral("label_ringborderwidth_5"), width);
+}
+
 void frame(MainWindow &w, const panel::Layout &layout, int ind)
 {
     using namespace panelvalues;
@@ -905,6 +934,8 @@ void MainWindow::showdeck1(int ind)
         ui->textgroup_aligncenter_radio->setChecked(true);
     else if (align == 2)
         ui->textgroup_alignright_radio->setChecked(true);
+
+    panelfill::showFaderTab(*this, ind);
 
     // Action fields and their editor buttons.
     for (QWidget *part : {static_cast<QWidget *>(ui->item_action), static_cast<QWidget *>(ui->item_action_right),

@@ -45,4 +45,10 @@ void setValue(QSpinBox *box, int value);
 // holds a Quiet and adds its type's special steps afterwards.
 void frame(MainWindow &window, const panel::Layout &layout, int ind);
 
+// The fifth colour tab's fields (a fader's handle, a jog's Logo) enabled
+// where they change something: a jog's logo picture of the user's takes
+// the place of the cap its colours paint, and its outline width then only
+// turns the ring's gradients, where the ring has any.
+void showFaderTab(MainWindow &window, int ind);
+
 } // namespace panelfill

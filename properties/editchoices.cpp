@@ -7,6 +7,7 @@
 #include "canvas/pictures.h"
 #include "elements/registry.h"
 #include "model/placement.h"
+#include "properties/display.h"
 #include "properties/editrecords.h"
 #include "properties/panellayouts.h"
 #include "properties/panelvalues.h"
@@ -185,6 +186,8 @@ void choosegradient(MainWindow &w, const QString &combo, int index)
         break;
     }
     }
+    // A jog's ring gradient makes its logo's outline width count.
+    panelfill::showFaderTab(w, target.first());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "canvas/basicshapesitem.h"
 #include "elements/construction.h"
 #include "elements/registry.h"
+#include "properties/display.h"
 #include "properties/editrecords.h"
 
 #include <QHash>
@@ -70,6 +71,13 @@ TypeRow readers(const QString &key)
     return only(reading({key}), key);
 }
 
+// `row` writing the edited element alone, not its deck-2 child.
+TypeRow ownRow(TypeRow row)
+{
+    row.own = true;
+    return row;
+}
+
 // A jog picture choice: the key takes the choice, the item copy the picture
 // the choice shows, as the constructor reads it.
 TypeRow jogPicture(const QString &key, const Copy &c, QString (*picture)(const QMap<QString, QString> &))
@@ -83,7 +91,6 @@ TypeRow jogPicture(const QString &key, const Copy &c, QString (*picture)(const Q
 const Rule guarded{Guard::Selection, true};
 const Rule guardedOwn{Guard::Selection, false};
 const Rule open{Guard::None, true};
-const Rule openOwn{Guard::None, false};
 
 } // namespace
 
@@ -114,8 +121,10 @@ const QHash<QString, edit::Record> &edit::records()
         {"fader_fader_height", {open, Read::Value, {readers("faderfdheight")}}},
         {"fader_fader_radius", {open, Read::Value, {readers("faderfdradius")}}},
         {"item_inner_brderwidth", {open, Read::Value, {readers("innerborderwd")}}},
+        // The jog's logo outline follows to its twin as its other outlines
+        // do; a fader's twin keeps its handle's own.
         {"item_fd_faderborder_width",
-         {openOwn, Read::Value, {readers("faderborderwd"), readers("joglogoborderwd")}}},
+         {open, Read::Value, {ownRow(readers("faderborderwd")), readers("joglogoborderwd")}}},
         {"item_faderborder_width", {open, Read::Value, {nothing(faderBorders), any("borderfader")}}},
         {"fader_height", {open, Read::Value, {nothing(roundBars), any("faderheight")}}},
         {"fader_width", {open, Read::Value, {only(roundBars, "margin"), nothing(bars), any("faderwidth")}}},
@@ -254,6 +263,14 @@ void field(MainWindow &w, const QString &widget)
         apply(w, widget, *record);
 }
 
+// A jog's logo choice, and the Logo tab's fields as it leaves them.
+void logoChoice(MainWindow &w, const QString &widget)
+{
+    field(w, widget);
+    if (w.any_selected())
+        panelfill::showFaderTab(w, w.get_selected(1));
+}
+
 } // namespace
 
 // Fader dimensions.
@@ -367,9 +384,9 @@ void MainWindow::on_eqmirror_yes_radio_clicked() { field(*this, "eqmirror_yes_ra
 void MainWindow::on_jogfill_none_radio_clicked() { field(*this, "jogfill_none_radio"); }
 void MainWindow::on_jogfill_cover_radio_clicked() { field(*this, "jogfill_cover_radio"); }
 void MainWindow::on_jogfill_image_radio_clicked() { field(*this, "jogfill_image_radio"); }
-void MainWindow::on_logonone_radio_clicked() { field(*this, "logonone_radio"); }
-void MainWindow::on_logodefault_radio_clicked() { field(*this, "logodefault_radio"); }
-void MainWindow::on_logocustom_radio_clicked() { field(*this, "logocustom_radio"); }
+void MainWindow::on_logonone_radio_clicked() { logoChoice(*this, "logonone_radio"); }
+void MainWindow::on_logodefault_radio_clicked() { logoChoice(*this, "logodefault_radio"); }
+void MainWindow::on_logocustom_radio_clicked() { logoChoice(*this, "logocustom_radio"); }
 
 // Skin panel check boxes.
 void MainWindow::on_skinimage_check_clicked() { field(*this, "skinimage_check"); }

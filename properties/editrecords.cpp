@@ -362,13 +362,15 @@ void store(MainWindow &w, const QList<int> &targets, const QString &key, const C
 
 void apply(MainWindow &w, const QString &widget, const Record &record)
 {
-    const QList<int> target = targets(w, record.rule);
+    QList<int> target = targets(w, record.rule);
     if (target.isEmpty())
         return;
     const QString type = w.properties.at(target.first()).value("type");
     const TypeRow *row = rowFor(record.rows, type);
     if (!row || row->key.isEmpty())
         return;
+    if (row->own)
+        target = {target.first()};
 
     Value value = read(w, widget, record.read, record.fixed, type, row->key);
     if (record.read == Read::Typed && !typedNumber(w, widget, target.first(), row->key, &value.number))

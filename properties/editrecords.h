@@ -54,6 +54,9 @@ struct TypeRow
     // The item copy takes this text of each element's map, once the key is
     // written, instead of the value (a jog's pictures).
     QString (*copyFrom)(const QMap<QString, QString> &map) = nullptr;
+    // The deck-2 child keeps its own value though the record's rule has it
+    // follow (a fader's handle outline).
+    bool own = false;
 };
 
 // Controls whose enabled state a control sets before it writes.

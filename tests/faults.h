@@ -12,6 +12,11 @@
 #include <QString>
 #include <QtTest>
 
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <type_traits>
+
 #include <dlfcn.h>
 
 namespace faults {
@@ -249,6 +254,17 @@ class FailingAllocations
 {
 public:
     explicit FailingAllocations(long from) { set("lumaform_fail_allocations", from); }
+    // Only the allocations made within one of `steps` (see entry()), with
+    // nothing but the program and QtCore between, are counted and fail:
+    // memory short while a step of the program's own runs. What another
+    // library calls back meanwhile (a repaint, an encoder's device) and
+    // what runs while a failure unwinds are left alone.
+    FailingAllocations(long from, std::initializer_list<const void *> steps)
+    {
+        using Setter = void (*)(long, const void *const *, int);
+        if (const auto f = reinterpret_cast<Setter>(dlsym(RTLD_DEFAULT, "lumaform_fail_allocations_within")))
+            f(from, steps.begin(), int(steps.size()));
+    }
     ~FailingAllocations() { set("lumaform_fail_allocations", -1); }
     FailingAllocations(const FailingAllocations &) = delete;
     FailingAllocations &operator=(const FailingAllocations &) = delete;
@@ -269,6 +285,17 @@ public:
         return counting.count() > 0 && !probe.isEmpty();
     }
 
+    // While one lives, the program's allocations neither fail nor count:
+    // a step lent memory held back for it finds that memory.
+    class Paused
+    {
+    public:
+        Paused() { set("lumaform_pause_allocations", 1); }
+        ~Paused() { set("lumaform_pause_allocations", 0); }
+        Paused(const Paused &) = delete;
+        Paused &operator=(const Paused &) = delete;
+    };
+
 private:
     static void set(const char *name, long from)
     {
@@ -277,6 +304,21 @@ private:
             f(from);
     }
 };
+
+// Where the code of `function` begins, as a frame of it tells the
+// unwinder: a function's address, or a non-virtual member function's (the
+// first word of its pointer, in the C++ ABI of this platform).
+template <typename Function>
+const void *entry(Function function)
+{
+    if constexpr (std::is_member_function_pointer_v<Function>) {
+        std::uintptr_t address = 0;
+        std::memcpy(&address, &function, sizeof address);
+        return reinterpret_cast<const void *>(address);
+    } else {
+        return reinterpret_cast<const void *>(function);
+    }
+}
 
 } // namespace faults
 

@@ -54,11 +54,22 @@
 // program itself (its code, or a Qt container inlined into it): a step of
 // QtGui's or QtWidgets' own is left alone, since those libraries can only
 // be left to fail as they do. lumaform_allocations() tells how many of the
-// program's own there were since.
+// program's own there were since. lumaform_pause_allocations(1) lets every
+// allocation through uncounted until lumaform_pause_allocations(0).
+//
+// lumaform_fail_allocations_within(from, steps, count) does the same for
+// the allocations made within one of the `count` functions whose code
+// begins at `steps`, with only the program, the runtimes and QtCore
+// between: a step of the program's own, memory short while it runs. What
+// another library calls back (a paint under a repaint, a device the
+// encoder writes to) is left alone, and so is what runs while a failure
+// unwinds: the destructors that let the step's memory go.
 //
 // Under AddressSanitizer (whose runtime sits in the test executable) the
 // sanitizer's own read comes first and hands on to this one; its own
 // allocator takes every allocation, and none is counted.
+#include <exception>
+
 #include <dlfcn.h>
 #include <link.h>
 #include <pthread.h>
@@ -404,7 +415,7 @@ int fsync(int fd)
 // The allocation fault: the thread it watches, how many of the program's
 // own allocations it counted, and from which one they fail (0: none).
 static pthread_t allocThread;
-static int allocWatching = 0, allocInside = 0;
+static int allocWatching = 0, allocInside = 0, allocPaused = 0;
 static long allocCount = 0, allocFailFrom = 0;
 
 // The loaded parts of each object: the program's own (1), those of the
@@ -451,24 +462,71 @@ static int kindAt(ElfW(Addr) ip)
     return -1;
 }
 
-// 1 where the frames seen so far end in the program, -1 where they end in
-// another library, 0 while they still pass through the runtimes.
+// The functions whose allocations alone are watched, by where their code
+// begins; none: every one of the program's own.
+static const int mostSteps = 16;
+static ElfW(Addr) steps[mostSteps];
+static int stepCount = 0;
+
+static int isStep(ElfW(Addr) start)
+{
+    for (int i = 0; i < stepCount; ++i) {
+        if (steps[i] == start)
+            return 1;
+    }
+    return 0;
+}
+
+// 1 where the allocation is watched, -1 where the frames end in another
+// library, 0 while they still pass through the runtimes (or, with steps,
+// through the program outside them).
 struct Walk
 {
     int verdict;
+    int own; // the program's own frames were reached
 };
 
 static _Unwind_Reason_Code walkFrame(struct _Unwind_Context *context, void *arg)
 {
     Walk *walk = static_cast<Walk *>(arg);
     const int kind = kindAt(_Unwind_GetIP(context));
-    if (kind == 0)
-        return _URC_NO_REASON;
-    walk->verdict = kind;
-    return _URC_END_OF_STACK;
+    if (!walk->own) {
+        if (kind == 0)
+            return _URC_NO_REASON;
+        if (kind < 0 || stepCount == 0) {
+            walk->verdict = kind;
+            return _URC_END_OF_STACK;
+        }
+        walk->own = 1;
+    }
+    if (isStep(_Unwind_GetRegionStart(context))) {
+        walk->verdict = 1;
+        return _URC_END_OF_STACK;
+    }
+    if (kind < 0) {
+        walk->verdict = -1;
+        return _URC_END_OF_STACK;
+    }
+    return _URC_NO_REASON;
 }
 
+static void watchAllocations(long from);
+
 void lumaform_fail_allocations(long from)
+{
+    stepCount = 0;
+    watchAllocations(from);
+}
+
+void lumaform_fail_allocations_within(long from, const void *const *starts, int count)
+{
+    stepCount = 0;
+    for (int i = 0; i < count && i < mostSteps; ++i)
+        steps[stepCount++] = ElfW(Addr)(starts[i]);
+    watchAllocations(from);
+}
+
+static void watchAllocations(long from)
 {
     if (from < 0) {
         allocWatching = 0;
@@ -477,7 +535,7 @@ void lumaform_fail_allocations(long from)
     partCount = 0;
     dl_iterate_phdr(noteObject, nullptr);
     // The unwinder makes its own first steps before it is needed.
-    Walk walk{0};
+    Walk walk{0, 0};
     _Unwind_Backtrace(walkFrame, &walk);
     allocThread = pthread_self();
     allocCount = 0;
@@ -490,6 +548,11 @@ long lumaform_allocations(void)
     return allocCount;
 }
 
+void lumaform_pause_allocations(long paused)
+{
+    allocPaused = paused != 0;
+}
+
 extern void *__libc_malloc(size_t);
 extern void *__libc_calloc(size_t, size_t);
 extern void *__libc_realloc(void *, size_t);
@@ -497,10 +560,12 @@ extern void *__libc_realloc(void *, size_t);
 // Whether this allocation fails.
 static int allocationFails(void)
 {
-    if (!allocWatching || allocInside || !pthread_equal(pthread_self(), allocThread))
+    if (!allocWatching || allocPaused || allocInside || !pthread_equal(pthread_self(), allocThread))
+        return 0;
+    if (stepCount > 0 && std::uncaught_exceptions() > 0)
         return 0;
     allocInside = 1;
-    Walk walk{0};
+    Walk walk{0, 0};
     _Unwind_Backtrace(walkFrame, &walk);
     allocInside = 0;
     if (walk.verdict != 1)

@@ -5,6 +5,7 @@
 // each side that lies inside skin.png.
 #include <QDomDocument>
 #include <QImage>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -191,6 +192,37 @@ inline QStringList problems(const QByteArray &xml, const QImage &png, const QSet
                          .arg(png.height());
     }
     return found;
+}
+
+// The element of the editor that a <square> or <circle> of skin.xml
+// describes, which the player draws from its attributes alone: its place,
+// size, corners, border and fill, the gradient types by the panel's codes.
+// A shape with neither colour nor gradient has no fill.
+inline QMap<QString, QString> drawnShape(const QDomElement &shape)
+{
+    static const QMap<QString, QString> codes = {{"vertical", "1"}, {"horizontal", "2"}, {"circular", "3"}};
+    const QDomElement pos = shape.firstChildElement("pos"), size = shape.firstChildElement("size");
+    const QDomElement gradient = shape.firstChildElement("gradient");
+    QMap<QString, QString> m = {{"type", shape.tagName()},
+                                {"posx", pos.attribute("x")},
+                                {"posy", pos.attribute("y")},
+                                {"width", size.attribute("width")},
+                                {"height", size.attribute("height")},
+                                {"radius", shape.attribute("radius", "0")},
+                                {"borderwd", shape.attribute("border", "0")},
+                                {"border", shape.attribute("border_color", "#00000000")},
+                                {"bordergrad", "0"},
+                                {"fillgrad", "0"},
+                                {"fill", shape.attribute("color", "#00000000")},
+                                {"fillend", "#00000000"},
+                                {"deck", "1"},
+                                {"parent", "0"}};
+    if (!gradient.isNull()) {
+        m.insert("fillgrad", codes.value(gradient.attribute("type"), "0"));
+        m.insert("fill", gradient.attribute("color1"));
+        m.insert("fillend", gradient.attribute("color2"));
+    }
+    return m;
 }
 
 } // namespace skincheck

@@ -22,13 +22,15 @@ inline QImage noisyIcon(int side)
     return icon;
 }
 
-// The item painted alone over its bounding rectangle, as it looks now.
-inline QImage itemPicture(BasicShapesItem *item, QImage::Format format = QImage::Format_ARGB32)
+// The item painted alone over its bounding rectangle, as it looks now,
+// shown `zoom` times its size.
+inline QImage itemPicture(BasicShapesItem *item, QImage::Format format = QImage::Format_ARGB32, double zoom = 1)
 {
     const QRect bounds = item->boundingRect().toAlignedRect();
-    QImage image(bounds.size(), format);
+    QImage image((QSizeF(bounds.size()) * zoom).toSize(), format);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.scale(zoom, zoom);
     painter.translate(-bounds.topLeft());
     QStyleOptionGraphicsItem option;
     item->paint(&painter, &option, nullptr);

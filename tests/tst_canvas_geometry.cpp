@@ -153,8 +153,11 @@ private slots:
             else
                 settings.remove("drawing/hanleSize");
         }
+        setHandleSize(defaultHandleSize + 1);
+        readHandleSize(QSettings());
         QCOMPARE(handleSize(), size);
         QSettings().remove("drawing/hanleSize");
+        readHandleSize(QSettings());
     }
 
     void snapping_data()

@@ -111,6 +111,7 @@ private slots:
     void initTestCase()
     {
         QSettings().remove("drawing/hanleSize");
+        itemgeometry::readHandleSize(QSettings());
     }
 
     void constructionGivesHandleSetAndSquareShapes_data()
@@ -220,13 +221,16 @@ private slots:
     void handleSizeReadFromSettings()
     {
         QSettings().setValue("drawing/hanleSize", 15);
+        itemgeometry::readHandleSize(QSettings());
         BasicShapesItem item(QRectF(0, 0, 100, 40), 0, 0, false, colouredValues(Shape::Button));
         item.makehandles();
         QCOMPARE(item.handles.at(1)->rect, QRectF(43, -15, 15, 15));
         QCOMPARE(item.boundingRect(), QRectF(-15, -15, 145, 85));
         QSettings().setValue("drawing/hanleSize", 5000);
+        itemgeometry::readHandleSize(QSettings());
         QCOMPARE(item.boundingRect(), itemgeometry::boundingRectFor(item.rect, itemgeometry::maxHandleSize, 0));
         QSettings().remove("drawing/hanleSize");
+        itemgeometry::readHandleSize(QSettings());
     }
 
     void shapeHoldsHandlesOnlyWhenSelected()

@@ -1,11 +1,14 @@
 // The canvas within the memory there is: the pictures it keeps of its
 // elements and their keys stay within one room that follows what memory
-// allows, what the room cannot keep is drawn directly, and a repaint that
-// meets memory running short ends the repaint, never the editor.
+// allows, what the room cannot keep is drawn directly, a repaint runs in
+// the memory held back for it or is not made until memory is back, never
+// ending the editor, and a click's release runs in the memory its press
+// borrowed.
 //
-// The look around a large project runs in a child process held to an
-// address-space limit, as under `ulimit -v`: offscreen here, and again on an
-// X server under a window manager (tests/CMakeLists.txt).
+// The look around a large project, the repaints while zooming over one and
+// the click run in child processes held to an address-space limit, as
+// under `ulimit -v`: offscreen here, and again on an X server under a
+// window manager (tests/CMakeLists.txt).
 #include "testenv.h"
 
 #include "addresslimit.h"
@@ -13,17 +16,24 @@
 #include "lookaround.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
+#include "shownview.h"
 #include "spread.h"
+#include "viewmouse.h"
 
 #include "app/formfit.h"
 #include "app/memoryreserve.h"
+#include "canvas/editorscene.h"
 #include "canvas/lookpictures.h"
 #include "canvas/pictures.h"
+#include "files/projectfile.h"
+#include "files/savefile.h"
 #include "ui_mainwindow.h"
 
 #include <QGraphicsView>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTreeWidget>
+#include <QWheelEvent>
 #include <cstdio>
 #include <cstring>
 #include <sys/mman.h>
@@ -69,6 +79,31 @@ bool paintLook(QImage &device, int n, int side, bool *drawn = nullptr)
     return paintWith(painter, n, side, drawn);
 }
 
+// A child's editor: its application set up as the editor's, dialogs
+// scripted, and the main window.
+struct ChildEditor
+{
+    explicit ChildEditor(char **argv) : app(argc, argv), named(app) {}
+
+    struct Isolated
+    {
+        Isolated() { testenv::isolate(); }
+    } isolated;
+    int argc = 1;
+    QApplication app;
+    struct Named
+    {
+        explicit Named(QApplication &app)
+        {
+            app.setOrganizationName("TURNIX");
+            app.setApplicationName("Lumaform");
+            testenv::plainDesktopFont();
+        }
+    } named;
+    ScriptedDialogs script;
+    MainWindow w;
+};
+
 // The child: a project of `elements` elements of every palette type in turn,
 // spread over a skin `width` x `height`, in the window shown as the editor
 // shows it and painted whole; then held to what the process maps plus
@@ -76,15 +111,10 @@ bool paintLook(QImage &device, int n, int side, bool *drawn = nullptr)
 // to about four times, each zoom scrolled over the whole skin, and the
 // window painted at 1:1 after. Prints what the pictures held and their room
 // at the end, with "alive".
-int lookAround(int width, int height, int elements, int margin, int argc, char **argv)
+int lookAround(int width, int height, int elements, int margin, char **argv)
 {
-    testenv::isolate();
-    QApplication app(argc, argv);
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
-    testenv::plainDesktopFont();
-    ScriptedDialogs script;
-    MainWindow w;
+    ChildEditor child(argv);
+    MainWindow &w = child.w;
     w.setskinsize(width, height);
     const QVector<registry::Type> types = paletteTypes();
     for (int k = 0; w.properties.size() - 1 < elements; ++k)
@@ -227,6 +257,152 @@ int repaintsBeyondTheRoom(int looks)
         std::printf("repaint %d: %d shared, %d made, %d let go\n", repaint, shared, madeNow, letGo);
     }
     limitAddresses(-1);
+    return 0;
+}
+
+// The child: a project of `elements` elements of every palette type in
+// turn, spread over a skin `width` x `height`, opened in the window shown as
+// the editor shows it and painted whole at the zoom that shows the whole
+// skin; then held to what the process maps plus `margin` megabytes, the
+// canvas repainted with no input before it, and the wheel zooming in over
+// the middle of the canvas and out again, each notch followed by the
+// repaint it asks for and by one asked with no input before it. Once the
+// limit is gone and every paint refused meanwhile is made, prints "alive",
+// whether a paint is still owed and whether the canvas shows what a fresh
+// paint gives. With `pictures` off every look is drawn directly.
+int zoomAtTheLimit(int width, int height, int elements, int margin, bool pictures, char **argv)
+{
+    lookpictures::setEnabled(pictures);
+    ChildEditor child(argv);
+    MainWindow &w = child.w;
+    ScriptedDialogs &script = child.script;
+    w.setskinsize(width, height);
+    QList<QMap<QString, QString>> kinds;
+    for (const registry::Type type : paletteTypes())
+        pressPalette(w, type);
+    for (int i = 1; i < w.properties.size(); ++i)
+        if (w.properties.at(i).value("parent", "0") == "0" && w.properties.at(i).value("deck") != "2")
+            kinds << w.properties.at(i);
+    if (kinds.isEmpty())
+        return 3;
+    QList<QMap<QString, QString>> project = {w.properties.first()};
+    for (int k = 0; k < elements; ++k) {
+        QMap<QString, QString> element = kinds.at(k % kinds.size());
+        const double side = element.value("width").toDouble(), tall = element.value("height").toDouble();
+        element.insert("itemname", QString("Element %1").arg(k + 1));
+        element.insert("posx", QString::number(scatter(2 * k) % quint32(qMax(1.0, width - side))));
+        element.insert("posy", QString::number(scatter(2 * k + 1) % quint32(qMax(1.0, height - tall))));
+        project << element;
+    }
+    const QString path = testenv::home().path() + "/large.lfp";
+    QString error;
+    if (!savefile::write(path, projectfile::write(project, {}, {}), &error))
+        return 4;
+    // The project shown is not saved first.
+    script.execs << [](QDialog *) { return int(QMessageBox::No); };
+    script.files << path;
+    w.on_actionOpen_triggered();
+    if (w.properties.size() != elements + 1)
+        return 5;
+    w.unselectall();
+    formfit::showOnScreen(w);
+    if (!QTest::qWaitForWindowExposed(&w))
+        return 6;
+    QGraphicsView *view = w.ui->graphicsView;
+    QWidget *viewport = view->viewport();
+    const auto *hold = view->findChild<ViewMouseHold *>();
+    if (!hold)
+        return 7;
+    const double whole = qMin(double(viewport->width()) / width, double(viewport->height()) / height);
+    view->setTransform(QTransform::fromScale(whole, whole));
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+
+    if (!limitAddresses(mappedNow() + margin * MB))
+        return 2;
+    // First a repaint with no input before it, as where the window was
+    // uncovered.
+    viewport->update();
+    QCoreApplication::processEvents();
+    const QPoint middle = viewport->rect().center();
+    for (int notch = 0; notch < 16; ++notch) {
+        QWheelEvent wheel(middle, viewport->mapToGlobal(middle), QPoint(), QPoint(0, notch < 8 ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        QCoreApplication::processEvents();
+        // And painted again with no input before it, as where the window
+        // was covered: a zoom refused asks for no repaint.
+        viewport->update();
+        QCoreApplication::processEvents();
+    }
+    limitAddresses(-1);
+    std::printf("alive\n");
+    // A paint refused is asked again on its own once memory is back.
+    QElapsedTimer waited;
+    waited.start();
+    while (hold->paintowed() && waited.elapsed() < 60000)
+        QTest::qWait(20);
+    QCoreApplication::processEvents();
+    std::printf("owed: %d\n", int(hold->paintowed()));
+    std::printf("whole: %d\n", int(shownMatchesAFreshPaint(view)));
+    return 0;
+}
+
+// The child: two buttons apart, both selected, in the window shown; a
+// click on the first. Memory held back for the canvas is given up and the
+// process held to what it maps plus half of that, where `when` says:
+// "before the press", "before the release", or nowhere. Prints, once the
+// limit is gone, the ids of the selected elements and the ids of the
+// element tree's selected rows.
+int clickUnderALimit(const QString &when, char **argv)
+{
+    ChildEditor child(argv);
+    MainWindow &w = child.w;
+    w.setskinsize(1200, 800);
+    QList<BasicShapesItem *> buttons;
+    for (int k = 0; k < 2; ++k) {
+        if (!pressPalette(w, registry::Type::Button))
+            return 3;
+        const int i = w.items.size() - 1;
+        BasicShapesItem *item = w.items.at(i);
+        w.updateparent(i, 100 + 300 * k, 100, float(item->rect.width()), float(item->rect.height()));
+        buttons << item;
+    }
+    w.unselectall();
+    formfit::showOnScreen(w);
+    if (!QTest::qWaitForWindowExposed(&w))
+        return 4;
+    QGraphicsView *view = w.ui->graphicsView;
+    view->setTransform(QTransform());
+    view->centerOn(buttons.first()->mapToScene(buttons.first()->rect.center()));
+    for (BasicShapesItem *item : buttons)
+        item->setSelected(true);
+    QCoreApplication::processEvents();
+    const QPoint at = view->mapFromScene(buttons.first()->mapToScene(buttons.first()->rect.center()));
+    if (!view->viewport()->rect().contains(at))
+        return 5;
+    const auto shortOfMemory = [] {
+        memoryreserve::giveBackAll();
+        return limitAddresses(mappedNow() + qint64(memoryreserve::lentSize() / 2));
+    };
+    if (when == "before the press" && !shortOfMemory())
+        return 2;
+    viewMouse(*view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    if (when == "before the release" && !shortOfMemory())
+        return 2;
+    viewMouse(*view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    limitAddresses(-1);
+    QCoreApplication::processEvents();
+    QStringList selected, rows;
+    for (BasicShapesItem *item : buttons)
+        if (item->isSelected())
+            selected << item->id;
+    for (const BasicShapesItem *item : buttons)
+        for (QTreeWidgetItem *row : w.itemtree->selectedItems())
+            if (row->text(1) == item->id)
+                rows << item->id;
+    std::printf("selected: %s\nrows: %s\n", qPrintable(selected.join(' ')), qPrintable(rows.join(' ')));
+    std::printf("ids: %s %s\n", qPrintable(buttons.at(0)->id), qPrintable(buttons.at(1)->id));
     return 0;
 }
 
@@ -432,6 +608,91 @@ private slots:
         QVERIFY2(held >= 0 && held <= room && room < 48 * MB,
                  qPrintable(QString("%1 held in a room of %2").arg(held).arg(room)));
     }
+    // Repaints of the canvas at what the editor maps or just above, over a
+    // large project zoomed out whole: one with no input before it, then one
+    // after each notch of the wheel and one with no input again. A paint
+    // runs in the memory held back for it or is not made, and the editor
+    // stays; once memory is back no paint is owed, and the canvas shows
+    // what a fresh paint gives. Each limit with the looks' shared pictures
+    // and without; where the pictures were let go under the limit, a look
+    // drawn directly at that zoom differs from its picture in some pixels,
+    // so only the canvas drawn without them is compared. Offscreen each
+    // limit a few times over, so that no heap layout decides it.
+    void aRepaintAtTheLimitWhileZooming()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        // What a window shows where another covers it is not its own: on a
+        // screen the children run one at a time, at the limits that matter
+        // most; offscreen, side by side over more limits, some twice.
+        const bool oneScreen = QGuiApplication::platformName() != "offscreen";
+        const QList<int> margins = oneScreen ? QList<int>{0, 2, 8} : QList<int>{0, 0, 1, 2, 2, 4, 8, 8, 16};
+        QList<QStringList> arguments;
+        for (const char *pictures : {"0", "1"})
+            for (int margin : margins)
+                arguments << QStringList{"--zoom", "8000", "4000", "10000", QString::number(margin), pictures};
+        // And +2 MB again with the pictures, where a paint running short
+        // inside the toolkit's drawing is likeliest.
+        if (oneScreen)
+            arguments << QStringList{"--zoom", "8000", "4000", "10000", "2", "1"};
+        childprocess::Options options;
+        options.timeout = 240000;
+        const std::vector<childprocess::Ended> ended = childprocess::runAll(
+            QCoreApplication::applicationFilePath(), arguments, options, oneScreen ? 1 : childprocess::processors());
+        QStringList failed;
+        for (int k = 0; k < arguments.size(); ++k) {
+            const childprocess::Ended &run = ended.at(size_t(k));
+            const bool pictures = arguments.at(k).last() == "1";
+            if (!run.clean() || !run.out.contains("alive") || !run.out.contains("owed: 0")
+                || (!pictures && !run.out.contains("whole: 1")))
+                failed << QString("%1 MB over what it maps, %2: %3 %4")
+                              .arg(arguments.at(k).at(4), pictures ? "pictures" : "drawn directly", run.log,
+                                   run.out.join(' '));
+        }
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.join('\n')));
+    }
+
+    // A click on one of two selected elements: its release does what a
+    // click does in the memory its press borrowed. Where that memory is
+    // gone before the release, the release ends the click changing
+    // nothing, the selection staying as the press left it; a release whose
+    // press was refused does nothing. The element tree tells the selection
+    // there is.
+    void aClickReleasesWithTheMemoryItsPressBorrowed_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("bothStay");
+        QTest::newRow("memory enough") << QString("never") << false;
+        QTest::newRow("memory gone before the release") << QString("before the release") << true;
+        QTest::newRow("memory gone before the press") << QString("before the press") << true;
+    }
+    void aClickReleasesWithTheMemoryItsPressBorrowed()
+    {
+#ifdef LUMAFORM_ASAN
+        QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
+        QFETCH(QString, when);
+        QFETCH(bool, bothStay);
+        const childprocess::Ended ended =
+            childprocess::run(QCoreApplication::applicationFilePath(), {"--click", when}, childprocess::Options());
+        const QString out = ended.out.join('\n');
+        QVERIFY2(ended.clean(), qPrintable(ended.log + out));
+        QStringList ids;
+        QString selected, rows;
+        for (const QString &line : ended.out) {
+            if (line.startsWith("ids: "))
+                ids = line.mid(5).split(' ');
+            else if (line.startsWith("selected: "))
+                selected = line.mid(10);
+            else if (line.startsWith("rows: "))
+                rows = line.mid(6);
+        }
+        QCOMPARE(ids.size(), 2);
+        const QString expected = bothStay ? ids.join(' ') : ids.first();
+        QVERIFY2(selected == expected, qPrintable(out));
+        QVERIFY2(rows == expected, qPrintable(out));
+    }
 };
 
 int main(int argc, char *argv[])
@@ -456,8 +717,12 @@ int main(int argc, char *argv[])
         QGuiApplication app(argc, argv);
         return repaintsBeyondTheRoom(atoi(argv[2]));
     }
+    if (argc == 7 && qstrcmp(argv[1], "--zoom") == 0)
+        return zoomAtTheLimit(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), atoi(argv[6]) != 0, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--click") == 0)
+        return clickUnderALimit(QString::fromLocal8Bit(argv[2]), argv);
     if (argc == 6 && qstrcmp(argv[1], "--look") == 0)
-        return lookAround(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), 1, argv);
+        return lookAround(atoi(argv[2]), atoi(argv[3]), atoi(argv[4]), atoi(argv[5]), argv);
     return testenv::run<TstCanvasMemory>(argc, argv);
 }
 

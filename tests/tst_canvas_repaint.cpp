@@ -6,12 +6,15 @@
 #include "colouredvalues.h"
 #include "testfiles.h"
 #include "editorfixture.h"
+#include "addresslimit.h"
 #include "faults.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
+#include "shownview.h"
 #include "viewmouse.h"
 
 #include "app/mainwindow.h"
+#include "app/memoryreserve.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "canvas/itemlook.h"
@@ -38,6 +41,8 @@
 #include <functional>
 #include <optional>
 
+#include "sanitized.h"
+
 namespace {
 
 // An element as its palette command builds it: what its item is made from.
@@ -51,6 +56,13 @@ struct Element
 };
 
 // The first element of each palette command, built once in a window of our own.
+// Said first by the tests of what a click repaints: without the slot in
+// which Qt answers its items' repaints, the scene cannot answer them itself,
+// and a selection change repaints its elements whole.
+const char *const noAnsweringSlot =
+    "this Qt's QGraphicsScene has no slot _q_processDirtyItems() (EditorScene::answersrepaints() is false): the "
+    "scene cannot answer its items' repaints itself, so a selection change repaints its elements whole";
+
 const QList<Element> &paletteElements()
 {
     static QList<Element> elements;
@@ -281,24 +293,6 @@ bool shownLarge(MainWindow &w)
     return QTest::qWaitForWindowExposed(&w);
 }
 
-// What the shown view has painted so far, read back from the window's
-// backing store; and what it holds once its viewport is painted afresh.
-QImage paintedSoFar(QGraphicsView *view)
-{
-    QWidget *viewport = view->viewport();
-    const QPoint at = viewport->mapTo(viewport->window(), QPoint(0, 0));
-    return viewport->screen()
-        ->grabWindow(viewport->window()->winId(), at.x(), at.y(), viewport->width(), viewport->height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-QImage paintedAfresh(QGraphicsView *view)
-{
-    view->viewport()->repaint();
-    return paintedSoFar(view);
-}
-
 // Gathers the region of every paint a widget receives while it lives.
 struct PaintedRegion : QObject
 {
@@ -311,14 +305,6 @@ struct PaintedRegion : QObject
         return false;
     }
 };
-
-// Whether the view shows what painting it afresh gives (taken in that
-// order: the fresh paint replaces what was shown).
-bool shownMatchesAFreshPaint(QGraphicsView *view)
-{
-    const QImage shown = paintedSoFar(view);
-    return shown == paintedAfresh(view);
-}
 
 QString rectText(const QRect &r)
 {
@@ -1032,6 +1018,7 @@ private slots:
         QFETCH(int, previewState);
         QFETCH(bool, movedFirst);
         QFETCH(bool, handlesOnly);
+        QVERIFY2(!handlesOnly || EditorScene::answersrepaints(), noAnsweringSlot);
         ScriptedDialogs dialogs;
         MainWindow w;
         QVERIFY(shownLarge(w));
@@ -1542,6 +1529,7 @@ private slots:
     // element of a large project at the first click).
     void polishingAnOpenedProjectChangesNoElement()
     {
+        QVERIFY2(EditorScene::answersrepaints(), noAnsweringSlot);
         ScriptedDialogs dialogs;
         QTemporaryDir dir;
         const QString path = dir.filePath("polished.lfp");
@@ -1596,9 +1584,11 @@ private slots:
         QCOMPARE(during, paintedAfresh(view).copy(body));
     }
 
-    // Memory running out at each allocation of the canvas's own in turn,
-    // while the scene answers the repaints of a drag step and while the
-    // window paints them, ends that answer or paint alone: once memory is
+    // Memory running out while the scene answers the repaints of a drag
+    // step, at each allocation of the canvas's own in turn, ends that answer
+    // alone (the paints it makes at once have the memory lent to them); a
+    // paint of the window that cannot have the memory held back for it is
+    // not made, the pictures the canvas keeps let go. Once memory is
     // back the editor goes on, the view's painter is closed, every twin
     // stands where its element puts it and the view shows what a fresh
     // paint gives. The drag moves a button with its deck-2 twin over a drop
@@ -1611,11 +1601,17 @@ private slots:
     }
     void memoryRunningOutLeavesTheCanvasWhole()
     {
-        SKIP_UNLESS_FAULTS();
-        if (!faults::FailingAllocations::seen())
-            QSKIP("the fault library does not see the program's allocations here (a sanitizer's allocator takes "
-                  "them)");
         QFETCH(bool, answer);
+        if (answer) {
+            SKIP_UNLESS_FAULTS();
+            if (!faults::FailingAllocations::seen())
+                QSKIP("the fault library does not see the program's allocations here (a sanitizer's allocator "
+                      "takes them)");
+        }
+#ifdef LUMAFORM_ASAN
+        if (!answer)
+            QSKIP("the sanitizer's shadow memory needs more addresses than any limit leaves");
+#endif
         ScriptedDialogs dialogs;
         MainWindow w;
         showKnobOverZone(w);
@@ -1647,7 +1643,24 @@ private slots:
         });
         const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
 
-        long failed = 0;
+        // A paint the scene's answer makes at once runs in the memory held
+        // back for it, which the fault library does not know of.
+        struct PaintsInTheirMemory : QObject
+        {
+            bool inside = false;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() != QEvent::Paint || inside)
+                    return false;
+                const faults::FailingAllocations::Paused lent;
+                inside = true;
+                QCoreApplication::sendEvent(watched, event);
+                inside = false;
+                return true;
+            }
+        } lent;
+        if (answer)
+            view->viewport()->installEventFilter(&lent);
         for (long from = 1;; ++from) {
             QVERIFY2(from < 5000, "the count of allocations ends");
             // One drag step of the button, 3 pixels right or back.
@@ -1662,13 +1675,24 @@ private slots:
                 lookpictures::clear();
             }
             long made = 0;
-            {
+            if (answer) {
                 const faults::FailingAllocations shortOfMemory(from);
-                if (answer)
-                    QCoreApplication::sendPostedEvents(w.scene, QEvent::MetaCall);
-                else
-                    view->viewport()->repaint();
+                QCoreApplication::sendPostedEvents(w.scene, QEvent::MetaCall);
                 made = shortOfMemory.count();
+            } else {
+                // The memory held back given up, and less left than it:
+                // the paint is refused, and asked again once memory is back.
+                const ViewMouseHold *hold = view->findChild<ViewMouseHold *>();
+                QVERIFY(hold);
+                memoryreserve::giveBackAll();
+                QVERIFY(addresslimit::limitAddresses(addresslimit::mappedNow()
+                                                     + qint64(memoryreserve::lentSize() / 2)));
+                view->viewport()->repaint();
+                const bool owed = hold->paintowed();
+                addresslimit::limitAddresses(-1);
+                QVERIFY(owed);
+                QCOMPARE(lookpictures::held(), qint64(0));
+                QTRY_VERIFY(!hold->paintowed());
             }
             viewMouse(*view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
             settle();
@@ -1682,13 +1706,9 @@ private slots:
                      qPrintable(step + ": the twin stood elsewhere than its element puts it"));
             settle();
             QVERIFY2(warnings.isEmpty(), qPrintable(step + ": " + warnings.join("; ")));
-            if (made < from)
+            if (!answer || made < from)
                 break;
-            ++failed;
         }
-        // A paint makes its looks' pictures anew: some of its allocations
-        // are the canvas's own.
-        QVERIFY(answer || failed > 0);
     }
 
 private:

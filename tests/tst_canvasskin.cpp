@@ -1,10 +1,11 @@
-// What the canvas paints of a pictured element is the skin: the pictures of
+// What the canvas paints of an element is the skin: the pictures of
 // skin.png laid over the element where skin.xml names them, each as large as
-// skin.xml names it. For every type of the registry that draws pictures,
-// with outlines from none to the widest its fields take and every gradient
-// code, each preview the canvas shows (unselected, and each colour tab of the
-// selected element) equals the pictures of its state laid one over another
-// as the canvas stacks the parts, inside and outside the element's box. And
+// skin.xml names it, over the squares and circles skin.xml has the player
+// draw, each ending at its box. For every type of the registry that draws
+// pictures, and the shapes the player draws, with outlines from none to the
+// widest its fields take and every gradient code, each preview the canvas
+// shows (unselected, and each colour tab of the selected element) equals
+// that skin inside and outside the element's box, at 1:1, 2x and 0.5x. And
 // however wide its outlines, no renderer draws past the pictures skin.xml
 // names.
 #include "testenv.h"
@@ -13,6 +14,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/previewgeometry.h"
 #include "canvas/resizehandle.h"
+#include "elements/keys.h"
 #include "elements/registry.h"
 #include "elements/skinsize.h"
 #include "export/skinxml.h"
@@ -20,28 +22,39 @@
 #include "properties/editrecords.h"
 #include "ui_mainwindow.h"
 
+#include <QDomDocument>
 #include <QPainter>
 #include <QSpinBox>
+#include <array>
+#include <cmath>
 #include <memory>
 
 #include "exportfixture.h"
+#include "outlinefields.h"
 #include "skincheck.h"
 #include "testpictures.h"
 
 using Map = QMap<QString, QString>;
 
 Q_DECLARE_METATYPE(Map)
+Q_DECLARE_METATYPE(registry::Record)
 
 namespace {
 
 namespace pg = previewgeometry;
 
-// A picture of the sheet laid over the element: its sprite keys, and the
-// turn the canvas gives it (a knob's pointer).
+// Where the player shows a fader's handle picture, which travels along the
+// box: where the sheet drew it in its element-sized cell (the middle), or
+// against either end of the box.
+enum class Travel { Drawn, Start, End };
+
+// A picture of the sheet laid over the element: its sprite keys, the turn
+// the canvas gives it (a knob's pointer), and where a handle stands.
 struct Layer
 {
     const char *xkey, *ykey;
     double turn = 0;
+    Travel travel = Travel::Drawn;
 };
 
 // One preview of the element on the canvas and the pictures that make it,
@@ -98,8 +111,11 @@ QMap<QString, Design> designs()
                              {true, 2, {ringOn, body, {"faderposx", "faderposy", 90}}},
                              {true, 3, {ringOff, body, {"faderposx", "faderposy"}}}}});
 
-    // The handle's picture is laid where the preview puts the handle.
+    // The handle's picture in the middle, and at the start (Inner) and the
+    // end (InnerOn) of its travel.
     const Layer handle{"sliderfaderposx", "sliderfaderposy"};
+    const Layer atStart{"sliderfaderposx", "sliderfaderposy", 0, Travel::Start};
+    const Layer atEnd{"sliderfaderposx", "sliderfaderposy", 0, Travel::End};
     const Layer off{"slideroffposx", "slideroffposy"}, on{"slideronposx", "slideronposy"};
     d.insert("fader", Design{{{"width", "40"}, {"height", "120"}, {"orientation", "0"}, {"radius", "4"},
                               {"lines", "5"}, {"faderlinewidth", "60"}, {"faderlineheight", "30"},
@@ -109,15 +125,14 @@ QMap<QString, Design> designs()
                              {{false, 0, {off, handle}},
                               {true, 0, {off, handle}},
                               {true, 1, {off, handle}},
-                              {true, 2, {off, handle}},
-                              {true, 3, {on, handle}},
+                              {true, 2, {off, atStart}},
+                              {true, 3, {on, atEnd}},
                               {true, 4, {off, handle}}}});
 
-    // The back is a square the player draws, shown here in no colour.
+    // The back is a square of skin.xml, which the player draws under the cells.
     const Layer cells{"meteroffposx", "meteroffposy"};
     d.insert("meter", Design{{{"width", "30"}, {"height", "120"}, {"orientation", "0"}, {"cellsnb", "6"},
-                              {"margin", "70"}, {"cellheight", "70"}, {"cellradius", "2"}, {"fill", "#00000000"},
-                              {"fillend", "#00000000"}, {"border", "#00000000"}, {"borderend", "#00000000"}},
+                              {"margin", "70"}, {"cellheight", "70"}, {"cellradius", "2"}, {"radius", "3"}},
                              {{false, 0, {cells}},
                               {true, 0, {cells}},
                               {true, 1, {cells}},
@@ -139,7 +154,28 @@ QMap<QString, Design> designs()
                             {true, 1, {wheel, ringOff, marker, logo}},
                             {true, 2, {wheel, ringOn, marker, logo}},
                             {true, 3, {wheel, ringOff, marker, logo}}}});
+
+    // Shapes the player draws: skin.xml's square or circle alone.
+    d.insert("square", Design{{{"width", "70"}, {"height", "40"}, {"radius", "6"}}, {{false, 0, {}}, {true, 0, {}}}});
+    d.insert("circle", Design{{{"width", "50"}, {"height", "50"}}, {{false, 0, {}}, {true, 0, {}}}});
     return d;
+}
+
+// Types the player draws from skin.xml's attributes alone, with no picture
+// in skin.png, and the fields of their outlines.
+const QMap<QString, QStringList> &drawnByThePlayer()
+{
+    static const QMap<QString, QStringList> list = {{"square", {"borderwd"}}, {"circle", {"borderwd"}}};
+    return list;
+}
+
+// Gradient choices skin.xml holds nothing of: a square or a circle of the
+// skin (a meter's back is one) names one border colour.
+const QMap<QString, QStringList> &notInTheSkin()
+{
+    static const QMap<QString, QStringList> list = {
+        {"square", {"bordergrad"}}, {"circle", {"bordergrad"}}, {"meter", {"bordergrad"}}};
+    return list;
 }
 
 // Pictured types whose pictures the canvas does not show, and why.
@@ -226,6 +262,145 @@ QString strayStrokes(const QString &name, Map element, sprite::Renderer renderer
         .arg(first.y());
 }
 
+// A new element of the type with every outlined picture shown, in opaque
+// colours. (A jog's clip mask, which has no outline, is a white square
+// around the disc skin.xml names.)
+Map everyPicture(const registry::Record &r)
+{
+    Map element = with(registry::builtin(r.type, templates::Side::Left),
+                       {{"hasup", "1"}, {"hassel", "1"}, {"hasover", "1"}, {"hasoversel", "1"}, {"customlogo", "0"},
+                        {"customjoglogo", "0"}, {"type", r.name}});
+    for (int set = 0; set < colourSets.size(); ++set) {
+        int k = 0;
+        for (const char *colour : {"fill", "fillend", "border", "borderend"})
+            element.insert(colourSets.at(set) + colour, setColours[set][k++]);
+    }
+    return element;
+}
+
+// Every picture key of every type: where the sheet put a picture, or how
+// large.
+QStringList pictureKeys()
+{
+    QStringList all;
+    for (const registry::Record &r : registry::all())
+        for (const QString &key : r.spriteKeys)
+            if (!all.contains(key))
+                all << key;
+    return all;
+}
+
+QString xmlOf(skinxml::ElementWriter writer, const Map &element)
+{
+    skinxml::Writer out;
+    writer(element, out);
+    return out.text();
+}
+
+// What the record of a type lacks for a new element of its type to be whole,
+// each named: a file for each template it has, which a user's file would
+// replace; and for a type whose pictures skin.png holds, each outline its
+// panel sets drawn in its pictures, all of them at their fields' tops drawn
+// inside the rectangles skin.xml names, each picture its writer names drawn
+// by its renderer, and each one drawn named by its writer and listed in its
+// sprite keys (which an export clears before it draws).
+QStringList lacks(MainWindow &w, const registry::Record &r)
+{
+    QStringList missing;
+    if (r.build != registry::Build::Constructor)
+        return missing;
+    const QString type = QString("the %1 type").arg(r.name);
+    const char *const sides[] = {"deck-1", "deck-2", "master"};
+    for (const templates::Side side : {templates::Side::Left, templates::Side::Right, templates::Side::Master})
+        if (r.templates.bySide[int(side)] && registry::fileName(r.templates, side).isEmpty())
+            missing << QString("%1 names no file for its %2 template, which a user's file would replace")
+                           .arg(type, sides[int(side)]);
+    if (r.palette.icon && !r.templates.bySide[int(templates::Side::Left)])
+        missing << type + " has a palette button but no template";
+    if (!r.renderer)
+        return missing;
+
+    // An outline the panel sets is drawn in the pictures, or named in
+    // skin.xml for the player to draw (a meter's back); however wide, it
+    // ends at its picture's edge.
+    const QStringList outlines = outlineKeys(r);
+    Map bare = everyPicture(r);
+    for (const QString &key : outlines)
+        bare.insert(key, "0");
+    const auto drawn0 = sheetOf(bare, r.renderer);
+    for (const QString &key : outlines) {
+        const auto drawn3 = sheetOf(with(bare, {{key, "3"}}), r.renderer);
+        if (drawn3.first == drawn0.first && xmlOf(r.writer, drawn3.second) == xmlOf(r.writer, drawn0.second))
+            missing << QString("%1 draws no %2 (%3), which its panel sets, nor does its skin.xml name it")
+                           .arg(type, keys::messageName(key), key);
+    }
+    for (const char *width : {"3", "60", "top"}) {
+        Map wide = bare;
+        for (const QString &key : outlines)
+            wide.insert(key, qstrcmp(width, "top") == 0 ? QString::number(fieldTop(w, r.name, key)) : width);
+        const QString stray = outlines.isEmpty() ? QString() : strayStrokes(r.name, wide, r.renderer, r.writer);
+        if (!stray.isEmpty()) {
+            missing << QString("with its outlines %1 wide, %2").arg(width, stray);
+            break;
+        }
+    }
+
+    Map plain = bare;
+    for (const QString &key : pictureKeys())
+        plain.remove(key);
+    const Map placed = sheetOf(plain, r.renderer).second;
+    QStringList drawn;
+    for (auto it = placed.begin(); it != placed.end(); ++it)
+        if (!plain.contains(it.key()) || plain.value(it.key()) != it.value())
+            drawn << it.key();
+    const QString xml = xmlOf(r.writer, placed);
+    QStringList named;
+    for (const QString &key : pictureKeys())
+        if (xmlOf(r.writer, with(placed, {{key, "31337"}})) != xml)
+            named << key;
+    for (const QString &key : named)
+        if (!drawn.contains(key))
+            missing << QString("the writer of %1 names the picture key %2, which its renderer does not draw")
+                           .arg(type, key);
+    for (const QString &key : drawn) {
+        if (!r.spriteKeys.contains(key))
+            missing << QString("the renderer of %1 writes %2, which its sprite keys do not list: an export "
+                               "would keep the one an earlier export wrote")
+                           .arg(type, key);
+    }
+    return missing;
+}
+
+// Where `shown`, the element painted `zoom` times its size with its
+// rectangle at `origin` times the zoom, paints past what the skin holds:
+// every device pixel that lies wholly outside the rectangles `held` (the
+// element's pictures where the player shows them, the boxes of the shapes
+// it draws) shows nothing. The first few, and the count.
+QStringList paintedPast(const QImage &shown, double zoom, QPoint origin, const QVector<QRectF> &held,
+                        const QString &which)
+{
+    QStringList out;
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRectF pixel(x / zoom - origin.x(), y / zoom - origin.y(), 1 / zoom, 1 / zoom);
+            const bool inside = std::any_of(held.begin(), held.end(), [&](const QRectF &r) {
+                return !(r & pixel).isEmpty();
+            });
+            if (!inside && qAlpha(shown.pixel(x, y)) != 0 && count++ < 3)
+                out << QString("%1 at %2x: (%3, %4) is painted %5, past what the skin holds")
+                           .arg(which)
+                           .arg(zoom)
+                           .arg(pixel.x())
+                           .arg(pixel.y())
+                           .arg(describe(shown.pixel(x, y)));
+        }
+    }
+    if (count > 3)
+        out << QString("... %1 pixels in all").arg(count);
+    return out;
+}
+
 // A round type as a new one would come: its renderer draws a ring with its
 // outline and forgets to cut it at its picture.
 void drawTrialRound(Map &e, sprite::Sheet &sheet, sprite::Pictures &)
@@ -272,10 +447,11 @@ class TstCanvasSkin : public QObject
         return item;
     }
 
-    // The element painted alone as `look` shows it, without the handles of
-    // its selection; the painting and where its rectangle starts in it. A
-    // selected element's preview is chosen on its colour tab.
-    QImage painted(BasicShapesItem *item, const Look &look, QPoint *origin, QString *problem)
+    // The element painted alone as `look` shows it, `zoom` times its size,
+    // without the handles of its selection; the painting and where its
+    // rectangle starts in it. A selected element's preview is chosen on its
+    // colour tab.
+    QImage painted(BasicShapesItem *item, const Look &look, QPoint *origin, QString *problem, double zoom = 1)
     {
         MainWindow &w = *window;
         w.scene->clearSelection();
@@ -291,47 +467,77 @@ class TstCanvasSkin : public QObject
         }
         const auto handles = item->handles;
         item->handles.clear();
-        const QImage image = itemPicture(item, QImage::Format_ARGB32_Premultiplied);
+        const QImage image = itemPicture(item, QImage::Format_ARGB32_Premultiplied, zoom);
         item->handles = handles;
         *origin = item->rect.topLeft().toPoint() - item->boundingRect().toAlignedRect().topLeft();
         return image;
+    }
+
+    // The squares and circles of `xml`, which the player draws from their
+    // attributes: each as the editor draws that shape, ending at the box
+    // skin.xml gives it; `p` stands at the skin's origin. The boxes go to
+    // `boxes`.
+    void drawShapes(QPainter &p, const QString &xml, QVector<QRectF> *boxes)
+    {
+        QDomDocument dom;
+        QVERIFY(dom.setContent("<skin>" + xml + "</skin>"));
+        for (QDomElement e = dom.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (e.tagName() != "square" && e.tagName() != "circle")
+                continue;
+            const Map shape = skincheck::drawnShape(e);
+            QPoint at;
+            QString problem;
+            const QImage image = painted(built(shape), Look{false, 0, {}}, &at, &problem);
+            const QRect box(shape.value("posx").toInt(), shape.value("posy").toInt(), shape.value("width").toInt(),
+                            shape.value("height").toInt());
+            p.save();
+            p.setClipRect(box);
+            p.drawImage(box.topLeft() - at, image);
+            p.restore();
+            *boxes << box;
+        }
     }
 
 private slots:
     void initTestCase() { window = std::make_unique<MainWindow>(); }
     void cleanupTestCase() { window.reset(); }
 
-    // Every pictured type, every outline width from none to its fields' top
-    // (all its outlines at once), every gradient code (all its gradient
-    // choices at once); and the designs users met.
+    // Every pictured type and every shape the player draws, every outline
+    // width from none to its fields' top (all its outlines at once), every
+    // gradient code (all its gradient choices skin.xml holds at once); and
+    // the designs users met.
     void canvasIsTheSkin_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<Map>("values");
         const QMap<QString, Design> all = designs();
         for (const registry::Record &r : registry::all()) {
-            if (!r.renderer || notShown().contains(r.name))
+            const bool pictured = r.renderer && !notShown().contains(r.name);
+            if (!pictured && !drawnByThePlayer().contains(r.name))
                 continue;
             QVERIFY2(all.contains(r.name),
                      qPrintable(QString("the %1 type draws pictures but has no design here: add one to designs(), "
                                         "with the pictures of each preview, or list it in notShown() with why")
                                     .arg(r.name)));
+            const QStringList outlines = pictured ? outlineKeys(r) : drawnByThePlayer().value(r.name);
             for (const char *width : {"0", "1", "3", "20", "60", "top"}) {
                 for (int code = 0; code < 4; ++code) {
                     Map values;
-                    for (const QString &key : r.outlineKeys) {
+                    for (const QString &key : outlines) {
                         const int top = fieldTop(*window, r.name, key);
                         QVERIFY2(top > 0, qPrintable(r.name + " " + key + ": no field sets it"));
                         values.insert(key, qstrcmp(width, "top") == 0 ? QString::number(top) : QString(width));
                     }
                     for (const QString &key : registry::builtin(r.type, templates::Side::Left).keys())
                         if (key.endsWith("grad"))
-                            values.insert(key, QString::number(code));
-                    QTest::addRow("%s outlines %s, gradients %d", qPrintable(r.name), width, code) << r.name << values;
-                    if (r.outlineKeys.isEmpty())
+                            values.insert(key, notInTheSkin().value(r.name).contains(key) ? QString("0")
+                                                                                          : QString::number(code));
+                    QTest::addRow("%s outlines %s, gradients %d", qPrintable(r.name), width, code)
+                        << r.name << values;
+                    if (outlines.isEmpty())
                         break;
                 }
-                if (r.outlineKeys.isEmpty())
+                if (outlines.isEmpty())
                     break;
             }
         }
@@ -340,12 +546,49 @@ private slots:
         QTest::newRow("button 70 x 35, Border 60") << "button" << with(none, {{"borderwd", "60"}});
         QTest::newRow("circular visual 70, Border 20")
             << "roundmeter" << with(none, {{"width", "70"}, {"height", "70"}, {"borderwd", "20"}});
-        QTest::newRow("fader handle, Border 1") << "fader" << with(none, {{"faderborderwd", "1"}});
-        QTest::newRow("fader handle, Border 20") << "fader" << with(none, {{"faderborderwd", "20"}});
+        for (const char *border : {"1", "20"}) {
+            QTest::addRow("fader handle, Border %s", border) << "fader" << with(none, {{"faderborderwd", border}});
+            QTest::addRow("fader lying, handle Border %s", border)
+                << "fader"
+                << with(none, {{"faderborderwd", border}, {"orientation", "1"}, {"width", "120"}, {"height", "40"},
+                               {"faderfdwidth", "15"}, {"faderfdheight", "70"}});
+        }
         QTest::newRow("meter cells outlined") << "meter" << with(none, {{"cellborderwd", "4"}});
+        for (const char *border : {"1", "15", "60", "99"})
+            QTest::addRow("meter lying, back Border %s", border)
+                << "meter"
+                << with(none, {{"borderwd", border}, {"orientation", "1"}, {"width", "120"}, {"height", "30"}});
+        QTest::newRow("square 30 x 30, Border 99")
+            << "square" << with(none, {{"width", "30"}, {"height", "30"}, {"borderwd", "99"}});
         QTest::newRow("jog, Custom logo") << "jog"
                                           << with(none, {{"customlogo", "2"}, {"texttext", logoPicture},
                                                          {"faderborder", "#ff000000"}, {"joglogoborderwd", "6"}});
+        // Icons of 21 and of 14 pixels (the template's size) on a 70 x 35
+        // button and a 50 x 50 round one, from pictures smaller, as large and
+        // larger, each pixel of them telling which one it shows, and from an
+        // icon of the resources.
+        const Map icon = with(none, {{"hasicon", "1"}, {"iconcolor", "#ffd02040"}, {"iconcoloron", "#ff20d040"},
+                                     {"iconcolorover", "#ff4020d0"}, {"iconcoloronover", "#ffd0d020"}});
+        QStringList pictures;
+        for (const QSize &size : {QSize(7, 10), QSize(21, 21), QSize(21, 24), QSize(48, 51), QSize(300, 303)}) {
+            const QString path = testenv::home().path() + QString("/icon%1x%2.png").arg(size.width()).arg(size.height());
+            QVERIFY(QFile::exists(path) || noisyIcon(size.width()).copy(QRect(QPoint(0, 0), size)).save(path));
+            pictures << path;
+        }
+        pictures << "://Resources/add_knob_icon.png";
+        for (const QString &path : pictures) {
+            const QSize picture = QImage(path).size();
+            for (const char *size : {"60", "40"}) {
+                const int side = 35 * QByteArray(size).toInt() / 100;
+                QTest::addRow("button 70 x 35, %d-pixel icon of a %dx%d picture", side, picture.width(),
+                              picture.height())
+                    << "button" << with(icon, {{"iconfile", path}, {"iconsize", size}});
+                QTest::addRow("round button 50, %d-pixel icon of a %dx%d picture", side, picture.width(),
+                              picture.height())
+                    << "roundbutton"
+                    << with(icon, {{"iconfile", path}, {"iconsize", QString::number(side * 100 / 50)}});
+            }
+        }
     }
 
     void canvasIsTheSkin()
@@ -366,9 +609,11 @@ private slots:
         }
         element = with(element, {{"posx", "0"}, {"posy", "0"}, {"deck", "1"}, {"parent", "0"}});
 
-        const auto drawn = sheetOf(element, record.renderer);
+        // The shapes the player draws have no pictures.
+        const auto drawn = record.renderer ? sheetOf(element, record.renderer) : qMakePair(QImage(), element);
         const Map &placed = drawn.second;
-        const QVector<skincheck::Reference> named = skincheck::references(skinXml(placed));
+        const QString xml = skinXml(placed);
+        const QVector<skincheck::Reference> named = skincheck::references(xml);
         QStringList differ;
         BasicShapesItem *item = built(element);
         for (const Look &look : design.looks) {
@@ -381,6 +626,8 @@ private slots:
             skin.fill(Qt::transparent);
             QPainter p(&skin);
             p.translate(origin);
+            QVector<QRectF> held;
+            drawShapes(p, xml, &held);
             for (const Layer &layer : look.layers) {
                 const QPoint at(placed.value(layer.xkey).toInt(), placed.value(layer.ykey).toInt());
                 QVERIFY2(placed.contains(layer.xkey), qPrintable(QString("no %1 drawn").arg(layer.xkey)));
@@ -390,14 +637,18 @@ private slots:
                 QPointF place = found->place;
                 if (QByteArray(layer.xkey) == "sliderfaderposx") {
                     // Where the handle stands in its cell, the one after the
-                    // on picture's, moved where the preview puts it.
+                    // on picture's; at either end of its travel its picture
+                    // meets that end of the box (a standing fader starts at
+                    // the bottom, a lying one at the left).
                     const QPoint cell(placed.value("slideronposx").toInt() + int(rect.width()) + 10,
                                       placed.value("slideronposy").toInt());
-                    const int fw = element.value("faderfdwidth").toInt(), fh = element.value("faderfdheight").toInt();
-                    const int turned = element.value("orientation").toInt();
-                    place = QPointF(at - cell)
-                            + pg::faderHandleRect(rect, fw, fh, turned, pg::faderHandlePlace(look.preview)).topLeft()
-                            - pg::faderHandleRect(rect, fw, fh, turned, pg::HandlePlace::Centre).topLeft();
+                    place = at - cell;
+                    const QSizeF picture = found->sheet.size();
+                    const bool lying = element.value("orientation") == "1";
+                    if (layer.travel == Travel::Start)
+                        place = lying ? QPointF(0, place.y()) : QPointF(place.x(), rect.height() - picture.height());
+                    else if (layer.travel == Travel::End)
+                        place = lying ? QPointF(rect.width() - picture.width(), place.y()) : QPointF(place.x(), 0);
                 }
                 p.save();
                 if (layer.turn != 0) {
@@ -407,9 +658,12 @@ private slots:
                     p.translate(-centre);
                 }
                 p.drawImage(place, drawn.first, found->sheet);
+                held << p.transform().mapRect(QRectF(place, found->sheet.size())).translated(-origin);
                 p.restore();
             }
             p.end();
+            const QString which =
+                QString("%1 preview %2").arg(look.selected ? "selected" : "unselected").arg(look.preview);
             int count = 0;
             for (int y = 0; y < canvas.height(); ++y) {
                 for (int x = 0; x < canvas.width(); ++x) {
@@ -417,9 +671,8 @@ private slots:
                     const bool near = qAbs(qAlpha(a) - qAlpha(b)) <= 4 && qAbs(qRed(a) - qRed(b)) <= 4
                                       && qAbs(qGreen(a) - qGreen(b)) <= 4 && qAbs(qBlue(a) - qBlue(b)) <= 4;
                     if (!near && count++ < 4)
-                        differ << QString("%1 preview %2 (%3, %4): canvas %5 skin %6")
-                                      .arg(look.selected ? "selected" : "unselected")
-                                      .arg(look.preview)
+                        differ << QString("%1 (%2, %3): canvas %4 skin %5")
+                                      .arg(which)
                                       .arg(x - origin.x())
                                       .arg(y - origin.y())
                                       .arg(describe(a), describe(b));
@@ -427,6 +680,54 @@ private slots:
             }
             if (count > 4)
                 differ << QString("... %1 pixels in all").arg(count);
+            // Zoomed, the canvas draws its parts at the screen's pixels, which
+            // no picture of the skin holds, but nothing past them.
+            for (double zoom : {2.0, 0.5})
+                differ << paintedPast(painted(item, look, &origin, &problem, zoom), zoom, origin, held, which);
+        }
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join("\n")));
+    }
+
+    // However wide its outline, no element paints past its box, over its
+    // neighbours, at 1:1, 2x and 0.5x: every type whose panel sets
+    // "borderwd", the pictured ones and those whose square the player draws
+    // (a cover's, a video's, a browser's) alike, and a drop zone's hairline.
+    void nothingPastTheBox_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("width");
+        for (const registry::Record &r : registry::all()) {
+            // The group element's frame is its members' box.
+            if (!r.hasLayout || r.build == registry::Build::Group || fieldTop(*window, r.name, "borderwd") <= 0)
+                continue;
+            for (const char *width : {"0", "1", "3", "20", "60", "top"})
+                QTest::addRow("%s outline %s", qPrintable(r.name), width) << r.name << QString(width);
+        }
+    }
+
+    void nothingPastTheBox()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, width);
+        const registry::Record &record = *registry::find(type);
+        Map element = with(registry::builtin(record.type, templates::Side::Left),
+                           {{"width", "40"}, {"height", "40"}, {"posx", "0"}, {"posy", "0"}, {"deck", "1"},
+                            {"parent", "0"}, {"texttext", ""}, {"hasicon", "0"},
+                            {"borderwd", width == "top" ? QString::number(fieldTop(*window, type, "borderwd"))
+                                                        : width}});
+        for (int set = 0; set < colourSets.size(); ++set) {
+            int k = 0;
+            for (const char *colour : {"fill", "fillend", "border", "borderend"})
+                element.insert(colourSets.at(set) + colour, setColours[set][k++]);
+        }
+        BasicShapesItem *item = built(element);
+        const QVector<QRectF> box = {QRectF(0, 0, 40, 40)};
+        QStringList differ;
+        for (double zoom : {1.0, 2.0, 0.5}) {
+            QPoint origin;
+            QString problem;
+            const QImage shown = painted(item, Look{false, 0, {}}, &origin, &problem, zoom);
+            differ << paintedPast(shown, zoom, origin, box, type);
         }
         QVERIFY2(differ.isEmpty(), qPrintable(differ.join("\n")));
     }
@@ -439,7 +740,7 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("width");
         for (const registry::Record &r : registry::all()) {
-            if (!r.renderer || r.outlineKeys.isEmpty())
+            if (!r.renderer || outlineKeys(r).isEmpty())
                 continue;
             for (const char *width : {"1", "3", "20", "60", "top"})
                 QTest::addRow("%s outlines %s", qPrintable(r.name), width) << r.name << QString(width);
@@ -451,18 +752,8 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, width);
         const registry::Record &record = *registry::find(type);
-        Map element = registry::builtin(record.type, templates::Side::Left);
-        // Every outlined picture shown, in opaque colours. (A jog's clip
-        // mask, which has no outline, is a white square around the disc
-        // skin.xml names.)
-        element = with(element, {{"hasup", "1"}, {"hassel", "1"}, {"hasover", "1"}, {"hasoversel", "1"},
-                                 {"customlogo", "0"}, {"customjoglogo", "0"}});
-        for (int set = 0; set < colourSets.size(); ++set) {
-            int k = 0;
-            for (const char *colour : {"fill", "fillend", "border", "borderend"})
-                element.insert(colourSets.at(set) + colour, setColours[set][k++]);
-        }
-        for (const QString &key : record.outlineKeys)
+        Map element = everyPicture(record);
+        for (const QString &key : outlineKeys(record))
             element.insert(key, width == "top" ? QString::number(fieldTop(*window, type, key)) : width);
         const QString problem = strayStrokes(type, element, record.renderer, record.writer);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -516,6 +807,59 @@ private slots:
             }
         }
         QVERIFY2(differ.isEmpty(), qPrintable(differ.join("; ")));
+    }
+
+    // Every type's record holds what a new element of its type needs; the
+    // walk names what one lacks, as records broken on purpose show.
+    void everyTypeIsWhole_data()
+    {
+        QTest::addColumn<registry::Record>("record");
+        QTest::addColumn<QString>("lacking"); // empty: nothing
+        for (const registry::Record &r : registry::all())
+            QTest::addRow("%s", qPrintable(r.name)) << r << QString();
+        using registry::Type;
+        registry::Record knob = registry::record(Type::Knob);
+        for (const char *&file : knob.templates.files)
+            file = nullptr;
+        QTest::newRow("knob without template files")
+            << knob << "the knob type names no file for its deck-1 template, which a user's file would replace";
+        knob = registry::record(Type::Knob);
+        knob.templates.bySide = {};
+        QTest::newRow("knob without a template") << knob << "the knob type has a palette button but no template";
+        knob = registry::record(Type::Knob);
+        knob.renderer = [](Map &e, sprite::Sheet &sheet, sprite::Pictures &pictures) {
+            e.insert("borderring", "0");
+            sprite::drawknob(e, sheet, pictures);
+        };
+        QTest::newRow("knob whose ring has no outline")
+            << knob << "the knob type draws no ring border width (borderring), which its panel sets";
+        registry::Record round = registry::record(Type::RoundMeter);
+        round.renderer = drawTrialRound;
+        round.writer = writeTrialRound;
+        round.spriteKeys = QStringList{"upposx", "upposy"};
+        QTest::newRow("round visual that forgets its cut") << round << ", the pictures of roundmeter draw ";
+        knob = registry::record(Type::Knob);
+        knob.writer = [](const Map &e, skinxml::Writer &out) {
+            skinxml::xmlexportknob(e, out);
+            out.line(QString("<logo x=\"%1\" />").arg(e.value("uplogoposx")));
+        };
+        QTest::newRow("knob naming a picture it does not draw")
+            << knob << "the writer of the knob type names the picture key uplogoposx, which its renderer does not draw";
+        knob = registry::record(Type::Knob);
+        const QString dropped = knob.spriteKeys.takeLast();
+        QTest::newRow("knob with a sprite key left out")
+            << knob << "the renderer of the knob type writes " + dropped + ", which its sprite keys do not list";
+    }
+
+    void everyTypeIsWhole()
+    {
+        QFETCH(registry::Record, record);
+        QFETCH(QString, lacking);
+        const QString missing = lacks(*window, record).join('\n');
+        if (lacking.isEmpty())
+            QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        else
+            QVERIFY2(missing.contains(lacking), qPrintable(missing.isEmpty() ? "nothing named" : missing));
     }
 
     void aRendererThatForgetsItsCutIsNamed()

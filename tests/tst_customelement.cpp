@@ -2,6 +2,7 @@
 // deck-2 child, loading files back next to the existing elements, the
 // ready-made library, and files that must be refused.
 #include "testenv.h"
+#include "editorfixture.h"
 #include "testfiles.h"
 #include "scripteddialogs.h"
 #include "toldrepairs.h"
@@ -10,10 +11,13 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "files/customelementfile.h"
+#include "files/projectfile.h"
 #include "model/groups.h"
+#include "palettecommands.h"
 #include "ui_mainwindow.h"
 
 #include <QGroupBox>
+#include <QMenu>
 #include <QTreeWidget>
 
 using Map = QMap<QString, QString>;
@@ -47,6 +51,32 @@ Map templateOf(MainWindow &w, const QString &type, const QString &deck)
     if (type == "textgroup" && side < 2)
         return QList<Map>{w.defaultlefttextgroup(), w.defaultrighttextgroup()}.at(side);
     return Map();
+}
+
+// Every entry of the library menu, as the tool bar's library button offers it.
+QList<QAction *> libraryEntries(MainWindow &w)
+{
+    QList<QAction *> entries;
+    for (QToolButton *button : w.ui->mainToolBar->findChildren<QToolButton *>())
+        if (button->menu())
+            for (QAction *submenu : button->menu()->actions())
+                if (submenu->menu())
+                    entries += submenu->menu()->actions();
+    return entries;
+}
+
+// The names the element tree shows for the elements that are not deleted,
+// by element.
+QHash<int, QString> shownNames(MainWindow &w)
+{
+    QHash<int, QString> names;
+    for (int r = 1; r < w.itemtree->topLevelItemCount(); ++r) {
+        const QTreeWidgetItem *row = w.itemtree->topLevelItem(r);
+        const int i = row->text(1).toInt();
+        if (i > 0 && i < w.properties.size() && w.properties.at(i).value("remove") != "1")
+            names.insert(i, row->text(0));
+    }
+    return names;
 }
 
 bool refused(const ScriptedDialogs &d)
@@ -371,6 +401,145 @@ private slots:
     }
 
     // A hidden deck-2 child comes back hidden: in the store, off the canvas.
+    // Whatever comes in what order (the tool bar's knob, a custom element
+    // named "Knob 5" and "Knob 6" or with no names, the library's gain knob,
+    // a clone, a row renamed to nothing, a deletion, after Open of a project
+    // whose elements took names), a name the editor gives is one no other
+    // element goes by. A clone keeps its source's name.
+    void givenNamesNeverMeet_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("a knob pair, a named pair thrice, a knob") << "kfffk";
+        QTest::newRow("a named pair, knobs") << "fkk";
+        QTest::newRow("knobs, a named pair, a knob") << "kkkfk";
+        QTest::newRow("unnamed pairs between knobs") << "kukuk";
+        QTest::newRow("an unnamed pair, a named one") << "uffk";
+        QTest::newRow("the library twice, knobs") << "llkk";
+        QTest::newRow("knobs, the library, a named pair") << "kklfk";
+        QTest::newRow("a clone between") << "kfcfk";
+        QTest::newRow("a row renamed to nothing") << "kffrk";
+        QTest::newRow("a deletion between") << "kfxfk";
+        QTest::newRow("opened, then a knob") << "okk";
+        QTest::newRow("opened, then a named pair") << "offk";
+        QTest::newRow("opened, the library, a renamed row") << "olkrk";
+    }
+
+    void givenNamesNeverMeet()
+    {
+        QFETCH(QString, steps);
+        MainWindow w;
+        ScriptedDialogs d;
+        w.setskinsize(1000, 600);
+        const QString named = home() + "/files/named.lfu", unnamed = home() + "/files/unnamed.lfu";
+        const QString opened = home() + "/files/opened.lfp";
+        {
+            Map knob = w.defaultleftknob(), twin = w.defaultrightknob();
+            for (Map *map : {&knob, &twin})
+                map->insert("type", "knob");
+            knob.insert("deck", "1");
+            twin.insert("deck", "2");
+            writeAll(unnamed, customelementfile::write(knob, &twin));
+            knob.insert("itemname", "Knob 5");
+            twin.insert("itemname", "Knob 6");
+            writeAll(named, customelementfile::write(knob, &twin));
+            // A project whose first pair took the names of elements 5 and 6,
+            // as a project saved after deletions does.
+            MainWindow made;
+            made.onnewknobaction_triggered();
+            made.itemtree->topLevelItem(1)->setText(0, "Knob 5");
+            made.itemtree->topLevelItem(2)->setText(0, "Knob 6");
+            writeAll(opened, projectfile::write(made.properties, {}, {}));
+        }
+        QAction *gain = nullptr;
+        for (QAction *entry : libraryEntries(w))
+            if (entry->text() == "Gain knob")
+                gain = entry;
+        QVERIFY(gain);
+
+        QSet<int> given;  // elements whose name the editor gave
+        QSet<int> copies; // clones
+        int last = 0;     // the last deck-1 element added
+        for (const QChar step : steps) {
+            const int before = w.properties.size();
+            // The names the file gives its elements: one taken as it is was
+            // not given by the editor.
+            QStringList file;
+            switch (step.toLatin1()) {
+            case 'k': QVERIFY(pressPalette(w, registry::Type::Knob)); break;
+            case 'f':
+                w.loadsmartelement(named);
+                file = QStringList{"Knob 5", "Knob 6"};
+                break;
+            case 'u': w.loadsmartelement(unnamed); break;
+            case 'l':
+                gain->trigger();
+                file = QStringList{"Gain", "Gain"};
+                break;
+            case 'c':
+                select(w, {last});
+                w.clone_element();
+                break;
+            case 'r':
+                w.itemtree->topLevelItem(1)->setText(0, QString());
+                given.insert(1);
+                break;
+            case 'x':
+                select(w, {last});
+                w.on_action_deleteelement_triggered();
+                break;
+            case 'o':
+                d.files << opened;
+                w.on_actionOpen_triggered();
+                QCOMPARE(w.properties.size(), 3);
+                break;
+            }
+            for (int i = before; i < w.properties.size(); ++i) {
+                if (step == 'c')
+                    copies.insert(i);
+                else if (w.properties.at(i).value("itemname") != file.value(i - before))
+                    given.insert(i);
+                if (w.properties.at(i).value("deck") == "1")
+                    last = i;
+            }
+        }
+        const QHash<int, QString> shown = shownNames(w);
+        QHash<QString, QList<int>> holders;
+        for (auto it = shown.begin(); it != shown.end(); ++it)
+            if (!copies.contains(it.key()))
+                holders[it.value()].append(it.key());
+        for (int i : given) {
+            if (!shown.contains(i))
+                continue;
+            QCOMPARE(w.properties.at(i).value("itemname"), shown.value(i));
+            QVERIFY2(holders.value(shown.value(i)).size() == 1,
+                     qPrintable(QString("%1 is the name of elements %2").arg(shown.value(i), [&] {
+                         QStringList l;
+                         for (int h : holders.value(shown.value(i)))
+                             l << QString::number(h);
+                         return l.join(", ");
+                     }())));
+        }
+    }
+
+    // The note of an element renamed as it is added from the library names
+    // the entry the user chose, as its menu shows it.
+    void libraryNoteNamesTheEntry()
+    {
+        MainWindow w;
+        ScriptedDialogs d;
+        const QList<QAction *> entries = libraryEntries(w);
+        QVERIFY(!entries.isEmpty());
+        for (QAction *entry : entries) {
+            entry->trigger();
+            const QString before = w.statusBar()->currentMessage();
+            d.asked.clear();
+            entry->trigger();
+            const QString told = toldRepairs(w, d, before);
+            const QString from = "added from the library's \"" + entry->text() + "\" ";
+            QVERIFY2(told.contains(from) && !told.contains(":/"), qPrintable(entry->text() + ": " + told));
+        }
+    }
+
     void hiddenChildStaysHidden()
     {
         MainWindow w;

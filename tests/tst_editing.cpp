@@ -5,6 +5,7 @@
 #include "testenv.h"
 #include "editorfixture.h"
 #include "elementpanels.h"
+#include "palettecommands.h"
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
@@ -17,6 +18,7 @@
 #include "testpictures.h"
 #include "ui_mainwindow.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QStackedWidget>
 #include <QStyleOptionGraphicsItem>
@@ -133,6 +135,21 @@ int colourTabOf(MainWindow &w, QWidget *control)
     return -1;
 }
 
+// Gives the selected element an opaque colour of its own in every colour
+// set, through the colour buttons, so that every part of it shows.
+void colourEverySet(MainWindow &w, ScriptedDialogs &dialogs)
+{
+    int k = 0;
+    for (const char *set : {"", "selected_", "over_", "oversel_", "fd_"}) {
+        for (const char *part : {"fillcolor", "fillcolorend", "bordercolor", "bordercolorend"}) {
+            dialogs.colors << QColor::fromHsv(k * 17 % 360, 160 + k * 5, 240 - k * 7);
+            ++k;
+            const QByteArray slot = QByteArray("on_") + set + part + "_button_clicked";
+            QVERIFY2(QMetaObject::invokeMethod(&w, slot.constData()), slot.constData());
+        }
+    }
+}
+
 } // namespace
 
 class TstEditing : public QObject
@@ -178,7 +195,7 @@ private slots:
         row("inner border, fader", "on_item_inner_brderwidth_valueChanged", "item_inner_brderwidth", "2", "fader", "innerborderwd", true);
         row("inner border, knob", "on_item_inner_brderwidth_valueChanged", "item_inner_brderwidth", "2", "knob", "", false);
         row("cap border, fader: child keeps its own", "on_item_fd_faderborder_width_valueChanged", "item_fd_faderborder_width", "5", "fader", "faderborderwd", false);
-        row("cap border, jog", "on_item_fd_faderborder_width_editingFinished", "item_fd_faderborder_width", "6", "jog", "joglogoborderwd", false);
+        row("logo border, jog: its twin follows", "on_item_fd_faderborder_width_editingFinished", "item_fd_faderborder_width", "6", "jog", "joglogoborderwd", true);
         row("cap border, knob", "on_item_fd_faderborder_width_valueChanged", "item_fd_faderborder_width", "6", "knob", "", false);
         row("fader border, knob", "on_item_faderborder_width_valueChanged", "item_faderborder_width", "4", "knob", "borderfader", true);
         row("fader border, fader", "on_item_faderborder_width_valueChanged", "item_faderborder_width", "4", "fader", "", false);
@@ -932,6 +949,129 @@ private slots:
                                         "record of \"%2\" (elements/registry.cpp)")
                                     .arg(w.ui->tabWidget->tabText(tab), record.name, went.join("\", \""), row.key)));
         }
+    }
+
+    // The fifth colour tab (a fader's Fader, a jog's Logo): a field is
+    // enabled where changing it changes what the element shows in some
+    // preview, and disabled where it changes nothing, as a state's rows are
+    // without the state's picture. A jog's logo picture of the user's takes
+    // the place of the cap the tab's colours paint; the cap's outline width
+    // then counts only for a ring whose gradient it turns.
+    void fifthTabFieldsCountWhereEnabled_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<QString>("logo"); // the jog's logo choice
+        QTest::addColumn<QString>("ring"); // a ring gradient chosen, on its tab
+        QTest::newRow("fader") << registry::Type::Fader << QString() << QString();
+        QTest::newRow("jog, no logo") << registry::Type::Jog << "logonone_radio" << QString();
+        QTest::newRow("jog, no logo, Ring gradient") << registry::Type::Jog << "logonone_radio" << "selfill_gradience";
+        QTest::newRow("jog, Custom logo") << registry::Type::Jog << "logocustom_radio" << QString();
+        QTest::newRow("jog, Custom logo, Ring gradient")
+            << registry::Type::Jog << "logocustom_radio" << "selfill_gradience";
+        QTest::newRow("jog, Custom logo, Ring On border gradient")
+            << registry::Type::Jog << "logocustom_radio" << "overborder_gradience";
+    }
+    void fifthTabFieldsCountWhereEnabled()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(QString, logo);
+        QFETCH(QString, ring);
+        const QString picture = testenv::home().path() + "/logo40.png";
+        QVERIFY(QFile::exists(picture) || noisyIcon(40).save(picture));
+        // Each field's change, made through its handler whether the field
+        // takes input or not.
+        const struct
+        {
+            const char *field, *slot;
+        } fields[] = {{"fd_fillcolor_button", "on_fd_fillcolor_button_clicked"},
+                      {"fd_fillcolorend_button", "on_fd_fillcolorend_button_clicked"},
+                      {"fd_fill_gradience", nullptr},
+                      {"fd_bordercolor_button", "on_fd_bordercolor_button_clicked"},
+                      {"fd_bordercolorend_button", "on_fd_bordercolorend_button_clicked"},
+                      {"fd_border_gradience", nullptr},
+                      {"item_fd_faderborder_width", nullptr}};
+        MainWindow w;
+        ScriptedDialogs dialogs;
+        QStringList wrong;
+        for (const auto &f : fields) {
+            // A new element from the palette, its tab's gradients on and its
+            // outline shown, then the row's ring gradient and logo.
+            const int element = w.properties.size();
+            QVERIFY(pressPalette(w, type));
+            select(w, {element});
+            colourEverySet(w, dialogs);
+            w.ui->tabWidget->setCurrentIndex(4);
+            w.ui->fd_fill_gradience->setCurrentIndex(1);
+            w.ui->fd_border_gradience->setCurrentIndex(1);
+            w.ui->item_fd_faderborder_width->setValue(6);
+            if (!ring.isEmpty()) {
+                auto *combo = w.findChild<QComboBox *>(ring);
+                w.ui->tabWidget->setCurrentIndex(colourTabOf(w, combo));
+                combo->setCurrentIndex(1);
+            }
+            if (!logo.isEmpty()) {
+                w.findChild<QAbstractButton *>(logo)->click();
+                if (logo == "logocustom_radio") {
+                    dialogs.files << picture;
+                    w.ui->logoload_button->click();
+                }
+            }
+            w.ui->tabWidget->setCurrentIndex(4);
+
+            QWidget *field = w.findChild<QWidget *>(f.field);
+            BasicShapesItem *item = w.items.at(element);
+            const QVector<QImage> before = previewPictures(item);
+            if (f.slot) {
+                dialogs.colors << QColor("#ff13579b");
+                QVERIFY(QMetaObject::invokeMethod(&w, f.slot));
+            } else if (auto *combo = qobject_cast<QComboBox *>(field)) {
+                combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
+            } else if (auto *spin = qobject_cast<QSpinBox *>(field)) {
+                spin->setValue(spin->value() + 5);
+            }
+            const bool counts = previewPictures(item) != before;
+            if (field->isEnabled() != counts)
+                wrong << QString("%1 is %2 but changes %3")
+                             .arg(f.field, field->isEnabled() ? "enabled" : "disabled",
+                                  counts ? "the element" : "nothing");
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+    }
+
+    // Every outline width of a jog's panel follows to its deck-2 twin in
+    // Mirror mode, as the user types it: the logo's as the wheel's, the
+    // ring's and the sticker's; the twin shows it.
+    void jogOutlinesFollowTheTwin_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("wheel") << "knob_border_width" << "borderknob";
+        QTest::newRow("ring") << "item_ringborder_width" << "borderring";
+        QTest::newRow("sticker") << "item_faderborder_width" << "borderfader";
+        QTest::newRow("logo") << "item_fd_faderborder_width" << "joglogoborderwd";
+    }
+    void jogOutlinesFollowTheTwin()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, key);
+        MainWindow w;
+        ScriptedDialogs dialogs;
+        QVERIFY(pressPalette(w, registry::Type::Jog));
+        const int twin = w.get_child(1);
+        QVERIFY(twin > 1);
+        QCOMPARE(w.groupmodes.value(w.properties.at(1).value("group").toInt()), 0); // Mirror
+        // Every part of the twin shows, in its own colours.
+        select(w, {twin});
+        colourEverySet(w, dialogs);
+        select(w, {1});
+        auto *box = w.findChild<QSpinBox *>(field);
+        QVERIFY(box);
+        const int value = box->value() + 7;
+        const QVector<QImage> before = previewPictures(w.items.at(twin));
+        box->setValue(value);
+        QCOMPARE(w.properties.at(1).value(key), QString::number(value));
+        QCOMPARE(w.properties.at(twin).value(key), QString::number(value));
+        QVERIFY2(previewPictures(w.items.at(twin)) != before, "the twin looks as before");
     }
 
     // The form's own signals reach the handlers by name.

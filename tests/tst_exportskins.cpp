@@ -15,6 +15,7 @@
 #include "model/mapvalues.h"
 #include "properties/editrecords.h"
 #include "scripteddialogs.h"
+#include "outlinefields.h"
 #include "skincheck.h"
 #include "testfiles.h"
 #include "ui_mainwindow.h"
@@ -828,7 +829,7 @@ private slots:
         for (const registry::Record &r : registry::all()) {
             if (!r.renderer)
                 continue;
-            for (const QString &key : r.outlineKeys) {
+            for (const QString &key : outlineKeys(r)) {
                 const QString field = fieldOf(r.name, key);
                 QVERIFY2(!field.isEmpty(), qPrintable(QString("no field sets %1 of a %2").arg(key, r.name)));
                 for (const char *value : {"3", "20", "60", "top"})

@@ -892,6 +892,54 @@ private slots:
 
     // A single repair's note in the status bar goes once a later command's
     // repairs are told in a message: the bar would read as telling them.
+    // A type whose record names no template file is added from its built-in
+    // template, with no word: there is no file of the user's to read (the
+    // knob's own is there, and not read). One whose record gives no template
+    // is refused with a word. Neither waits on a message.
+    void typesWithoutTemplates_data()
+    {
+        QTest::addColumn<bool>("files"); // the record keeps its templates, without files
+        QTest::addColumn<int>("added");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("no template files") << true << 2 << QStringList();
+        QTest::newRow("no template") << false << 0
+                                     << QStringList{"Lumaform|No element of the type \"knob\" can be added: the "
+                                                    "type has no template."};
+    }
+    void typesWithoutTemplates()
+    {
+        QFETCH(bool, files);
+        QFETCH(int, added);
+        QFETCH(QStringList, told);
+        using registry::Type;
+        // The knob's record, broken for the test and mended at its end.
+        struct Broken
+        {
+            registry::Record &record;
+            const registry::Record kept;
+            ~Broken() { record = kept; }
+        } broken{const_cast<registry::Record &>(registry::record(Type::Knob)), registry::record(Type::Knob)};
+        ScriptedDialogs d;
+        MainWindow w;
+        Map knob = registry::builtin(Type::Knob, templates::Side::Left);
+        knob.insert("width", "77");
+        knob.insert("height", "77");
+        writeTemplate(w, registry::fileName(Type::Knob, templates::Side::Left), templateBytes(knob));
+        if (files) {
+            for (const char *&file : broken.record.templates.files)
+                file = nullptr;
+        } else {
+            broken.record.templates.bySide = {};
+        }
+        const int before = w.properties.size();
+        QVERIFY(pressPalette(w, Type::Knob));
+        QCOMPARE(d.asked, told);
+        QCOMPARE(w.properties.size(), before + added);
+        if (added > 0)
+            QCOMPARE(w.properties.at(before).value("width"),
+                     registry::builtin(Type::Knob, templates::Side::Left).value("width"));
+    }
+
     void anEarlierNoteGoesWhenRepairsAreToldInAMessage()
     {
         using registry::Type;

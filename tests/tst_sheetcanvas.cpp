@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "exportfixture.h"
+#include "skincheck.h"
 #include "testpictures.h"
 
 using Map = QMap<QString, QString>;
@@ -248,15 +249,16 @@ const QVector<QPointF> handleEdges = points({{0, 14}, {60, 46}, {8, 0}, {52, 60}
 
 QMap<QString, FaderTabs> faderTabLayouts()
 {
-    // 100 x 300: the handle (60 x 60) covers y 116..184 at the centre,
-    // 236..300 at the start and 0..64 at the end; lines 1 and 3 lie on
-    // y 78..102 and 198..222.
+    // 100 x 300: the handle (60 x 60) and its outline cover y 116..184 at
+    // the centre, 232..300 at the start and 0..68 at the end, its picture
+    // meeting that end of the fader; lines 1 and 3 lie on y 78..102 and
+    // 198..222.
     FaderTabs standing{points({{16, 70}, {84, 110}, {8, 240}, {92, 180}, {8, 150}}),
                        points({{2, 70}, {98, 110}, {2, 240}, {98, 180}}),
                        points({{14, 90}, {86, 84}, {18, 210}, {82, 216}}),
                        points({{50, 70}, {36, 90}, {64, 110}, {50, 190}, {40, 230}}),
                        points({{30, 80}, {70, 100}, {30, 200}, {70, 220}}),
-                       points({{20, 120}, {20, 120}, {20, 240}, {20, 0}, {20, 120}})};
+                       points({{20, 120}, {20, 120}, {20, 236}, {20, 4}, {20, 120}})};
     // Lying, the start is at the left and the end at the right.
     FaderTabs lying;
     for (auto [from, to] : {std::pair{&standing.back, &lying.back}, {&standing.backEdges, &lying.backEdges},
@@ -264,7 +266,7 @@ QMap<QString, FaderTabs> faderTabLayouts()
                             {&standing.trackEdges, &lying.trackEdges}})
         for (const QPointF &p : *from)
             *to << p.transposed();
-    lying.handleAt = points({{120, 20}, {120, 20}, {0, 20}, {240, 20}, {120, 20}});
+    lying.handleAt = points({{120, 20}, {120, 20}, {4, 20}, {236, 20}, {120, 20}});
     return {{"fader", standing}, {"fader lying", lying}};
 }
 
@@ -275,36 +277,6 @@ const char *const setColours[5][4] = {
     {"#ff7010a0", "#ff50d070", "#ffc07020", "#ff208040"}, {"#ffb03050", "#ff1090e0", "#ff60b0c0", "#fff04090"},
     {"#ff80e050", "#ffc03080", "#ff0070f0", "#ff50a000"},
 };
-
-// The square skin.xml describes as a square element of the editor: its
-// place, size, corners, border and fill. The gradient types by the panel's
-// codes; a square with neither colour nor gradient has no fill.
-Map squareOf(const QDomElement &square)
-{
-    static const QMap<QString, QString> codes = {{"vertical", "1"}, {"horizontal", "2"}, {"circular", "3"}};
-    const QDomElement pos = square.firstChildElement("pos"), size = square.firstChildElement("size");
-    const QDomElement gradient = square.firstChildElement("gradient");
-    Map m = {{"type", "square"},
-             {"posx", pos.attribute("x")},
-             {"posy", pos.attribute("y")},
-             {"width", size.attribute("width")},
-             {"height", size.attribute("height")},
-             {"radius", square.attribute("radius", "0")},
-             {"borderwd", square.attribute("border", "0")},
-             {"border", square.attribute("border_color", "#00000000")},
-             {"bordergrad", "0"},
-             {"fillgrad", "0"},
-             {"fill", square.attribute("color", "#00000000")},
-             {"fillend", "#00000000"},
-             {"deck", "1"},
-             {"parent", "0"}};
-    if (!gradient.isNull()) {
-        m.insert("fillgrad", codes.value(gradient.attribute("type"), "0"));
-        m.insert("fill", gradient.attribute("color1"));
-        m.insert("fillend", gradient.attribute("color2"));
-    }
-    return m;
-}
 
 // A gradient choice of the panel: the keys it sets and the codes it offers.
 struct Choice
@@ -710,8 +682,8 @@ private slots:
         QVERIFY(dom.setContent("<skin>" + out.text() + "</skin>"));
         const QDomElement square = dom.documentElement().firstChildElement("square");
         QVERIFY(!square.isNull());
-        const QImage player =
-            canvas(w, squareOf(square), rest, &squareOrigin, &problem).convertToFormat(QImage::Format_ARGB32);
+        const QImage player = canvas(w, skincheck::drawnShape(square), rest, &squareOrigin, &problem)
+                                  .convertToFormat(QImage::Format_ARGB32);
 
         // Both drawn at the same place: the same brush over the same shape
         // gives the very same pixels.

@@ -8,6 +8,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "canvas/graphics_view_zoom.h"
+#include "canvas/itemgeometry.h"
 #include "scratchdisk.h"
 #include "scripteddialogs.h"
 #include "ui_mainwindow.h"
@@ -163,8 +164,12 @@ private slots:
         QSettings store(platform::organisation, platform::application);
         store.setValue("drawing/hanleSize", 99);
         MainWindow w;
+        // The items take the size the store held as the window started,
+        // held to its range, and then the one written.
+        QCOMPARE(itemgeometry::handleSize(), itemgeometry::maxHandleSize);
         writeStartupSettings(store, w);
         QCOMPARE(store.value("drawing/hanleSize").toInt(), 15);
+        QCOMPARE(itemgeometry::handleSize(), 15);
         QCOMPARE(store.value("drawing/gridSize").toInt(), 10);
         QCOMPARE(store.value("drawing/gridEnabled").toBool(), false);
         QCOMPARE(store.value("mainwindow/size").toSize(), w.size());

@@ -688,6 +688,8 @@ private slots:
         // Nothing takes the name a new element of its kind gets, as Open
         // would show it: the name saved is the name read back.
         QTest::newRow("empty name") << 0 << "" << "Button 1";
+        // Nor one another element goes by.
+        QTest::newRow("empty name, Button 1 taken") << 0 << "" << "Button 3";
         QTest::newRow("deck label is no name") << 3 << "Deck 2" << "Element 1";
     }
     void renaming()
@@ -697,6 +699,10 @@ private slots:
         QFETCH(QString, itemname);
         Store s;
         const int e = s.deck1(0, 0, 10, 10);
+        if (QByteArray(QTest::currentDataTag()).endsWith("taken")) {
+            s.add({{"type", "button"}, {"itemname", "Button 1"}});
+            s.add({{"type", "button"}, {"itemname", "Button 2"}});
+        }
         QTreeWidgetItem *row = s.w.finditem(QString::number(e));
         row->setText(column, text);
         QCOMPARE(s.value(e, "itemname"), itemname);
@@ -719,6 +725,44 @@ private slots:
         QTreeWidgetItem *row = s.w.addtreeroot("Stray", id, QIcon(), QString());
         row->setText(0, "Renamed");
         QCOMPARE(s.w.properties, before);
+    }
+
+    // A row shows its element's name as every message quotes it: whole,
+    // a line break or tab as a space, a mark that turns the writing left
+    // out. The name is kept as it is.
+    void rowShowsTheNameWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line separator") << QString("Gain%1Left").arg(QChar(0x2028)) << "Gain Left";
+        QTest::newRow("paragraph separator") << QString("Gain%1Left").arg(QChar(0x2029)) << "Gain Left";
+        QTest::newRow("line feed") << "Gain\nLeft" << "Gain Left";
+        QTest::newRow("tab") << "Gain\tLeft" << "Gain Left";
+        QTest::newRow("right-to-left override") << QString("Gain %1Left").arg(QChar(0x202e)) << "Gain Left";
+    }
+    void rowShowsTheNameWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        Store s;
+        const int e = s.add({{"type", "button"}, {"deck", "1"}, {"itemname", name}});
+        const int plain = s.add({{"type", "button"}, {"deck", "1"}, {"itemname", shown}});
+        s.w.resize(1600, 1000);
+        s.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.w));
+        QTreeWidget *tree = s.w.itemtree;
+        tree->setCurrentItem(nullptr);
+        tree->clearSelection();
+        auto picture = [tree](QTreeWidgetItem *row) {
+            const QRect r = tree->visualItemRect(row);
+            return tree->viewport()
+                ->grab(QRect(tree->columnViewportPosition(0), r.y(), tree->columnWidth(0), r.height()))
+                .toImage();
+        };
+        QTreeWidgetItem *row = s.w.finditem(QString::number(e));
+        QCOMPARE(picture(row), picture(s.w.finditem(QString::number(plain))));
+        QCOMPARE(row->text(0), name);
+        QCOMPARE(s.value(e, "itemname"), name);
     }
 
     void doubleClickEditsOnlyTheName_data()
