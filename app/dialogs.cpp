@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace dialogs {
 
 QColor Backend::getColor(const QColor &initial, QWidget *parent, const QString &title,
@@ -54,6 +56,28 @@ QString defaultSuffix(const QString &filter)
 }
 
 namespace {
+
+// `text` with each of its lines laid out left to right. A box's label and
+// its details lay each line out in the direction of its first letter, one
+// inside a quoted name too: a repair that begins with a name in Hebrew
+// would read from the right, its full stop at the left. Such a line begins
+// with a left-to-right mark; the others are left as they are.
+QString leftToRight(const QString &text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList laid;
+    laid.reserve(lines.size());
+    for (const QString &line : lines) {
+        const QVector<uint> points = line.toUcs4();
+        const auto strong = std::find_if(points.cbegin(), points.cend(), [](uint u) {
+            const QChar::Direction d = QChar::direction(u);
+            return d == QChar::DirL || d == QChar::DirR || d == QChar::DirAL;
+        });
+        const bool fromRight = strong != points.cend() && QChar::direction(*strong) != QChar::DirL;
+        laid << (fromRight ? QChar(0x200E) + line : line);
+    }
+    return laid.join(QLatin1Char('\n'));
+}
 
 // A message's text as its box shows it, and how it goes in the box: a box
 // is widened, and cut short, until it stands within the screen.
@@ -155,9 +179,10 @@ void fitText(QMessageBox &box, const QString &text)
         if (!fitting.stands(shown, width)) {
             shown = fitting.beginning(shown, width,
                                       QStringLiteral("\n\n%1 (the details give the whole message)").arg(QChar(0x2026)));
-            box.setDetailedText(text);
+            box.setDetailedText(leftToRight(text));
         }
     }
+    shown = leftToRight(shown);
     if (shown != text)
         box.setText(shown);
 }
@@ -177,7 +202,7 @@ std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, QWidget *parent,
     // Shown on request in a text field of fixed height that scrolls, however
     // long the text.
     if (!details.isEmpty())
-        box->setDetailedText(details);
+        box->setDetailedText(leftToRight(details));
     fitText(*box, text);
     return box;
 }

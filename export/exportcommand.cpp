@@ -108,7 +108,7 @@ bool copyPreview(const QString &source, const QString &copy, QString *error, sav
 {
     QByteArray bytes;
     if (!keyvalue::readBytes(source, &bytes, error, maxPreviewSize)) {
-        *error = QDir::toNativeSeparators(source) + ": " + *error;
+        *error = skinsize::quotedPath(source) + ": " + *error;
         return false;
     }
     if (QFileInfo(copy).absoluteFilePath() == QFileInfo(source).absoluteFilePath()) {
@@ -137,7 +137,8 @@ QList<int> MainWindow::exportlist()
     return list;
 }
 
-bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Written *written, bool *refused)
+bool MainWindow::createpng(QString *error, QVector<unusablenote::Picture> *unusable, savefile::Written *written,
+                           bool *refused)
 {
     if (refused)
         *refused = false;
@@ -344,7 +345,7 @@ void MainWindow::on_actionExport_triggered()
         return;
 
     CommandLock lock(this);
-    QStringList unreadable;
+    QVector<unusablenote::Picture> unreadable;
     QString failed;
     QString error;
     bool refused = false;
@@ -372,26 +373,26 @@ void MainWindow::on_actionExport_triggered()
             failed = "preparing the staging folder";
         } else if (!createpng(&error, &unreadable, &png.written, &refused)) {
             // A skin refused as it stands was never saved: told as what it is.
-            failed = refused ? QString() : "saving " + QDir::toNativeSeparators(png.path);
+            failed = refused ? QString() : "saving " + skinsize::quotedPath(png.path);
         } else {
             progress(statusBar(), "Done with png");
             if (!createxml(&error, &xml.written)) {
-                failed = "writing " + QDir::toNativeSeparators(xml.path);
+                failed = "writing " + skinsize::quotedPath(xml.path);
             } else {
                 progress(statusBar(), overwrite ? "Done with XML" : "Done with xml");
                 QList<package::Staged> files = {png, xml};
                 if (QFileInfo(previewpath).isFile()) {
                     package::Staged copy{staging + "/" + skininfo.value("skinpreviewname"), {}};
                     if (!copyPreview(previewpath, copy.path, &error, &copy.written))
-                        failed = "copying the preview picture to " + QDir::toNativeSeparators(copy.path);
+                        failed = "copying the preview picture to " + skinsize::quotedPath(copy.path);
                     files << copy;
                 } else if (!previewpath.isEmpty()) {
                     // Moved or renamed since it was chosen: named with the
                     // pictures the sheet could not use.
-                    unreadable << QDir::toNativeSeparators(previewpath) + " (preview picture)";
+                    unreadable.append({previewpath, QString()});
                 }
                 if (failed.isEmpty() && !package::writeArchive(zip, files, &error))
-                    failed = "writing the archive " + QDir::toNativeSeparators(zip);
+                    failed = "writing the archive " + skinsize::quotedPath(zip);
             }
         }
     } catch (const std::bad_alloc &) {

@@ -12,6 +12,7 @@
 #include "files/customelementfile.h"
 #include "files/projectfile.h"
 #include "files/savefile.h"
+#include "elements/skinsize.h"
 
 #include <QDir>
 
@@ -23,7 +24,7 @@ const char *const customFilter = "Custom (*.lfu)";
 
 QString shown(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return skinsize::quotedPath(path);
 }
 
 } // namespace
@@ -88,7 +89,7 @@ bool MainWindow::addcustomelements(const QString &path)
         for (const customelementfile::Block &block : qAsConst(blocks)) {
             const QString type = block.map.value("type");
             if (!hasconstructor(type)) {
-                error = tr("It holds an element of the unknown type \"%1\".").arg(type);
+                error = tr("It holds an element of the unknown type \"%1\".").arg(skinsize::quoted(type));
                 break;
             }
         }

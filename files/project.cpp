@@ -37,7 +37,7 @@ constexpr int placeholderKey = 0x4c46;
 
 QString shown(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return skinsize::quotedPath(path);
 }
 
 // Save dialogs add the suffix when the name has none, as on Windows.
