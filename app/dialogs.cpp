@@ -125,8 +125,8 @@ public:
     }
 
     // The beginning of `text` that stands at `width` with `tail` after it:
-    // whole paragraphs where one fits.
-    QString beginning(const QString &text, int width, const QString &tail) const
+    // whole paragraphs where one fits, or whole lines when `lines`.
+    QString beginning(const QString &text, int width, const QString &tail, bool lines = false) const
     {
         int low = 0, high = text.size();
         while (low < high) {
@@ -136,7 +136,8 @@ public:
             else
                 high = middle - 1;
         }
-        const int paragraph = low > 0 ? text.lastIndexOf(QStringLiteral("\n\n"), low - 1) : -1;
+        const QString breaks = lines ? QStringLiteral("\n") : QStringLiteral("\n\n");
+        const int paragraph = low > 0 ? text.lastIndexOf(breaks, low - 1) : -1;
         int end = paragraph > 0 ? paragraph : low;
         if (end > 0 && end < text.size() && text.at(end).isLowSurrogate())
             --end;
@@ -159,7 +160,9 @@ private:
 // up to the widest box the screen takes, until the text stands within half
 // the screen's height. A text that stands in no box shows its beginning,
 // and the whole in the box's details, a field that scrolls. A box with
-// details of its own keeps its text short.
+// details of its own (a few of many names in its text, all of them in its
+// details) is widened alike, and where its text still stands in no box,
+// shows its first lines.
 void fitText(QMessageBox &box, const QString &text)
 {
     QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -168,18 +171,20 @@ void fitText(QMessageBox &box, const QString &text)
         return;
     const Fitting fitting(*label, screen->availableGeometry());
     QString shown = fitting.breakable(text);
-    if (box.detailedText().isEmpty()) {
-        int width = fitting.usual();
-        if (!fitting.stands(shown, width)) {
-            const int most = fitting.most();
-            while (width < most && !fitting.stands(shown, width))
-                width = qMin(most, width + 50);
-            label->setMinimumWidth(width);
-        }
-        if (!fitting.stands(shown, width)) {
-            shown = fitting.beginning(shown, width,
-                                      QStringLiteral("\n\n%1 (the details give the whole message)").arg(QChar(0x2026)));
+    int width = fitting.usual();
+    if (!fitting.stands(shown, width)) {
+        const int most = fitting.most();
+        while (width < most && !fitting.stands(shown, width))
+            width = qMin(most, width + 50);
+        label->setMinimumWidth(width);
+    }
+    if (!fitting.stands(shown, width)) {
+        const QChar more(0x2026);
+        if (box.detailedText().isEmpty()) {
+            shown = fitting.beginning(shown, width, QStringLiteral("\n\n%1 (the details give the whole message)").arg(more));
             box.setDetailedText(leftToRight(text));
+        } else {
+            shown = fitting.beginning(shown, width, QStringLiteral("\n%1 (the details give them all)").arg(more), true);
         }
     }
     shown = leftToRight(shown);

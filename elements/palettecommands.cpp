@@ -13,6 +13,7 @@
 #include "canvas/editorscene.h"
 #include "elements/elementsides.h"
 #include "elements/registry.h"
+#include "elements/skinsize.h"
 
 using registry::Type;
 using templates::Side;
@@ -50,14 +51,27 @@ void run(MainWindow &w, Type type)
             mended.add(elementsides::brief(repairs, registry::fileName(type, side)), repairs.size());
         return m;
     };
+    // A template's name that shows nothing gives way to a new element's
+    // name, as the element's row shows it: told with the name taken.
+    auto named = [&](const Map &m, Side side, int element) {
+        const QString given = m.value(QStringLiteral("itemname"));
+        if (!given.isEmpty() && skinsize::showsNothing(given))
+            mended.add(skinsize::namedAnew({w.properties.at(element).value(QStringLiteral("itemname"))},
+                                           QStringLiteral("from the template %1").arg(registry::fileName(type, side))));
+    };
     if (r.palette.master) {
-        const int master = r.construct(w, false, map(Side::Left), 0, 0);
-        w.scene->addItem(w.items.at(master));
+        const Map master = map(Side::Left);
+        const int element = r.construct(w, false, master, 0, 0);
+        named(master, Side::Left, element);
+        w.scene->addItem(w.items.at(element));
     } else {
         const Map left = map(Side::Left);
         const int deck1 = r.construct(w, false, left, 1, 0);
-        const Map right = registry::hasTemplate(type, Side::Right) ? map(Side::Right) : left;
+        named(left, Side::Left, deck1);
+        const bool ownRight = registry::hasTemplate(type, Side::Right);
+        const Map right = ownRight ? map(Side::Right) : left;
         const int deck2 = r.construct(w, false, right, 2, deck1);
+        named(right, ownRight ? Side::Right : Side::Left, deck2);
         w.scene->addItem(w.items.at(deck1));
         w.scene->addItem(w.items.at(deck2));
     }

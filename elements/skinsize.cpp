@@ -224,6 +224,27 @@ bool showsNothing(const QString &text)
     return findPoint(text, showsSomething) < 0;
 }
 
+QString namedAnew(const QStringList &names, const QString &whose)
+{
+    if (names.isEmpty())
+        return QString();
+    // However many there are, the sentence names a few.
+    const int listed = 5;
+    QStringList shown;
+    for (int k = 0; k < qMin(int(names.size()), listed); ++k)
+        shown << quotedName(names.at(k));
+    const QString last = names.size() > listed ? QStringLiteral("%1 more").arg(names.size() - listed) : shown.takeLast();
+    const QString list = shown.isEmpty() ? last : shown.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    // One arg() call each: a name may hold "%1".
+    if (names.size() == 1)
+        return QStringLiteral("An element %1 had a name that shows nothing (only spaces or invisible characters): it "
+                              "is named %2, as a new element of its type is.")
+            .arg(whose, list);
+    return QStringLiteral("%1 elements %2 had names that show nothing (only spaces or invisible characters): they "
+                          "are named %3, as new elements of their types are.")
+        .arg(QString::number(names.size()), whose, list);
+}
+
 QVector<Repair> repair(QMap<QString, QString> *background, const QSize &defaults)
 {
     QVector<Repair> repairs;

@@ -68,6 +68,12 @@ QString quotedWhole(const QString &text);
 // zero-width space). No element is given such a name.
 bool showsNothing(const QString &text);
 
+// A sentence that tells of elements a file gave a name that shows nothing:
+// `names`, the names they took instead (a new element's), the first few
+// quoted; `whose` says where they came from ("of the project \"P\"",
+// "added from \"F\"").
+QString namedAnew(const QStringList &names, const QString &whose);
+
 // A side of the background that could not be used, and what it became.
 struct Repair
 {

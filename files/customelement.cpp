@@ -107,6 +107,14 @@ bool MainWindow::addcustomelements(const QString &path)
                != QMessageBox::Open)
         return false;
 
+    // Names that show nothing, which the elements' rows replace.
+    QSet<int> blank;
+    for (int k = 0; k < blocks.size(); ++k) {
+        const QString given = blocks.at(k).map.value(QStringLiteral("itemname"));
+        if (!given.isEmpty() && skinsize::showsNothing(given))
+            blank.insert(k);
+    }
+
     // An element named as one of the project is takes a new element's name,
     // so that every message naming it names one element.
     const QVector<customelementfile::Renamed> renamed =
@@ -130,13 +138,15 @@ bool MainWindow::addcustomelements(const QString &path)
     }
     sides.quote(said);
 
+    QStringList named;
     {
         // The elements join the store as one: the twins of the numbered
         // groups they join are placed once, at the end.
         const HeldReports held(*this);
         QList<int> added;
         int first = 0;
-        for (const customelementfile::Block &block : qAsConst(blocks)) {
+        for (int k = 0; k < blocks.size(); ++k) {
+            const customelementfile::Block &block = blocks.at(k);
             QMap<QString, QString> map = block.map;
             // The marker switches the constructor to custom element placement.
             map.insert("useritem", block.marker.isEmpty() ? QStringLiteral("2") : block.marker);
@@ -150,6 +160,8 @@ bool MainWindow::addcustomelements(const QString &path)
             if (!block.isChild())
                 first = index;
             added.append(index);
+            if (blank.contains(k))
+                named << properties.at(index).value(QStringLiteral("itemname"));
         }
 
         for (int index : qAsConst(added)) {
@@ -164,6 +176,8 @@ bool MainWindow::addcustomelements(const QString &path)
             placetwinsof(element);
     }
     Repairs repaired;
+    if (!named.isEmpty())
+        repaired.add(skinsize::namedAnew(named, tr("added from \"%1\"").arg(shown(path))), named.size());
     if (!renamed.isEmpty())
         repaired.add(customelementfile::describe(renamed, tr("\"%1\"").arg(shown(path))));
     if (!sides.repairs().isEmpty())
