@@ -198,6 +198,7 @@ private slots:
     {
         QTest::addColumn<QString>("edit");
         QTest::newRow("row renamed to nothing") << "rename";
+        QTest::newRow("row renamed to spaces, refused") << "spaces";
         QTest::newRow("unknown type's group dissolved") << "ungroup";
         QTest::newRow("unknown type's group deleted") << "delete group";
     }
@@ -216,7 +217,21 @@ private slots:
         QCOMPARE(w.properties.value(3).value("type"), QString("complex"));
         QCOMPARE(w.get_complex_items(3), (QList<int>{1, 2}));
 
-        if (edit == "rename") {
+        if (edit == "spaces") {
+            // Spaces typed as a name are refused: the row keeps its name.
+            QTreeWidgetItem *row = w.finditem("1");
+            w.itemtree->editItem(row, 0);
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            QVERIFY(editor);
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, "   ");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the view takes the edit in a queued call
+            QCOMPARE(row->text(0), QString("Volume"));
+            QCOMPARE(w.properties.at(1).value("itemname"), QString("Volume"));
+            QCOMPARE(w.statusBar()->currentMessage(),
+                     QString("A name of only spaces or invisible characters names nothing: Volume keeps its name."));
+        } else if (edit == "rename") {
             // Edited away with the keyboard, as a user renames a row: the
             // row takes the name a new element of its kind gets, which is
             // also what Open shows for an element without a name.
