@@ -181,7 +181,8 @@ void fitText(QMessageBox &box, const QString &text)
     if (!fitting.stands(shown, width)) {
         const QChar more(0x2026);
         if (box.detailedText().isEmpty()) {
-            shown = fitting.beginning(shown, width, QStringLiteral("\n\n%1 (the details give the whole message)").arg(more));
+            shown = fitting.beginning(shown, width,
+                                      QStringLiteral("\n\n%1 (the details give the whole message)").arg(more));
             box.setDetailedText(leftToRight(text));
         } else {
             shown = fitting.beginning(shown, width, QStringLiteral("\n%1 (the details give them all)").arg(more), true);

@@ -233,7 +233,8 @@ QString namedAnew(const QStringList &names, const QString &whose)
     QStringList shown;
     for (int k = 0; k < qMin(int(names.size()), listed); ++k)
         shown << quotedName(names.at(k));
-    const QString last = names.size() > listed ? QStringLiteral("%1 more").arg(names.size() - listed) : shown.takeLast();
+    const QString last =
+        names.size() > listed ? QStringLiteral("%1 more").arg(names.size() - listed) : shown.takeLast();
     const QString list = shown.isEmpty() ? last : shown.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
     // One arg() call each: a name may hold "%1".
     if (names.size() == 1)

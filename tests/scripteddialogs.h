@@ -91,9 +91,8 @@ public:
     // before a line that begins in right-to-left writing.
     static QString labelShows(const QLabel &label)
     {
-        const QString text = QString(label.text())
-                                 .remove(QChar(0x200B))
-                                 .remove(QRegularExpression(QStringLiteral("^\\x{200E}"), QRegularExpression::MultilineOption));
+        static const QRegularExpression leftToRight(QStringLiteral("^\\x{200E}"), QRegularExpression::MultilineOption);
+        const QString text = QString(label.text()).remove(QChar(0x200B)).remove(leftToRight);
         if (label.textFormat() == Qt::PlainText
             || (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(text)))
             return text;

@@ -310,8 +310,11 @@ private slots:
     {
         QTest::addColumn<QString>("door");
         QTest::addColumn<QString>("name");
-        const QStringList names = {"   ", QString(QChar(0x200E)) + QChar(0x200F), QString(QChar(0x200B)),
-                                   "\t" + QString(QChar(0x00A0)) + QChar(0x3000), QString(QChar(0x2066)) + QChar(0x2069)};
+        const QStringList names = {"   ",
+                                   QString(QChar(0x200E)) + QChar(0x200F),
+                                   QString(QChar(0x200B)),
+                                   "\t" + QString(QChar(0x00A0)) + QChar(0x3000),
+                                   QString(QChar(0x2066)) + QChar(0x2069)};
         const QStringList tags = {"spaces", "direction marks", "a zero-width space", "a tab and wide spaces",
                                   "an empty isolate"};
         for (const QString door : {"Open", "custom element", "template"})
@@ -840,7 +843,8 @@ private slots:
         QTest::newRow("a name in Hebrew") << hebrew << fsi + hebrew + pdi;
         const QString arabic = QString::fromUtf8("\xD9\x85\xD9\x81\xD8\xAA\xD8\xA7\xD8\xAD"); // miftah
         QTest::newRow("Arabic with an override") << arabic + QChar(0x202E) + "x" << fsi + arabic + "x" + pdi;
-        QTest::newRow("a right-to-left mark") << "Gain" + QString(QChar(0x200F)) << fsi + QString("Gain") + QChar(0x200F) + pdi;
+        QTest::newRow("a right-to-left mark")
+            << "Gain" + QString(QChar(0x200F)) << fsi + QString("Gain") + QChar(0x200F) + pdi;
         QTest::newRow("an isolate") << "Gain " + QString(QChar(0x2067)) + "left" + QChar(0x2069) << "Gain left";
         QTest::newRow("a line separator") << "Gain" + QString(QChar(0x2028)) + "left" << "Gain left";
         const QString accent = QString::fromUtf8("e\xCC\x81");

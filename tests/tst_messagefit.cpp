@@ -444,7 +444,8 @@ private:
         QTest::addColumn<QString>("type");   // the elements' type in the file
         QTest::addColumn<bool>("blank");     // the name shows nothing
         const QString knob = "knob", club = "Club night", skins = "Skins";
-        const QString hebrew = QString::fromUtf8("שלום evil knob"), arabic = QString::fromUtf8("مفتاح الصوت 2");
+        const QString hebrew = QString::fromUtf8("שלום evil knob");
+        const QString arabic = QString::fromUtf8("مفتاح الصوت 2");
         const QString override = QString("a") + QChar(0x202E) + "cba";
         const QString isolates = QString::fromUtf8("שירים ") + QChar(0x2067) + "x" + QChar(0x2069);
         // A name's 120th and 121st units: a letter and its accent; a shin and its dot.
@@ -540,7 +541,8 @@ private:
         QVERIFY(!boxes.seen.isEmpty());
         bool namedAnew = false, named = false;
         for (const Seen &s : qAsConst(boxes.seen)) {
-            qInfo("%s", qPrintable(QStringLiteral("box %1 on %2: %3").arg(text(s.frame), text(s.room), s.text.left(300))));
+            qInfo("%s", qPrintable(QStringLiteral("box %1 on %2: %3")
+                                       .arg(text(s.frame), text(s.room), s.text.left(300))));
             QVERIFY2(s.turned.isEmpty(), qPrintable(s.turned));
             // Quotes stay on their lines, and turn nothing after them.
             for (const QString &line : s.shown.split('\n')) {

@@ -713,9 +713,9 @@ private slots:
         row->setText(column, text);
         QCOMPARE(s.value(e, "itemname"), itemname);
         QCOMPARE(row->text(0), itemname);
-        QCOMPARE(s.w.statusBar()->currentMessage(),
-                 refused ? "A name of only spaces or invisible characters names nothing: " + itemname + " keeps its name."
-                         : QString());
+        const QString note =
+            "A name of only spaces or invisible characters names nothing: " + itemname + " keeps its name.";
+        QCOMPARE(s.w.statusBar()->currentMessage(), refused ? note : QString());
     }
 
     void renamingRowsWithBadIds_data()
