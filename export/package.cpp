@@ -214,7 +214,7 @@ QString clearStaged(const QString &folder, const QStringList &names)
         if (!why.isEmpty()) {
             why = QStringLiteral("%1 is %2 that stands where the export writes its %3, and it cannot be removed "
                                  "(%4): remove it and try again.")
-                      .arg(skinsize::quotedPath(folder + "/" + name), kind, name, why);
+                      .arg(skinsize::quotedPath(folder + "/" + name), kind, skinsize::quotedName(name), why);
             break;
         }
     }
@@ -298,7 +298,7 @@ static bool addEntry(QuaZip &zip, const Staged &staged, QString *error)
     const QString name = QFileInfo(path).fileName();
     QuaZipFile out(&zip);
     if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(name, path))) {
-        *error = name + ": " + zipError(out.getZipError());
+        *error = skinsize::quotedName(name) + ": " + zipError(out.getZipError());
         return false;
     }
     qint64 copied = 0;
@@ -321,7 +321,7 @@ static bool addEntry(QuaZip &zip, const Staged &staged, QString *error)
     }
     out.close();
     if (!written || out.getZipError() != 0) {
-        *error = name + ": " + zipError(out.getZipError());
+        *error = skinsize::quotedName(name) + ": " + zipError(out.getZipError());
         return false;
     }
     return true;

@@ -75,14 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                    reset == read.reset.constEnd() ? nullptr : &*reset);
     }
     const bool mended = !sides.repairs().isEmpty();
-    // A name that shows nothing gives way to the one its row shows.
+    const bool opened = !partial || openPart;
+    // A name that shows nothing gives way to the one its row shows (checked
+    // below with every value), and every one that did is told.
     bool blankNames = false;
-    for (int i = 1; i < read.elements.size() && !blankNames; ++i) {
+    for (int i = 1; opened && i < read.elements.size() && i < w.properties.size() && !blankNames; ++i) {
         const QString given = read.elements.at(i).value(QStringLiteral("itemname"));
         blankNames = !given.isEmpty() && skinsize::showsNothing(given)
-                     && construction::kindOf(read.elements.at(i).value(QStringLiteral("type")));
+                     && w.properties.at(i).value(QStringLiteral("itemname")) != given;
     }
-    const bool opened = !partial || openPart;
     const int repairsTold = (read.unframedGroups > 0 || resized || mended || blankNames || read.regroupedTwins > 0
                               || read.unparentedTwins > 0 || read.danglingTwins > 0)
                              && opened ? 1 : 0;
