@@ -52,12 +52,13 @@ void run(MainWindow &w, Type type)
         return m;
     };
     // A template's name that shows nothing gives way to a new element's
-    // name, as the element's row shows it: told with the name taken.
+    // name, as the element's row shows it: told with the names taken, a
+    // sentence a template.
+    QMap<Side, QStringList> renamed;
     auto named = [&](const Map &m, Side side, int element) {
         const QString given = m.value(QStringLiteral("itemname"));
         if (!given.isEmpty() && skinsize::showsNothing(given))
-            mended.add(skinsize::namedAnew({w.properties.at(element).value(QStringLiteral("itemname"))},
-                                           QStringLiteral("from the template %1").arg(registry::fileName(type, side))));
+            renamed[side] << w.properties.at(element).value(QStringLiteral("itemname"));
     };
     if (r.palette.master) {
         const Map master = map(Side::Left);
@@ -74,6 +75,10 @@ void run(MainWindow &w, Type type)
         named(right, ownRight ? Side::Right : Side::Left, deck2);
         w.scene->addItem(w.items.at(deck1));
         w.scene->addItem(w.items.at(deck2));
+    }
+    for (auto it = renamed.cbegin(); it != renamed.cend(); ++it) {
+        const QString whose = QStringLiteral("from the template %1").arg(registry::fileName(type, it.key()));
+        mended.add(skinsize::namedAnew(*it, whose), it->size());
     }
     collected = nullptr;
     if (!problems.isEmpty())

@@ -77,7 +77,6 @@ int findPoint(const QString &text, F f)
     return -1;
 }
 
-
 // Writing that runs right to left: its letters, its marks, its digits.
 bool rightToLeft(uint u)
 {
@@ -101,9 +100,10 @@ bool drawsNothing(uint u)
         return !((u >= 0x0600 && u <= 0x0605) || u == 0x06DD || u == 0x070F || u == 0x08E2 || u == 0x110BD
                  || u == 0x110CD);
     default:
-        return u == 0x034F || u == 0x115F || u == 0x1160 || u == 0x17B4 || u == 0x17B5 || (u >= 0x180B && u <= 0x180F)
-               || u == 0x3164 || (u >= 0xFE00 && u <= 0xFE0F) || u == 0xFFA0 || (u >= 0xFFF0 && u <= 0xFFF8)
-               || (u >= 0x1BCA0 && u <= 0x1BCA3) || (u >= 0x1D173 && u <= 0x1D17A) || (u >= 0xE0000 && u <= 0xE0FFF);
+        return u == 0x034F || u == 0x115F || u == 0x1160 || u == 0x17B4 || u == 0x17B5
+               || (u >= 0x180B && u <= 0x180F) || u == 0x3164 || (u >= 0xFE00 && u <= 0xFE0F) || u == 0xFFA0
+               || (u >= 0xFFF0 && u <= 0xFFF8) || (u >= 0x1BCA0 && u <= 0x1BCA3) || (u >= 0x1D173 && u <= 0x1D17A)
+               || (u >= 0xE0000 && u <= 0xE0FFF);
     }
 }
 
