@@ -106,9 +106,9 @@ QString folderProblem(const QString &path)
     if (info.isSymLink())
         return QString("%1 is a symbolic link, not a folder of its own: the editor works only in a real folder "
                        "there. Remove the link and try again.")
-            .arg(QDir::toNativeSeparators(path));
+            .arg(skinsize::quotedPath(path));
     if (info.exists() && !info.isDir())
-        return QString("%1 is not a folder. Remove or rename it and try again.").arg(QDir::toNativeSeparators(path));
+        return QString("%1 is not a folder. Remove or rename it and try again.").arg(skinsize::quotedPath(path));
     return QString();
 }
 
@@ -122,7 +122,7 @@ QString emptyDir(const QString &path)
         errno = 0;
         if (!QDir().mkdir(path))
             return QString("The folder %1 cannot be created (%2).")
-                .arg(QDir::toNativeSeparators(path), qt_error_string(errno));
+                .arg(skinsize::quotedPath(path), qt_error_string(errno));
         return QString();
     }
     // Entries are removed by name inside the real folder: a link among them
@@ -256,7 +256,7 @@ bool replaceUnusable(const QString &file, const QByteArray &bytes, QString *kept
     if (!moveAside(file, &bad)) {
         if (error)
             *error = QStringLiteral("the old file could not be kept as \"%1\" (%2)")
-                         .arg(QDir::toNativeSeparators(bad), qt_error_string(errno));
+                         .arg(skinsize::quotedPath(bad), qt_error_string(errno));
         return false;
     }
     if (!savefile::write(file, bytes, error)) {

@@ -302,6 +302,92 @@ private slots:
         QCOMPARE(dialogs->shown, QStringList{said.mid(QStringLiteral("Lumaform|").size())});
     }
 
+    // A name that shows nothing is no name: where a project, a custom
+    // element file or a template brings one, the element takes the name a
+    // new element of its kind gets, told; Save keeps it, and the project
+    // opens again without a word.
+    void namesThatShowNothingTakeANewName_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<QString>("name");
+        const QStringList names = {"   ",
+                                   QString(QChar(0x200E)) + QChar(0x200F),
+                                   QString(QChar(0x200B)),
+                                   "\t" + QString(QChar(0x00A0)) + QChar(0x3000),
+                                   QString(QChar(0x2066)) + QChar(0x2069)};
+        const QStringList tags = {"spaces", "direction marks", "a zero-width space", "a tab and wide spaces",
+                                  "an empty isolate"};
+        for (const QString door : {"Open", "custom element", "template"})
+            for (int k = 0; k < names.size(); ++k)
+                QTest::addRow("%s, %s", qPrintable(door), qPrintable(tags.at(k))) << door << names.at(k);
+    }
+    void namesThatShowNothingTakeANewName()
+    {
+        QFETCH(QString, door);
+        QFETCH(QString, name);
+        using registry::Type;
+        ShownEditor e;
+        int element = 0;
+        QString whose;
+        const QString path = door == "Open" ? projectPath("blank") : home() + "/blank.lfu";
+        if (door == "Open") {
+            QByteArray bytes = saved(Type::Knob);
+            setLine(bytes, 1, "itemname", name.toUtf8());
+            open(e, bytes, "blank");
+            element = 1;
+            whose = "of the project \"" + path + "\"";
+        } else if (door == "custom element") {
+            Map map = registry::builtin(Type::Knob, templates::Side::Left);
+            Map twin = registry::builtin(Type::Knob, templates::Side::Right);
+            map.insert("type", "knob");
+            twin.insert("type", "knob");
+            map.insert("deck", "1");
+            twin.insert("deck", "2");
+            map.insert("itemname", name);
+            writeAll(path, customelementfile::write(map, &twin));
+            element = e.w.properties.size();
+            dialogs->asked.clear();
+            dialogs->files << path;
+            e.w.statusBar()->clearMessage();
+            e.w.loadelement();
+            whose = "added from \"" + path + "\"";
+        } else {
+            const QString file = registry::fileName(Type::Knob, templates::Side::Left);
+            Map map = registry::builtin(Type::Knob, templates::Side::Left);
+            map.insert("itemname", name);
+            QByteArray bytes;
+            for (auto it = map.cbegin(); it != map.cend(); ++it)
+                bytes += (it.key() + "=" + it.value() + "\r\n").toUtf8();
+            writeAll(e.w.elementspath + "/" + file, bytes);
+            element = e.w.properties.size();
+            dialogs->asked.clear();
+            e.w.statusBar()->clearMessage();
+            QVERIFY(pressPalette(e.w, Type::Knob));
+            QVERIFY(QFile::remove(e.w.elementspath + "/" + file));
+            whose = "from the template " + file;
+        }
+        const QString now = "Knob " + QString::number(element);
+        QCOMPARE(e.w.properties.at(element).value("itemname"), now);
+        QCOMPARE(nameOf(e.w, element), now);
+        // The template door asks for no file first.
+        QCOMPARE(toldRepairs(e.w, *dialogs, QString(), door == "template" ? 0 : 1),
+                 "An element " + whose + " had a name that shows nothing (only spaces or invisible "
+                 "characters): it is named " + now + ", as a new element of its type is.");
+        // Saved as it is named now, and opened again as saved, untold.
+        if (door == "Open")
+            QVERIFY(e.w.projectchanged());
+        const QString again = projectPath("named");
+        QVERIFY(e.w.saveproject(again));
+        QVERIFY(readAll(again).contains("itemname=" + now.toUtf8() + "\r\n"));
+        ShownEditor reopened;
+        dialogs->asked.clear();
+        dialogs->files << again;
+        reopened.w.statusBar()->clearMessage();
+        reopened.w.on_actionOpen_triggered();
+        QCOMPARE(toldAfterOpen(reopened.w, *dialogs), QString());
+        QCOMPARE(reopened.w.properties.at(element).value("itemname"), now);
+    }
+
     // A file of many broken elements is told in a few lines.
     void manyMendsAreToldInAFewLines()
     {
@@ -736,7 +822,9 @@ private slots:
     // Every repair names its element by the rule a refusal of the export
     // names it by: its first 120 characters, on the line of its sentence (a
     // tab a space, a mark that would turn the writing direction of the
-    // words after it left out), markup as written.
+    // words after it left out), markup as written; cut at whole characters
+    // (a letter keeps its marks); right-to-left writing isolated in its own
+    // direction; a beginning that shows nothing skipped.
     void namesAreQuotedByTheRefusalsRule_data()
     {
         QTest::addColumn<QString>("name");
@@ -750,6 +838,25 @@ private slots:
         QTest::newRow("markup") << "<b>Knob</b> <!-- A" << "<b>Knob</b> <!-- A";
         const QString face = QString(119, 'a') + QString::fromUtf8("\xF0\x9F\x98\x80") + QString(50, 'b');
         QTest::newRow("a character of two units at the cut") << face << QString(119, 'a') + QChar(0x2026);
+        const QChar fsi(0x2068), pdi(0x2069), more(0x2026);
+        const QString hebrew = QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D evil knob"); // shalom
+        QTest::newRow("a name in Hebrew") << hebrew << fsi + hebrew + pdi;
+        const QString arabic = QString::fromUtf8("\xD9\x85\xD9\x81\xD8\xAA\xD8\xA7\xD8\xAD"); // miftah
+        QTest::newRow("Arabic with an override") << arabic + QChar(0x202E) + "x" << fsi + arabic + "x" + pdi;
+        QTest::newRow("a right-to-left mark")
+            << "Gain" + QString(QChar(0x200F)) << fsi + QString("Gain") + QChar(0x200F) + pdi;
+        QTest::newRow("an isolate") << "Gain " + QString(QChar(0x2067)) + "left" + QChar(0x2069) << "Gain left";
+        QTest::newRow("a line separator") << "Gain" + QString(QChar(0x2028)) + "left" << "Gain left";
+        const QString accent = QString::fromUtf8("e\xCC\x81");
+        QTest::newRow("an accent just past the cut") << QString(119, 'a') + accent + "nd" << QString(119, 'a') + more;
+        QTest::newRow("a letter and its three marks across the cut")
+            << QString(118, 'a') + QString::fromUtf8("o\xCC\x81\xCC\x82\xCC\x83") + "n" << QString(118, 'a') + more;
+        QTest::newRow("a Hebrew point just past the cut")
+            << QString(118, 'b') + QString::fromUtf8(" \xD7\xA9\xD7\x81\xD7\x9C") << QString(118, 'b') + " " + more;
+        QTest::newRow("accents within the cut") << accent.repeated(60) + "x" << accent.repeated(60) + "x";
+        QTest::newRow("spaces before the name") << QString(150, ' ') + "Gain" << more + QString("Gain");
+        QTest::newRow("zero-width spaces before a long name")
+            << QString(200, QChar(0x200B)) + word << more + word.left(120) + more;
     }
     void namesAreQuotedByTheRefusalsRule()
     {
