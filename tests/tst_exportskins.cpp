@@ -728,10 +728,11 @@ private:
             << Type::Meter << "project" << "orientation" << "1"
             << "the cells of Meter 1 are less than a pixel wide" + below
                    + "raise Cell Size, give the meter fewer cells or make the element wider";
-        // Standing, as the canvas and skin.xml read any other orientation.
+        // Standing, as the canvas and skin.xml read any other orientation;
+        // put into the store, as Open gives such a meter a new one's.
         for (const char *orientation : {"", "2"})
-            QTest::addRow("meter orientation \"%s\", project", orientation)
-                << Type::Meter << "project" << "orientation" << orientation << QString();
+            QTest::addRow("meter orientation \"%s\", store", orientation)
+                << Type::Meter << "store" << "orientation" << orientation << QString();
     }
 
     void partsBelowAPixel()
