@@ -407,7 +407,8 @@ QString offered(const panel::Choice &choice)
 }
 
 // The range a refused value is not in: "a number from 0 to 180", "a size
-// from 1 to 1000000".
+// from 1 to 1000000", or the options of a choice: "one of Vertical (0),
+// Horizontal (1)".
 QString range(const Repair &r)
 {
     if (r.choice)
@@ -432,7 +433,7 @@ QString brief(const QVector<Repair> &repairs, const QString &file)
                   : r.from == Repair::From::Width ? QStringLiteral("the %1 \"%2\"").arg(what, skinsize::quoted(r.was))
                                                   : QStringLiteral("the %1 \"%2\" (not %3)")
                                                         .arg(what, skinsize::quoted(r.was), range(r)));
-        const QString now = r.choice ? nowOf(r) : keys::withUnit(r.key, r.now);
+        const QString now = nowOf(r);
         taken << (r.from == Repair::From::Width ? QStringLiteral("its width as its height, %1").arg(pixels(r.now))
                   : r.choice                    ? QStringLiteral("the built-in %1, %2").arg(what, now)
                                                 : QStringLiteral("the built-in %1 of %2").arg(what, now));

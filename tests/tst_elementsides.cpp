@@ -485,6 +485,36 @@ private slots:
         QVERIFY(e.w.projectchanged());
     }
 
+    // Many elements whose choices the panel does not offer are told in a
+    // few lines too, the rest counted by what was mended.
+    void manyChoiceMendsAreToldInAFewLines_data()
+    {
+        QTest::addColumn<QByteArray>("lines"); // of each square
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("choices") << QByteArray("fillgrad=7\n") << "The choices of 296 more elements";
+        QTest::newRow("sizes, numbers and choices")
+            << QByteArray("fillgrad=7\nradius=-1\n") << "The sizes and choices of 296 more elements";
+    }
+    void manyChoiceMendsAreToldInAFewLines()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, counted);
+        QByteArray bytes = crlf("height=720\ntype=back\nwidth=1280\nitem=0\n");
+        for (int i = 1; i <= 300; ++i)
+            bytes += crlf("deck=-1\nheight=20\nparent=0\nposx=" + QByteArray::number(i) + "\nposy="
+                          + QByteArray::number(i) + "\n" + lines + "type=square\nwidth=20\nitem="
+                          + QByteArray::number(i) + "\n");
+        ShownEditor e;
+        open(e, bytes, "many-choices");
+        const QString said = toldAfterOpen(e.w, *dialogs);
+        QVERIFY2(said.contains("Rectangle 4's fill gradient \"7\" is not one of") && !said.contains("Rectangle 5")
+                     && said.contains(counted + " were mended likewise."),
+                 qPrintable(said));
+        QVERIFY2(said.size() < 1500, qPrintable(said));
+        QCOMPARE(e.w.properties.at(300).value("fillgrad"), e.w.defaultsquare().value("fillgrad"));
+        QVERIFY(e.w.projectchanged());
+    }
+
     // A corner radius, border width, cell radius or cue size the panel would
     // refuse (negative, a cue marker below a pixel, no number, beyond
     // 1000000, missing where 0 draws nothing) takes a new element's of its
@@ -883,6 +913,8 @@ private slots:
                               "of its type, %1 pixels.";
         const QString angle = "angle \"181\" is not a number from 0 to 180: it takes the angle of a new element of "
                               "its type, 145 degrees.";
+        const QString orientation = "orientation \"7\" is not one of Vertical (0), Horizontal (1): it takes the "
+                                    "orientation of a new element of its type, Vertical.";
         for (const bool project : {true, false}) {
             const char *door = project ? "Open" : "custom element";
             QTest::addRow("%s, a side", door) << project << Type::Button << QStringList{"width=-50"} << sizes
@@ -903,6 +935,15 @@ private slots:
                 << project << Type::Knob << QStringList{"width=-50", "angle=181"}
                 << sizes + ", and numbers outside the ranges the panel holds them to"
                 << QStringList{width.arg(50), angle};
+            QTest::addRow("%s, a choice", door)
+                << project << Type::Fader << QStringList{"orientation=7"} << "had choices the panel does not offer"
+                << QStringList{orientation};
+            QTest::addRow("%s, a side, a number and a choice", door)
+                << project << Type::Knob << QStringList{"width=-50", "angle=181", "fillgrad=9"}
+                << sizes + ", numbers outside the ranges the panel holds them to, and choices the panel does not offer"
+                << QStringList{width.arg(50), angle,
+                               "Knob fill gradient \"9\" is not one of None (0), Linear Vert (1), Linear Hor (2), "
+                               "Radial (3): it takes the Knob fill gradient of a new element of its type, Linear Vert."};
         }
     }
     void eachRepairIsAParagraph()
