@@ -23,10 +23,10 @@ struct Field
 };
 
 // A choice as the form lays it out: the box whose showing shows its
-// controls (a box of Layout::shown or extrasShown; the state check boxes
-// show with Layout::stateChecks), what a message calls the key, and its
-// controls: a check box, or the radio buttons of one key. Each control's
-// key and value are its edit record's.
+// controls (a box of Layout::shown or extrasShown; none: the state check
+// boxes, which show with Layout::stateChecks), what a message calls the
+// key, and its controls: a check box, or the radio buttons of one key. Each
+// control's key and value are its edit record's.
 struct Group
 {
     const char *box;
@@ -34,7 +34,7 @@ struct Group
     QVector<Field> fields;
 };
 
-const char *const stateChecks = "";
+const char *const stateChecks = nullptr;
 
 const QVector<Group> &groups()
 {
@@ -75,7 +75,7 @@ const QVector<Group> &groups()
 
 bool shows(const Layout &l, const char *box)
 {
-    if (box == stateChecks)
+    if (!box)
         return l.stateChecks;
     return l.shown.contains(QLatin1String(box)) || l.extrasShown.contains(QLatin1String(box));
 }
@@ -103,16 +103,21 @@ bool showsGradient(const Layout &l, const GradientRow &row, int tab)
            && (tab != 1 || l.selRowBox) && first != rows.cend() && l.colourRowsShown.contains(first->endButton);
 }
 
-// The keys gradient combo box `row` writes for an element of `r`: its own
-// state's where each state has its own gradient (the fader pair always),
-// those of a joint choice, or else the one gradient of all states.
+// Whether gradient combo box `row` writes the one gradient of all states of
+// an element of `r`, rather than its own state's (the fader pair always
+// has its own) or those of a joint choice.
+bool sharedGradient(const GradientRow &row, const registry::Record &r)
+{
+    return !r.jointGradients.contains(row.key) && !r.perStateGradients
+           && !row.key.startsWith(QLatin1String("fader"));
+}
+
+// The keys gradient combo box `row` writes for an element of `r`.
 QStringList gradientKeys(const GradientRow &row, const registry::Record &r)
 {
     if (r.jointGradients.contains(row.key))
         return r.jointGradients;
-    if (r.perStateGradients || row.key.startsWith(QLatin1String("fader")))
-        return {row.key};
-    return {row.sharedKey};
+    return {sharedGradient(row, r) ? row.sharedKey : row.key};
 }
 
 QVector<Choice> choicesOf(const registry::Record &r)
@@ -142,9 +147,8 @@ QVector<Choice> choicesOf(const registry::Record &r)
             if (record->read == edit::Read::Checked) {
                 const QString on = control == QLatin1String("orientation") ? horizontal(r.name) : QStringLiteral("1");
                 const QString off = on == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
-                const Option checked{on, QLatin1String(f.caption ? f.caption : "Yes")};
-                const Option clear{off, QLatin1String(f.unchecked ? f.unchecked : "No")};
-                c.options = on == QLatin1String("1") ? QVector<Option>{clear, checked} : QVector<Option>{checked, clear};
+                c.options = {{on, QLatin1String(f.caption ? f.caption : "Yes")},
+                             {off, QLatin1String(f.unchecked ? f.unchecked : "No")}};
             } else {
                 c.options.append({record->fixed, QLatin1String(f.caption)});
             }
@@ -156,21 +160,20 @@ QVector<Choice> choicesOf(const registry::Record &r)
         const GradientRow &row = rows.at(i);
         if (!showsGradient(l, row, tab))
             continue;
+        const bool shared = sharedGradient(row, r);
+        const QString part = row.key.endsWith(QLatin1String("bordergrad")) ? QStringLiteral("border gradient")
+                                                                            : QStringLiteral("fill gradient");
         for (const QString &key : gradientKeys(row, r)) {
             Choice &c = choiceFor(key);
             c.options = gradientOptions(row);
             c.mirrored = true;
-            // A combo box shows its own state's key, or the one of all states.
-            if (key == (gradientKeys(row, r).size() > 1 ? row.key : gradientKeys(row, r).first()))
+            // A combo box shows the key it writes, its own state's of a
+            // joint choice; named after its tab where it is its state's own
+            // ("Ring fill gradient"), else after its part alone.
+            if (shared || key == row.key)
                 c.controls << row.combo;
-            // Named after its own tab where it is its state's own ("Ring
-            // fill gradient"), else after its part alone.
-            const QString part = key.endsWith(QLatin1String("bordergrad")) ? QStringLiteral("border gradient")
-                                                                           : QStringLiteral("fill gradient");
-            if (c.word.isEmpty() || key == row.key)
-                c.word = key == row.sharedKey && !r.perStateGradients && !key.startsWith(QLatin1String("fader"))
-                             ? part
-                             : l.colourCaptions.value(tab) + QLatin1Char(' ') + part;
+            if (shared || key == row.key || c.word.isEmpty())
+                c.word = shared ? part : l.colourCaptions.value(tab) + QLatin1Char(' ') + part;
         }
     }
     for (Choice &c : list)

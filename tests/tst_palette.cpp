@@ -148,6 +148,26 @@ class TstPalette : public QObject
         written << path;
     }
 
+    // Presses the palette button of `type` with a left template file that
+    // holds its built-in template with `changes` over it (a null value: no
+    // such line); the status bar's message before goes to `before`, what was
+    // told after to `told`.
+    void pressWithTemplate(ScriptedDialogs &d, MainWindow &w, registry::Type type, const Map &changes,
+                           QString *before, QString *told)
+    {
+        Map lines = registry::builtin(type, templates::Side::Left);
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+            if (it.value().isNull())
+                lines.remove(it.key());
+            else
+                lines.insert(it.key(), it.value());
+        }
+        writeTemplate(w, registry::fileName(type, templates::Side::Left), templateBytes(lines));
+        *before = w.statusBar()->currentMessage();
+        QVERIFY(pressPalette(w, type));
+        *told = toldRepairs(w, d, *before);
+    }
+
 private slots:
     void cleanup()
     {
@@ -1107,19 +1127,18 @@ private slots:
         };
         ScriptedDialogs d;
         MainWindow w;
-        const QString file = registry::fileName(type, templates::Side::Left);
         const Map builtin = registry::builtin(type, templates::Side::Left);
-        Map lines = builtin;
+        Map changes;
         for (int k = 0; k < held.size(); ++k)
-            lines.insert(held.at(k).key, valueOf(k));
-        writeTemplate(w, file, templateBytes(lines));
-        const QString before = w.statusBar()->currentMessage();
-        QVERIFY(pressPalette(w, type));
+            changes.insert(held.at(k).key, valueOf(k));
+        QString before, told;
+        pressWithTemplate(d, w, type, changes, &before, &told);
+        if (QTest::currentTestFailed())
+            return;
         const Map &map = w.properties.at(1);
         // The circular equalizer selects its new element, whose note then
         // takes the status bar.
         const bool tellable = type != registry::Type::EqRound;
-        const QString told = toldRepairs(w, d, before);
         if (kind < 0 && tellable)
             QCOMPARE(told, before);
         for (int k = 0; k < held.size(); ++k) {
@@ -1169,23 +1188,18 @@ private slots:
         };
         ScriptedDialogs d;
         MainWindow w;
-        const QString file = registry::fileName(type, templates::Side::Left);
         const Map builtin = registry::builtin(type, templates::Side::Left);
-        Map lines = builtin;
-        for (int k = 0; k < choices.size(); ++k) {
-            if (valueOf(k).isNull())
-                lines.remove(choices.at(k).key);
-            else
-                lines.insert(choices.at(k).key, valueOf(k));
-        }
-        writeTemplate(w, file, templateBytes(lines));
-        const QString before = w.statusBar()->currentMessage();
-        QVERIFY(pressPalette(w, type));
+        Map changes;
+        for (int k = 0; k < choices.size(); ++k)
+            changes.insert(choices.at(k).key, valueOf(k));
+        QString before, told;
+        pressWithTemplate(d, w, type, changes, &before, &told);
+        if (QTest::currentTestFailed())
+            return;
         const Map &map = w.properties.at(1);
         // The circular equalizer selects its new element, whose note then
         // takes the status bar.
         const bool tellable = type != registry::Type::EqRound;
-        const QString told = toldRepairs(w, d, before);
         bool mended = false;
         for (int k = 0; k < choices.size(); ++k) {
             const panel::Choice &c = choices.at(k);

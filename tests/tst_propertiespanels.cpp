@@ -134,6 +134,22 @@ bool onScreen(QWidget *widget, QWidget *panel)
     return true;
 }
 
+// Opens every tab `control` lies on, as a user would to reach it: whether
+// each of them is enabled and the control then shows in the panel.
+bool reach(QWidget *control, QWidget *panel)
+{
+    bool reachable = true;
+    for (QWidget *at = control; at && at != panel; at = at->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(at->parentWidget() ? at->parentWidget()->parentWidget() : nullptr)) {
+            const int tab = tabs->indexOf(at);
+            if (tab < 0)
+                continue;
+            reachable = reachable && tabs->isTabEnabled(tab);
+            tabs->setCurrentIndex(tab);
+        }
+    return reachable && onScreen(control, panel);
+}
+
 // Everything the panel shows: each visible control's place, enabled state and value.
 QMap<QString, QString> snapshot(MainWindow &w)
 {
@@ -1312,20 +1328,9 @@ private slots:
                 continue;
             if (!spin && !(line && line->validator()))
                 continue;
-            // Opens every tab the field lies on, as a user would to reach it.
-            bool reachable = true;
-            for (QWidget *at = field; at && at != panel; at = at->parentWidget())
-                if (auto *tabs = qobject_cast<QTabWidget *>(at->parentWidget() ? at->parentWidget()->parentWidget()
-                                                                                 : nullptr)) {
-                    const int tab = tabs->indexOf(at);
-                    if (tab < 0)
-                        continue;
-                    reachable = reachable && tabs->isTabEnabled(tab);
-                    tabs->setCurrentIndex(tab);
-                }
             // A field the type disables until a choice (an icon's size) is
             // the type's field all the same.
-            if (!reachable || !onScreen(field, panel))
+            if (!reach(field, panel))
                 continue;
             const QString name = field->objectName();
             const Map before = w.properties.at(element);
@@ -1432,18 +1437,7 @@ private slots:
                 auto *combo = qobject_cast<QComboBox *>(control);
                 if (!(button && button->isCheckable()) && !combo)
                     continue;
-                // Opens every tab the control lies on, as a user would to reach it.
-                bool reachable = true;
-                for (QWidget *at = control; at && at != panel; at = at->parentWidget())
-                    if (auto *tabs = qobject_cast<QTabWidget *>(at->parentWidget() ? at->parentWidget()->parentWidget()
-                                                                                     : nullptr)) {
-                        const int tab = tabs->indexOf(at);
-                        if (tab < 0)
-                            continue;
-                        reachable = reachable && tabs->isTabEnabled(tab);
-                        tabs->setCurrentIndex(tab);
-                    }
-                if (!reachable || !onScreen(control, panel))
+                if (!reach(control, panel))
                     continue;
                 // A control the type disables until another choice (a jog's
                 // rotation, which an album art platter enables) is the type's all the same.
