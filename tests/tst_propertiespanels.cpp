@@ -1383,12 +1383,7 @@ private slots:
     // choice or a key: a choice added to a panel is walked too. The deck and
     // the numbered group place the element among the others, which every
     // reader checks on its own.
-    void everyChoiceIsHeldAtTheDoors_data()
-    {
-        QTest::addColumn<registry::Type>("type");
-        for (const registry::Type type : elementpanels::types())
-            QTest::newRow(registry::record(type).name.toLatin1()) << type;
-    }
+    void everyChoiceIsHeldAtTheDoors_data() { everyNumberFieldIsHeldAtTheDoors_data(); }
     void everyChoiceIsHeldAtTheDoors()
     {
         QFETCH(registry::Type, type);
