@@ -379,13 +379,15 @@ bool replaceSettings(const QString &file, const QMap<QString, QString> &settings
 
 namespace {
 
-// The ranges of the settings dialog's fields.
+// The ranges of the settings dialog's fields; its check boxes (the grid
+// shown, the grid snapped to) offer 0 and 1.
 struct Range
 {
     const char *key;
     int low, high;
 };
-const Range ranges[] = {{"skintype", 0, 2}, {"gridsize", 0, 99}, {"gridstep", 1, 99}};
+const Range ranges[] = {{"skintype", 0, 2}, {"gridsize", 0, 99}, {"gridstep", 1, 99},
+                        {"gridshow", 0, 1}, {"gridsnap", 0, 1}};
 
 // The colours, which a new project's skin and the grid take as they stand.
 const char *const colours[] = {"skincolor", "gridcolor"};

@@ -4,11 +4,11 @@
 // told with the reader's reason and leaves the open project as it was; a file
 // cut short is told and opened only when the user says so, and then not
 // under its name; an opened file gives one element per block, each keeping
-// every value read (an empty name, or one that shows nothing, becomes the
-// one its tree row shows, the latter told) but
-// the sides Open mends and tells, and every panel with its members. Save then writes what a fresh write of the
-// store gives (never over a file opened in part), and that reads back whole
-// and the same.
+// every value read (an empty name becomes the one its tree row shows, one
+// that shows nothing the same, told) but the sides, sizes and choices Open
+// mends and tells, and every panel with its members. Save then writes what
+// a fresh write of the store gives (never over a file opened in part), and
+// that reads back whole and the same.
 #include "fuzzwindow.h"
 
 #include "canvas/editorscene.h"
@@ -102,8 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (repairsTold && mended)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
                         && (told.last().text.contains(QStringLiteral("had sizes a skin cannot hold"))
-                            || told.last().text.contains(QStringLiteral("had numbers outside the ranges"))),
-                    "element sizes and numbers the editor cannot take are told");
+                            || told.last().text.contains(QStringLiteral("had numbers outside the ranges"))
+                            || told.last().text.contains(QStringLiteral("had choices the panel does not offer"))),
+                    "element sizes, numbers and choices the editor cannot take are told");
     // Deleted elements, group elements and placeholders are not mended, nor
     // a twin placed from one.
     auto unmended = [&w](int i) {
@@ -129,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 const keys::Key *k = keys::find(key);
                 fuzz::check(templates::sides().contains(key) || !k
                                 || elementsides::takes(record->type, key, map.value(key, QStringLiteral("0"))),
-                            "every element opens with sizes the panel takes");
+                            "every element opens with sizes and choices the panel takes");
             }
         }
     if (repairsTold && read.unparentedTwins > 0)
