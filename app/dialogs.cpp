@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace dialogs {
 
 QColor Backend::getColor(const QColor &initial, QWidget *parent, const QString &title,
@@ -55,6 +57,28 @@ QString defaultSuffix(const QString &filter)
 
 namespace {
 
+// `text` with each of its lines laid out left to right. A box's label and
+// its details lay each line out in the direction of its first letter, one
+// inside a quoted name too: a repair that begins with a name in Hebrew
+// would read from the right, its full stop at the left. Such a line begins
+// with a left-to-right mark; the others are left as they are.
+QString leftToRight(const QString &text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList laid;
+    laid.reserve(lines.size());
+    for (const QString &line : lines) {
+        const QVector<uint> points = line.toUcs4();
+        const auto strong = std::find_if(points.cbegin(), points.cend(), [](uint u) {
+            const QChar::Direction d = QChar::direction(u);
+            return d == QChar::DirL || d == QChar::DirR || d == QChar::DirAL;
+        });
+        const bool fromRight = strong != points.cend() && QChar::direction(*strong) != QChar::DirL;
+        laid << (fromRight ? QChar(0x200E) + line : line);
+    }
+    return laid.join(QLatin1Char('\n'));
+}
+
 // A message's text as its box shows it, and how it goes in the box: a box
 // is widened, and cut short, until it stands within the screen.
 class Fitting
@@ -101,8 +125,8 @@ public:
     }
 
     // The beginning of `text` that stands at `width` with `tail` after it:
-    // whole paragraphs where one fits.
-    QString beginning(const QString &text, int width, const QString &tail) const
+    // whole paragraphs where one fits, or whole lines when `lines`.
+    QString beginning(const QString &text, int width, const QString &tail, bool lines = false) const
     {
         int low = 0, high = text.size();
         while (low < high) {
@@ -112,7 +136,8 @@ public:
             else
                 high = middle - 1;
         }
-        const int paragraph = low > 0 ? text.lastIndexOf(QStringLiteral("\n\n"), low - 1) : -1;
+        const QString breaks = lines ? QStringLiteral("\n") : QStringLiteral("\n\n");
+        const int paragraph = low > 0 ? text.lastIndexOf(breaks, low - 1) : -1;
         int end = paragraph > 0 ? paragraph : low;
         if (end > 0 && end < text.size() && text.at(end).isLowSurrogate())
             --end;
@@ -135,7 +160,9 @@ private:
 // up to the widest box the screen takes, until the text stands within half
 // the screen's height. A text that stands in no box shows its beginning,
 // and the whole in the box's details, a field that scrolls. A box with
-// details of its own keeps its text short.
+// details of its own (a few of many names in its text, all of them in its
+// details) is widened alike, and where its text still stands in no box,
+// shows its first lines.
 void fitText(QMessageBox &box, const QString &text)
 {
     QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -144,20 +171,24 @@ void fitText(QMessageBox &box, const QString &text)
         return;
     const Fitting fitting(*label, screen->availableGeometry());
     QString shown = fitting.breakable(text);
-    if (box.detailedText().isEmpty()) {
-        int width = fitting.usual();
-        if (!fitting.stands(shown, width)) {
-            const int most = fitting.most();
-            while (width < most && !fitting.stands(shown, width))
-                width = qMin(most, width + 50);
-            label->setMinimumWidth(width);
-        }
-        if (!fitting.stands(shown, width)) {
+    int width = fitting.usual();
+    if (!fitting.stands(shown, width)) {
+        const int most = fitting.most();
+        while (width < most && !fitting.stands(shown, width))
+            width = qMin(most, width + 50);
+        label->setMinimumWidth(width);
+    }
+    if (!fitting.stands(shown, width)) {
+        const QChar more(0x2026);
+        if (box.detailedText().isEmpty()) {
             shown = fitting.beginning(shown, width,
-                                      QStringLiteral("\n\n%1 (the details give the whole message)").arg(QChar(0x2026)));
-            box.setDetailedText(text);
+                                      QStringLiteral("\n\n%1 (the details give the whole message)").arg(more));
+            box.setDetailedText(leftToRight(text));
+        } else {
+            shown = fitting.beginning(shown, width, QStringLiteral("\n%1 (the details give them all)").arg(more), true);
         }
     }
+    shown = leftToRight(shown);
     if (shown != text)
         box.setText(shown);
 }
@@ -177,7 +208,7 @@ std::unique_ptr<QMessageBox> messageBox(QMessageBox::Icon icon, QWidget *parent,
     // Shown on request in a text field of fixed height that scrolls, however
     // long the text.
     if (!details.isEmpty())
-        box->setDetailedText(details);
+        box->setDetailedText(leftToRight(details));
     fitText(*box, text);
     return box;
 }

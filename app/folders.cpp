@@ -5,6 +5,7 @@
 
 #include "dialogs.h"
 #include "repairs.h"
+#include "elements/skinsize.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,7 +35,7 @@ QString MainWindow::emptydir(QString path)
 void MainWindow::loadsettings()
 {
     const QString file = workpath + "/settings.xml";
-    const QString shown = QDir::toNativeSeparators(file);
+    const QString shown = skinsize::quotedPath(file);
     const workfolders::SettingsReading reading = workfolders::readSettingsFile(file, settings);
     // The factory values, which stand in for what could not be read.
     QMap<QString, QString> factory;
@@ -84,7 +85,7 @@ void MainWindow::loadsettings()
                                      .arg(shown, reading.problem)
                                  + (kept.isEmpty() ? QString()
                                                    : tr(" The old file has been kept as \"%1\".")
-                                                         .arg(QDir::toNativeSeparators(kept))));
+                                                         .arg(skinsize::quotedPath(kept))));
         } else {
             // No room for another kept copy, a read-only folder, a full
             // disk: the session still needs its grid, names and colours.
@@ -123,7 +124,7 @@ bool MainWindow::savesettings()
         return true;
     if (!error.isEmpty())
         dialogs::warning(this, "Lumaform",
-                         tr("The settings could not be saved to \"%1\":\n%2").arg(QDir::toNativeSeparators(file), error));
+                         tr("The settings could not be saved to \"%1\":\n%2").arg(skinsize::quotedPath(file), error));
     return false;
 }
 
@@ -133,7 +134,7 @@ bool MainWindow::replacesettings()
     QString kept, error;
     if (!workfolders::replaceSettings(file, settings, &kept, &error)) {
         dialogs::warning(this, "Lumaform",
-                         tr("The settings could not be saved to \"%1\":\n%2").arg(QDir::toNativeSeparators(file), error));
+                         tr("The settings could not be saved to \"%1\":\n%2").arg(skinsize::quotedPath(file), error));
         return false;
     }
     settingsunread = false;
@@ -141,7 +142,7 @@ bool MainWindow::replacesettings()
         dialogs::information(this, "Lumaform",
                              tr("The settings have been saved to \"%1\". The file that could not be read has been "
                                 "kept as \"%2\".")
-                                 .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept)));
+                                 .arg(skinsize::quotedPath(file), skinsize::quotedPath(kept)));
     return true;
 }
 

@@ -41,6 +41,10 @@ namespace savefile {
 struct Written;
 }
 
+namespace unusablenote {
+struct Picture;
+}
+
 namespace Ui {
 class MainWindow;
 }
@@ -676,13 +680,13 @@ public slots:
 
     // export/exportcommand.cpp
     void on_actionExport_triggered();
-    // `unusable`: the pictures the sheet lacks, each as "file (element)";
+    // `unusable`: the pictures the sheet lacks, each with its element;
     // `written`: what the file holds once written; `refused`: set when the
     // skin cannot be made as it stands (a picture or the sheet too large, a
     // part below a pixel), which `error` tells without a file, and left
     // clear when the sheet could not be drawn or written.
-    bool createpng(QString *error = nullptr, QStringList *unusable = nullptr, savefile::Written *written = nullptr,
-                   bool *refused = nullptr);
+    bool createpng(QString *error = nullptr, QVector<unusablenote::Picture> *unusable = nullptr,
+                   savefile::Written *written = nullptr, bool *refused = nullptr);
     bool createxml(QString *error = nullptr, savefile::Written *written = nullptr);
     QList<int> exportlist();
 

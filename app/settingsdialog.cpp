@@ -232,7 +232,7 @@ void Settings::on_pushButton_clicked()
     if (!settingsfile::restoreFactory(file, &error)) {
         dialogs::warning(this, "Lumaform",
                          tr("The factory settings could not be written to \"%1\":\n%2")
-                             .arg(QDir::toNativeSeparators(file), error));
+                             .arg(skinsize::quotedPath(file), error));
         return;
     }
     loadsettings();

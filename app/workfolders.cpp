@@ -106,9 +106,9 @@ QString folderProblem(const QString &path)
     if (info.isSymLink())
         return QString("%1 is a symbolic link, not a folder of its own: the editor works only in a real folder "
                        "there. Remove the link and try again.")
-            .arg(QDir::toNativeSeparators(path));
+            .arg(skinsize::quotedPath(path));
     if (info.exists() && !info.isDir())
-        return QString("%1 is not a folder. Remove or rename it and try again.").arg(QDir::toNativeSeparators(path));
+        return QString("%1 is not a folder. Remove or rename it and try again.").arg(skinsize::quotedPath(path));
     return QString();
 }
 
@@ -122,7 +122,7 @@ QString emptyDir(const QString &path)
         errno = 0;
         if (!QDir().mkdir(path))
             return QString("The folder %1 cannot be created (%2).")
-                .arg(QDir::toNativeSeparators(path), qt_error_string(errno));
+                .arg(skinsize::quotedPath(path), qt_error_string(errno));
         return QString();
     }
     // Entries are removed by name inside the real folder: a link among them
@@ -256,7 +256,7 @@ bool replaceUnusable(const QString &file, const QByteArray &bytes, QString *kept
     if (!moveAside(file, &bad)) {
         if (error)
             *error = QStringLiteral("the old file could not be kept as \"%1\" (%2)")
-                         .arg(QDir::toNativeSeparators(bad), qt_error_string(errno));
+                         .arg(skinsize::quotedPath(bad), qt_error_string(errno));
         return false;
     }
     if (!savefile::write(file, bytes, error)) {
@@ -379,13 +379,15 @@ bool replaceSettings(const QString &file, const QMap<QString, QString> &settings
 
 namespace {
 
-// The ranges of the settings dialog's fields.
+// The ranges of the settings dialog's fields; its check boxes (the grid
+// shown, the grid snapped to) offer 0 and 1.
 struct Range
 {
     const char *key;
     int low, high;
 };
-const Range ranges[] = {{"skintype", 0, 2}, {"gridsize", 0, 99}, {"gridstep", 1, 99}};
+const Range ranges[] = {{"skintype", 0, 2}, {"gridsize", 0, 99}, {"gridstep", 1, 99},
+                        {"gridshow", 0, 1}, {"gridsnap", 0, 1}};
 
 // The colours, which a new project's skin and the grid take as they stand.
 const char *const colours[] = {"skincolor", "gridcolor"};

@@ -2,6 +2,7 @@
 
 #include "elements/keys.h"
 #include "elements/registry.h"
+#include "elements/skinsize.h"
 
 #include "canvas/basicshapesitem.h"
 #include "canvas/pictures.h"
@@ -426,7 +427,8 @@ QString treeName(const Map &map, const Kind &kind, int index)
 
 QString treeNameFrom(const QString &name, const Kind &kind, int index)
 {
-    return name.isEmpty() ? kind.prefix + QString::number(index) : name;
+    // A name that shows nothing would leave every message naming nothing.
+    return skinsize::showsNothing(name) ? kind.prefix + QString::number(index) : name;
 }
 
 QString givenName(const Kind &kind, int index, const std::function<bool(const QString &)> &inUse)

@@ -193,7 +193,8 @@ ItemValues itemValues(const Map &map, const Kind &kind);
 int group(const Map &map);
 
 // The tree row's name and deck description, from the map or from its
-// "itemname" and "deck".
+// "itemname" and "deck". An element without a name, or with one that
+// shows nothing (skinsize::showsNothing), is named by its kind and index.
 QString treeName(const Map &map, const Kind &kind, int index);
 QString deckDescription(const Map &map);
 QString treeNameFrom(const QString &itemname, const Kind &kind, int index);

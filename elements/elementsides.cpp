@@ -8,6 +8,7 @@
 #include "model/mapvalues.h"
 #include "model/placement.h"
 #include "properties/editrecords.h"
+#include "properties/panelchoices.h"
 #include "properties/panellayouts.h"
 
 #include <QStringList>
@@ -73,6 +74,7 @@ struct Size
 struct Checked
 {
     QVector<Size> sizes;
+    QVector<const panel::Choice *> choices; // the keys its panel offers a choice of
     QStringList mended;
 };
 
@@ -110,6 +112,11 @@ const Checked &checkedFor(registry::Type type)
                     && (k.name == r.kind.radiuskey || k.name == r.kind.borderkey
                         || construction::reads(r.kind, k.name)))
                     add(&k, std::nullopt);
+            for (const panel::Choice &choice : panel::choices(r.type))
+                if (!c.mended.contains(choice.key)) {
+                    c.choices.append(&choice);
+                    c.mended.append(choice.key);
+                }
             table.insert(int(r.type), c);
         }
         return table;
@@ -147,9 +154,13 @@ std::optional<Bounds> heldRange(registry::Type type, const QString &key)
 
 bool takes(registry::Type type, const QString &key, const QString &text)
 {
-    for (const Size &size : checkedFor(type).sizes)
+    const Checked &checked = checkedFor(type);
+    for (const Size &size : checked.sizes)
         if (size.key->name == key)
             return holds(registry::record(type).name, size, text);
+    for (const panel::Choice *choice : checked.choices)
+        if (choice->key == key)
+            return panel::offers(*choice, text);
     return true;
 }
 
@@ -200,18 +211,28 @@ void Mender::mend(Map *map, int index, const Map *element, const Map *reset)
         return wasReset(key) || !holds(type, size, map->value(key));
     };
     const QVector<Size> &sizes = checkedFor(record->type).sizes;
+    const QVector<const panel::Choice *> &choices = checkedFor(record->type).choices;
+    // A choice's value as written; a missing one reads as 0, as the element
+    // takes it.
+    auto unoffered = [&](const panel::Choice *choice) {
+        if (!map->contains(choice->key))
+            return !panel::offers(*choice, QStringLiteral("0"));
+        return wasReset(choice->key) || !panel::offers(*choice, map->value(choice->key));
+    };
     const bool sidesKept = usable(map->value(widthKey)) && usable(map->value(heightKey))
                            && (!follows
                                || construction::geometry(map->value(widthKey))
                                       == construction::geometry(map->value(heightKey)));
-    if (sidesKept && std::none_of(sizes.cbegin(), sizes.cend(), [&](const Size &size) { return refused(size); }))
+    if (sidesKept && std::none_of(sizes.cbegin(), sizes.cend(), [&](const Size &size) { return refused(size); })
+        && std::none_of(choices.cbegin(), choices.cend(), unoffered))
         return;
 
     const QString name = construction::treeNameFrom(map->value(QStringLiteral("itemname")), record->kind, index);
     auto mended = [&](const QString &key, Repair::From from, const QString &now,
-                      std::optional<Bounds> held = std::nullopt) {
+                      std::optional<Bounds> held = std::nullopt, const panel::Choice *choice = nullptr) {
         Repair r;
         r.held = held;
+        r.choice = choice;
         r.element = index;
         r.name = name;
         r.key = key;
@@ -265,6 +286,22 @@ void Mender::mend(Map *map, int index, const Map *element, const Map *reset)
             mended(key, Repair::From::Element, element->value(key), size.held);
         else
             mended(key, Repair::From::Template, fromTemplate(key, keeps), size.held);
+    }
+
+    // Each choice likewise; a twin takes its deck-1 element's where an edit
+    // of the choice gives it the same.
+    for (const panel::Choice *choice : choices) {
+        if (!unoffered(choice))
+            continue;
+        const QString &key = choice->key;
+        const auto keeps = [choice](const QString &text) { return panel::offers(*choice, text); };
+        if (element && choice->mirrored && element->contains(key) && keeps(element->value(key))) {
+            mended(key, Repair::From::Element, element->value(key), std::nullopt, choice);
+        } else {
+            const QString value = fromTemplate(key, keeps);
+            mended(key, Repair::From::Template, keeps(value) ? value : choice->options.first().value, std::nullopt,
+                   choice);
+        }
     }
 }
 
@@ -335,18 +372,47 @@ QVector<Repair> mendTemplate(Map *map, const Map &builtin)
 namespace {
 
 // What a repair mended, as the messages say it: a side or another size a
-// typed field takes, or a number a control holds to its range.
-enum class Kind { Side, Size, Number };
+// typed field takes, a number a control holds to its range, or a choice.
+enum class Kind { Side, Size, Number, Choice };
 
 Kind kindOf(const Repair &r)
 {
-    return isSide(r) ? Kind::Side : r.held ? Kind::Number : Kind::Size;
+    return r.choice ? Kind::Choice : isSide(r) ? Kind::Side : r.held ? Kind::Number : Kind::Size;
+}
+
+// What a message calls the key a repair mended.
+QString wordOf(const Repair &r)
+{
+    return r.choice ? r.choice->word : keys::messageName(r.key);
+}
+
+// The value a repair gave, as a message says it: a choice by the name the
+// panel shows it by, a number with its unit.
+QString nowOf(const Repair &r)
+{
+    if (r.choice) {
+        const panel::Option *option = panel::optionOf(*r.choice, r.now);
+        return option ? option->name : r.now;
+    }
+    return isSide(r) ? pixels(r.now) : keys::withUnit(r.key, r.now);
+}
+
+// What a choice offers: "Vertical (0), Horizontal (1)".
+QString offered(const panel::Choice &choice)
+{
+    QStringList options;
+    for (const panel::Option &o : choice.options)
+        options << QStringLiteral("%1 (%2)").arg(o.name, o.value);
+    return options.join(QStringLiteral(", "));
 }
 
 // The range a refused value is not in: "a number from 0 to 180", "a size
-// from 1 to 1000000".
+// from 1 to 1000000", or the options of a choice: "one of Vertical (0),
+// Horizontal (1)".
 QString range(const Repair &r)
 {
+    if (r.choice)
+        return QStringLiteral("one of ") + offered(*r.choice);
     const keys::Key *k = keys::find(r.key);
     const int low = r.held ? r.held->least : isSide(r) || !k ? 1 : keys::lowest(*k);
     const int high = r.held ? r.held->most : skinsize::largest;
@@ -362,13 +428,14 @@ QString brief(const QVector<Repair> &repairs, const QString &file)
     QStringList given, taken;
     for (const Repair &r : repairs) {
         // One arg() call each: a value from a file may hold "%1".
-        const QString what = keys::messageName(r.key);
+        const QString what = wordOf(r);
         given << (r.missing                         ? QStringLiteral("no %1").arg(what)
                   : r.from == Repair::From::Width ? QStringLiteral("the %1 \"%2\"").arg(what, skinsize::quoted(r.was))
                                                   : QStringLiteral("the %1 \"%2\" (not %3)")
                                                         .arg(what, skinsize::quoted(r.was), range(r)));
-        const QString now = keys::withUnit(r.key, r.now);
+        const QString now = nowOf(r);
         taken << (r.from == Repair::From::Width ? QStringLiteral("its width as its height, %1").arg(pixels(r.now))
+                  : r.choice                    ? QStringLiteral("the built-in %1, %2").arg(what, now)
                                                 : QStringLiteral("the built-in %1 of %2").arg(what, now));
     }
     return QStringLiteral("The template %1 gives a new element %2: it takes %3.")
@@ -377,15 +444,17 @@ QString brief(const QVector<Repair> &repairs, const QString &file)
 
 QString faults(const QVector<Repair> &repairs)
 {
-    const bool numbers = std::any_of(repairs.cbegin(), repairs.cend(),
-                                     [](const Repair &r) { return kindOf(r) == Kind::Number; });
-    const bool sizes = std::any_of(repairs.cbegin(), repairs.cend(),
-                                   [](const Repair &r) { return kindOf(r) != Kind::Number; });
-    const QString held = QStringLiteral("numbers outside the ranges the panel holds them to");
-    const QString drawn = QStringLiteral("sizes a skin cannot hold or the canvas cannot show");
-    if (sizes && numbers)
-        return QStringLiteral("had %1, and %2").arg(drawn, held);
-    return QStringLiteral("had %1").arg(numbers ? held : drawn);
+    auto any = [&repairs](auto test) { return std::any_of(repairs.cbegin(), repairs.cend(), test); };
+    QStringList had;
+    if (any([](const Repair &r) { return kindOf(r) == Kind::Side || kindOf(r) == Kind::Size; }))
+        had << QStringLiteral("sizes a skin cannot hold or the canvas cannot show");
+    if (any([](const Repair &r) { return kindOf(r) == Kind::Number; }))
+        had << QStringLiteral("numbers outside the ranges the panel holds them to");
+    if (any([](const Repair &r) { return kindOf(r) == Kind::Choice; }))
+        had << QStringLiteral("choices the panel does not offer");
+    if (had.size() > 1)
+        had.last().prepend(QStringLiteral("and "));
+    return QStringLiteral("had ") + had.join(QStringLiteral(", "));
 }
 
 QStringList describe(const QVector<Repair> &repairs)
@@ -401,8 +470,8 @@ QStringList describe(const QVector<Repair> &repairs)
         }
         named.insert(r.element);
         const QString name = skinsize::quotedName(r.name);
-        const QString word = keys::messageName(r.key);
-        const QString now = isSide(r) ? pixels(r.now) : keys::withUnit(r.key, r.now);
+        const QString word = wordOf(r);
+        const QString now = nowOf(r);
         // One arg() call each: a value from a file may hold "%1".
         const QString what = r.missing ? QStringLiteral("%1 had no %2").arg(name, word)
                                        : QStringLiteral("%1's %2 \"%3\" is not %4")
@@ -422,11 +491,16 @@ QStringList describe(const QVector<Repair> &repairs)
             break;
         }
     }
-    const int numbers = 1 << int(Kind::Number);
-    const QString what = othersKinds == 1 << int(Kind::Side) ? QStringLiteral("sides")
-                         : !(othersKinds & numbers)          ? QStringLiteral("sizes")
-                         : othersKinds == numbers            ? QStringLiteral("numbers")
-                                                             : QStringLiteral("sizes and numbers");
+    auto had = [othersKinds](Kind kind) { return othersKinds & 1 << int(kind); };
+    QStringList kinds;
+    if (had(Kind::Side) || had(Kind::Size))
+        kinds << (had(Kind::Size) ? QStringLiteral("sizes") : QStringLiteral("sides"));
+    if (had(Kind::Number))
+        kinds << QStringLiteral("numbers");
+    if (had(Kind::Choice))
+        kinds << QStringLiteral("choices");
+    const QString last = kinds.isEmpty() ? QString() : kinds.takeLast();
+    const QString what = kinds.isEmpty() ? last : kinds.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
     if (others.size() == 1)
         said << QStringLiteral("The %1 of one more element were mended likewise.").arg(what);
     else if (others.size() > 1)

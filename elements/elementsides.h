@@ -20,6 +20,10 @@ namespace registry {
 enum class Type;
 }
 
+namespace panel {
+struct Choice;
+}
+
 namespace elementsides {
 
 using Map = QMap<QString, QString>;
@@ -49,6 +53,10 @@ struct Repair
     // The range of the control that writes it, for a number the panel holds
     // in a spin box or the font dialog; none: a size, typed.
     std::optional<Bounds> held;
+    // The choice of the panel that writes it, for a key the panel offers a
+    // choice of (a check box, radio buttons, a combo box): `now` is one of
+    // its values.
+    const panel::Choice *choice = nullptr;
 };
 
 // Whether `text` is a side the element keeps: a number from 1 to 1,000,000
@@ -64,8 +72,12 @@ bool usable(const QString &text);
 // the two unequal. Each other size or number of mendedKeys is kept when the
 // panel would hold it (takes), a missing one when the panel would hold 0;
 // any other takes a new element's the same way, a
-// twin its deck-1 element's where the two share the key. Deleted elements
-// are left alone: nothing shows them.
+// twin its deck-1 element's where the two share the key. Each key the panel
+// offers a choice of (panel::choices) is kept when it holds a value the
+// choice offers, as written, a missing one when the choice offers 0; any
+// other takes a new element's, a twin's its deck-1 element's where an edit
+// of the choice gives the twin the same. Deleted
+// elements are left alone: nothing shows them.
 class Mender
 {
 public:
@@ -112,8 +124,9 @@ QVector<Repair> mendTemplate(Map *map, const Map &builtin);
 
 // The keys the doors mend on an element of `type`: the sides, each number
 // a control of its panel holds to a range (a spin box, the font dialog's
-// sizes), whether or not a new element carries it, and each size the panel
-// checks by its range that the element takes and a new element carries.
+// sizes), whether or not a new element carries it, each size the panel
+// checks by its range that the element takes and a new element carries, and
+// each key its panel offers a choice of.
 // Template files give them as written (templates::lookup), so that a mend
 // quotes them.
 const QStringList &mendedKeys(registry::Type type);
@@ -130,8 +143,8 @@ std::optional<Bounds> heldRange(registry::Type type, const QString &key);
 
 // Whether an element of `type` keeps `text` for `key`, one of its
 // mendedKeys besides the sides, as the panel would hold it: a number in the
-// range of the control that writes it, or a size its typed field takes.
-// True for any other key.
+// range of the control that writes it, a size its typed field takes, or a
+// value its choice offers. True for any other key.
 bool takes(registry::Type type, const QString &key, const QString &text);
 
 // A template's repairs in one short sentence that a status bar shows whole,
@@ -140,7 +153,8 @@ QString brief(const QVector<Repair> &repairs, const QString &file);
 
 // What was wrong with the elements `repairs` mended, to follow their
 // subject ("Elements of the project ..."): "had sizes a skin cannot hold or
-// the canvas cannot show", or numbers outside the panel's ranges, or both.
+// the canvas cannot show", numbers outside the panel's ranges, choices the
+// panel does not offer, or more of these.
 QString faults(const QVector<Repair> &repairs);
 
 // The repairs told in a sentence each, for the user; only the first few

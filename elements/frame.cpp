@@ -1,5 +1,7 @@
 #include "model/links.h"
 #include "frame.h"
+
+#include "skinsize.h"
 #include "elements/registry.h"
 
 #include "app/mainwindow.h"
@@ -39,9 +41,10 @@ int construct(MainWindow &w, const Kind &kind, bool fromfile, Map map, int deck,
     const QRectF rect(0, 0, geometry(map.value(QStringLiteral("width"))),
                       geometry(map.value(QStringLiteral("height"))));
     // A loaded element without a name shows its label and index, as it
-    // always has; a new one is given a name no element goes by.
+    // always has; a new one whose name shows nothing (none, or a template's
+    // blank) is given a name no element goes by.
     const QString itemname = map.value(QStringLiteral("itemname"));
-    const QString name = itemname.isEmpty() && p.mode != Mode::File
+    const QString name = skinsize::showsNothing(itemname) && p.mode != Mode::File
                              ? givenName(kind, index, [&w](const QString &n) { return w.storeindex().named(n); })
                              : treeNameFrom(itemname, kind, index);
     const QString description = deckDescriptionFrom(map.value(QStringLiteral("deck")));

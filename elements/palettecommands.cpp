@@ -13,6 +13,7 @@
 #include "canvas/editorscene.h"
 #include "elements/elementsides.h"
 #include "elements/registry.h"
+#include "elements/skinsize.h"
 
 using registry::Type;
 using templates::Side;
@@ -61,6 +62,15 @@ void run(MainWindow &w, Type type)
             mended.add(elementsides::brief(repairs, registry::fileName(type, side)), repairs.size());
         return m;
     };
+    // A template's name that shows nothing gives way to a new element's
+    // name, as the element's row shows it: told with the names taken, a
+    // sentence a template.
+    QMap<Side, QStringList> renamed;
+    auto named = [&](const Map &m, Side side, int element) {
+        const QString given = m.value(QStringLiteral("itemname"));
+        if (!given.isEmpty() && skinsize::showsNothing(given))
+            renamed[side] << w.properties.at(element).value(QStringLiteral("itemname"));
+    };
     const Map left = map(Side::Left);
     if (left.size() < 2) {
         collected = nullptr;
@@ -69,13 +79,21 @@ void run(MainWindow &w, Type type)
     }
     if (r.palette.master) {
         const int master = r.construct(w, false, left, 0, 0);
+        named(left, Side::Left, master);
         w.scene->addItem(w.items.at(master));
     } else {
         const int deck1 = r.construct(w, false, left, 1, 0);
-        const Map right = registry::hasTemplate(type, Side::Right) ? map(Side::Right) : left;
+        named(left, Side::Left, deck1);
+        const bool ownRight = registry::hasTemplate(type, Side::Right);
+        const Map right = ownRight ? map(Side::Right) : left;
         const int deck2 = r.construct(w, false, right, 2, deck1);
+        named(right, ownRight ? Side::Right : Side::Left, deck2);
         w.scene->addItem(w.items.at(deck1));
         w.scene->addItem(w.items.at(deck2));
+    }
+    for (auto it = renamed.cbegin(); it != renamed.cend(); ++it) {
+        const QString whose = QStringLiteral("from the template %1").arg(registry::fileName(type, it.key()));
+        mended.add(skinsize::namedAnew(*it, whose), it->size());
     }
     collected = nullptr;
     if (!problems.isEmpty())

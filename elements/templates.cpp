@@ -2,6 +2,7 @@
 
 #include "files/keyvalue.h"
 #include "files/projectfile.h"
+#include "elements/skinsize.h"
 
 #include <QColor>
 #include <QDir>
@@ -80,7 +81,7 @@ QString describe(const Problems &problems)
             continue;
         paths.append(p.path);
         told.append(QStringLiteral("The template file \"%1\" could not be read:\n%2")
-                        .arg(QDir::toNativeSeparators(p.path), p.reason));
+                        .arg(skinsize::quotedPath(p.path), p.reason));
     }
     if (told.isEmpty())
         return {};

@@ -109,7 +109,7 @@ bool copyPreview(const QString &source, const QString &copy, QString *error, sav
 {
     QByteArray bytes;
     if (!keyvalue::readBytes(source, &bytes, error, maxPreviewSize)) {
-        *error = QDir::toNativeSeparators(source) + ": " + *error;
+        *error = skinsize::quotedPath(source) + ": " + *error;
         return false;
     }
     if (QFileInfo(copy).absoluteFilePath() == QFileInfo(source).absoluteFilePath()) {
@@ -138,7 +138,8 @@ QList<int> MainWindow::exportlist()
     return list;
 }
 
-bool MainWindow::createpng(QString *error, QStringList *unusable, savefile::Written *written, bool *refused)
+bool MainWindow::createpng(QString *error, QVector<unusablenote::Picture> *unusable, savefile::Written *written,
+                           bool *refused)
 {
     if (refused)
         *refused = false;
@@ -392,7 +393,7 @@ void MainWindow::on_actionExport_triggered()
         return;
 
     CommandLock lock(this);
-    QStringList unreadable;
+    QVector<unusablenote::Picture> unreadable;
     QString failed;
     QString error;
     bool refused = false;
@@ -422,11 +423,11 @@ void MainWindow::on_actionExport_triggered()
         failed = "preparing the staging folder";
     } else if (!createpng(&error, &unreadable, &png.written, &refused)) {
         // A skin refused as it stands was never saved: told as what it is.
-        failed = refused ? QString() : "saving " + QDir::toNativeSeparators(png.path);
+        failed = refused ? QString() : "saving " + skinsize::quotedPath(png.path);
     } else {
         progress(statusBar(), QStringLiteral("Done with png"));
         if (!createxml(&error, &xml.written)) {
-            failed = "writing " + QDir::toNativeSeparators(xml.path);
+            failed = "writing " + skinsize::quotedPath(xml.path);
         } else {
             progress(statusBar(), overwrite ? QStringLiteral("Done with XML") : QStringLiteral("Done with xml"));
             const bool packed = savefile::withinMemory([&] {
@@ -434,15 +435,15 @@ void MainWindow::on_actionExport_triggered()
                 if (QFileInfo(previewpath).isFile()) {
                     package::Staged copy{staging + "/" + skininfo.value("skinpreviewname"), {}};
                     if (!copyPreview(previewpath, copy.path, &error, &copy.written))
-                        failed = "copying the preview picture to " + QDir::toNativeSeparators(copy.path);
+                        failed = "copying the preview picture to " + skinsize::quotedPath(copy.path);
                     files << copy;
                 } else if (!previewpath.isEmpty()) {
                     // Moved or renamed since it was chosen: named with the
                     // pictures the sheet could not use.
-                    unreadable << QDir::toNativeSeparators(previewpath) + " (preview picture)";
+                    unreadable.append({previewpath, QString()});
                 }
                 if (failed.isEmpty() && !package::writeArchive(zip, files, &error))
-                    failed = "writing the archive " + QDir::toNativeSeparators(zip);
+                    failed = "writing the archive " + skinsize::quotedPath(zip);
             });
             if (!packed) {
                 failed = QStringLiteral("packing the skin");

@@ -1,6 +1,7 @@
 #include "package.h"
 
 #include "files/savefile.h"
+#include "elements/skinsize.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,7 +103,7 @@ bool liesIn(const QString &file, const QString &folder)
 
 QString targetProblem(const QString &zip)
 {
-    const QString shown = QDir::toNativeSeparators(zip);
+    const QString shown = skinsize::quotedPath(zip);
     struct stat st;
     if (::lstat(QFile::encodeName(zip).constData(), &st) != 0) {
         // Nothing there (or no folder yet to hold it, which writing tells).
@@ -190,7 +191,7 @@ QString clearStaged(const QString &folder, const QStringList &names)
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat st;
     if (fd < 0 || ::fstat(fd, &st) != 0) {
-        const QString why = QDir::toNativeSeparators(folder) + ": " + qt_error_string(errno);
+        const QString why = skinsize::quotedPath(folder) + ": " + qt_error_string(errno);
         if (fd >= 0)
             ::close(fd);
         return why;
@@ -213,7 +214,7 @@ QString clearStaged(const QString &folder, const QStringList &names)
         if (!why.isEmpty()) {
             why = QStringLiteral("%1 is %2 that stands where the export writes its %3, and it cannot be removed "
                                  "(%4): remove it and try again.")
-                      .arg(QDir::toNativeSeparators(folder + "/" + name), kind, name, why);
+                      .arg(skinsize::quotedPath(folder + "/" + name), kind, skinsize::quotedName(name), why);
             break;
         }
     }
@@ -244,7 +245,7 @@ static QString staleStaged(const QString &shown, const QString &found)
 // is read: a name that changed hands in between is judged by what it holds.
 static bool openStaged(QFile &in, const QString &path, QString *error)
 {
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = skinsize::quotedPath(path);
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
     if (::lstat(name.constData(), &st) != 0) {
@@ -290,14 +291,14 @@ static bool openStaged(QFile &in, const QString &path, QString *error)
 static bool addEntry(QuaZip &zip, const Staged &staged, QString *error)
 {
     const QString &path = staged.path;
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = skinsize::quotedPath(path);
     QFile in;
     if (!openStaged(in, path, error))
         return false;
     const QString name = QFileInfo(path).fileName();
     QuaZipFile out(&zip);
     if (!out.open(QIODevice::WriteOnly, QuaZipNewInfo(name, path))) {
-        *error = name + ": " + zipError(out.getZipError());
+        *error = skinsize::quotedName(name) + ": " + zipError(out.getZipError());
         return false;
     }
     qint64 copied = 0;
@@ -320,7 +321,7 @@ static bool addEntry(QuaZip &zip, const Staged &staged, QString *error)
     }
     out.close();
     if (!written || out.getZipError() != 0) {
-        *error = name + ": " + zipError(out.getZipError());
+        *error = skinsize::quotedName(name) + ": " + zipError(out.getZipError());
         return false;
     }
     return true;
@@ -400,7 +401,7 @@ QMap<QString, quint32> recordedSums(const QByteArray &directory)
 // is refused as well.
 static QString notAsStaged(const QMap<QString, quint32> &sums, const Staged &staged)
 {
-    const QString shown = QDir::toNativeSeparators(staged.path);
+    const QString shown = skinsize::quotedPath(staged.path);
     const QString name = QFileInfo(staged.path).fileName();
     if (!staged.written.crc)
         return shown + QStringLiteral(": no checksum was taken of it as the export wrote it, so its bytes cannot be "
@@ -418,8 +419,8 @@ bool writeArchive(const QString &zipPath, const QList<Staged> &files, QString *e
     errno = 0;
     if (!QDir().mkpath(folder)) {
         const int code = errno;
-        why = QFileInfo(folder).exists() ? QDir::toNativeSeparators(folder) + " is not a folder"
-                                         : "cannot create the folder " + QDir::toNativeSeparators(folder) + " ("
+        why = QFileInfo(folder).exists() ? skinsize::quotedPath(folder) + " is not a folder"
+                                         : "cannot create the folder " + skinsize::quotedPath(folder) + " ("
                                                + qt_error_string(code) + ")";
     } else if (why = targetProblem(zipPath), why.isEmpty()) {
         // Zipped straight into the temporary file of the checked write: the

@@ -424,10 +424,10 @@ QImage Pictures::noted(const QString &path, const QImage &image)
 {
     // An element without a picture chosen asks for none worth telling.
     if (image.isNull() && !path.isEmpty()) {
-        const QString entry = QDir::toNativeSeparators(path) + " (" + m_element + ")";
+        const QPair<QString, QString> entry(path, m_element);
         if (!m_told.contains(entry)) {
             m_told.insert(entry);
-            m_unusable << entry;
+            m_unusable.append({path, m_element});
         }
     }
     return image;

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "export/unusablenote.h"
+
 class QPainter;
 
 namespace savefile {
@@ -204,9 +206,9 @@ public:
     // The picture in Format_ARGB32, which recolouring keeps: the pixels a
     // recoloured copy of it would draw are its own in another colour.
     QImage recolourable(const QString &path);
-    // Every picture asked for that could not be used, as "file (element)",
+    // Every picture asked for that could not be used, with its element,
     // each once, in the order met.
-    const QStringList &unusable() const { return m_unusable; }
+    const QVector<unusablenote::Picture> &unusable() const { return m_unusable; }
 
 private:
     QImage noted(const QString &path, const QImage &image);
@@ -214,8 +216,8 @@ private:
     QHash<QString, QImage> m_pictures;
     QHash<QString, QImage> m_recolourable;
     QString m_element;
-    QStringList m_unusable;
-    QSet<QString> m_told; // m_unusable's entries, looked up at each request
+    QVector<unusablenote::Picture> m_unusable;
+    QSet<QPair<QString, QString>> m_told; // m_unusable's entries, looked up at each request
 };
 
 // A renderer draws one element's pictures into the sheet and writes their

@@ -1,30 +1,41 @@
 #include "unusablenote.h"
 
+#include "elements/skinsize.h"
+
+#include <QDir>
+#include <QStringList>
+
 namespace unusablenote {
 
-QString shortened(const QString &name)
+namespace {
+
+QString usedBy(const Picture &picture, QString (*quote)(const QString &))
 {
-    if (name.size() <= longest)
-        return name;
-    // The end names the file and its element, so it gets the larger part.
-    int head = longest / 4;
-    int tail = longest - head - 1;
-    // Never half a character that takes two UTF-16 units.
-    if (name.at(head - 1).isHighSurrogate())
-        --head;
-    if (name.at(name.size() - tail).isLowSurrogate())
-        --tail;
-    return name.left(head) + QChar(0x2026) + name.right(tail);
+    return picture.element.isEmpty() ? QStringLiteral("preview picture") : quote(picture.element);
 }
 
-Note compose(const QStringList &pictures)
+} // namespace
+
+QString line(const Picture &picture)
+{
+    return skinsize::quotedPath(picture.path) + QStringLiteral(" (") + usedBy(picture, skinsize::quotedName)
+           + QLatin1Char(')');
+}
+
+QString wholeLine(const Picture &picture)
+{
+    return skinsize::quotedWhole(QDir::toNativeSeparators(picture.path)) + QStringLiteral(" (")
+           + usedBy(picture, skinsize::quotedWhole) + QLatin1Char(')');
+}
+
+Note compose(const QVector<Picture> &pictures)
 {
     Note note;
     QStringList lines;
     bool whole = pictures.size() <= named;
     for (int k = 0; k < qMin(int(pictures.size()), named); ++k) {
-        lines << shortened(pictures.at(k));
-        whole = whole && lines.last() == pictures.at(k);
+        lines << line(pictures.at(k));
+        whole = whole && lines.last() == wholeLine(pictures.at(k));
     }
     note.text = QStringLiteral("Skin is created, but without these pictures, which could not be read:\n")
                 + lines.join('\n');
@@ -36,8 +47,13 @@ Note compose(const QStringList &pictures)
                          .arg(pictures.size());
     else if (!whole)
         note.text += QStringLiteral("\nThe details give each name in full.");
-    if (!whole)
-        note.details = pictures.join('\n');
+    if (!whole) {
+        QStringList all;
+        all.reserve(pictures.size());
+        for (const Picture &picture : pictures)
+            all << wholeLine(picture);
+        note.details = all.join('\n');
+    }
     return note;
 }
 

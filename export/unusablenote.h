@@ -4,16 +4,20 @@
 // of a few lines: the first few are named in its text, and the whole list
 // goes to its details, which scroll.
 #include <QString>
-#include <QStringList>
+#include <QVector>
 
 namespace unusablenote {
 
 // How many pictures the text names.
 constexpr int named = 5;
-// A name longer than this (in characters) is shortened in the text, its
-// middle left out: the start of its folder and the file with its element
-// stay.
-constexpr int longest = 160;
+
+// A picture that could not be used, and the element it was for (by the
+// name the user sees; empty for the skin's preview picture).
+struct Picture
+{
+    QString path;
+    QString element;
+};
 
 struct Note
 {
@@ -21,10 +25,15 @@ struct Note
     QString details; // every picture, one a line; empty when the text names them all whole
 };
 
-// The note for `pictures`, each as "file (element)", in the order met.
-Note compose(const QStringList &pictures);
+// A picture as the text names it, "file (element)", each quoted by the
+// rule every message quotes paths and names by: a long path keeps its
+// beginning and its file's name, a long name its beginning.
+QString line(const Picture &picture);
 
-// `name` no longer than `longest` characters: its middle replaced by "…".
-QString shortened(const QString &name);
+// The same whole, as the details give it.
+QString wholeLine(const Picture &picture);
+
+// The note for `pictures`, in the order met.
+Note compose(const QVector<Picture> &pictures);
 
 } // namespace unusablenote

@@ -8,6 +8,7 @@
 #include "files/savefile.h"
 #include "files/profilefile.h"
 #include "properties/display.h"
+#include "elements/skinsize.h"
 
 #include <QDir>
 #include <QStatusBar>
@@ -27,7 +28,7 @@ QString typefolder(const QString &profilespath, const QString &type)
 
 QString shown(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return skinsize::quotedPath(path);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "files/customelementfile.h"
 #include "files/projectfile.h"
 #include "files/savefile.h"
+#include "elements/skinsize.h"
 
 #include <QDir>
 
@@ -24,7 +25,7 @@ const char *const customFilter = "Custom (*.lfu)";
 
 QString shown(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return skinsize::quotedPath(path);
 }
 
 } // namespace
@@ -89,7 +90,7 @@ bool MainWindow::addcustomelements(const QString &path, const QString &entry)
         for (const customelementfile::Block &block : qAsConst(blocks)) {
             const QString type = block.map.value("type");
             if (!hasconstructor(type)) {
-                error = tr("It holds an element of the unknown type \"%1\".").arg(type);
+                error = tr("It holds an element of the unknown type \"%1\".").arg(skinsize::quoted(type));
                 break;
             }
         }
@@ -106,6 +107,14 @@ bool MainWindow::addcustomelements(const QString &path, const QString &entry)
                              QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Cancel)
                != QMessageBox::Open)
         return false;
+
+    // Names that show nothing, which the elements' rows replace.
+    QSet<int> blank;
+    for (int k = 0; k < blocks.size(); ++k) {
+        const QString given = blocks.at(k).map.value(QStringLiteral("itemname"));
+        if (!given.isEmpty() && skinsize::showsNothing(given))
+            blank.insert(k);
+    }
 
     // An element named as one of the project is takes a new element's name,
     // so that every message naming it names one element.
@@ -130,13 +139,15 @@ bool MainWindow::addcustomelements(const QString &path, const QString &entry)
     }
     sides.quote(said);
 
+    QStringList named;
     {
         // The elements join the store as one: the twins of the numbered
         // groups they join are placed once, at the end.
         const HeldReports held(*this);
         QList<int> added;
         int first = 0;
-        for (const customelementfile::Block &block : qAsConst(blocks)) {
+        for (int k = 0; k < blocks.size(); ++k) {
+            const customelementfile::Block &block = blocks.at(k);
             QMap<QString, QString> map = block.map;
             // The marker switches the constructor to custom element placement.
             map.insert("useritem", block.marker.isEmpty() ? QStringLiteral("2") : block.marker);
@@ -150,6 +161,8 @@ bool MainWindow::addcustomelements(const QString &path, const QString &entry)
             if (!block.isChild())
                 first = index;
             added.append(index);
+            if (blank.contains(k))
+                named << properties.at(index).value(QStringLiteral("itemname"));
         }
 
         for (int index : qAsConst(added)) {
@@ -164,19 +177,21 @@ bool MainWindow::addcustomelements(const QString &path, const QString &entry)
             placetwinsof(element);
     }
     Repairs repaired;
-    // The note names what the user chose: the library's entry as its menu
+    // The notes name what the user chose: the library's entry as its menu
     // shows it, or the file.
+    const QString source = entry.isEmpty() ? tr("\"%1\"").arg(shown(path))
+                                           : tr("the library's \"%1\"").arg(skinsize::quotedName(entry));
+    if (!named.isEmpty())
+        repaired.add(skinsize::namedAnew(named, tr("added from %1").arg(source)), named.size());
     if (!renamed.isEmpty())
-        repaired.add(customelementfile::describe(
-            renamed, entry.isEmpty() ? tr("\"%1\"").arg(shown(path))
-                                     : tr("the library's \"%1\"").arg(skinsize::quotedName(entry))));
+        repaired.add(customelementfile::describe(renamed, source));
     if (!sides.repairs().isEmpty())
-        repaired.add(tr("Elements added from \"%1\" %2.").arg(shown(path), elementsides::faults(sides.repairs())),
+        repaired.add(tr("Elements added from %1 %2.").arg(source, elementsides::faults(sides.repairs())),
                      elementsides::describe(sides.repairs()), sides.repairs().size());
     const int apart = int(std::count_if(blocks.cbegin(), blocks.cend(),
                                         [](const customelementfile::Block &b) { return b.apart; }));
     if (apart > 0)
-        repaired.add(projectfile::describeApartTwins(apart, 0, tr("the element file \"%1\"").arg(shown(path))).first(),
+        repaired.add(projectfile::describeApartTwins(apart, 0, entry.isEmpty() ? tr("the element file %1").arg(source) : source).first(),
                      apart);
     tellrepairs(*this, repaired);
     return true;

@@ -1,7 +1,7 @@
 #include "profilefile.h"
 
 #include "elements/construction.h"
-#include "model/mapvalues.h"
+#include "properties/panelchoices.h"
 
 #include <QHash>
 
@@ -87,12 +87,11 @@ bool takes(const QString &key, const QString &value)
         return false;
     case Kind::Colour:
         return construction::colour(value).isValid();
-    case Kind::Gradient: {
-        // Digits alone, as the element reads a whole number: "2.5" would draw
-        // as no gradient, and white space around the code is no part of it.
-        int code = -1;
-        return mapvalues::plainWhole(value, &code) && code >= 0 && code <= 3;
-    }
+    case Kind::Gradient:
+        // A code its combo box offers, as written: "2.5" would draw as no
+        // gradient, white space around the code is no part of it, and a
+        // border has no radial gradient.
+        return panel::offersGradient(key, value);
     }
     return false;
 }

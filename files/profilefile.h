@@ -33,9 +33,10 @@ QList<keyvalue::Line> parse(const QString &text, int *unread = nullptr);
 bool readFile(const QString &path, QList<keyvalue::Line> *lines, QString *error, int *unread = nullptr);
 
 // Whether a profile sets `value` for `key`: a key of the profile (keys()),
-// and a value that reads as a colour for a colour key, or as a gradient code
-// from 0 to 3 for a gradient key, as the element's constructor reads them.
-// An empty value is neither: it never wipes a colour.
+// and a value that reads as a colour for a colour key, as the element's
+// constructor reads it, or a gradient code its combo box offers for a
+// gradient key (a fill's 0 to 3, a border's 0 to 2). An empty value is
+// neither: it never wipes a colour.
 bool takes(const QString &key, const QString &value);
 
 // What applying a profile did with its lines.

@@ -37,7 +37,7 @@ constexpr int placeholderKey = 0x4c46;
 
 QString shown(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return skinsize::quotedPath(path);
 }
 
 // Save dialogs add the suffix when the name has none, as on Windows.
@@ -416,7 +416,7 @@ struct Counted
 
 // What Open repaired, a sentence each.
 Repairs openrepairs(const QString &path, const projectfile::Project &project,
-                    const QVector<skinsize::Repair> &resized, elementsides::Mender &sides)
+                    const QVector<skinsize::Repair> &resized, elementsides::Mender &sides, const QStringList &named)
 {
     const QString file = shown(path);
     Repairs repaired;
@@ -452,6 +452,8 @@ Repairs openrepairs(const QString &path, const projectfile::Project &project,
         else if (c.count > 1)
             repaired.add(MainWindow::tr(c.several).arg(QString::number(c.count), file), c.count);
     };
+    if (!named.isEmpty())
+        repaired.add(skinsize::namedAnew(named, MainWindow::tr("of the project \"%1\"").arg(file)), named.size());
     tell(counted[0]);
     // Twins set apart: of another type, then of an element that is not there.
     const QStringList apart = projectfile::describeApartTwins(project.unparentedTwins, project.danglingTwins,
@@ -508,6 +510,13 @@ bool MainWindow::loadproject()
     const QVector<skinsize::Repair> resized = mendskin(project, &background, QSize(skinwidth, skinheight));
     elementsides::Mender sides = mendelements(*this, project);
     addbackground(background);
+    // Names that show nothing, which the elements' rows replace.
+    QVector<QPair<int, QString>> blank;
+    for (int index = 1; index < project.elements.size(); ++index) {
+        const QString given = project.elements.at(index).value(QStringLiteral("itemname"));
+        if (!given.isEmpty() && skinsize::showsNothing(given))
+            blank.append({index, given});
+    }
     QVector<bool> hidden(project.elements.size(), true);
     const QList<int> groups = buildelements(*this, project, &hidden);
     // Every member comes before its group element, so all are built by now.
@@ -519,6 +528,12 @@ bool MainWindow::loadproject()
         restoregroup(g, members.value(g));
     placemendedtwins(*this, !resized.isEmpty(), sides.repairs());
     buildpanels(*this, project);
+    QStringList named;
+    for (const auto &b : qAsConst(blank)) {
+        const QString now = properties.at(b.first).value(QStringLiteral("itemname"));
+        if (now != b.second)
+            named << now;
+    }
 
     initgui();
     if (partial) {
@@ -539,10 +554,10 @@ bool MainWindow::loadproject()
     }
     // What was opened in part is saved nowhere yet, and a repaired project
     // is not what its file holds: closing asks.
-    if (!partial && resized.isEmpty() && sides.repairs().isEmpty() && project.regroupedTwins == 0
+    if (!partial && resized.isEmpty() && sides.repairs().isEmpty() && named.isEmpty() && project.regroupedTwins == 0
         && project.unparentedTwins == 0 && project.danglingTwins == 0)
         markunchanged();
-    tellrepairs(*this, openrepairs(path, project, resized, sides));
+    tellrepairs(*this, openrepairs(path, project, resized, sides, named));
     return true;
 }
 

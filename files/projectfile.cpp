@@ -4,6 +4,7 @@
 #include "keyvalue.h"
 
 #include "elements/keys.h"
+#include "elements/skinsize.h"
 #include "model/grouping.h"
 #include "model/groups.h"
 #include "model/placement.h"
@@ -627,8 +628,8 @@ bool read(const QString &text, Project *project, QString *error)
             }
             if (!namesIndex(value, index, index)) {
                 // A message shows a few characters of whatever stands there.
-                const QString shown = value.size() > 12 ? value.left(12) + QStringLiteral("...") : value.toString();
-                failure = QStringLiteral("Element %1 is numbered \"%2\".").arg(index).arg(shown);
+                failure = QStringLiteral("Element %1 is numbered \"%2\".")
+                              .arg(QString::number(index), skinsize::quoted(value.left(64).toString(), 12));
                 return;
             }
             const bool exact = exactLines && block.asRead() && key.position() == nextLine;

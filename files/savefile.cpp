@@ -1,6 +1,7 @@
 #include "savefile.h"
 
 #include "keyvalue.h"
+#include "elements/skinsize.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,8 +128,8 @@ QString linkProblem(const QString &path)
     struct stat st;
     if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
         return QString();
-    const QString link = QDir::toNativeSeparators(path);
-    const QString target = QDir::toNativeSeparators(QFileInfo(path).symLinkTarget());
+    const QString link = skinsize::quotedPath(path);
+    const QString target = skinsize::quotedPath(QFileInfo(path).symLinkTarget());
     if (::stat(name.constData(), &st) != 0) {
         const int code = errno;
         if (code == ENOENT || code == ENOTDIR)

@@ -4,10 +4,11 @@
 // told with the reader's reason and leaves the open project as it was; a file
 // cut short is told and opened only when the user says so, and then not
 // under its name; an opened file gives one element per block, each keeping
-// every value read (an empty name becomes the one its tree row shows) but
-// the sides Open mends and tells, and every panel with its members. Save then writes what a fresh write of the
-// store gives (never over a file opened in part), and that reads back whole
-// and the same.
+// every value read (an empty name becomes the one its tree row shows, one
+// that shows nothing the same, told) but the sides, sizes and choices Open
+// mends and tells, and every panel with its members. Save then writes what
+// a fresh write of the store gives (never over a file opened in part), and
+// that reads back whole and the same.
 #include "fuzzwindow.h"
 
 #include "canvas/editorscene.h"
@@ -75,9 +76,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const bool mended = !sides.repairs().isEmpty();
     const bool opened = !partial || openPart;
-    const int repairsTold = (read.unframedGroups > 0 || resized || mended || read.regroupedTwins > 0
+    // A name that shows nothing gives way to the one its row shows (checked
+    // below with every value), and every one that did is told.
+    bool blankNames = false;
+    for (int i = 1; opened && i < read.elements.size() && i < w.properties.size() && !blankNames; ++i) {
+        const QString given = read.elements.at(i).value(QStringLiteral("itemname"));
+        blankNames = !given.isEmpty() && skinsize::showsNothing(given)
+                     && w.properties.at(i).value(QStringLiteral("itemname")) != given;
+    }
+    const int repairsTold = (read.unframedGroups > 0 || resized || mended || blankNames || read.regroupedTwins > 0
                               || read.unparentedTwins > 0 || read.danglingTwins > 0)
                              && opened ? 1 : 0;
+    if (repairsTold && blankNames)
+        fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
+                        && told.last().text.contains(QStringLiteral("(only spaces or invisible characters)")),
+                    "names that show nothing are told");
     if (repairsTold && read.unframedGroups > 0)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
                         && told.last().text.contains(QStringLiteral("without a place or size")),
@@ -89,8 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (repairsTold && mended)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information
                         && (told.last().text.contains(QStringLiteral("had sizes a skin cannot hold"))
-                            || told.last().text.contains(QStringLiteral("had numbers outside the ranges"))),
-                    "element sizes and numbers the editor cannot take are told");
+                            || told.last().text.contains(QStringLiteral("had numbers outside the ranges"))
+                            || told.last().text.contains(QStringLiteral("had choices the panel does not offer"))),
+                    "element sizes, numbers and choices the editor cannot take are told");
     // Deleted elements, group elements and placeholders are not mended, nor
     // a twin placed from one.
     auto unmended = [&w](int i) {
@@ -116,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 const keys::Key *k = keys::find(key);
                 fuzz::check(templates::sides().contains(key) || !k
                                 || elementsides::takes(record->type, key, map.value(key, QStringLiteral("0"))),
-                            "every element opens with sizes the panel takes");
+                            "every element opens with sizes and choices the panel takes");
             }
         }
     if (repairsTold && read.unparentedTwins > 0)
@@ -164,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const Map &as = i == 0 ? background : expected.at(i);
         for (auto it = as.constBegin(); it != as.constEnd(); ++it) {
             const bool name = it.key() == QLatin1String("itemname");
-            const bool named = name && it->isEmpty() && kind
+            const bool named = name && skinsize::showsNothing(*it) && kind
                                && built.value(it.key()) == construction::treeNameFrom(QString(), *kind, i);
             // A skin whose size Open repaired has its twins placed on it, as
             // an element whose sides were mended has.

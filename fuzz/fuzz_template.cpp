@@ -74,11 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                     registry::builtin(registry::Type::Image, templates::Side::Left));
     fuzz::check(looked == map, "lookup gives the file's map");
 
-    // The palette reads the sides and the sizes the panel checks as the file
-    // writes them, and gives a side no skin has the built-in template's, a
-    // type as high as wide its width as its height, and a size the panel
-    // refuses or a part's share or count it would not hold the built-in
-    // template's; nothing else changes, and every mend is told.
+    // The palette reads the sides, the sizes the panel checks and the keys
+    // it offers choices of as the file writes them, and gives a side no skin
+    // has the built-in template's, a type as high as wide its width as its
+    // height, and a size the panel refuses, a part's share or count it would
+    // not hold or a value no choice offers the built-in template's; nothing
+    // else changes, and every mend is told.
     for (const registry::Type type :
          {registry::Type::Fader, registry::Type::Knob, registry::Type::Songpos, registry::Type::Meter}) {
         const QStringList &mendedKeys = elementsides::mendedKeys(type);

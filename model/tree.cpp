@@ -6,6 +6,7 @@
 #include "elements/skinsize.h"
 #include "model/elementtree.h"
 #include "model/mapvalues.h"
+#include "properties/editrecords.h"
 
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -337,6 +338,18 @@ void MainWindow::itemIsChanged(QTreeWidgetItem *itm, int column)
             itm->setText(0, construction::givenName(*kind, index, [this, index](const QString &n) {
                              return storeindex().named(n, index);
                          }));
+            return;
+        }
+    } else if (skinsize::showsNothing(name)) {
+        // Spaces or invisible characters typed as a name are refused: every
+        // message would name the element by nothing. The row shows the name
+        // it had again, which reports it again.
+        if (const construction::Kind *kind = construction::kindOf(map.value(QStringLiteral("type")))) {
+            const QString kept = construction::treeName(map, *kind, index);
+            edit::refuse(*this, QStringLiteral("A name of only spaces or invisible characters names nothing: %1 keeps "
+                                               "its name.")
+                                    .arg(skinsize::quotedName(kept)));
+            itm->setText(0, kept);
             return;
         }
     }

@@ -11,7 +11,9 @@
 #include "model/groups.h"
 #include "model/placement.h"
 #include "model/mapvalues.h"
+#include "elements/keys.h"
 #include "properties/editrecords.h"
+#include "properties/panelchoices.h"
 #include "properties/panelvalues.h"
 #include "ui_mainwindow.h"
 
@@ -667,12 +669,12 @@ static Type variant(const MainWindow &w, int ind, Type plain, Type other)
 
 namespace {
 
-void showOrientation(Ui::MainWindow *ui, const QMap<QString, QString> &map, bool checkedByOne)
+void showOrientation(Ui::MainWindow *ui, const QMap<QString, QString> &map)
 {
-    // "Horizontal": "0" clears it for faders and meters; the scratch waveform
-    // runs the other way round and "1" clears it.
-    const QString value = map.value("orientation");
-    ui->orientation->setChecked(checkedByOne ? value != "0" : value != "1");
+    // "Horizontal" as the element reads its orientation (1 exactly for "1"),
+    // a missing one too; the scratch waveform counts the other way round.
+    const int value = int(keys::number(map, QStringLiteral("orientation")));
+    ui->orientation->setChecked(QString::number(value) == panel::horizontal(map.value(QStringLiteral("type"))));
 }
 
 } // namespace
@@ -699,7 +701,7 @@ void MainWindow::initfader(int ind, float, float, float, float)
     const QMap<QString, QString> &map = properties.at(ind);
     ui->frommiddle_check->setChecked(map.value("frommiddle").toInt() > 0);
     ui->inverted_check->setChecked(map.value("inverted").toInt() > 0);
-    showOrientation(ui, map, true);
+    showOrientation(ui, map);
 }
 
 void MainWindow::initmeter(int ind, float, float, float, float)
@@ -707,7 +709,7 @@ void MainWindow::initmeter(int ind, float, float, float, float)
     const panelfill::Quiet quiet(*this);
     if (!fill(*this, Type::Meter, ind))
         return;
-    showOrientation(ui, properties.at(ind), true);
+    showOrientation(ui, properties.at(ind));
 }
 
 void MainWindow::initroundmeter(int ind, float, float, float, float)
@@ -835,7 +837,7 @@ void MainWindow::initscratch(int ind, float, float, float, float)
     const panelfill::Quiet quiet(*this);
     if (!fill(*this, Type::Scratch, ind))
         return;
-    showOrientation(ui, properties.at(ind), false);
+    showOrientation(ui, properties.at(ind));
 }
 
 void MainWindow::initcolorvisualrect(int ind, float, float, float, float)

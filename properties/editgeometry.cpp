@@ -9,6 +9,7 @@
 #include "model/mapvalues.h"
 #include "model/placement.h"
 #include "properties/editrecords.h"
+#include "properties/panelchoices.h"
 #include "properties/panellayouts.h"
 #include "ui_mainwindow.h"
 
@@ -195,8 +196,8 @@ void MainWindow::on_orientation_clicked()
     const int H = mapvalues::truncated(properties.at(i).value("height"));
 
     // The scratch waveform counts the other way round.
-    const bool checked = ui->orientation->isChecked();
-    const int orientation = (type == "scratch") ? (checked ? 0 : 1) : (checked ? 1 : 0);
+    const bool horizontal = panel::horizontal(type) == QLatin1String("1");
+    const int orientation = ui->orientation->isChecked() == horizontal ? 1 : 0;
     for (int t : target) {
         items.at(t)->orientation = orientation;
         items.at(t)->updatelook();

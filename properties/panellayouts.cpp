@@ -474,8 +474,8 @@ Layout equalizer(bool round)
     }
     l.colourTabs = onlyFirstTab;
     l.colourCaptions = onlyFirstCaption("Fill");
-    // The border widths lie below the visible part of the colour box.
-    l.colourRowsShown = firstTabRows() + secondTabBorderRows() + knobWidth() + ringWidth() + faderWidth();
+    // The fill colour alone: the rows below it lie out of the colour box's view.
+    l.colourRowsShown = QStringList{"fillcolor_button", "item_fillcolor"};
     visibilityOnly(l);
     l.preview = Preview::Zero;
     return l;

@@ -1,9 +1,11 @@
 #pragma once
 // The numbers an element's panel holds to a range (a spin box, the font
-// dialog's sizes), by type, and values at and beyond each range, for the
-// tests of the file doors.
+// dialog's sizes), by type, and values at and beyond each range; the
+// choices it offers, and values it does not offer; for the tests of the
+// file doors.
 #include "elements/elementsides.h"
 #include "elements/registry.h"
+#include "properties/panelchoices.h"
 
 #include <QString>
 #include <QVector>
@@ -48,4 +50,44 @@ inline QString beyond(const elementsides::Bounds &range, int kind)
     default:
         return QStringLiteral("1e9");
     }
+}
+
+// The kinds of value a choice does not offer: a number beyond its options,
+// a negative one, a word, one of its values written otherwise, an empty
+// value; and no line at all (a null text), which reads as 0, an option of
+// every choice.
+constexpr int unofferedKinds = 6;
+
+inline QString unoffered(const panel::Choice &choice, int kind)
+{
+    switch (kind % unofferedKinds) {
+    case 0:
+        return QString::number(choice.options.last().value.toInt() + 5);
+    case 1:
+        return QStringLiteral("-1");
+    case 2:
+        return QStringLiteral("abc");
+    case 3:
+        return choice.options.last().value + QStringLiteral(".0");
+    case 4:
+        return QStringLiteral("");
+    default:
+        return QString();
+    }
+}
+
+// What a choice offers, as a message says it: "Vertical (0), Horizontal (1)".
+inline QString offeredOptions(const panel::Choice &choice)
+{
+    QStringList options;
+    for (const panel::Option &o : choice.options)
+        options << o.name + " (" + o.value + ")";
+    return options.join(", ");
+}
+
+// The name of the option `value` of `choice`; the value itself for none.
+inline QString optionName(const panel::Choice &choice, const QString &value)
+{
+    const panel::Option *option = panel::optionOf(choice, value);
+    return option ? option->name : value;
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QQueue>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QStringList>
 #include <functional>
@@ -86,10 +87,12 @@ public:
 
     // The text a label shows: as given when it is taken as plain text, else
     // what its markup leaves to read; without the zero-width spaces a box
-    // puts where a long word may break.
+    // puts where a long word may break, and the left-to-right mark it puts
+    // before a line that begins in right-to-left writing.
     static QString labelShows(const QLabel &label)
     {
-        const QString text = QString(label.text()).remove(QChar(0x200B));
+        static const QRegularExpression leftToRight(QStringLiteral("^\\x{200E}"), QRegularExpression::MultilineOption);
+        const QString text = QString(label.text()).remove(QChar(0x200B)).remove(leftToRight);
         if (label.textFormat() == Qt::PlainText
             || (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(text)))
             return text;

@@ -147,6 +147,8 @@ private slots:
         QTest::newRow("colour cut short") << "selfill=#ff3eab3" << "value";
         QTest::newRow("blank colour") << "text= " << "value";
         QTest::newRow("gradient beyond radial") << "fillgrad=4" << "value";
+        QTest::newRow("radial border, which no combo box offers") << "selbordergrad=3" << "value";
+        QTest::newRow("gradient with a leading zero") << "fillgrad=01" << "value";
         QTest::newRow("negative gradient") << "bordergrad=-1" << "value";
         QTest::newRow("fractional gradient") << "fillgrad=2.5" << "value";
         QTest::newRow("gradient not finite") << "fillgrad=nan" << "value";
@@ -295,7 +297,8 @@ private slots:
                 continue;
             QVERIFY2(profileKeys.contains(key), qPrintable(key + "=" + now));
             if (key.endsWith("grad"))
-                QVERIFY2(QStringList({"0", "1", "2", "3"}).contains(now), qPrintable(key + "=" + now));
+                QVERIFY2(QStringList({"0", "1", "2", "3"}).mid(0, key.endsWith("bordergrad") ? 3 : 4).contains(now),
+                         qPrintable(key + "=" + now));
             else
                 QVERIFY2(QColor(now).isValid(), qPrintable(key + "=" + now));
         }

@@ -422,6 +422,10 @@ private slots:
         QTest::newRow("opened, then a knob") << "okk";
         QTest::newRow("opened, then a named pair") << "offk";
         QTest::newRow("opened, the library, a renamed row") << "olkrk";
+        // A file's names that show nothing give way to names given.
+        QTest::newRow("blank-named pairs between named ones") << "fbkbf";
+        QTest::newRow("opened, then blank-named pairs") << "obbk";
+        QTest::newRow("named pairs thrice, a blank-named template") << "ffftk";
     }
 
     void givenNamesNeverMeet()
@@ -431,7 +435,7 @@ private slots:
         ScriptedDialogs d;
         w.setskinsize(1000, 600);
         const QString named = home() + "/files/named.lfu", unnamed = home() + "/files/unnamed.lfu";
-        const QString opened = home() + "/files/opened.lfp";
+        const QString opened = home() + "/files/opened.lfp", blank = home() + "/files/blank.lfu";
         {
             Map knob = w.defaultleftknob(), twin = w.defaultrightknob();
             for (Map *map : {&knob, &twin})
@@ -442,6 +446,9 @@ private slots:
             knob.insert("itemname", "Knob 5");
             twin.insert("itemname", "Knob 6");
             writeAll(named, customelementfile::write(knob, &twin));
+            knob.insert("itemname", "   ");
+            twin.insert("itemname", QString(QChar(0x200B)));
+            writeAll(blank, customelementfile::write(knob, &twin));
             // A project whose first pair took the names of elements 5 and 6,
             // as a project saved after deletions does.
             MainWindow made;
@@ -471,6 +478,24 @@ private slots:
                 file = QStringList{"Knob 5", "Knob 6"};
                 break;
             case 'u': w.loadsmartelement(unnamed); break;
+            case 'b': w.loadsmartelement(blank); break;
+            case 't': {
+                // The knob's templates name their elements with blanks.
+                QStringList written;
+                for (const templates::Side side : {templates::Side::Left, templates::Side::Right}) {
+                    Map map = registry::builtin(registry::Type::Knob, side);
+                    map.insert("itemname", side == templates::Side::Left ? "  " : QString(QChar(0x200E)));
+                    QByteArray bytes;
+                    for (auto it = map.cbegin(); it != map.cend(); ++it)
+                        bytes += (it.key() + "=" + it.value() + "\r\n").toUtf8();
+                    written << w.elementspath + "/" + registry::fileName(registry::Type::Knob, side);
+                    writeAll(written.last(), bytes);
+                }
+                QVERIFY(pressPalette(w, registry::Type::Knob));
+                for (const QString &file : written)
+                    QVERIFY(QFile::remove(file));
+                break;
+            }
             case 'l':
                 gain->trigger();
                 file = QStringList{"Gain", "Gain"};

@@ -16,10 +16,13 @@
 #include "files/customelementfile.h"
 #include "model/mapvalues.h"
 #include "model/placement.h"
+#include "properties/panelchoices.h"
 #include "properties/panellayouts.h"
 #include "ui_mainwindow.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -102,6 +105,34 @@ QString nameOf(MainWindow &w, int i)
     return row ? row->text(0) : QString();
 }
 
+// Whether the panel, showing element `i` of `type`, shows each choice it
+// offers as the element holds it: the radio button of its option checked,
+// a check box checked for "Yes" or its caption, a combo box at its option.
+// A key the element lacks is left out: no value was given.
+void verifyPanelShowsChoices(MainWindow &w, registry::Type type, int i)
+{
+    const Map &map = w.properties.at(i);
+    for (const panel::Choice &choice : panel::choices(type)) {
+        if (!map.contains(choice.key))
+            continue;
+        const QString value = map.value(choice.key);
+        const panel::Option *option = panel::optionOf(choice, value);
+        QVERIFY2(option, qPrintable(choice.key + "=" + value + " is none of " + offeredOptions(choice)));
+        for (const QString &name : choice.controls) {
+            QWidget *control = w.findChild<QWidget *>(name);
+            QVERIFY2(control, qPrintable(name));
+            bool shows = false;
+            if (auto *combo = qobject_cast<QComboBox *>(control))
+                shows = combo->currentText() == option->name;
+            else if (auto *radio = qobject_cast<QRadioButton *>(control))
+                shows = radio->isChecked() == (radio->text() == option->name);
+            else if (auto *box = qobject_cast<QAbstractButton *>(control))
+                shows = box->isChecked() == (option->name == "Yes" || option->name == box->text());
+            QVERIFY2(shows, qPrintable(QString("%1 does not show %2=%3 (%4)").arg(name, choice.key, value, option->name)));
+        }
+    }
+}
+
 // What a door opened by a file dialog told of its repairs, as
 // "Lumaform|<text>" wherever the editor told it (in a message, or in the
 // status bar, cleared before); nothing when nothing was told.
@@ -164,6 +195,138 @@ class TstElementSides : public QObject
         again.w.on_actionOpen_triggered();
         QCOMPARE(dialogs->asked.size(), 1);
         QCOMPARE(again.w.properties, opened);
+    }
+
+    // The rows of the choices' tests: each type whose panel offers
+    // choices, with the kind of value its file gives them.
+    static void choiceRows()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<int>("kind"); // of unoffered(); -1, -2: offered values
+        for (const registry::Type type : paletteTypes()) {
+            if (panel::choices(type).isEmpty())
+                continue;
+            const int kinds = registry::record(type).palette.master ? unofferedKinds : unofferedKinds / 2;
+            for (int kind = -2; kind < kinds; ++kind)
+                QTest::addRow("%s, %s", paletteName(type).constData(),
+                              kind < 0 ? qPrintable("offered " + QString::number(-kind))
+                                       : qPrintable("unoffered " + QString::number(kind)))
+                    << type << kind;
+        }
+    }
+
+    // An element of `type` and its twin, given choices of `kind` by a
+    // project (else a custom element file), opened as the user opens it.
+    void heldChoices(registry::Type type, bool project, int kind)
+    {
+        const QVector<panel::Choice> &choices = panel::choices(type);
+        const bool master = registry::record(type).palette.master;
+        // Unoffered: the element's choices, each of a kind in turn, and its
+        // twin's each of a kind half the kinds on, so that every kind meets
+        // every choice (a master element, without a twin, has a row of each
+        // kind). Offered: the element's and the twin's options in turn, so
+        // that the two rows give every option.
+        auto valueOf = [&](int k, bool twin) {
+            const panel::Choice &c = choices.at(k);
+            if (kind >= 0)
+                return unoffered(c, kind + k + (twin ? unofferedKinds / 2 : 0));
+            return c.options.at((k - kind - 1 + (twin ? 2 : 0)) % c.options.size()).value;
+        };
+        auto line = [](const QString &value) { return value.isNull() ? QByteArray() : QByteArray("") + value.toUtf8(); };
+        const Map left = registry::builtin(type, templates::Side::Left);
+        const Map right = registry::builtin(type, templates::Side::Right);
+        ShownEditor e;
+        int first = 1;
+        QByteArray bytes;
+        if (project) {
+            {
+                MainWindow made;
+                QVERIFY(pressPalette(made, type));
+                const QString path = projectPath("choices-made");
+                QVERIFY(made.saveproject(path));
+                bytes = readAll(path);
+            }
+            for (int k = 0; k < choices.size(); ++k) {
+                setLine(bytes, 1, choices.at(k).key.toLatin1(), line(valueOf(k, false)));
+                if (!master)
+                    setLine(bytes, 2, choices.at(k).key.toLatin1(), line(valueOf(k, true)));
+            }
+            open(e, bytes, "choices");
+        } else {
+            Map element = left, twin = right;
+            element.insert("deck", master ? "0" : "1");
+            twin.insert("deck", "2");
+            for (int k = 0; k < choices.size(); ++k)
+                for (Map *m : {&element, &twin}) {
+                    const QString value = valueOf(k, m == &twin);
+                    if (value.isNull())
+                        m->remove(choices.at(k).key);
+                    else
+                        m->insert(choices.at(k).key, value);
+                }
+            const QString path = home() + "/choices.lfu";
+            writeAll(path, customelementfile::write(element, master ? nullptr : &twin));
+            first = e.w.properties.size();
+            dialogs->asked.clear();
+            dialogs->files << path;
+            e.w.statusBar()->clearMessage();
+            e.w.loadelement();
+            QCOMPARE(e.w.properties.size(), first + (master ? 1 : 2));
+        }
+        const QString said = toldAfterOpen(e.w, *dialogs);
+        if (kind < 0) {
+            QCOMPARE(said, QString());
+            if (project) {
+                QVERIFY(!e.w.projectchanged());
+                const QString path = projectPath("choices-saved");
+                QVERIFY(e.w.saveproject(path));
+                QCOMPARE(readAll(path), bytes);
+            }
+        }
+        for (const bool twin : {false, true}) {
+            if (twin && master)
+                continue;
+            const int i = first + (twin ? 1 : 0);
+            const Map &map = e.w.properties.at(i);
+            const QString name = nameOf(e.w, i);
+            for (int k = 0; k < choices.size(); ++k) {
+                const panel::Choice &c = choices.at(k);
+                const QString value = valueOf(k, twin);
+                // A missing key reads as 0, which every choice offers.
+                const bool kept = kind < 0 || value.isNull();
+                // A new element's: its template's, a check box or combo box
+                // its template lacks read as "0".
+                QString fresh = (twin ? right : left).value(c.key, "0");
+                if (!panel::offers(c, fresh))
+                    fresh = c.options.first().value;
+                const QString element = e.w.properties.at(first).value(c.key);
+                const bool followed = twin && c.mirrored && panel::offers(c, element);
+                const QString now = kept ? value : followed ? element : fresh;
+                QVERIFY2(map.contains(c.key) == !now.isNull() && map.value(c.key) == now,
+                         qPrintable(QString("%1%2: \"%3\" is now \"%4\", not \"%5\"")
+                                        .arg(twin ? "the twin's " : "", c.key, value, map.value(c.key, "(none)"),
+                                             now.isNull() ? "(none)" : now)));
+                if (kept)
+                    continue;
+                const QString what =
+                    QString("%1's %2 \"%3\" is not one of %4: ").arg(name, c.word, value, offeredOptions(c));
+                const QString sentence = what
+                                         + (followed ? QString("it takes its deck-1 element's, %1.")
+                                                               : QString("it takes the %1 of a new element of its type, %2.")
+                                                                     .arg(c.word))
+                                               .arg(optionName(c, now));
+                QVERIFY2(said.count(sentence) == 1, qPrintable(said + "\nlacks once: " + sentence));
+            }
+            e.scrollAndClick(i);
+            verifyPanelShowsChoices(e.w, type, i);
+        }
+        if (project && kind >= 0) {
+            QVERIFY(said.startsWith("Lumaform|Elements of the project"));
+            verifyOpened(e, said, "choices-saved");
+            // Saved again, the file is the same.
+            QVERIFY(e.w.saveproject(projectPath("choices-again")));
+            QCOMPARE(readAll(projectPath("choices-again")), readAll(projectPath("choices-saved")));
+        }
     }
 
 private slots:
@@ -302,6 +465,92 @@ private slots:
         QCOMPARE(dialogs->shown, QStringList{said.mid(QStringLiteral("Lumaform|").size())});
     }
 
+    // A name that shows nothing is no name: where a project, a custom
+    // element file or a template brings one, the element takes the name a
+    // new element of its kind gets, told; Save keeps it, and the project
+    // opens again without a word.
+    void namesThatShowNothingTakeANewName_data()
+    {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<QString>("name");
+        const QStringList names = {"   ",
+                                   QString(QChar(0x200E)) + QChar(0x200F),
+                                   QString(QChar(0x200B)),
+                                   "\t" + QString(QChar(0x00A0)) + QChar(0x3000),
+                                   QString(QChar(0x2066)) + QChar(0x2069)};
+        const QStringList tags = {"spaces", "direction marks", "a zero-width space", "a tab and wide spaces",
+                                  "an empty isolate"};
+        for (const QString door : {"Open", "custom element", "template"})
+            for (int k = 0; k < names.size(); ++k)
+                QTest::addRow("%s, %s", qPrintable(door), qPrintable(tags.at(k))) << door << names.at(k);
+    }
+    void namesThatShowNothingTakeANewName()
+    {
+        QFETCH(QString, door);
+        QFETCH(QString, name);
+        using registry::Type;
+        ShownEditor e;
+        int element = 0;
+        QString whose;
+        const QString path = door == "Open" ? projectPath("blank") : home() + "/blank.lfu";
+        if (door == "Open") {
+            QByteArray bytes = saved(Type::Knob);
+            setLine(bytes, 1, "itemname", name.toUtf8());
+            open(e, bytes, "blank");
+            element = 1;
+            whose = "of the project \"" + path + "\"";
+        } else if (door == "custom element") {
+            Map map = registry::builtin(Type::Knob, templates::Side::Left);
+            Map twin = registry::builtin(Type::Knob, templates::Side::Right);
+            map.insert("type", "knob");
+            twin.insert("type", "knob");
+            map.insert("deck", "1");
+            twin.insert("deck", "2");
+            map.insert("itemname", name);
+            writeAll(path, customelementfile::write(map, &twin));
+            element = e.w.properties.size();
+            dialogs->asked.clear();
+            dialogs->files << path;
+            e.w.statusBar()->clearMessage();
+            e.w.loadelement();
+            whose = "added from \"" + path + "\"";
+        } else {
+            const QString file = registry::fileName(Type::Knob, templates::Side::Left);
+            Map map = registry::builtin(Type::Knob, templates::Side::Left);
+            map.insert("itemname", name);
+            QByteArray bytes;
+            for (auto it = map.cbegin(); it != map.cend(); ++it)
+                bytes += (it.key() + "=" + it.value() + "\r\n").toUtf8();
+            writeAll(e.w.elementspath + "/" + file, bytes);
+            element = e.w.properties.size();
+            dialogs->asked.clear();
+            e.w.statusBar()->clearMessage();
+            QVERIFY(pressPalette(e.w, Type::Knob));
+            QVERIFY(QFile::remove(e.w.elementspath + "/" + file));
+            whose = "from the template " + file;
+        }
+        const QString now = "Knob " + QString::number(element);
+        QCOMPARE(e.w.properties.at(element).value("itemname"), now);
+        QCOMPARE(nameOf(e.w, element), now);
+        // The template door asks for no file first.
+        QCOMPARE(toldRepairs(e.w, *dialogs, QString(), door == "template" ? 0 : 1),
+                 "An element " + whose + " had a name that shows nothing (only spaces or invisible "
+                 "characters): it is named " + now + ", as a new element of its type is.");
+        // Saved as it is named now, and opened again as saved, untold.
+        if (door == "Open")
+            QVERIFY(e.w.projectchanged());
+        const QString again = projectPath("named");
+        QVERIFY(e.w.saveproject(again));
+        QVERIFY(readAll(again).contains("itemname=" + now.toUtf8() + "\r\n"));
+        ShownEditor reopened;
+        dialogs->asked.clear();
+        dialogs->files << again;
+        reopened.w.statusBar()->clearMessage();
+        reopened.w.on_actionOpen_triggered();
+        QCOMPARE(toldAfterOpen(reopened.w, *dialogs), QString());
+        QCOMPARE(reopened.w.properties.at(element).value("itemname"), now);
+    }
+
     // A file of many broken elements is told in a few lines.
     void manyMendsAreToldInAFewLines()
     {
@@ -319,6 +568,36 @@ private slots:
         const QString side = e.w.defaultsquare().value("width");
         QCOMPARE(e.w.properties.at(300).value("width"), side);
         verifyCanvasAgrees(e.w);
+        QVERIFY(e.w.projectchanged());
+    }
+
+    // Many elements whose choices the panel does not offer are told in a
+    // few lines too, the rest counted by what was mended.
+    void manyChoiceMendsAreToldInAFewLines_data()
+    {
+        QTest::addColumn<QByteArray>("lines"); // of each square
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("choices") << QByteArray("fillgrad=7\n") << "The choices of 296 more elements";
+        QTest::newRow("sizes, numbers and choices")
+            << QByteArray("fillgrad=7\nradius=-1\n") << "The sizes and choices of 296 more elements";
+    }
+    void manyChoiceMendsAreToldInAFewLines()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, counted);
+        QByteArray bytes = crlf("height=720\ntype=back\nwidth=1280\nitem=0\n");
+        for (int i = 1; i <= 300; ++i)
+            bytes += crlf("deck=-1\nheight=20\nparent=0\nposx=" + QByteArray::number(i) + "\nposy="
+                          + QByteArray::number(i) + "\n" + lines + "type=square\nwidth=20\nitem="
+                          + QByteArray::number(i) + "\n");
+        ShownEditor e;
+        open(e, bytes, "many-choices");
+        const QString said = toldAfterOpen(e.w, *dialogs);
+        QVERIFY2(said.contains("Rectangle 4's fill gradient \"7\" is not one of") && !said.contains("Rectangle 5")
+                     && said.contains(counted + " were mended likewise."),
+                 qPrintable(said));
+        QVERIFY2(said.size() < 1500, qPrintable(said));
+        QCOMPARE(e.w.properties.at(300).value("fillgrad"), e.w.defaultsquare().value("fillgrad"));
         QVERIFY(e.w.projectchanged());
     }
 
@@ -576,6 +855,30 @@ private slots:
             QVERIFY(e.w.projectchanged());
     }
 
+    // Every choice a type's panel offers (a check box, radio buttons, a
+    // combo box) is held to its options at Open and at the custom element
+    // door: a value it does not offer (a number beyond them, a negative one,
+    // a word, an option written otherwise, nothing) takes a new element's,
+    // a twin's its deck-1 element's where an edit gives the twin the same,
+    // told once with what the choice offers; no line reads as 0 and is kept.
+    // The panel then shows what Save writes, and a file saved twice is the
+    // same. A file whose choices are all offered opens without a word and
+    // saves byte for byte.
+    void choicesFromProjects_data() { choiceRows(); }
+    void choicesFromProjects()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(int, kind);
+        heldChoices(type, true, kind);
+    }
+    void choicesFromCustomElements_data() { choiceRows(); }
+    void choicesFromCustomElements()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(int, kind);
+        heldChoices(type, false, kind);
+    }
+
     // What a user meets: a knob's angle, a jog's logo, a meter's cells and a
     // button's text size from a file, each told with its unit.
     void heldNumbersAreToldInTheirUnits_data()
@@ -696,6 +999,8 @@ private slots:
                               "of its type, %1 pixels.";
         const QString angle = "angle \"181\" is not a number from 0 to 180: it takes the angle of a new element of "
                               "its type, 145 degrees.";
+        const QString orientation = "orientation \"7\" is not one of Vertical (0), Horizontal (1): it takes the "
+                                    "orientation of a new element of its type, Vertical.";
         for (const bool project : {true, false}) {
             const char *door = project ? "Open" : "custom element";
             QTest::addRow("%s, a side", door) << project << Type::Button << QStringList{"width=-50"} << sizes
@@ -716,6 +1021,15 @@ private slots:
                 << project << Type::Knob << QStringList{"width=-50", "angle=181"}
                 << sizes + ", and numbers outside the ranges the panel holds them to"
                 << QStringList{width.arg(50), angle};
+            QTest::addRow("%s, a choice", door)
+                << project << Type::Fader << QStringList{"orientation=7"} << "had choices the panel does not offer"
+                << QStringList{orientation};
+            QTest::addRow("%s, a side, a number and a choice", door)
+                << project << Type::Knob << QStringList{"width=-50", "angle=181", "fillgrad=9"}
+                << sizes + ", numbers outside the ranges the panel holds them to, and choices the panel does not offer"
+                << QStringList{width.arg(50), angle,
+                               "Knob fill gradient \"9\" is not one of None (0), Linear Vert (1), Linear Hor (2), "
+                               "Radial (3): it takes the Knob fill gradient of a new element of its type, Linear Vert."};
         }
     }
     void eachRepairIsAParagraph()
@@ -736,7 +1050,9 @@ private slots:
     // Every repair names its element by the rule a refusal of the export
     // names it by: its first 120 characters, on the line of its sentence (a
     // tab a space, a mark that would turn the writing direction of the
-    // words after it left out), markup as written.
+    // words after it left out), markup as written; cut at whole characters
+    // (a letter keeps its marks); right-to-left writing isolated in its own
+    // direction; a beginning that shows nothing skipped.
     void namesAreQuotedByTheRefusalsRule_data()
     {
         QTest::addColumn<QString>("name");
@@ -750,6 +1066,25 @@ private slots:
         QTest::newRow("markup") << "<b>Knob</b> <!-- A" << "<b>Knob</b> <!-- A";
         const QString face = QString(119, 'a') + QString::fromUtf8("\xF0\x9F\x98\x80") + QString(50, 'b');
         QTest::newRow("a character of two units at the cut") << face << QString(119, 'a') + QChar(0x2026);
+        const QChar fsi(0x2068), pdi(0x2069), more(0x2026);
+        const QString hebrew = QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D evil knob"); // shalom
+        QTest::newRow("a name in Hebrew") << hebrew << fsi + hebrew + pdi;
+        const QString arabic = QString::fromUtf8("\xD9\x85\xD9\x81\xD8\xAA\xD8\xA7\xD8\xAD"); // miftah
+        QTest::newRow("Arabic with an override") << arabic + QChar(0x202E) + "x" << fsi + arabic + "x" + pdi;
+        QTest::newRow("a right-to-left mark")
+            << "Gain" + QString(QChar(0x200F)) << fsi + QString("Gain") + QChar(0x200F) + pdi;
+        QTest::newRow("an isolate") << "Gain " + QString(QChar(0x2067)) + "left" + QChar(0x2069) << "Gain left";
+        QTest::newRow("a line separator") << "Gain" + QString(QChar(0x2028)) + "left" << "Gain left";
+        const QString accent = QString::fromUtf8("e\xCC\x81");
+        QTest::newRow("an accent just past the cut") << QString(119, 'a') + accent + "nd" << QString(119, 'a') + more;
+        QTest::newRow("a letter and its three marks across the cut")
+            << QString(118, 'a') + QString::fromUtf8("o\xCC\x81\xCC\x82\xCC\x83") + "n" << QString(118, 'a') + more;
+        QTest::newRow("a Hebrew point just past the cut")
+            << QString(118, 'b') + QString::fromUtf8(" \xD7\xA9\xD7\x81\xD7\x9C") << QString(118, 'b') + " " + more;
+        QTest::newRow("accents within the cut") << accent.repeated(60) + "x" << accent.repeated(60) + "x";
+        QTest::newRow("spaces before the name") << QString(150, ' ') + "Gain" << more + QString("Gain");
+        QTest::newRow("zero-width spaces before a long name")
+            << QString(200, QChar(0x200B)) + word << more + word.left(120) + more;
     }
     void namesAreQuotedByTheRefusalsRule()
     {

@@ -12,6 +12,7 @@
 #include "export/skinxml.h"
 #include "files/xmltext.h"
 #include "export/spritesheet.h"
+#include "elements/skinsize.h"
 #include "export/unusablenote.h"
 #include "scratchdisk.h"
 #include "scripteddialogs.h"
@@ -1572,14 +1573,15 @@ private slots:
     void unusableNoteNamesAFewAndListsAll_data()
     {
         QTest::addColumn<int>("count");
-        QTest::addColumn<int>("length"); // of each name, in characters; 0: a short one
+        QTest::addColumn<int>("length"); // of each path, in characters; 0: a short one
         QTest::newRow("1") << 1 << 0;
         QTest::newRow("5, all named") << 5 << 0;
         QTest::newRow("6") << 6 << 0;
         QTest::newRow("20") << 20 << 0;
         QTest::newRow("300") << 300 << 0;
         QTest::newRow("5,000") << 5000 << 0;
-        QTest::newRow("2 of the longest length named whole") << 2 << unusablenote::longest;
+        QTest::newRow("2 of the longest length named whole") << 2 << skinsize::longestQuote + 1;
+        QTest::newRow("2 just longer") << 2 << skinsize::longestQuote + 2;
         QTest::newRow("2 of 3,000 characters") << 2 << 3000;
         QTest::newRow("40 of 3,000 characters") << 40 << 3000;
     }
@@ -1588,27 +1590,31 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(int, length);
-        QStringList pictures;
+        QVector<unusablenote::Picture> pictures;
+        QStringList whole;
         for (int k = 0; k < count; ++k) {
-            QString name = QStringLiteral("/home/me/Pictures/icon %1.png (Button %2)").arg(k).arg(k + 1);
+            QString path = QStringLiteral("/home/me/Pictures/icon %1.png").arg(k);
             if (length)
-                name.insert(18, QString(length - name.size(), 'f'));
-            pictures << name;
+                path.insert(18, QString(length - path.size(), 'f'));
+            const QString element = QStringLiteral("Button %1").arg(k + 1);
+            pictures.append({path, element});
+            whole << path + " (" + element + ")";
         }
         const unusablenote::Note note = unusablenote::compose(pictures);
         const QStringList lines = note.text.split('\n');
         QCOMPARE(lines.first(), QString("Skin is created, but without these pictures, which could not be read:"));
         const int named = qMin(count, unusablenote::named);
-        const bool shortened = length > unusablenote::longest;
+        const bool shortened = length > skinsize::longestQuote + 1;
         for (int k = 0; k < named; ++k) {
             const QString &line = lines.at(1 + k);
-            QVERIFY2(line.size() <= unusablenote::longest, qPrintable(line));
+            const QString element = QStringLiteral(" (Button %1)").arg(k + 1);
+            QVERIFY2(line.size() <= skinsize::longestQuote + 1 + element.size(), qPrintable(line));
             if (!shortened) {
-                QCOMPARE(line, pictures.at(k));
+                QCOMPARE(line, whole.at(k));
             } else {
                 // The start of the folder and the file with its element stay.
                 QVERIFY2(line.startsWith("/home/me/") && line.contains(QChar(0x2026))
-                             && line.endsWith(QStringLiteral("icon %1.png (Button %2)").arg(k).arg(k + 1)),
+                             && line.endsWith(QStringLiteral("icon %1.png").arg(k) + element),
                          qPrintable(line));
             }
         }
@@ -1621,7 +1627,7 @@ private slots:
             QCOMPARE(after.takeFirst(), QString("The details give each name in full."));
         QVERIFY2(after.isEmpty(), qPrintable(after.join('|')));
         // All of them, whole, where the text does not give them all whole.
-        QCOMPARE(note.details, count > named || shortened ? pictures.join('\n') : QString());
+        QCOMPARE(note.details, count > named || shortened ? whole.join('\n') : QString());
 
         // The box the editor shows offers them.
         const std::unique_ptr<QMessageBox> box = dialogs::messageBox(
@@ -1630,25 +1636,38 @@ private slots:
         QCOMPARE(box->detailedText(), note.details);
     }
 
-    // A name is never cut inside a character written with two UTF-16 units.
+    // A path is never cut inside a character: neither inside one written
+    // with two UTF-16 units nor between a letter and its accent, at the
+    // beginning it keeps or at its end.
     void unusableNoteShortensWholeCharacters_data()
     {
+        QTest::addColumn<QString>("character");
         QTest::addColumn<int>("shift"); // where the characters stand against the cuts
-        for (int shift = 0; shift < 2; ++shift)
-            QTest::newRow(shift ? "shifted by one unit" : "on the cuts") << shift;
+        const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E"); // U+1D11E, two units
+        const QString accented = QString::fromUtf8("e\xCC\x81");     // e and a combining acute accent
+        const QString stacked = QString::fromUtf8("a\xCC\x81\xCC\x82\xCC\x83"); // a letter with three marks
+        for (int shift = 0; shift < 3; ++shift) {
+            const char *where = shift == 0 ? "on the cuts" : shift == 1 ? "shifted by one unit" : "by two units";
+            QTest::addRow("a surrogate pair, %s", where) << clef << shift;
+            QTest::addRow("a letter and its mark, %s", where) << accented << shift;
+            QTest::addRow("a letter and three marks, %s", where) << stacked << shift;
+        }
     }
 
     void unusableNoteShortensWholeCharacters()
     {
+        QFETCH(QString, character);
         QFETCH(int, shift);
-        const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E"); // U+1D11E, two units
-        const QString name = QString(shift, 'x') + clef.repeated(400);
-        const QString shown = unusablenote::shortened(name);
-        QVERIFY(shown.size() <= unusablenote::longest);
-        QVERIFY(shown.contains(QChar(0x2026)));
-        const QVector<uint> points = shown.toUcs4();
-        for (uint point : points)
-            QVERIFY2(!QChar::isSurrogate(point), qPrintable(QString::number(point, 16)));
+        const QString path = "/" + QString(shift, 'x') + character.repeated(400) + ".png";
+        const QString line = unusablenote::line({path, "Button 1"});
+        const int cut = line.indexOf(QChar(0x2026));
+        QVERIFY2(cut > 0, qPrintable(line));
+        QVERIFY(line.endsWith(character + ".png (Button 1)"));
+        // Each side of the ellipsis holds whole characters only.
+        for (const QString &side : {line.left(cut).mid(1 + shift), line.mid(cut + 1).chopped(15)}) {
+            QVERIFY2(side.size() % character.size() == 0, qPrintable(side));
+            QCOMPARE(side, character.repeated(side.size() / character.size()));
+        }
     }
 
     // Twenty icon buttons whose icon folder moved: the export names five

@@ -729,10 +729,11 @@ private:
             << Type::Meter << "project" << "orientation" << "1"
             << "the cells of Meter 1 are less than a pixel wide" + below
                    + "raise Cell Size, give the meter fewer cells or make the element wider";
-        // Standing, as the canvas and skin.xml read any other orientation.
+        // Standing, as the canvas and skin.xml read any other orientation;
+        // put into the store, as Open gives such a meter a new one's.
         for (const char *orientation : {"", "2"})
-            QTest::addRow("meter orientation \"%s\", project", orientation)
-                << Type::Meter << "project" << "orientation" << orientation << QString();
+            QTest::addRow("meter orientation \"%s\", store", orientation)
+                << Type::Meter << "store" << "orientation" << orientation << QString();
     }
 
     void partsBelowAPixel()
@@ -759,6 +760,90 @@ private:
     }
 
 private slots:
+    // A hand-edited project whose element holds a choice its panel does not
+    // offer, its twin too: opened, the element takes a new element's, and
+    // the panel shows what Save writes and skin.xml says.
+    void choicesOpenAsTheSkinShowsThem_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("control"); // a check box or radio button of the panel
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("saved");   // the value Save writes
+        QTest::addColumn<QString>("tag");     // the start of the element's lines in skin.xml
+        QTest::addColumn<QString>("holds");   // what each of them holds
+        using registry::Type;
+        QTest::newRow("fader orientation 7") << Type::Fader << "orientation" << "7" << "orientation" << false << "0"
+                                             << "<slider" << "orientation=\"vertical\"";
+        QTest::newRow("meter orientation 1.0") << Type::Meter << "orientation" << "1.0" << "orientation" << false
+                                               << "0" << "<visual" << "orientation=\"vertical\"";
+        QTest::newRow("scratch orientation 7") << Type::Scratch << "orientation" << "7" << "orientation" << true
+                                               << "0" << "<scratchwave" << "orientation=\"horizontal\"";
+        QTest::newRow("circular equalizer bass 500") << Type::EqRound << "eqbass" << "500" << "eq_bass_bottom_radio"
+                                                     << true << "1" << "<equalizer" << "bass=\"bottom\"";
+        QTest::newRow("equalizer bass 7") << Type::Eq << "eqbass" << "7" << "eqbass_middle_radio" << true << "2"
+                                          << "<equalizer" << "bass=\"middle\"";
+        QTest::newRow("equalizer mirror 2") << Type::Eq << "eqmirror" << "2" << "eqmirror_no_radio" << true << "0"
+                                            << "<equalizer" << "mirror=\"false\"";
+        QTest::newRow("text alignment 9") << Type::Text << "textalign" << "9" << "radio_text_center" << true << "0"
+                                          << "<text" << "align=\"center\"";
+        QTest::newRow("jog logo 5") << Type::Jog << "customlogo" << "5" << "logodefault_radio" << true << "1"
+                                    << "<logo" << "circle=\"true\"";
+    }
+    void choicesOpenAsTheSkinShowsThem()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, control);
+        QFETCH(bool, checked);
+        QFETCH(QString, saved);
+        QFETCH(QString, tag);
+        QFETCH(QString, holds);
+        ScriptedDialogs script;
+        QList<Map> elements;
+        {
+            MainWindow made;
+            skinSize(made, 1280, 720);
+            QVERIFY(pressPalette(made, type));
+            elements = made.properties;
+        }
+        for (int i = 1; i < elements.size(); ++i)
+            elements[i].insert(key, value);
+        MainWindow w;
+        skinSize(w, 1280, 720);
+        openProject(w, script, elements);
+        QVERIFY2(script.asked.last().contains(QString("\"%1\" is not one of").arg(value)),
+                 qPrintable(script.asked.join('\n')));
+        // Selected on the canvas, as the user does.
+        w.resize(1400, 900);
+        w.show();
+        QCoreApplication::processEvents();
+        QGraphicsView &view = *w.zoom->view;
+        view.centerOn(w.items.at(1));
+        viewClick(view, view.mapFromScene(w.items.at(1)->mapToScene(w.items.at(1)->rect.center())));
+        QCOMPARE(w.get_selected(1), 1);
+        auto *button = w.findChild<QAbstractButton *>(control);
+        QVERIFY2(button && button->isVisible(), qPrintable(control));
+        QCOMPARE(button->isChecked(), checked);
+        const QString path = testenv::home().path() + "/choices.lfp";
+        QVERIFY(w.saveproject(path));
+        projectfile::Project written;
+        QString error;
+        QVERIFY2(projectfile::readFile(path, &written, &error), qPrintable(error));
+        for (int i = 1; i < written.elements.size(); ++i)
+            QCOMPARE(written.elements.at(i).value(key), saved);
+        const QString xml = QString::fromUtf8(exportSkin(w, script).value("skin.xml"));
+        QStringList lines;
+        for (const QString &line : xml.split('\n'))
+            if (line.trimmed().startsWith(tag + " ") || line.trimmed() == tag + ">")
+                lines << line;
+        QVERIFY2(!lines.isEmpty(), qPrintable(xml));
+        for (const QString &line : lines)
+            QVERIFY2(line.contains(holds), qPrintable(line));
+    }
+
     // A jog that shows the cover art inside its ring, read from a project
     // with a ring that leaves the art no pixel: refused as the parts above.
     void jogCoverArtBelowAPixel_data()

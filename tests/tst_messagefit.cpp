@@ -23,6 +23,8 @@
 #include "elements/registry.h"
 #include "elements/skinsize.h"
 #include "files/customelementfile.h"
+#include "palettecommands.h"
+#include "ui_mainwindow.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -31,6 +33,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include <functional>
 
@@ -52,7 +60,84 @@ struct Seen
     QRect detailedFrame, detailedOk; // the same with the details shown
     bool closedByOk = false;
     QString unread; // empty when its label shows every line of its text whole, else why not
+    QString turned; // empty when each paragraph of its label and details reads left to right, else which not
 };
+
+// Why a paragraph laid out in `layout` does not read left to right; empty
+// when it does: its beginning stands at the left of its first line, and its
+// end at the right of its last line. A paragraph laid out right to left
+// shows its full stop at the left; one whose words a direction override
+// turns shows its end where the override began.
+QString turnedParagraph(const QTextLayout &layout, const QString &text)
+{
+    if (layout.lineCount() == 0)
+        return QString();
+    auto span = [](const QTextLine &line) {
+        qreal least = line.cursorToX(line.textStart()), most = least;
+        for (int p = line.textStart(); p <= line.textStart() + line.textLength(); ++p) {
+            least = qMin(least, line.cursorToX(p));
+            most = qMax(most, line.cursorToX(p));
+        }
+        return std::make_pair(least, most);
+    };
+    const QTextLine first = layout.lineAt(0), last = layout.lineAt(layout.lineCount() - 1);
+    const qreal begins = first.cursorToX(0), ends = last.cursorToX(text.size());
+    const auto firstSpan = span(first), lastSpan = span(last);
+    if (begins <= firstSpan.first + 0.5 && ends >= lastSpan.second - 0.5)
+        return QString();
+    return QStringLiteral("\"%1\" begins at x %2 of %3 to %4 and ends at x %5 of %6 to %7")
+        .arg(text)
+        .arg(begins)
+        .arg(firstSpan.first)
+        .arg(firstSpan.second)
+        .arg(ends)
+        .arg(lastSpan.first)
+        .arg(lastSpan.second);
+}
+
+// The same for each paragraph of `document`, as it is laid out.
+QString turnedParagraphs(QTextDocument &document)
+{
+    document.documentLayout()->documentSize();
+    QStringList turned;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.layout())
+            turned << turnedParagraph(*block.layout(), block.text());
+    }
+    turned.removeAll(QString());
+    return turned.join(QStringLiteral("; "));
+}
+
+// The same for the label and the details of `box`, as they lay their text
+// out: through the document of a label that lets its text be selected, and
+// else as a label lays out plain text, each line in the direction of the
+// whole text.
+QString turnedParagraphs(QMessageBox &box)
+{
+    QStringList turned;
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        if (auto *document = label->findChild<QTextDocument *>()) {
+            turned << turnedParagraphs(*document);
+        } else {
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            option.setTextDirection(label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+            for (const QString &line : label->text().split('\n')) {
+                QTextLayout layout(line, label->font());
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine())
+                    l.setLineWidth(label->contentsRect().width());
+                layout.endLayout();
+                turned << turnedParagraph(layout, line);
+            }
+        }
+    }
+    if (auto *details = box.findChild<QTextEdit *>())
+        turned << turnedParagraphs(*details->document());
+    turned.removeAll(QString());
+    return turned.join(QStringLiteral("; "));
+}
 
 // Whether the label of `box` shows every line of its text within its
 // width and its height: a word wider than the label runs past the box's
@@ -119,6 +204,7 @@ public:
             (void)QTest::qWaitFor([&] { return box->height() != before; }, 5000);
             measure(*box, &s.room, &s.detailedFrame, &s.detailedOk);
         }
+        s.turned = turnedParagraphs(*box);
         if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
             QTest::mouseClick(ok, Qt::LeftButton);
             s.closedByOk = QTest::qWaitFor([&] { return !box->isVisible(); }, 5000);
@@ -339,14 +425,195 @@ private slots:
         QVERIFY(s.closedByOk);
     }
 
+private:
+    // What a file brings, in the writing and the characters a user's
+    // files hold, told as a user meets it at each door: Open, the custom
+    // element door (its element and twin each with two numbers beyond
+    // their ranges, so that a message tells them) and the template door
+    // (a knob's templates in the custom elements folder: the deck-1 one
+    // with two such numbers, the deck-2 one unreadable). Every paragraph
+    // of every box, its details too, reads left to right as its label lays
+    // it out; no quote is cut from its letter or runs onto another line;
+    // no message names an element by nothing; each box stands within the
+    // screen.
+    static void readingRows(const QString &door)
+    {
+        QTest::addColumn<QString>("name");   // the elements' name in the file
+        QTest::addColumn<QString>("folder"); // the file's folder (the template door's: the custom elements folder)
+        QTest::addColumn<QString>("file");   // the file's name, without its suffix
+        QTest::addColumn<QString>("type");   // the elements' type in the file
+        QTest::addColumn<bool>("blank");     // the name shows nothing
+        const QString knob = "knob", club = "Club night", skins = "Skins";
+        const QString hebrew = QString::fromUtf8("שלום evil knob");
+        const QString arabic = QString::fromUtf8("مفتاح الصوت 2");
+        const QString override = QString("a") + QChar(0x202E) + "cba";
+        const QString isolates = QString::fromUtf8("שירים ") + QChar(0x2067) + "x" + QChar(0x2069);
+        // A name's 120th and 121st units: a letter and its accent; a shin and its dot.
+        const QString accent = QString::fromUtf8("e\xCC\x81");
+        const QString accented = QString(119, 'a') + accent + "nd of a long name";
+        const QString pointed = QString(118, 'b') + QString::fromUtf8(" \xD7\xA9\xD7\x81\xD7\x9C\xD7\x95\xD7\x9D");
+        QTest::newRow("a name in Hebrew") << hebrew << skins << club << knob << false;
+        QTest::newRow("a name in Arabic") << arabic << skins << club << knob << false;
+        QTest::newRow("a file name holding an override")
+            << "Gain" << skins + "/" + override << override << knob << false;
+        QTest::newRow("a Hebrew folder holding isolates") << "Gain" << isolates << club << knob << false;
+        QTest::newRow("a line break in the file's name")
+            << "Gain" << QString("Skins\nold") << QString("Club\nnight") << knob << false;
+        QTest::newRow("an accent just past the cut") << accented << skins << club << knob << false;
+        QTest::newRow("a Hebrew point just past the cut") << pointed << skins << club << knob << false;
+        // A long path's cuts fall inside a run of accented letters, between
+        // a letter and its accent in one of the two.
+        for (int shift = 0; shift < 2; ++shift)
+            QTest::addRow("accented letters at a long path's cuts, shifted by %d", shift)
+                << "Gain" << QString(shift, 'x') + accent.repeated(50) + "/" + accent.repeated(50) << club << knob
+                << false;
+        QTest::newRow("a name of spaces") << "   " << skins << club << knob << true;
+        QTest::newRow("a name of direction marks")
+            << QString(QChar(0x200E)) + QChar(0x200F) << skins << club << knob << true;
+        QTest::newRow("a name of a zero-width space") << QString(QChar(0x200B)) << skins << club << knob << true;
+        if (door == "custom element")
+            QTest::newRow("an unknown type in Hebrew with an override")
+                << "Gain" << skins << club << QString::fromUtf8("כפתור") + QChar(0x202E) + "knob" << false;
+    }
+
+    static void reads(const QString &door)
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, folder);
+        QFETCH(QString, file);
+        QFETCH(QString, type);
+        QFETCH(bool, blank);
+        using registry::Type;
+        // Two numbers of a knob beyond the ranges its panel holds them to.
+        const QVector<HeldKey> held = heldKeys(Type::Knob).mid(0, 2);
+        QCOMPARE(held.size(), 2);
+        auto element = [&](templates::Side side, const QString &deck) {
+            Map map = registry::builtin(Type::Knob, side);
+            map.insert("type", type);
+            map.insert("deck", deck);
+            map.insert("itemname", name);
+            for (int k = 0; k < held.size(); ++k)
+                map.insert(held.at(k).key, beyond(held.at(k).range, 1));
+            return map;
+        };
+        QTemporaryDir temporary;
+        const QDir dir(temporary.filePath(folder));
+        QVERIFY(QDir().mkpath(dir.path()));
+        ShownBoxes boxes;
+        if (door == "Open") {
+            boxes.opened = dir.filePath(file + ".lfp");
+            QByteArray bytes = "type=back\nwidth=1280\nheight=720\nitem=0\n";
+            for (int k = 1; k <= 2; ++k) {
+                const Map map = element(templates::Side::Left, "1");
+                for (auto it = map.cbegin(); it != map.cend(); ++it)
+                    bytes += (it.key() + "=" + it.value() + "\n").toUtf8();
+                bytes += "item=" + QByteArray::number(k) + "\n";
+            }
+            QFile out(boxes.opened);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes.replace("\n", "\r\n"));
+            out.close();
+            runShown(boxes, [](MainWindow &w) { w.loadproject(); });
+        } else if (door == "custom element") {
+            boxes.opened = dir.filePath(file + ".lfu");
+            const Map twin = element(templates::Side::Right, "2");
+            QFile out(boxes.opened);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(customelementfile::write(element(templates::Side::Left, "1"), &twin));
+            out.close();
+            runShown(boxes, [](MainWindow &w) { w.loadelement(); });
+        } else {
+            const Map left = element(templates::Side::Left, "1");
+            QByteArray bytes;
+            for (auto it = left.cbegin(); it != left.cend(); ++it)
+                bytes += (it.key() + "=" + it.value() + "\r\n").toUtf8();
+            QFile out(dir.filePath(registry::fileName(Type::Knob, templates::Side::Left)));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+            out.close();
+            QVERIFY(dir.mkdir(registry::fileName(Type::Knob, templates::Side::Right)));
+            runShown(boxes, [&](MainWindow &w) {
+                w.elementspath = dir.path();
+                QVERIFY(pressPalette(w, Type::Knob));
+            });
+        }
+
+        QVERIFY(!boxes.seen.isEmpty());
+        bool namedAnew = false, named = false;
+        for (const Seen &s : qAsConst(boxes.seen)) {
+            qInfo("%s", qPrintable(QStringLiteral("box %1 on %2: %3")
+                                       .arg(text(s.frame), text(s.room), s.text.left(300))));
+            QVERIFY2(s.turned.isEmpty(), qPrintable(s.turned));
+            // Quotes stay on their lines, and turn nothing after them.
+            for (const QString &line : s.shown.split('\n')) {
+                QVERIFY2(line.count('"') % 2 == 0, qPrintable("a quote runs past its line: " + line));
+                QVERIFY2(line.count(QChar(0x2068)) == line.count(QChar(0x2069)), qPrintable(line));
+                for (const QChar c : line)
+                    QVERIFY2(c.unicode() < 0x202A || c.unicode() > 0x202E,
+                             qPrintable("a direction override in " + line));
+                // No element is named by nothing.
+                const int own = line.indexOf("'s ");
+                QVERIFY2(own < 0 || !skinsize::showsNothing(line.left(own)), qPrintable(line));
+            }
+            // Nothing is cut from its letter: whatever a cut leaves, its
+            // ellipsis follows a whole character and comes before one.
+            for (int at = s.shown.indexOf(QChar(0x2026)); at >= 0; at = s.shown.indexOf(QChar(0x2026), at + 1)) {
+                if (at + 1 < s.shown.size()) {
+                    const QChar::Category after = s.shown.at(at + 1).category();
+                    QVERIFY2(after != QChar::Mark_NonSpacing && after != QChar::Mark_SpacingCombining,
+                             qPrintable(s.shown.mid(qMax(0, at - 20), 40)));
+                }
+                for (const QString &whole : {name, QDir::toNativeSeparators(dir.path())}) {
+                    for (int k = qMin(int(whole.size()), at); k > 0; --k) {
+                        if (s.shown.midRef(at - k, k) == whole.leftRef(k)) {
+                            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, whole);
+                            characters.setPosition(k);
+                            QVERIFY2(characters.isAtBoundary(),
+                                     qPrintable(QStringLiteral("cut after %1 characters of %2").arg(k).arg(whole)));
+                            break;
+                        }
+                    }
+                }
+            }
+            namedAnew = namedAnew || s.text.contains("(only spaces or invisible characters)");
+            named = named || s.text.contains(skinsize::quotedName(name) + "'s ");
+            QVERIFY2(s.room.contains(s.frame), qPrintable(text(s.frame) + " on " + text(s.room)));
+            QVERIFY2(!s.ok.isEmpty() && s.room.contains(s.ok),
+                     qPrintable("OK at " + text(s.ok) + " on " + text(s.room)));
+            QVERIFY(s.closedByOk);
+        }
+        // A name that shows nothing gives way to a new element's, told; any
+        // other is named as the rule quotes it, in a paragraph of its own.
+        if (type == "knob") {
+            QCOMPARE(namedAnew, blank);
+            QCOMPARE(named, !blank && door != "template");
+        }
+    }
+
+private slots:
+    void openReadsLeftToRight_data() { readingRows("Open"); }
+    void openReadsLeftToRight() { reads("Open"); }
+    void customElementDoorReadsLeftToRight_data() { readingRows("custom element"); }
+    void customElementDoorReadsLeftToRight() { reads("custom element"); }
+    void templateDoorReadsLeftToRight_data() { readingRows("template"); }
+    void templateDoorReadsLeftToRight() { reads("template"); }
+
     void unusablePicturesMessageFits_data()
     {
         QTest::addColumn<int>("buttons"); // icon buttons whose icon folder moved
         QTest::addColumn<int>("images");  // image elements whose picture is gone
         QTest::addColumn<int>("depth");   // folders of 200 characters above each picture
-        QTest::newRow("20 icon buttons, icon folder moved") << 20 << 0 << 0;
-        QTest::newRow("300 missing pictures") << 20 << 280 << 0;
-        QTest::newRow("6 missing pictures with names of 3,000 characters") << 0 << 6 << 15;
+        QTest::addColumn<QString>("folder"); // the folder of the missing pictures
+        QTest::addColumn<QString>("name");   // the image elements' name; empty: the one the editor gives
+        const QString gone = "Backgrounds, gone";
+        QTest::newRow("20 icon buttons, icon folder moved") << 20 << 0 << 0 << gone << "";
+        QTest::newRow("300 missing pictures") << 20 << 280 << 0 << gone << "";
+        QTest::newRow("6 missing pictures with names of 3,000 characters") << 0 << 6 << 15 << gone << "";
+        QTest::newRow("6 missing pictures with names of 3,000 characters, elements named at length")
+            << 0 << 6 << 15 << gone << QString("Background picture of the left deck ").repeated(10);
+        const QString turning = QString::fromUtf8("רקעים ") + QChar(0x202E) + "enog\n" + QChar(0x2067) + "x";
+        QTest::newRow("6 missing pictures in a Hebrew folder holding an override, a line break and an isolate")
+            << 0 << 6 << 0 << turning << QString::fromUtf8("תמונת רקע");
     }
 
     void unusablePicturesMessageFits()
@@ -354,6 +621,8 @@ private slots:
         QFETCH(int, buttons);
         QFETCH(int, images);
         QFETCH(int, depth);
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
         QTemporaryDir temporary;
         // Where a user keeps a skin's pictures.
         const QDir dir(temporary.filePath("Pictures/Skins/Club night, second version"));
@@ -373,13 +642,13 @@ private slots:
             map.insert("posx", QString::number(k % 10 * 80));
             addElement(w, map);
         }
-        QString folder = "Backgrounds, gone";
         for (int level = 0; level < depth; ++level)
             folder += "/" + QString(200, QChar('a' + level));
         for (int k = 0; k < images; ++k) {
             const QString gone = dir.filePath(folder + QStringLiteral("/picture %1.png").arg(k));
-            const QMap<QString, QString> map = {{"type", "image"}, {"width", "32"}, {"height", "32"},
-                                                {"texttext", gone}};
+            QMap<QString, QString> map = {{"type", "image"}, {"width", "32"}, {"height", "32"}, {"texttext", gone}};
+            if (!name.isEmpty())
+                map.insert("itemname", name + QString::number(k));
             w.scene->addItem(w.items.at(w.add_image(false, map, 1, 0)));
         }
         // The icon folder moved after the icons were placed.
@@ -396,6 +665,8 @@ private slots:
         qInfo("%s", qPrintable(QStringLiteral("box %1, with details %2, on %3")
                                    .arg(text(s.frame), text(s.detailedFrame), text(s.room))));
         QVERIFY2(s.text.startsWith("Skin is created, but without these pictures"), qPrintable(s.text));
+        QVERIFY2(s.turned.isEmpty(), qPrintable(s.turned));
+        QVERIFY2(s.unread.isEmpty(), qPrintable(s.unread));
         QVERIFY2(s.room.contains(s.frame), qPrintable(text(s.frame) + " on " + text(s.room)));
         QVERIFY2(!s.ok.isEmpty() && s.room.contains(s.ok), qPrintable("OK at " + text(s.ok) + " on " + text(s.room)));
         QVERIFY(s.hasDetails);

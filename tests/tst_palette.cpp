@@ -14,6 +14,7 @@
 #include "elements/registry.h"
 #include "elements/templates.h"
 #include "properties/editrecords.h"
+#include "properties/panelchoices.h"
 #include "properties/panellayouts.h"
 #include "ui_mainwindow.h"
 
@@ -145,6 +146,26 @@ class TstPalette : public QObject
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
         written << path;
+    }
+
+    // Presses the palette button of `type` with a left template file that
+    // holds its built-in template with `changes` over it (a null value: no
+    // such line); the status bar's message before goes to `before`, what was
+    // told after to `told`.
+    void pressWithTemplate(ScriptedDialogs &d, MainWindow &w, registry::Type type, const Map &changes,
+                           QString *before, QString *told)
+    {
+        Map lines = registry::builtin(type, templates::Side::Left);
+        for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+            if (it.value().isNull())
+                lines.remove(it.key());
+            else
+                lines.insert(it.key(), it.value());
+        }
+        writeTemplate(w, registry::fileName(type, templates::Side::Left), templateBytes(lines));
+        *before = w.statusBar()->currentMessage();
+        QVERIFY(pressPalette(w, type));
+        *told = toldRepairs(w, d, *before);
     }
 
 private slots:
@@ -734,8 +755,9 @@ private slots:
             QVERIFY(rect.height() > 0);
             QCOMPARE(w.items.at(1)->ratio, float(rect.height() / rect.width()));
         }
+        // An aspect no choice offers takes the built-in one, 16:9.
         if (type == "video")
-            QCOMPARE(w.items.at(1)->ratiomode, 0);
+            QCOMPARE(w.items.at(1)->ratiomode, 1);
     }
 
     // A template file whose element side no skin can have (negative, not a
@@ -1153,19 +1175,18 @@ private slots:
         };
         ScriptedDialogs d;
         MainWindow w;
-        const QString file = registry::fileName(type, templates::Side::Left);
         const Map builtin = registry::builtin(type, templates::Side::Left);
-        Map lines = builtin;
+        Map changes;
         for (int k = 0; k < held.size(); ++k)
-            lines.insert(held.at(k).key, valueOf(k));
-        writeTemplate(w, file, templateBytes(lines));
-        const QString before = w.statusBar()->currentMessage();
-        QVERIFY(pressPalette(w, type));
+            changes.insert(held.at(k).key, valueOf(k));
+        QString before, told;
+        pressWithTemplate(d, w, type, changes, &before, &told);
+        if (QTest::currentTestFailed())
+            return;
         const Map &map = w.properties.at(1);
         // The circular equalizer selects its new element, whose note then
         // takes the status bar.
         const bool tellable = type != registry::Type::EqRound;
-        const QString told = toldRepairs(w, d, before);
         if (kind < 0 && tellable)
             QCOMPARE(told, before);
         for (int k = 0; k < held.size(); ++k) {
@@ -1185,6 +1206,69 @@ private slots:
                   QString("the built-in %1 of %2").arg(word, keys::withUnit(key, newValue(builtin, key)))})
                 QVERIFY2(!tellable || told.contains(part), qPrintable(told + "\nlacks: " + part));
         }
+        QVERIFY2(kind >= 0 || d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
+    }
+
+    // A template file's choices are held to what the panel offers: a value
+    // a choice does not offer (a number beyond its options, a negative
+    // one, a word, an option written otherwise, nothing) gives the new
+    // element the built-in template's, told with what the choice offers;
+    // every option is taken as written, and no line stays none.
+    void templateChoicesHeldToThePanelsOptions_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<int>("kind"); // of unoffered(); -1 to -4: the options in turn
+        for (const registry::Type type : paletteTypes()) {
+            if (panel::choices(type).isEmpty())
+                continue;
+            for (int kind = -4; kind < unofferedKinds; ++kind)
+                QTest::addRow("%s %d", paletteName(type).constData(), kind) << type << kind;
+        }
+    }
+    void templateChoicesHeldToThePanelsOptions()
+    {
+        QFETCH(registry::Type, type);
+        QFETCH(int, kind);
+        const QVector<panel::Choice> &choices = panel::choices(type);
+        auto valueOf = [&](int k) {
+            const panel::Choice &c = choices.at(k);
+            return kind >= 0 ? unoffered(c, kind + k) : c.options.at((k - kind - 1) % c.options.size()).value;
+        };
+        ScriptedDialogs d;
+        MainWindow w;
+        const Map builtin = registry::builtin(type, templates::Side::Left);
+        Map changes;
+        for (int k = 0; k < choices.size(); ++k)
+            changes.insert(choices.at(k).key, valueOf(k));
+        QString before, told;
+        pressWithTemplate(d, w, type, changes, &before, &told);
+        if (QTest::currentTestFailed())
+            return;
+        const Map &map = w.properties.at(1);
+        // The circular equalizer selects its new element, whose note then
+        // takes the status bar.
+        const bool tellable = type != registry::Type::EqRound;
+        bool mended = false;
+        for (int k = 0; k < choices.size(); ++k) {
+            const panel::Choice &c = choices.at(k);
+            const QString value = valueOf(k);
+            // A missing key reads as 0, which every choice offers.
+            if (kind < 0 || value.isNull()) {
+                QCOMPARE(map.contains(c.key), !value.isNull());
+                QCOMPARE(map.value(c.key), value);
+                continue;
+            }
+            mended = true;
+            QString now = builtin.value(c.key, "0");
+            if (!panel::offers(c, now))
+                now = c.options.first().value;
+            QCOMPARE(map.value(c.key), now);
+            const QString given = QString("the %1 \"%2\" (not one of %3)").arg(c.word, value, offeredOptions(c));
+            for (const QString &part : {given, QString("the built-in %1, %2").arg(c.word, optionName(c, now))})
+                QVERIFY2(!tellable || told.contains(part), qPrintable(told + "\nlacks: " + part));
+        }
+        if (!mended && tellable)
+            QCOMPARE(told, before);
         QVERIFY2(kind >= 0 || d.asked.isEmpty(), qPrintable(d.asked.join('\n')));
     }
 

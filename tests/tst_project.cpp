@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "app/workfolders.h"
 #include "canvas/basicshapesitem.h"
+#include "elements/skinsize.h"
 #include "files/projectfile.h"
 #include "model/placement.h"
 #include "ui_mainwindow.h"
@@ -197,6 +198,7 @@ private slots:
     {
         QTest::addColumn<QString>("edit");
         QTest::newRow("row renamed to nothing") << "rename";
+        QTest::newRow("row renamed to spaces, refused") << "spaces";
         QTest::newRow("unknown type's group dissolved") << "ungroup";
         QTest::newRow("unknown type's group deleted") << "delete group";
     }
@@ -215,7 +217,21 @@ private slots:
         QCOMPARE(w.properties.value(3).value("type"), QString("complex"));
         QCOMPARE(w.get_complex_items(3), (QList<int>{1, 2}));
 
-        if (edit == "rename") {
+        if (edit == "spaces") {
+            // Spaces typed as a name are refused: the row keeps its name.
+            QTreeWidgetItem *row = w.finditem("1");
+            w.itemtree->editItem(row, 0);
+            auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            QVERIFY(editor);
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, "   ");
+            QTest::keyClick(editor, Qt::Key_Return);
+            QCoreApplication::processEvents(); // the view takes the edit in a queued call
+            QCOMPARE(row->text(0), QString("Volume"));
+            QCOMPARE(w.properties.at(1).value("itemname"), QString("Volume"));
+            QCOMPARE(w.statusBar()->currentMessage(),
+                     QString("A name of only spaces or invisible characters names nothing: Volume keeps its name."));
+        } else if (edit == "rename") {
             // Edited away with the keyboard, as a user renames a row: the
             // row takes the name a new element of its kind gets, which is
             // also what Open shows for an element without a name.
@@ -510,7 +526,7 @@ private slots:
     // edge, or two repairs, in a message.
     void openTellsRepairsByTheOneRule_data()
     {
-        QTest::addColumn<int>("folder"); // characters of the project's folder name
+        QTest::addColumn<int>("folder"); // characters of the project's folder name, each a wide one
         QTest::addColumn<int>("twins");  // twins of another type
         QTest::addColumn<bool>("inStatusBar");
         QTest::newRow("one repair, short path") << 3 << 1 << true;
@@ -522,7 +538,7 @@ private slots:
         QFETCH(int, folder);
         QFETCH(int, twins);
         QFETCH(bool, inStatusBar);
-        const QString path = home() + "/" + QString(folder, 'f') + "/twins.lfp";
+        const QString path = home() + "/" + QString(folder, 'W') + "/twins.lfp";
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QByteArray text = "type=back\nwidth=1000\nheight=600\nitem=0\n";
         for (int k = 0; k < twins; ++k)
@@ -538,13 +554,15 @@ private slots:
         d.files << path;
         w.statusBar()->clearMessage();
         w.on_actionOpen_triggered();
+        // A long path is quoted by its beginning and its file's name.
+        const QString file = skinsize::quotedPath(path);
         const QString told =
-            twins == 1 ? "A deck-2 element of the project \"" + path
+            twins == 1 ? "A deck-2 element of the project \"" + file
                              + "\" was saved as the twin of an element of another type: it now stands on its own."
                        : QStringLiteral("%1 deck-2 elements of the project \"%2\" were saved as twins of elements of "
                                         "another type: each now stands on its own.")
                              .arg(twins)
-                             .arg(path);
+                             .arg(file);
         // The rows are drawn so: the short sentence with room to spare, the
         // long one past the edge of any window as wide.
         const int wide = w.statusBar()->fontMetrics().horizontalAdvance(told);

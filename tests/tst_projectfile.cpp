@@ -647,7 +647,8 @@ private slots:
                                          << "more than 100000 panels";
         QTest::newRow("too many lines") << QByteArray("k=\n").repeated(projectfile::maxLines) << "more than 5000000 lines";
         QTest::newRow("long numbering shown short")
-            << "type=a\nitem=" + QByteArray(1000000, '9') + "\n" << "numbered \"999999999999...\"";
+            << "type=a\nitem=" + QByteArray(1000000, '9') + "\n"
+            << QString::fromUtf8("numbered \"999999999999\u2026\"");
     }
     void hostileFilesStayBounded()
     {

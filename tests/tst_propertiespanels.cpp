@@ -15,10 +15,12 @@
 #include "elements/elementsides.h"
 #include "elements/keys.h"
 #include "elements/templates.h"
+#include "properties/panelchoices.h"
 #include "properties/panellayouts.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QRadioButton>
 #include <QDoubleSpinBox>
 #include <QSet>
 #include <QSignalSpy>
@@ -130,6 +132,22 @@ bool onScreen(QWidget *widget, QWidget *panel)
             return false;
     }
     return true;
+}
+
+// Opens every tab `control` lies on, as a user would to reach it: whether
+// each of them is enabled and the control then shows in the panel.
+bool reach(QWidget *control, QWidget *panel)
+{
+    bool reachable = true;
+    for (QWidget *at = control; at && at != panel; at = at->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(at->parentWidget() ? at->parentWidget()->parentWidget() : nullptr)) {
+            const int tab = tabs->indexOf(at);
+            if (tab < 0)
+                continue;
+            reachable = reachable && tabs->isTabEnabled(tab);
+            tabs->setCurrentIndex(tab);
+        }
+    return reachable && onScreen(control, panel);
 }
 
 // Everything the panel shows: each visible control's place, enabled state and value.
@@ -865,9 +883,10 @@ private slots:
             << "image" << Map{{"texttext", "a.png"}} << Map{{"texttext", "pics/"}} << Map{{"ImageName_label", ""}};
         QTest::newRow("scratch without orientation") << "scratch" << Map{{"orientation", "1"}} << Map{}
                                                      << Map{{"orientation", "on"}};
-        QTest::newRow("fader orientation word") << "fader" << Map{{"orientation", "0"}}
+        // Drawn and exported vertical, as any orientation but "1".
+        QTest::newRow("fader orientation word") << "fader" << Map{{"orientation", "1"}}
                                                 << Map{{"orientation", "yes"}, {"frommiddle", "0"}}
-                                                << Map{{"orientation", "on"}, {"frommiddle_check", "off"}};
+                                                << Map{{"orientation", "off"}, {"frommiddle_check", "off"}};
         QTest::newRow("knob from the middle 2") << "knob" << Map{{"frommiddle", "1"}} << Map{{"frommiddle", "2"}}
                                                 << Map{{"frommiddle_check_2", "off"}};
         QTest::newRow("song position without cue flags")
@@ -1309,20 +1328,9 @@ private slots:
                 continue;
             if (!spin && !(line && line->validator()))
                 continue;
-            // Opens every tab the field lies on, as a user would to reach it.
-            bool reachable = true;
-            for (QWidget *at = field; at && at != panel; at = at->parentWidget())
-                if (auto *tabs = qobject_cast<QTabWidget *>(at->parentWidget() ? at->parentWidget()->parentWidget()
-                                                                                 : nullptr)) {
-                    const int tab = tabs->indexOf(at);
-                    if (tab < 0)
-                        continue;
-                    reachable = reachable && tabs->isTabEnabled(tab);
-                    tabs->setCurrentIndex(tab);
-                }
             // A field the type disables until a choice (an icon's size) is
             // the type's field all the same.
-            if (!reachable || !onScreen(field, panel))
+            if (!reach(field, panel))
                 continue;
             const QString name = field->objectName();
             const Map before = w.properties.at(element);
@@ -1363,6 +1371,94 @@ private slots:
         QVERIFY2(unheld.isEmpty(), qPrintable(unheld.join('\n') + "\nfields: " + fields.join(", ")));
         // Every panel has at least its place and size.
         QVERIFY2(fields.size() >= 2, qPrintable(fields.join(", ")));
+    }
+
+    // Every choice of every type's panel, as the user finds it: each check
+    // box, radio button and combo box on every tab the type enables, shown.
+    // Each is used as a user uses it, every entry of a combo box in turn, and
+    // what it writes is what the file doors hold: the key is a choice the
+    // type's panel offers, the value one of its options, named as the
+    // control shows it (a check box checked "Yes" or its caption). Every
+    // option the doors take is one a control writes. Nothing here names a
+    // choice or a key: a choice added to a panel is walked too. The deck and
+    // the numbered group place the element among the others, which every
+    // reader checks on its own.
+    void everyChoiceIsHeldAtTheDoors_data() { everyNumberFieldIsHeldAtTheDoors_data(); }
+    void everyChoiceIsHeldAtTheDoors()
+    {
+        QFETCH(registry::Type, type);
+        MainWindow w;
+        // Shown, so that every tab's page is laid out as the user sees it.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList placed;
+        elementpanels::open(w, type, placed);
+        const int element = w.get_selected(1);
+        QWidget *panel = w.ui->groupBox;
+        QStringList faults, seen;
+        QSet<QString> written; // "key=value" as the controls wrote them
+        // `shows`: the names the control may show the value it writes by;
+        // none: any.
+        auto use = [&](QWidget *control, const std::function<void()> &act, const QStringList &shows) {
+            const Map before = w.properties.at(element);
+            act();
+            const Map &after = w.properties.at(element);
+            bool choice = false;
+            for (const QString &key : keysChanged(before, after)) {
+                if (key == "deck" || key == "group")
+                    choice = true;
+                const panel::Choice *held = panel::choiceOf(type, key);
+                if (!held)
+                    continue;
+                choice = true;
+                const QString value = after.value(key);
+                const panel::Option *option = panel::optionOf(*held, value);
+                seen << control->objectName() + " " + key + "=" + value;
+                written.insert(key + "=" + value);
+                if (!option)
+                    faults << QString("%1 writes %2=%3, which the doors do not take")
+                                  .arg(control->objectName(), key, value);
+                else if (!shows.isEmpty() && !shows.contains(option->name))
+                    faults << QString("%1 shows \"%2\" but the doors name %3=%4 \"%5\"")
+                                  .arg(control->objectName(), shows.join("\" or \""), key, value, option->name);
+            }
+            if (!choice && keysChanged(before, after).size() > 0)
+                faults << QString("%1 writes %2, which the doors hold to no choice")
+                              .arg(control->objectName(), keysChanged(before, after).join('+'));
+        };
+        for (int pass = 0; pass < 2; ++pass) {
+            for (QWidget *control : panel->findChildren<QWidget *>()) {
+                auto *button = qobject_cast<QAbstractButton *>(control);
+                auto *combo = qobject_cast<QComboBox *>(control);
+                if (!(button && button->isCheckable()) && !combo)
+                    continue;
+                if (!reach(control, panel))
+                    continue;
+                // A control the type disables until another choice (a jog's
+                // rotation, which an album art platter enables) is the type's all the same.
+                control->setEnabled(true);
+                if (combo) {
+                    const int first = combo->currentIndex();
+                    for (int i = 0; i <= combo->count(); ++i) {
+                        const int index = i < combo->count() ? i : first;
+                        use(combo, [&] { combo->setCurrentIndex(index); }, {combo->itemText(index)});
+                    }
+                } else if (qobject_cast<QRadioButton *>(button)) {
+                    use(button, [&] { button->click(); }, {button->text()});
+                } else {
+                    // Checked, a box says "Yes" or what its caption says.
+                    for (int i = 0; i < 2; ++i)
+                        use(button, [&] { button->click(); },
+                            button->isChecked() ? QStringList() : QStringList{"Yes", button->text()});
+                }
+            }
+        }
+        for (const panel::Choice &choice : panel::choices(type))
+            for (const panel::Option &option : choice.options)
+                if (!written.contains(choice.key + "=" + option.value))
+                    faults << QString("the doors take %1=%2 (%3), which no control writes")
+                                  .arg(choice.key, option.value, option.name);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n') + "\nwritten: " + seen.join(", ")));
     }
 
     // A type without a panel leaves the panel as it was and stores nothing.

@@ -842,6 +842,13 @@ private slots:
         QTest::newRow("grid step 0") << "gridstep" << "0" << "5";
         QTest::newRow("grid step of words") << "gridstep" << "fast" << "5";
         QTest::newRow("grid step 20, kept") << "gridstep" << "20" << "20";
+        // The grid shown and snapped to: a check box, 0 or 1.
+        QTest::newRow("grid shown -1") << "gridshow" << "-1" << "0";
+        QTest::newRow("grid shown 2") << "gridshow" << "2" << "0";
+        QTest::newRow("grid shown 1, kept") << "gridshow" << "1" << "1";
+        QTest::newRow("grid snapped to of words") << "gridsnap" << "yes" << "0";
+        QTest::newRow("grid snapped to 7") << "gridsnap" << "7" << "0";
+        QTest::newRow("grid snapped to 1, kept") << "gridsnap" << "1" << "1";
     }
 
     void valuesTheEditorCannotUseFallBack()
@@ -868,7 +875,8 @@ private slots:
                                        "from %3: it takes the factory value \"%4\".")
                                    .arg(key, value, key == "skintype"   ? "0 to 2"
                                                     : key == "gridsize" ? "0 to 99"
-                                                                        : "1 to 99",
+                                                    : key == "gridstep" ? "1 to 99"
+                                                                        : "0 to 1",
                                         used));
         }
 
@@ -891,9 +899,14 @@ private slots:
         } else if (key == "gridsize") {
             QCOMPARE(w.gridsize, number);
             QCOMPARE(w.items.at(0)->gridsize, number);
-        } else {
+        } else if (key == "gridstep") {
             QCOMPARE(w.gridstep, number);
             QCOMPARE(w.ui->gridsizebox->singleStep(), number);
+        } else {
+            // The grid drawn and snapped to as its box shows it.
+            const bool shown = key == "gridshow";
+            QCOMPARE(shown ? w.gridshow : w.gridsnap, number == 1);
+            QCOMPARE((shown ? w.ui->showgrid_check : w.ui->snaptogrid_check)->isChecked(), number == 1);
         }
 
         // The settings dialog shows the same.

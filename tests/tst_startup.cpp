@@ -227,14 +227,15 @@ private slots:
         QByteArray xml = readAll(work() + "/settings.xml");
         xml.replace("<skinwidth>0</skinwidth>", "<skinwidth>1280</skinwidth>");
         xml.replace("<skinheight>0</skinheight>", "<skinheight>720</skinheight>");
-        xml.replace("<gridshow>0</gridshow>", "<gridshow>-1</gridshow>");
+        xml.replace("<gridshow>0</gridshow>", "<gridshow>1</gridshow>");
         writeAll(work() + "/settings.xml", xml);
         MainWindow w;
         QCOMPARE(w.scene->sceneRect(), QRectF(0, 0, 1280, 720));
         QCOMPARE(w.ui->skinwidth_edit->text(), QString("1280"));
         QCOMPARE(w.ui->skinheight_edit->text(), QString("720"));
+        // The grid drawn as its box shows it.
         QVERIFY(w.gridshow);
-        QVERIFY(!w.ui->showgrid_check->isChecked());
+        QVERIFY(w.ui->showgrid_check->isChecked());
     }
 
     // No settings.xml and none can be made: the editor goes on with the

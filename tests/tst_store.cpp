@@ -12,6 +12,7 @@
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 using Map = QMap<QString, QString>;
@@ -684,19 +685,29 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("itemname");
-        QTest::newRow("name") << 0 << "Lead Play" << "Lead Play";
+        QTest::addColumn<bool>("refused"); // told in the status bar
+        QTest::newRow("name") << 0 << "Lead Play" << "Lead Play" << false;
         // Nothing takes the name a new element of its kind gets, as Open
         // would show it: the name saved is the name read back.
-        QTest::newRow("empty name") << 0 << "" << "Button 1";
+        QTest::newRow("empty name") << 0 << "" << "Button 1" << false;
         // Nor one another element goes by.
-        QTest::newRow("empty name, Button 1 taken") << 0 << "" << "Button 3";
-        QTest::newRow("deck label is no name") << 3 << "Deck 2" << "Element 1";
+        QTest::newRow("empty name, Button 1 taken") << 0 << "" << "Button 3" << false;
+        QTest::newRow("deck label is no name") << 3 << "Deck 2" << "Element 1" << false;
+        // A name that shows nothing is refused: every message would name the
+        // element by nothing. The element keeps its name.
+        QTest::newRow("spaces") << 0 << "   " << "Element 1" << true;
+        QTest::newRow("direction marks") << 0 << QString(QChar(0x200E)) + QChar(0x200F) << "Element 1" << true;
+        QTest::newRow("a zero-width space and a tab") << 0 << QString(QChar(0x200B)) + "\t" << "Element 1" << true;
+        QTest::newRow("an ideographic space") << 0 << QString(QChar(0x3000)) << "Element 1" << true;
+        QTest::newRow("a letter among spaces") << 0 << QString(QChar(0x200B)) + " x " << QString(QChar(0x200B)) + " x "
+                                               << false;
     }
     void renaming()
     {
         QFETCH(int, column);
         QFETCH(QString, text);
         QFETCH(QString, itemname);
+        QFETCH(bool, refused);
         Store s;
         const int e = s.deck1(0, 0, 10, 10);
         if (QByteArray(QTest::currentDataTag()).endsWith("taken")) {
@@ -704,9 +715,13 @@ private slots:
             s.add({{"type", "button"}, {"itemname", "Button 2"}});
         }
         QTreeWidgetItem *row = s.w.finditem(QString::number(e));
+        s.w.statusBar()->clearMessage();
         row->setText(column, text);
         QCOMPARE(s.value(e, "itemname"), itemname);
         QCOMPARE(row->text(0), itemname);
+        const QString note =
+            "A name of only spaces or invisible characters names nothing: " + itemname + " keeps its name.";
+        QCOMPARE(s.w.statusBar()->currentMessage(), refused ? note : QString());
     }
 
     void renamingRowsWithBadIds_data()
