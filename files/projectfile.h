@@ -118,7 +118,7 @@ private:
 // The addresses Open's build takes at most beyond what reading the file
 // holds: per element (its canvas item, tree row and bookkeeping), as
 // bench_memory's row "addresses Open's build maps per element more, from
-// 500 to 10,000 mixed" measures it (3.5 KB), and for the project whatever
+// 500 to 10,000 mixed" measures it (3.65 KB), and for the project whatever
 // its size, the rest of its row "addresses Open's build maps at most, 500
 // mixed" (3.3 MB), each with some room to spare.
 constexpr qint64 builtPerElement = 4 * 1024;
