@@ -137,6 +137,12 @@ void MainWindow::addbackground(QMap<QString, QString> DBack)
     swatch.setBrush(QPalette::Base, QBrush(construction::colour(DBack.value("fill"))));
     ui->back_color->setPalette(swatch);
     ui->back_color->setEnabled(false);
+    // The skin's picture boxes show what the canvas draws, not what the
+    // project before left them at.
+    ui->skinimage_check->setChecked(construction::flag(DBack.value("hasimage")));
+    ui->checkBox->setChecked(construction::flag(DBack.value("imagezoom")));
+    const QString picture = DBack.value("imagepath");
+    ui->skinimage_label->setText(picture.isEmpty() ? QStringLiteral("File ...") : edit::fileName(picture));
 
     item->active = false;
     item->setFlag(QGraphicsItem::ItemIsMovable, false);

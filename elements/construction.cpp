@@ -273,12 +273,12 @@ int borderWidth(const Map &map, const Kind &kind, const QString &type)
     return key.isEmpty() ? 0 : int(typednumbers::read(map.value(key), typednumbers::rule(type, key)));
 }
 
-// The picture a choice key selects: 0 none, 1 the built-in one, anything
-// else the element's own.
+// The picture a choice key selects: 0 (or no key) none, 1 the built-in one,
+// anything else the element's own.
 static QString chosenPicture(const Map &map, const QString &choiceKey, const QString &builtIn,
                              const QString &ownKey)
 {
-    const QString choice = map.value(choiceKey);
+    const QString choice = map.value(choiceKey, QStringLiteral("0"));
     if (choice == QLatin1String("0"))
         return QString();
     if (choice == QLatin1String("1"))

@@ -219,13 +219,24 @@ void Mender::mend(Map *map, int index, const Map *element, const Map *reset)
             return !panel::offers(*choice, QStringLiteral("0"));
         return wasReset(choice->key) || !panel::offers(*choice, map->value(choice->key));
     };
+    // The deck as written; a missing one reads as master on the panel and
+    // in the skin alike.
+    const panel::Choice &deck = panel::deck();
+    const bool deckKept = !decks || !map->contains(deck.key)
+                          || (!wasReset(deck.key) && panel::offers(deck, map->value(deck.key)));
     const bool sidesKept = usable(map->value(widthKey)) && usable(map->value(heightKey))
                            && (!follows
                                || construction::geometry(map->value(widthKey))
                                       == construction::geometry(map->value(heightKey)));
     if (sidesKept && std::none_of(sizes.cbegin(), sizes.cend(), [&](const Size &size) { return refused(size); })
-        && std::none_of(choices.cbegin(), choices.cend(), unoffered))
+        && std::none_of(choices.cbegin(), choices.cend(), unoffered) && deckKept)
         return;
+    // A new element's deck: a twin is deck 2, a type the palette builds
+    // alone is master, any other deck 1.
+    const QString deckNow = deckKept   ? map->value(deck.key)
+                            : element ? QStringLiteral("2")
+                            : record->palette.master ? QStringLiteral("0")
+                                                     : QStringLiteral("1");
 
     const QString name = construction::treeNameFrom(map->value(QStringLiteral("itemname")), record->kind, index);
     auto mended = [&](const QString &key, Repair::From from, const QString &now,
@@ -246,7 +257,7 @@ void Mender::mend(Map *map, int index, const Map *element, const Map *reset)
     // A new element's value of `key`: its template's, deck 2 its right one,
     // or the built-in template's where the template's is not one `keeps`.
     auto fromTemplate = [&](const QString &key, const std::function<bool(const QString &)> &keeps) {
-        const bool right = map->value(QStringLiteral("deck")) == QLatin1String("2")
+        const bool right = deckNow == QLatin1String("2")
                            && registry::hasTemplate(record->type, templates::Side::Right);
         const QString cached = record->name + (right ? QStringLiteral("\n2") : QString());
         auto it = templates.constFind(cached);
@@ -303,6 +314,8 @@ void Mender::mend(Map *map, int index, const Map *element, const Map *reset)
                    choice);
         }
     }
+    if (!deckKept)
+        mended(deck.key, Repair::From::Template, deckNow, std::nullopt, &deck);
 }
 
 void Mender::quote(const QHash<int, Map> &said)
@@ -347,6 +360,7 @@ QHash<int, Map> fileSides(const QString &text, const QString &closer, const QSet
 QVector<Repair> mendTemplate(Map *map, const Map &builtin)
 {
     Mender mender([&builtin](const QString &, bool) { return builtin; });
+    mender.leaveDecks();
     mender.mend(map, 0);
     QVector<Repair> repairs = mender.repairs();
     // A part the template does not size takes the built-in template's share

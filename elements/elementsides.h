@@ -76,7 +76,10 @@ bool usable(const QString &text);
 // offers a choice of (panel::choices) is kept when it holds a value the
 // choice offers, as written, a missing one when the choice offers 0; any
 // other takes a new element's, a twin's its deck-1 element's where an edit
-// of the choice gives the twin the same. Deleted
+// of the choice gives the twin the same. A deck the Deck choice does not
+// offer (panel::deck) takes a new element's: a twin's 2, a type the palette
+// builds as a single master element 0, any other 1; a missing one reads as
+// master and is kept. Deleted
 // elements are left alone: nothing shows them.
 class Mender
 {
@@ -91,6 +94,10 @@ public:
     // large), which the repair then quotes; such a size is no size kept.
     void mend(Map *map, int index, const Map *element = nullptr, const Map *reset = nullptr);
 
+    // Leaves every deck as the map gives it: a template's, which no new
+    // element takes (it stands on the deck its palette button gives).
+    void leaveDecks() { decks = false; }
+
     // What was mended, element by element, width first.
     const QVector<Repair> &repairs() const { return done; }
     // Gives each repair of the elements in `said` the text the file holds
@@ -101,6 +108,7 @@ private:
     Templates templateOf;
     QHash<QString, Map> templates; // by type, "2" added for the right side
     QVector<Repair> done;
+    bool decks = true;
 };
 
 // The elements of `maps` whose twins stand by the sides mended: the deck-1

@@ -59,7 +59,8 @@ void xmlexportbutton(const Element &e, Writer &out)
         QString common = " size=\"" + roundedSize(e.value("textsize")) + "\" " + attr("font", e.value("textfont")) + " ";
         if (e.value("textweight") == "75")
             common += "weight=\"bold\" ";
-        const QString align = e.value("textalign");
+        // No alignment is the first, centred, as on the canvas and the panel.
+        const QString align = e.value("textalign", "0");
         if (align == "0")
             common += "align=\"center\" ";
         else if (align == "1")

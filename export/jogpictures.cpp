@@ -90,8 +90,9 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
 
     const int w = sheet.side(e, "width");
     const int row = squareRow(w, sheet.side(e, "height"));
-    const QString innerDisc = e.value("customjoglogo");
-    const QString logo = e.value("customlogo");
+    // A missing choice is the first, as on the canvas and the panel.
+    const QString innerDisc = e.value("customjoglogo", "0");
+    const QString logo = e.value("customlogo", "0");
     // The clip mask is a sprite reference and the logo's side a size: the
     // ring stays inside the wheel and no logo is of negative size.
     const double ringsize = share(e, "ringsize");

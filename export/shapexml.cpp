@@ -12,7 +12,8 @@ QString borderAndFill(const Element &e)
     QString pieces;
     if (whole(e, "borderwd") > 0)
         pieces += " border=\"" + plain(whole(e, "borderwd")) + "\" " + attr("border_color", e.value("border"));
-    if (e.value("fillgrad") == "0")
+    // No fill gradient is none, as on the canvas and the panel.
+    if (e.value("fillgrad", "0") == "0")
         pieces += " " + attr("color", e.value("fill"));
     return pieces;
 }
@@ -206,7 +207,8 @@ void xmlexporteq(const Element &e, Writer &out)
 {
     QString head = eqHead(e, "horizontal", QString());
     head += e.value("eqmirror") == "1" ? " mirror=\"true\"" : " mirror=\"false\"";
-    const QString bass = e.value("eqbass");
+    // No bass place is the first, as on the canvas and the panel.
+    const QString bass = e.value("eqbass", "0");
     if (bass == "0")
         head += " bass=\"left\"";
     else if (bass == "1")
@@ -219,7 +221,8 @@ void xmlexporteq(const Element &e, Writer &out)
 void xmlexporteqround(const Element &e, Writer &out)
 {
     QString head = eqHead(e, "circle", " offset=\"" + number(e, "margin") + "%\"");
-    const QString bass = e.value("eqbass");
+    // No bass place is the first, as on the canvas and the panel.
+    const QString bass = e.value("eqbass", "0");
     if (bass == "0")
         head += " bass=\"top\"";
     else if (bass == "1")

@@ -12,7 +12,8 @@ QString weightAttr(const Element &e)
 
 QString alignAttr(const Element &e)
 {
-    const QString align = e.value("textalign");
+    // No alignment is the first, centred, as on the canvas and the panel.
+    const QString align = e.value("textalign", "0");
     if (align == "0")
         return QStringLiteral("align=\"center\" ");
     if (align == "1")

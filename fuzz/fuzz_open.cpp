@@ -19,6 +19,7 @@
 #include "elements/skinsize.h"
 #include "files/projectfile.h"
 #include "model/placement.h"
+#include "properties/panelchoices.h"
 
 #include <QImage>
 #include <QPainter>
@@ -132,6 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                 || elementsides::takes(record->type, key, map.value(key, QStringLiteral("0"))),
                             "every element opens with sizes and choices the panel takes");
             }
+            fuzz::check(!map.contains(QStringLiteral("deck"))
+                            || panel::offers(panel::deck(), map.value(QStringLiteral("deck"))),
+                        "every element opens on a deck its panel offers");
         }
     if (repairsTold && read.unparentedTwins > 0)
         fuzz::check(!told.isEmpty() && told.last().icon == QMessageBox::Information

@@ -223,10 +223,12 @@ static bool shown(MainWindow &w, const QWidget *control)
 // Sets every check box and choice the panel shows from the key its edit
 // record writes for the map's type, and enables the controls the record
 // says it enables: a box is checked when the key holds "1", a choice when
-// the key holds its value (any other value leaves the choice checked
-// before). So no box a type shows keeps what the previous element left,
-// with or without a filler of the type's own; the steps after this and the
-// fillers add the readings of their own.
+// the key holds its value; a missing key reads as 0, as the element draws
+// it and the skin writes it (a value no choice offers, which the doors
+// mend, would leave the choice checked before). So no box a type shows
+// keeps what the previous element left, with or without a filler of the
+// type's own; the steps after this and the fillers add the readings of
+// their own.
 static void showChoices(MainWindow &w, const QMap<QString, QString> &map)
 {
     const QString type = map.value(QStringLiteral("type"));
@@ -238,7 +240,7 @@ static void showChoices(MainWindow &w, const QMap<QString, QString> &map)
         const edit::TypeRow *row = edit::rowFor(record->rows, type);
         if (!row || row->key.isEmpty())
             continue;
-        const QString value = map.value(row->key);
+        const QString value = map.value(row->key, QStringLiteral("0"));
         const bool on = record->read == edit::Read::Checked ? value == QLatin1String("1") : value == record->fixed;
         if (record->read == edit::Read::Fixed && !on)
             continue;
@@ -760,7 +762,7 @@ void MainWindow::initjog(int ind, float, float, float, float)
     ui->logoName_label->setText(customLogo ? map.value("logoname") : QString());
 
     // Face: fill colour, album art, or a picture of the user's.
-    const QString face = map.value("customjoglogo");
+    const QString face = map.value("customjoglogo", "0");
     const bool customFace = face == "2";
     enable(ui->jogfill_image_load, customFace);
     enable(ui->jogfill_image_label, customFace);
@@ -813,7 +815,7 @@ void MainWindow::initvideo(int ind, float, float, float, float)
     if (!fill(*this, Type::Video, ind))
         return;
     // A fixed aspect ratio makes the height follow the width.
-    const QString aspect = properties.at(ind).value("aspect");
+    const QString aspect = properties.at(ind).value("aspect", "0");
     if (aspect == "0")
         enable(ui->item_height, true);
     else if (aspect == "1" || aspect == "2")

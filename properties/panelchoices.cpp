@@ -198,6 +198,16 @@ const QVector<Choice> &choices(registry::Type type)
     return it == byType.constEnd() ? none : *it;
 }
 
+const Choice &deck()
+{
+    static const Choice choice{QStringLiteral("deck"),
+                               QStringLiteral("deck"),
+                               {{"-1", "None"}, {"0", "Master"}, {"1", "Deck 1"}, {"2", "Deck 2"}},
+                               false,
+                               {"nodecktype_radio", "globaltype_radio", "typedeck_radio"}};
+    return choice;
+}
+
 const Choice *choiceOf(registry::Type type, const QString &key)
 {
     for (const Choice &c : choices(type))

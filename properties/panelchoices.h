@@ -41,6 +41,14 @@ struct Choice
 // without a panel.
 const QVector<Choice> &choices(registry::Type type);
 
+// The deck of an element, which the Deck radio buttons show and every type's
+// panel offers: Deck (1, and 2 for a deck-2 twin), Master (0), None (-1).
+// Not among choices(): its edit shows or hides the twin, and a value it does
+// not offer takes a value of its own rule rather than the template's (a
+// template's deck is never taken: a new element stands on the deck its
+// palette button gives).
+const Choice &deck();
+
 // The choice of `key` the panel of `type` offers; nullptr for none.
 const Choice *choiceOf(registry::Type type, const QString &key);
 

@@ -3,11 +3,16 @@
 // dialog's sizes), by type, and values at and beyond each range; the
 // choices it offers, and values it does not offer; for the tests of the
 // file doors.
+#include "app/mainwindow.h"
 #include "elements/elementsides.h"
 #include "elements/registry.h"
 #include "properties/panelchoices.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QString>
+#include <QTest>
 #include <QVector>
 
 struct HeldKey
@@ -90,4 +95,33 @@ inline QString optionName(const panel::Choice &choice, const QString &value)
 {
     const panel::Option *option = panel::optionOf(choice, value);
     return option ? option->name : value;
+}
+
+// Whether the panel, showing element `i` of `type`, shows each choice it
+// offers as the element holds it: the radio button of its option checked,
+// a check box checked for "Yes" or its caption, a combo box at its option.
+// A key the element lacks shows what it means there: 0, as the canvas
+// draws it and the skin writes it.
+inline void verifyPanelShowsChoices(MainWindow &w, registry::Type type, int i)
+{
+    const QMap<QString, QString> &map = w.properties.at(i);
+    for (const panel::Choice &choice : panel::choices(type)) {
+        const QString value = map.value(choice.key, QStringLiteral("0"));
+        const panel::Option *option = panel::optionOf(choice, value);
+        QVERIFY2(option, qPrintable(choice.key + "=" + value + " is none of " + offeredOptions(choice)));
+        for (const QString &name : choice.controls) {
+            QWidget *control = w.findChild<QWidget *>(name);
+            QVERIFY2(control, qPrintable(name));
+            bool shows = false;
+            if (auto *combo = qobject_cast<QComboBox *>(control))
+                shows = combo->currentText() == option->name;
+            else if (auto *radio = qobject_cast<QRadioButton *>(control))
+                shows = radio->isChecked() == (radio->text() == option->name);
+            else if (auto *box = qobject_cast<QAbstractButton *>(control))
+                shows = box->isChecked() == (option->name == "Yes" || option->name == box->text());
+            QVERIFY2(shows, qPrintable(QString("%1 does not show %2=%3 (%4)%5")
+                                           .arg(name, choice.key, value, option->name,
+                                                map.contains(choice.key) ? "" : ", which its missing key means")));
+        }
+    }
 }

@@ -466,11 +466,18 @@ private slots:
         QTest::newRow("knob") << Type::Knob << dial
                               << dialValues + QStringList{"angle=270", "texttext=", "textalign=0", "textweight=0", "frommiddle=1",
                                                           "jogplatter=", "shape=19"};
-        QTest::newRow("jog") << Type::Jog << dial
+        // A jog draws its own logo and platter pictures where its choices
+        // say "Custom"/"Image" (2); without the choices, neither (their 0).
+        Map ownPictures = dial;
+        ownPictures.insert("customlogo", "2");
+        ownPictures.insert("customjoglogo", "2");
+        QTest::newRow("jog") << Type::Jog << ownPictures
                              // the centre cap's outline is "joglogoborderwd"
                              << dialValues + QStringList{"joglogoborderwd=5", "angle=0", "texttext=Vol", "textalign=2",
                                                          "textweight=50", "frommiddle=0", "jogplatter=/fill.png",
                                                          "shape=12"};
+        QTest::newRow("jog without picture choices")
+            << Type::Jog << dial << QStringList{"texttext=", "jogplatter="};
         // The jog's logo takes the fader colours and gradients, as the panel edits them.
         QTest::newRow("jog logo") << Type::Jog << Map{{"faderfill", "red"}, {"faderfillgrad", "1"}}
                                   << QStringList{"faderfill=#ffff0000", "faderfillgrad=1", "faderborder=invalid"};

@@ -869,8 +869,9 @@ private slots:
         QTest::newRow("absurd size")
             << QByteArray("type=button\nwidth=1e300\nheight=inf\nuseritem=0\n") << 1
             << Map{{"width", "70"}, {"height", "35"}};
+        // A deck the panel does not offer: a new element's, deck 1.
         QTest::newRow("hostile deck") << QByteArray("type=roundbutton\ndeck=banana\nuseritem=0\n") << 1
-                                      << Map{{"deck", "banana"}};
+                                      << Map{{"deck", "1"}};
     }
 
     void hostileFiles()

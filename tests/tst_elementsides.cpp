@@ -105,34 +105,6 @@ QString nameOf(MainWindow &w, int i)
     return row ? row->text(0) : QString();
 }
 
-// Whether the panel, showing element `i` of `type`, shows each choice it
-// offers as the element holds it: the radio button of its option checked,
-// a check box checked for "Yes" or its caption, a combo box at its option.
-// A key the element lacks is left out: no value was given.
-void verifyPanelShowsChoices(MainWindow &w, registry::Type type, int i)
-{
-    const Map &map = w.properties.at(i);
-    for (const panel::Choice &choice : panel::choices(type)) {
-        if (!map.contains(choice.key))
-            continue;
-        const QString value = map.value(choice.key);
-        const panel::Option *option = panel::optionOf(choice, value);
-        QVERIFY2(option, qPrintable(choice.key + "=" + value + " is none of " + offeredOptions(choice)));
-        for (const QString &name : choice.controls) {
-            QWidget *control = w.findChild<QWidget *>(name);
-            QVERIFY2(control, qPrintable(name));
-            bool shows = false;
-            if (auto *combo = qobject_cast<QComboBox *>(control))
-                shows = combo->currentText() == option->name;
-            else if (auto *radio = qobject_cast<QRadioButton *>(control))
-                shows = radio->isChecked() == (radio->text() == option->name);
-            else if (auto *box = qobject_cast<QAbstractButton *>(control))
-                shows = box->isChecked() == (option->name == "Yes" || option->name == box->text());
-            QVERIFY2(shows, qPrintable(QString("%1 does not show %2=%3 (%4)").arg(name, choice.key, value, option->name)));
-        }
-    }
-}
-
 // What a door opened by a file dialog told of its repairs, as
 // "Lumaform|<text>" wherever the editor told it (in a message, or in the
 // status bar, cleared before); nothing when nothing was told.

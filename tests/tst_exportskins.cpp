@@ -6,17 +6,21 @@
 
 #include "app/mainwindow.h"
 #include "canvas/basicshapesitem.h"
+#include "canvas/editorscene.h"
 #include "canvas/graphics_view_zoom.h"
 #include "elements/elementsides.h"
 #include "elements/keys.h"
 #include "elements/skinsize.h"
+#include "files/customelementfile.h"
 #include "files/projectfile.h"
 #include "export/skinxml.h"
 #include "model/mapvalues.h"
 #include "properties/editrecords.h"
 #include "scripteddialogs.h"
+#include "heldkeys.h"
 #include "outlinefields.h"
 #include "skincheck.h"
+#include "testpictures.h"
 #include "testfiles.h"
 #include "ui_mainwindow.h"
 
@@ -25,10 +29,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <memory>
 
 #include "exportfixture.h"
@@ -760,47 +766,70 @@ private:
     }
 
 private slots:
-    // A hand-edited project whose element holds a choice its panel does not
-    // offer, its twin too: opened, the element takes a new element's, and
-    // the panel shows what Save writes and skin.xml says.
+    // A hand-edited project or custom element file whose element holds a
+    // choice its panel does not offer, its twin too: opened, each takes a
+    // new element's, and the panel shows what Save writes and skin.xml says.
+    // A deck mended stands where the file put it: the mend moves nothing.
     void choicesOpenAsTheSkinShowsThem_data()
     {
         QTest::addColumn<registry::Type>("type");
+        QTest::addColumn<QString>("door"); // "project" or "custom element"
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("control"); // a check box or radio button of the panel
         QTest::addColumn<bool>("checked");
-        QTest::addColumn<QString>("saved");   // the value Save writes
-        QTest::addColumn<QString>("tag");     // the start of the element's lines in skin.xml
-        QTest::addColumn<QString>("holds");   // what each of them holds
+        QTest::addColumn<QStringList>("saved"); // the value Save writes, element by element (the last for the rest)
+        QTest::addColumn<QString>("tag");       // the start of the element's lines in skin.xml
+        QTest::addColumn<QStringList>("holds"); // what each of them holds, in turn (the last for the rest)
         using registry::Type;
-        QTest::newRow("fader orientation 7") << Type::Fader << "orientation" << "7" << "orientation" << false << "0"
-                                             << "<slider" << "orientation=\"vertical\"";
-        QTest::newRow("meter orientation 1.0") << Type::Meter << "orientation" << "1.0" << "orientation" << false
-                                               << "0" << "<visual" << "orientation=\"vertical\"";
-        QTest::newRow("scratch orientation 7") << Type::Scratch << "orientation" << "7" << "orientation" << true
-                                               << "0" << "<scratchwave" << "orientation=\"horizontal\"";
-        QTest::newRow("circular equalizer bass 500") << Type::EqRound << "eqbass" << "500" << "eq_bass_bottom_radio"
-                                                     << true << "1" << "<equalizer" << "bass=\"bottom\"";
-        QTest::newRow("equalizer bass 7") << Type::Eq << "eqbass" << "7" << "eqbass_middle_radio" << true << "2"
-                                          << "<equalizer" << "bass=\"middle\"";
-        QTest::newRow("equalizer mirror 2") << Type::Eq << "eqmirror" << "2" << "eqmirror_no_radio" << true << "0"
-                                            << "<equalizer" << "mirror=\"false\"";
-        QTest::newRow("text alignment 9") << Type::Text << "textalign" << "9" << "radio_text_center" << true << "0"
-                                          << "<text" << "align=\"center\"";
-        QTest::newRow("jog logo 5") << Type::Jog << "customlogo" << "5" << "logodefault_radio" << true << "1"
-                                    << "<logo" << "circle=\"true\"";
+        const QString project = "project";
+        QTest::newRow("fader orientation 7") << Type::Fader << project << "orientation" << "7" << "orientation"
+                                             << false << QStringList{"0"} << "<slider"
+                                             << QStringList{"orientation=\"vertical\""};
+        QTest::newRow("meter orientation 1.0") << Type::Meter << project << "orientation" << "1.0" << "orientation"
+                                               << false << QStringList{"0"} << "<visual"
+                                               << QStringList{"orientation=\"vertical\""};
+        QTest::newRow("scratch orientation 7") << Type::Scratch << project << "orientation" << "7" << "orientation"
+                                               << true << QStringList{"0"} << "<scratchwave"
+                                               << QStringList{"orientation=\"horizontal\""};
+        QTest::newRow("circular equalizer bass 500") << Type::EqRound << project << "eqbass" << "500"
+                                                     << "eq_bass_bottom_radio" << true << QStringList{"1"}
+                                                     << "<equalizer" << QStringList{"bass=\"bottom\""};
+        QTest::newRow("equalizer bass 7") << Type::Eq << project << "eqbass" << "7" << "eqbass_middle_radio" << true
+                                          << QStringList{"2"} << "<equalizer" << QStringList{"bass=\"middle\""};
+        QTest::newRow("equalizer mirror 2") << Type::Eq << project << "eqmirror" << "2" << "eqmirror_no_radio"
+                                            << true << QStringList{"0"} << "<equalizer"
+                                            << QStringList{"mirror=\"false\""};
+        QTest::newRow("text alignment 9") << Type::Text << project << "textalign" << "9" << "radio_text_center"
+                                          << true << QStringList{"0"} << "<text" << QStringList{"align=\"center\""};
+        QTest::newRow("jog logo 5") << Type::Jog << project << "customlogo" << "5" << "logodefault_radio" << true
+                                    << QStringList{"1"} << "<logo" << QStringList{"circle=\"true\""};
+        // The deck: an element of two decks is deck 1, its twin deck 2; an
+        // element the palette builds alone is master.
+        for (const QString &door : {project, QString("custom element")}) {
+            QTest::addRow("fader deck 7, %s", qPrintable(door))
+                << Type::Fader << door << "deck" << "7" << "typedeck_radio" << true << QStringList{"1", "2"}
+                << "<slider" << QStringList{"deck=\"left\"", "deck=\"right\""};
+            QTest::addRow("video deck 1.0, %s", qPrintable(door))
+                << Type::Video << door << "deck" << "1.0" << "typedeck_radio" << true << QStringList{"1", "2"}
+                << "<video" << QStringList{"chan=\"leftvideo\"", "chan=\"rightvideo\""};
+            // A browser's skin.xml names no deck.
+            QTest::addRow("browser deck -2, %s", qPrintable(door))
+                << Type::Browser << door << "deck" << "-2" << "globaltype_radio" << true << QStringList{"0"}
+                << "<browser" << QStringList{"<browser"};
+        }
     }
     void choicesOpenAsTheSkinShowsThem()
     {
         QFETCH(registry::Type, type);
+        QFETCH(QString, door);
         QFETCH(QString, key);
         QFETCH(QString, value);
         QFETCH(QString, control);
         QFETCH(bool, checked);
-        QFETCH(QString, saved);
+        QFETCH(QStringList, saved);
         QFETCH(QString, tag);
-        QFETCH(QString, holds);
+        QFETCH(QStringList, holds);
         ScriptedDialogs script;
         QList<Map> elements;
         {
@@ -811,11 +840,27 @@ private slots:
         }
         for (int i = 1; i < elements.size(); ++i)
             elements[i].insert(key, value);
+        // The twin a step off its place by the rule: a twin placed again
+        // would move.
+        if (elements.size() > 2)
+            elements[2].insert("posx", QString::number(elements.at(2).value("posx").toInt() + 7));
         MainWindow w;
         skinSize(w, 1280, 720);
-        openProject(w, script, elements);
-        QVERIFY2(script.asked.last().contains(QString("\"%1\" is not one of").arg(value)),
-                 qPrintable(script.asked.join('\n')));
+        if (door == "project") {
+            openProject(w, script, elements);
+        } else {
+            const QString file = testenv::home().path() + "/choices.lfu";
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(customelementfile::write(elements.at(1), elements.size() > 2 ? &elements.at(2) : nullptr));
+            out.close();
+            script.files << file;
+            w.loadelement();
+            QCOMPARE(w.properties.size(), elements.size());
+        }
+        const QString told = script.asked.join('\n') + '\n' + w.statusBar()->currentMessage();
+        QVERIFY2(told.contains(QString("\"%1\" is not one of").arg(value)), qPrintable(told));
+        const QList<Map> opened = w.properties;
         // Selected on the canvas, as the user does.
         w.resize(1400, 900);
         w.show();
@@ -832,16 +877,107 @@ private slots:
         projectfile::Project written;
         QString error;
         QVERIFY2(projectfile::readFile(path, &written, &error), qPrintable(error));
-        for (int i = 1; i < written.elements.size(); ++i)
-            QCOMPARE(written.elements.at(i).value(key), saved);
+        QCOMPARE(written.elements.size(), elements.size());
+        for (int i = 1; i < written.elements.size(); ++i) {
+            QCOMPARE(written.elements.at(i).value(key), saved.value(i - 1, saved.last()));
+            for (const char *place : {"posx", "posy"}) {
+                const Map &from = door == "project" ? elements.at(i) : opened.at(i);
+                QCOMPARE(written.elements.at(i).value(place), from.value(place));
+            }
+        }
         const QString xml = QString::fromUtf8(exportSkin(w, script).value("skin.xml"));
         QStringList lines;
         for (const QString &line : xml.split('\n'))
             if (line.trimmed().startsWith(tag + " ") || line.trimmed() == tag + ">")
                 lines << line;
         QVERIFY2(!lines.isEmpty(), qPrintable(xml));
-        for (const QString &line : lines)
-            QVERIFY2(line.contains(holds), qPrintable(line));
+        for (int n = 0; n < lines.size(); ++n)
+            QVERIFY2(lines.at(n).contains(holds.value(n, holds.last())), qPrintable(lines.at(n)));
+    }
+
+    // A file written by hand or by an older editor may lack a choice's
+    // key: the element then shows, draws and exports what the missing key
+    // means, the choice's 0. Shown after an element holding another option
+    // of every choice, each field of the panel shows the option 0; the
+    // project exports the same skin.xml and skin.png, and the canvas paints
+    // each element in every state the same, as the project whose elements
+    // hold 0 for every such key.
+    void aMissingChoiceIsItsFirst_data()
+    {
+        QTest::addColumn<registry::Type>("type");
+        for (const registry::Type type : ::paletteTypes())
+            if (!panel::choices(type).isEmpty())
+                QTest::newRow(paletteName(type)) << type;
+    }
+    void aMissingChoiceIsItsFirst()
+    {
+        QFETCH(registry::Type, type);
+        const QVector<panel::Choice> &choices = panel::choices(type);
+        QList<Map> made;
+        {
+            MainWindow m;
+            skinSize(m, 1280, 720);
+            QVERIFY(pressPalette(m, type));
+            QVERIFY(pressPalette(m, type));
+            made = m.properties;
+        }
+        // The first press's elements hold each choice's last option (never
+        // its 0), the second's none of the keys, or 0.
+        const int pair = (made.size() - 1) / 2;
+        QList<Map> lacking = made, zero = made;
+        for (int i = 1; i < made.size(); ++i)
+            for (const panel::Choice &c : choices) {
+                if (i <= pair) {
+                    lacking[i].insert(c.key, c.options.last().value);
+                    zero[i].insert(c.key, c.options.last().value);
+                } else {
+                    lacking[i].remove(c.key);
+                    zero[i].insert(c.key, "0");
+                }
+            }
+        ScriptedDialogs script;
+        MainWindow w, held;
+        skinSize(w, 1280, 720);
+        skinSize(held, 1280, 720);
+        openProject(w, script, lacking);
+        openProject(held, script, zero);
+        QCOMPARE(w.properties.size(), made.size());
+        w.resize(1400, 900);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTreeWidget *tree = w.itemtree;
+        for (int k = 1; k <= pair; ++k) {
+            for (const int i : {k, k + pair}) {
+                QTreeWidgetItem *row = w.finditem(QString::number(i));
+                QVERIFY(row);
+                tree->scrollToItem(row);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(row).center());
+                QCOMPARE(w.get_selected(1), i);
+                verifyPanelShowsChoices(w, type, i);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        // Painted unselected, as the other window's.
+        w.scene->clearSelection();
+        for (int i = pair + 1; i < made.size(); ++i)
+            QVERIFY2(previewPictures(w.shapeitem(i)) == previewPictures(held.shapeitem(i)),
+                     qPrintable(QString("element %1 draws otherwise without its choices than with 0").arg(i)));
+        // The elements holding other options leave the skins, which then
+        // show the elements in question alone.
+        for (MainWindow *window : {&w, &held})
+            for (int i = 1; i <= pair; ++i)
+                window->properties[i].insert("delete", "1");
+        const QMap<QString, QByteArray> without = exportSkin(w, script);
+        QVERIFY2(script.asked.contains("Lumaform|Skin is created"), qPrintable(script.asked.join('\n')));
+        const QMap<QString, QByteArray> with = exportSkin(held, script);
+        QVERIFY2(script.asked.contains("Lumaform|Skin is created"), qPrintable(script.asked.join('\n')));
+        const QStringList a = QString::fromUtf8(without.value("skin.xml")).split('\n');
+        const QStringList b = QString::fromUtf8(with.value("skin.xml")).split('\n');
+        QCOMPARE(a.size(), b.size());
+        for (int n = 0; n < a.size(); ++n)
+            QCOMPARE(a.at(n), b.at(n));
+        QVERIFY2(without.value("skin.png") == with.value("skin.png"), "skin.png differs");
     }
 
     // A jog that shows the cover art inside its ring, read from a project

@@ -301,6 +301,47 @@ private slots:
         QCOMPARE(readAll(path), groupProject);
     }
 
+    // The skin panel's picture boxes and file name show the opened
+    // project's, as the canvas draws its background, whatever the project
+    // before left them at.
+    void skinPanelShowsTheOpenedPicture_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // the lines of the project opened first
+        QTest::addColumn<QByteArray>("lines");  // the lines of the project then opened
+        QTest::addColumn<QString>("file");      // the name the panel shows
+        const QByteArray shown = "hasimage=1\nimagename=back.png\nimagepath=/pics/back.png\nimagezoom=1\n";
+        const QByteArray hidden = "hasimage=0\nimagename=\nimagepath=\nimagezoom=0\n";
+        QTest::newRow("shown and zoomed") << hidden << shown << "back.png";
+        QTest::newRow("shown, not zoomed") << hidden << QByteArray(shown).replace("imagezoom=1", "imagezoom=0")
+                                           << "back.png";
+        QTest::newRow("hidden") << shown << hidden << "File ...";
+        QTest::newRow("no picture lines") << shown << QByteArray() << "File ...";
+    }
+    void skinPanelShowsTheOpenedPicture()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, file);
+        auto project = [](const QByteArray &picture) {
+            return "height=720\n" + picture + "itemname=Background \ntype=back\nwidth=1280\nitem=0\n";
+        };
+        writeAll(home() + "/before.lfp", project(before));
+        writeAll(home() + "/after.lfp", project(lines));
+        MainWindow w;
+        ScriptedDialogs d;
+        d.files << home() + "/before.lfp";
+        w.on_actionOpen_triggered();
+        d.files << home() + "/after.lfp";
+        w.on_actionOpen_triggered();
+        QCOMPARE(w.projectfile, home() + "/after.lfp");
+        const BasicShapesItem *back = w.items.at(0);
+        QCOMPARE(w.ui->skinimage_check->isChecked(), back->hasimage);
+        QCOMPARE(w.ui->checkBox->isChecked(), back->imagezoom);
+        QCOMPARE(back->hasimage, lines.contains("hasimage=1"));
+        QCOMPARE(back->imagezoom, lines.contains("imagezoom=1"));
+        QCOMPARE(w.ui->skinimage_label->text(), file);
+    }
+
     // Save after Open writes the store as it is, whatever Open read as
     // written and whatever it changed on the way in.
     void firstSaveAfterOpenWritesTheStore_data()

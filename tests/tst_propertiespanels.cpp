@@ -854,10 +854,12 @@ private slots:
             << "jog" << Map{{"customlogo", "2"}, {"logoname", "a.png"}} << Map{{"customlogo", "0"}}
             << Map{{"logonone_radio", "on"}, {"logoName_label", ""}, {"!logoload_button", "0"},
                    {"!logoName_label", "0"}};
+        // Without its choices a jog shows what it draws: fill colours, no
+        // picture, and nothing to turn.
         QTest::newRow("jog without choices")
             << "jog" << Map{{"customlogo", "1"}, {"customjoglogo", "2"}, {"joglogoname", "f.png"}} << Map{}
-            << Map{{"logodefault_radio", "on"}, {"jogfill_image_radio", "on"}, {"jogfill_image_label", "Image ..."},
-                   {"!jogfill_image_load", "0"}, {"!jogrotate_check", "1"}, {"jogrotate_check", "off"}};
+            << Map{{"logonone_radio", "on"}, {"jogfill_none_radio", "on"}, {"jogfill_image_label", "Image ..."},
+                   {"!jogfill_image_load", "0"}, {"!jogrotate_check", "0"}, {"jogrotate_check", "off"}};
         QTest::newRow("jog picture face")
             << "jog" << Map{} << Map{{"customjoglogo", "2"}, {"joglogoname", "f.png"}}
             << Map{{"jogfill_image_label", "f.png"}, {"!jogfill_image_label", "1"}, {"!jogfill_image_load", "1"}};
@@ -867,9 +869,11 @@ private slots:
                                            << Map{{"aspectother_radio", "on"}, {"!item_height", "1"}};
         QTest::newRow("video 4:3") << "video" << Map{{"aspect", "0"}} << Map{{"aspect", "2"}}
                                    << Map{{"aspect43_radio", "on"}, {"!item_height", "0"}};
+        // A value no door lets in leaves the choice as it was; a missing
+        // mirror is none, as drawn and exported.
         QTest::newRow("equalizer bass out of range")
             << "eq" << Map{{"eqbass", "0"}, {"eqmirror", "1"}} << Map{{"eqbass", "7"}}
-            << Map{{"eqbass_left_radio", "on"}, {"eqmirror_yes_radio", "on"}};
+            << Map{{"eqbass_left_radio", "on"}, {"eqmirror_no_radio", "on"}};
         QTest::newRow("circular equalizer bass 2") << "eqround" << Map{{"eqbass", "1"}} << Map{{"eqbass", "2"}}
                                                    << Map{{"eq_bass_bottom_radio", "on"}};
         QTest::newRow("text group alignment 5")
