@@ -145,8 +145,8 @@ public:
     }
 
     // What stands on the screen for `w`: the manager's window that holds it
-    // (its ancestor just below the root), border included; `w` itself when
-    // nothing has taken it in.
+    // (its ancestor just below the root), border included; nothing while
+    // no manager has taken `w` in.
     QRect outline(xcb_window_t w) const
     {
         xcb_window_t top = w;
