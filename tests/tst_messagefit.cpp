@@ -44,7 +44,6 @@
 
 namespace {
 
-using windowmanager::framed;
 using windowmanager::onScreen;
 using windowmanager::text;
 using Map = QMap<QString, QString>;
@@ -188,9 +187,6 @@ public:
         s.text = text;
         s.shown = ScriptedDialogs::shownText(*box);
         box->show();
-        // A busy machine may take seconds to map and frame it.
-        if (QTest::qWaitForWindowExposed(box.get(), 20000))
-            (void)QTest::qWaitFor([&] { return framed(*box); }, 10000);
         measure(*box, &s.room, &s.frame, &s.ok);
         s.unread = unread(*box);
         QAbstractButton *more = nullptr;
@@ -202,7 +198,7 @@ public:
             const int before = box->height();
             QTest::mouseClick(more, Qt::LeftButton);
             (void)QTest::qWaitFor([&] { return box->height() != before; }, 5000);
-            measure(*box, &s.room, &s.detailedFrame, &s.detailedOk);
+            measure(*box, &s.room, &s.detailedFrame, &s.detailedOk, " with its details shown");
         }
         s.turned = turnedParagraphs(*box);
         if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
@@ -226,14 +222,18 @@ public:
 
 private:
     // Where the box and its OK button stand once the window manager has
-    // settled them: they are given time to come within the screen.
-    static void measure(QMessageBox &box, QRect *room, QRect *frame, QRect *ok)
+    // framed it, at its final size: a busy machine may take seconds. A box
+    // it never frames fails the test, and is measured as nowhere.
+    static void measure(QMessageBox &box, QRect *room, QRect *frame, QRect *ok, const char *shown = "")
     {
         *room = box.screen()->availableGeometry();
+        QString why;
+        if (!windowmanager::waitFramed(box, frame, &why)) {
+            QTest::qFail(qPrintable(QStringLiteral("a message box%1: %2").arg(shown, why)), __FILE__, __LINE__);
+            *frame = *ok = QRect();
+            return;
+        }
         QAbstractButton *button = box.button(QMessageBox::Ok);
-        (void)QTest::qWaitFor([&] { return room->contains(box.frameGeometry()); }, 3000);
-        QCoreApplication::processEvents();
-        *frame = box.frameGeometry();
         *ok = button ? onScreen(button) : QRect();
     }
 };
@@ -244,7 +244,7 @@ void runShown(ShownBoxes &boxes, const std::function<void(MainWindow &)> &comman
 {
     MainWindow w;
     formfit::showOnScreen(w);
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, windowmanager::patience));
     dialogs::setBackend(&boxes);
     command(w);
     dialogs::setBackend(nullptr);
@@ -265,7 +265,9 @@ private slots:
         QWidget probe;
         probe.resize(200, 100);
         probe.show();
-        QTRY_VERIFY2_WITH_TIMEOUT(framed(probe), "no window manager framed a window", 15000);
+        QRect frame;
+        QString why;
+        QVERIFY2(windowmanager::waitFramed(probe, &frame, &why), qPrintable(why));
     }
 
     // A refusal of the export names the element as typed, markup and all,
@@ -289,7 +291,7 @@ private slots:
         QFETCH(QString, named);
         MainWindow w;
         formfit::showOnScreen(w);
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, windowmanager::patience));
         const int knob = addElement(w, buttonMap(w, 1));
         w.properties[knob].insert("width", "40000");
         w.properties[knob].insert("itemname", name);
@@ -632,7 +634,7 @@ private slots:
         picture.fill(Qt::cyan);
         MainWindow w;
         formfit::showOnScreen(w);
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, windowmanager::patience));
         for (int k = 0; k < buttons; ++k) {
             const QString icon = icons + QStringLiteral("/icon %1.png").arg(k);
             QVERIFY(picture.save(icon));

@@ -24,7 +24,6 @@
 
 namespace {
 
-using windowmanager::framed;
 using windowmanager::onScreen;
 using windowmanager::text;
 
@@ -58,20 +57,23 @@ private slots:
         QWidget probe;
         probe.resize(200, 100);
         probe.show();
-        QTRY_VERIFY2_WITH_TIMEOUT(framed(probe), "no window manager framed a window", 15000);
+        QRect frame;
+        QString why;
+        QVERIFY2(windowmanager::waitFramed(probe, &frame, &why), qPrintable(why));
     }
 
     void windowOnScreen()
     {
         MainWindow w;
         formfit::showOnScreen(w);
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_VERIFY_WITH_TIMEOUT(framed(w), 10000);
+        QVERIFY(QTest::qWaitForWindowExposed(&w, windowmanager::patience));
+        QRect framed;
+        QString why;
+        QVERIFY2(windowmanager::waitFramed(w, &framed, &why), qPrintable(why));
         const QRect room = w.screen()->availableGeometry();
-        QTRY_VERIFY2_WITH_TIMEOUT(room.contains(w.frameGeometry()),
-                                  qPrintable(text(w.frameGeometry()) + " on " + text(room)), 10000);
+        QVERIFY2(room.contains(framed), qPrintable(text(framed) + " on " + text(room)));
         // Nothing holds the window taller than the screen.
-        const int frame = w.frameGeometry().height() - w.height();
+        const int frame = framed.height() - w.height();
         const int least = qMax(w.minimumHeight(), w.minimumSizeHint().height());
         QVERIFY2(least + frame <= room.height(), qPrintable(QString::number(least + frame)));
         // The status bar and the canvas' scroll bars in sight.
@@ -108,33 +110,37 @@ private slots:
         QFETCH(bool, byTitleBar);
         MainWindow w;
         formfit::showOnScreen(w);
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_VERIFY_WITH_TIMEOUT(framed(w), 10000);
+        QVERIFY(QTest::qWaitForWindowExposed(&w, windowmanager::patience));
         windowmanager::Connection x;
         QVERIFY(x.ok());
         const auto id = xcb_window_t(w.winId());
         // Taller than these screens at its own size, the window opens maximised.
-        QTRY_VERIFY_WITH_TIMEOUT(x.maximised(id), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(x.maximised(id), windowmanager::patience);
+        QRect framed;
+        QString why;
+        QVERIFY2(windowmanager::waitFramed(w, &framed, &why), qPrintable(why));
         const QRect area = x.workArea();
-        const windowmanager::Frame maximised = x.settledFrame(id);
+        const windowmanager::Frame maximised = x.frame(id);
         QVERIFY2(area.contains(maximised.rect()), qPrintable(maximised.describe() + " on " + text(area)));
 
         if (byTitleBar)
             QVERIFY2(windowmanager::doubleClick(titleBar(maximised)), "xdotool is missing or failed");
         else
             x.setMaximised(id, false);
-        QTRY_VERIFY_WITH_TIMEOUT(!x.maximised(id), 10000);
-        const windowmanager::Frame restored = x.settledFrame(id);
+        QTRY_VERIFY_WITH_TIMEOUT(!x.maximised(id), windowmanager::patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.isMaximized(), windowmanager::patience);
+        QVERIFY2(windowmanager::waitFramed(w, &framed, &why), qPrintable(why));
+        const windowmanager::Frame restored = x.frame(id);
         QVERIFY2(area.contains(restored.rect()), qPrintable(restored.describe() + " on " + text(area)));
-        QTRY_VERIFY(!w.isMaximized());
         const QRect room = w.screen()->availableGeometry();
-        QTRY_VERIFY2(room.contains(w.frameGeometry()), qPrintable(text(w.frameGeometry()) + " on " + text(room)));
+        QVERIFY2(room.contains(framed), qPrintable(text(framed) + " on " + text(room)));
 
         const QPoint by(-120, 90);
         QVERIFY2(windowmanager::drag(titleBar(restored), titleBar(restored) + by), "xdotool is missing or failed");
-        const windowmanager::Frame dragged = x.settledFrame(id);
-        QVERIFY2(dragged.client.topLeft() == restored.client.topLeft() + by,
-                 qPrintable("dragged by 120 left, 90 down from " + restored.describe() + " to " + dragged.describe()));
+        QTRY_VERIFY2_WITH_TIMEOUT(x.frame(id).client.topLeft() == restored.client.topLeft() + by,
+                                  qPrintable("dragged by 120 left, 90 down from " + restored.describe() + " to "
+                                             + x.frame(id).describe()),
+                                  windowmanager::patience);
     }
 
     // Where no window manager runs, nothing frames the window and nothing
@@ -146,7 +152,7 @@ private slots:
             QSKIP("a window manager runs");
         MainWindow w;
         formfit::showOnScreen(w);
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, windowmanager::patience));
         QTRY_COMPARE(w.geometry(), w.screen()->availableGeometry());
     }
 
@@ -164,8 +170,10 @@ private slots:
         QFETCH(registry::Type, type);
         MainWindow w;
         formfit::showOnScreen(w);
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_VERIFY_WITH_TIMEOUT(framed(w), 10000);
+        QVERIFY(QTest::qWaitForWindowExposed(&w, windowmanager::patience));
+        QRect framed;
+        QString why;
+        QVERIFY2(windowmanager::waitFramed(w, &framed, &why), qPrintable(why));
         QStringList placed;
         elementpanels::open(w, type, placed);
         if (QTest::currentTestFailed())

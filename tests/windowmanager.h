@@ -21,6 +21,11 @@
 
 namespace windowmanager {
 
+// How long a busy machine may take to map, frame or move a window, in
+// milliseconds: waits end as soon as it has, this is only how long a server
+// that never does is given.
+constexpr int patience = 60000;
+
 inline QString text(const QRect &r)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -30,12 +35,6 @@ inline QString text(const QRect &r)
 inline QRect onScreen(const QWidget *w)
 {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
-}
-
-// Whether the window manager has framed `w` (a title bar at least).
-inline bool framed(const QWidget &w)
-{
-    return w.frameGeometry().height() > w.height();
 }
 
 // Where a window stands with the frame its manager put around it.
@@ -138,21 +137,34 @@ public:
         return f;
     }
 
-    // `w`'s frame once the manager has done with it: the same on reads a
-    // tenth of a second apart, Qt's events handled meanwhile.
-    Frame settledFrame(xcb_window_t w) const
+    bool viewable(xcb_window_t w) const
     {
-        Frame last = frame(w);
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 5000) {
-            QTest::qWait(100);
-            const Frame now = frame(w);
-            if (now == last)
+        Reply<xcb_get_window_attributes_reply_t> a(
+            xcb_get_window_attributes_reply(c.get(), xcb_get_window_attributes(c.get(), w), nullptr));
+        return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
+    // What stands on the screen for `w`: the manager's window that holds it
+    // (its ancestor just below the root), border included; nothing while
+    // no manager has taken `w` in.
+    QRect outline(xcb_window_t w) const
+    {
+        xcb_window_t top = w;
+        for (;;) {
+            Reply<xcb_query_tree_reply_t> t(xcb_query_tree_reply(c.get(), xcb_query_tree(c.get(), top), nullptr));
+            if (!t)
+                return {};
+            if (t->parent == XCB_WINDOW_NONE || t->parent == t->root)
                 break;
-            last = now;
+            top = t->parent;
         }
-        return last;
+        if (top == w)
+            return {};
+        Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c.get(), xcb_get_geometry(c.get(), top), nullptr));
+        if (!g)
+            return {};
+        const int border = g->border_width;
+        return QRect(g->x, g->y, g->width + 2 * border, g->height + 2 * border);
     }
 
 private:
@@ -167,6 +179,59 @@ private:
     xcb_window_t root = XCB_WINDOW_NONE;
 };
 
+// Waits, Qt's events handled meanwhile, until the window manager has
+// framed `w` and mapped it at the size Qt gave it, and Qt places it where
+// the server does; then gives its frame in Qt's pixels. The manager has
+// framed it once it has told the frame's extents, a title bar among them,
+// and the window it holds `w` in spans just those around `w`, the same on
+// two reads a tenth of a second apart. The widget's frameGeometry() is not
+// taken: the widget keeps the frame it read on the last event that moved
+// or resized it, which may have come while the manager's window was still
+// the 1 x 1 it starts at, and then no other may come. A server that has
+// not framed `w` within `limit` milliseconds is told in `why`, with what
+// stood on it.
+inline bool waitFramed(QWidget &w, QRect *frame, QString *why, int limit = patience)
+{
+    const Connection x;
+    if (!x.ok()) {
+        *why = QStringLiteral("no connection to the X server");
+        return false;
+    }
+    const auto id = xcb_window_t(w.winId());
+    const qreal scale = w.devicePixelRatioF();
+    // Qt's pixels to the server's, as Qt rounds them, give or take one.
+    auto near = [](int server, qreal own) { return qAbs(server - own) <= 1.0; };
+    auto agrees = [&](const Frame &f) {
+        const QRect own = w.geometry();
+        return near(f.client.x(), own.x() * scale) && near(f.client.y(), own.y() * scale)
+               && near(f.client.width(), own.width() * scale) && near(f.client.height(), own.height() * scale);
+    };
+    QString seen;
+    Frame last;
+    bool settling = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < limit) {
+        const Frame f = x.frame(id);
+        const QRect outline = x.outline(id);
+        const bool done = w.isVisible() && x.viewable(id) && f.extents.top() > 0 && outline == f.rect()
+                          && agrees(f);
+        if (done && settling && f == last) {
+            const QMargins e = f.extents;
+            *frame = w.geometry().marginsAdded(QMargins(qRound(e.left() / scale), qRound(e.top() / scale),
+                                                        qRound(e.right() / scale), qRound(e.bottom() / scale)));
+            return true;
+        }
+        settling = done;
+        last = f;
+        seen = QStringLiteral("%1, %2, the manager's window at %3; Qt places the window at %4 in its pixels")
+                   .arg(f.describe(), x.viewable(id) ? "mapped" : "not mapped", text(outline), text(w.geometry()));
+        QTest::qWait(100);
+    }
+    *why = QStringLiteral("the window manager had not framed the window in %1 s: %2").arg(limit / 1000).arg(seen);
+    return false;
+}
+
 // Runs xdotool, which moves the pointer and presses its buttons through the
 // X server's test input as a hand does, with Qt's events flowing meanwhile.
 inline bool xdotool(const QStringList &args)
@@ -178,7 +243,7 @@ inline bool xdotool(const QStringList &args)
     run.start(tool, args);
     QElapsedTimer waited;
     waited.start();
-    while (!run.waitForFinished(20) && waited.elapsed() < 10000)
+    while (!run.waitForFinished(20) && waited.elapsed() < patience)
         QCoreApplication::processEvents();
     return run.state() == QProcess::NotRunning && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
 }
