@@ -727,7 +727,9 @@ private slots:
     void equalizerStaysInsideItsBounds()
     {
         // Two bars with the bass at the left: the first is 1.5 times the
-        // element's height and would reach 50 pixels above it.
+        // element's height and would reach 50 pixels above it; it ends at the
+        // element's top, within the box the player draws its bars in, and
+        // paints nothing over the neighbours above.
         ItemValues v = colouredValues(Shape::Eq);
         v.barsnumber = 2;
         v.barswidth = 50;
@@ -740,7 +742,7 @@ private slots:
         QPainter painter(&image);
         scene.render(&painter, QRectF(0, 0, 300, 300), QRectF(0, 0, 300, 300));
         painter.end();
-        const int top = 100 + int(eq->boundingRect().top());
+        const int top = 100;
         QCOMPARE(QColor(image.pixel(45, top + 2)), QColor(Qt::red));
         QCOMPARE(QColor(image.pixel(45, top - 2)), sentinel);
     }

@@ -692,36 +692,55 @@ private slots:
     // neighbours, at 1:1, 2x and 0.5x: every type whose panel sets
     // "borderwd", the pictured ones and those whose square the player draws
     // (a cover's, a video's, a browser's) alike, and a drop zone's hairline.
+    // Nor do the parts that stand past the box by their own rule: an
+    // equalizer's bars (with bass at the left the first is a step taller
+    // than the element, with bass in the middle an odd count's middle one),
+    // whether they stand on the bottom or about the middle line, and a round
+    // equalizer's few wide bars, whose corners turn past it.
     void nothingPastTheBox_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("width");
+        QTest::addColumn<Map>("values"); // over the 40 x 40 element
         for (const registry::Record &r : registry::all()) {
             // The group element's frame is its members' box.
             if (!r.hasLayout || r.build == registry::Build::Group || fieldTop(*window, r.name, "borderwd") <= 0)
                 continue;
             for (const char *width : {"0", "1", "3", "20", "60", "top"})
-                QTest::addRow("%s outline %s", qPrintable(r.name), width) << r.name << QString(width);
+                QTest::addRow("%s outline %s", qPrintable(r.name), width) << r.name << QString(width) << Map();
         }
+        const Map wide = {{"width", "80"}, {"height", "40"}, {"barswidth", "100"}};
+        for (const char *bars : {"1", "3", "5"})
+            for (const char *margin : {"10", "50"})
+                QTest::addRow("round equalizer, %s bars, margin %s", bars, margin)
+                    << "eqround" << "0" << Map{{"barsnumber", bars}, {"margin", margin}, {"barswidth", "100"}};
+        for (const char *bass : {"0", "2"})
+            for (const char *bars : {"1", "3", "10"})
+                for (const char *mirror : {"0", "1"})
+                    QTest::addRow("equalizer 80 x 40, bass %s, %s bars, mirror %s", bass, bars, mirror)
+                        << "eq" << "0"
+                        << with(wide, {{"eqbass", bass}, {"barsnumber", bars}, {"eqmirror", mirror}});
     }
 
     void nothingPastTheBox()
     {
         QFETCH(QString, type);
         QFETCH(QString, width);
+        QFETCH(Map, values);
         const registry::Record &record = *registry::find(type);
-        Map element = with(registry::builtin(record.type, templates::Side::Left),
-                           {{"width", "40"}, {"height", "40"}, {"posx", "0"}, {"posy", "0"}, {"deck", "1"},
-                            {"parent", "0"}, {"texttext", ""}, {"hasicon", "0"},
-                            {"borderwd", width == "top" ? QString::number(fieldTop(*window, type, "borderwd"))
-                                                        : width}});
+        Map element = with(with(registry::builtin(record.type, templates::Side::Left),
+                                {{"width", "40"}, {"height", "40"}, {"posx", "0"}, {"posy", "0"}, {"deck", "1"},
+                                 {"parent", "0"}, {"texttext", ""}, {"hasicon", "0"},
+                                 {"borderwd", width == "top" ? QString::number(fieldTop(*window, type, "borderwd"))
+                                                             : width}}),
+                           values);
         for (int set = 0; set < colourSets.size(); ++set) {
             int k = 0;
             for (const char *colour : {"fill", "fillend", "border", "borderend"})
                 element.insert(colourSets.at(set) + colour, setColours[set][k++]);
         }
         BasicShapesItem *item = built(element);
-        const QVector<QRectF> box = {QRectF(0, 0, 40, 40)};
+        const QVector<QRectF> box = {QRectF(0, 0, element.value("width").toDouble(), element.value("height").toDouble())};
         QStringList differ;
         for (double zoom : {1.0, 2.0, 0.5}) {
             QPoint origin;
