@@ -921,10 +921,10 @@ void BasicShapesItem::paintJogParts(QPainter *painter) const
     setpointerlook(painter);
     painter->drawRect(pg::pointerRect(rect, faderwidth, faderheight));
 
-    // Centre disc: the fader set, outlined `joglogoborderwd` pixels wide,
-    // under no logo or the Turnix one; a logo picture of the user's own
-    // stands alone in its picture.
-    if (texttext.isEmpty() || texttext == QLatin1String(construction::turnixLogo)) {
+    // Centre cap: the fader set, outlined `joglogoborderwd` pixels wide,
+    // where no logo is chosen. The Turnix logo, which the player draws
+    // itself, and a logo picture of the user's stand alone, as in the skin.
+    if (jogcap) {
         setPartLook(painter, body, faderfill, faderfillend, faderfillgrad, faderborder, faderborderend,
                     faderbordergrad, joglogoborderwd);
         painter->drawEllipse(body);

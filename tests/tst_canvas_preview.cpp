@@ -618,8 +618,10 @@ private slots:
         v.previewstate = 2;
         if (platter)
             v.jogplatter = solidPicture(dir, "platter.png", QSize(10, 10), Qt::magenta);
+        // The cap shows where no logo is chosen; a logo stands alone.
         if (logo)
             v.texttext = solidPicture(dir, "logo.png", QSize(10, 10), Qt::yellow);
+        v.jogcap = !logo;
         QCOMPARE(renderedAt(v, QSizeF(200, 200), selected, sample), colour);
     }
 

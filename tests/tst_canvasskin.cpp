@@ -14,6 +14,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/previewgeometry.h"
 #include "canvas/resizehandle.h"
+#include "elements/construction.h"
 #include "elements/keys.h"
 #include "elements/registry.h"
 #include "elements/skinsize.h"
@@ -24,6 +25,7 @@
 
 #include <QDomDocument>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSpinBox>
 #include <array>
 #include <cmath>
@@ -49,12 +51,15 @@ namespace pg = previewgeometry;
 enum class Travel { Drawn, Start, End };
 
 // A picture of the sheet laid over the element: its sprite keys, the turn
-// the canvas gives it (a knob's pointer), and where a handle stands.
+// the canvas gives it (a knob's pointer), where a handle stands, and the
+// part of skin.xml the player draws itself in its place where the sheet
+// holds no such picture (a jog's Turnix logo).
 struct Layer
 {
     const char *xkey, *ykey;
     double turn = 0;
     Travel travel = Travel::Drawn;
+    const char *playersOwn = nullptr;
 };
 
 // One preview of the element on the canvas and the pictures that make it,
@@ -145,7 +150,8 @@ QMap<QString, Design> designs()
 
     d.insert("image", Design{{{"width", "60"}, {"height", "40"}, {"texttext", logoPicture}}, {up}});
 
-    const Layer wheel{"upposx", "upposy"}, marker{"faderposx", "faderposy"}, logo{"uplogoposx", "uplogoposy"};
+    const Layer wheel{"upposx", "upposy"}, marker{"faderposx", "faderposy"},
+        logo{"uplogoposx", "uplogoposy", 0, Travel::Drawn, "logo"};
     d.insert("jog", Design{{{"width", "80"}, {"height", "80"}, {"knobsize", "30"}, {"ringsize", "20"},
                             {"faderwidth", "10"}, {"faderheight", "60"}, {"customjoglogo", "0"},
                             {"customlogo", "0"}, {"texttext", ""}, {"textaction", ""}},
@@ -498,6 +504,32 @@ class TstCanvasSkin : public QObject
         }
     }
 
+    // Draws the part tagged `tag` of `xml` that the player draws itself,
+    // its logo: the Turnix logo over the box skin.xml gives it, within the
+    // circle in it where skin.xml says so; `p` stands at the skin's origin.
+    // The box goes to `box`; false when `xml` has no such part.
+    static bool drawPlayersOwn(QPainter &p, const QString &xml, const QString &tag, QRectF *box)
+    {
+        QDomDocument dom;
+        if (!dom.setContent("<skin>" + xml + "</skin>"))
+            return false;
+        const QDomElement e = dom.documentElement().firstChildElement(tag);
+        if (e.isNull())
+            return false;
+        const QDomElement pos = e.firstChildElement("pos"), size = e.firstChildElement("size");
+        *box = QRectF(pos.attribute("x").toInt(), pos.attribute("y").toInt(), size.attribute("width").toInt(),
+                      size.attribute("height").toInt());
+        p.save();
+        if (e.attribute("circle") == "true") {
+            QPainterPath circle;
+            circle.addEllipse(*box);
+            p.setClipPath(circle, Qt::IntersectClip);
+        }
+        p.drawImage(*box, QImage(construction::turnixLogo));
+        p.restore();
+        return true;
+    }
+
 private slots:
     void initTestCase() { window = std::make_unique<MainWindow>(); }
     void cleanupTestCase() { window.reset(); }
@@ -563,6 +595,16 @@ private slots:
         QTest::newRow("jog, Custom logo") << "jog"
                                           << with(none, {{"customlogo", "2"}, {"texttext", logoPicture},
                                                          {"faderborder", "#ff000000"}, {"joglogoborderwd", "6"}});
+        // The Turnix logo is the player's own, drawn without the cap under
+        // it; a Custom logo chosen before a picture is loaded shows the
+        // picture the element still names (a new one's, the Turnix one), or
+        // nothing where it names none.
+        for (const char *logo : {"1", "2"})
+            QTest::addRow("jog, logo %s, Turnix picture", logo)
+                << "jog"
+                << with(none, {{"customlogo", logo}, {"texttext", construction::turnixLogo}, {"joglogoborderwd", "6"}});
+        QTest::newRow("jog, Custom logo, no picture")
+            << "jog" << with(none, {{"customlogo", "2"}, {"texttext", ""}, {"joglogoborderwd", "6"}});
         // Icons of 21 and of 14 pixels (the template's size) on a 70 x 35
         // button and a 50 x 50 round one, from pictures smaller, as large and
         // larger, each pixel of them telling which one it shows, and from an
@@ -629,6 +671,14 @@ private slots:
             QVector<QRectF> held;
             drawShapes(p, xml, &held);
             for (const Layer &layer : look.layers) {
+                if (layer.playersOwn && !placed.contains(layer.xkey)) {
+                    QRectF box;
+                    QVERIFY2(drawPlayersOwn(p, xml, layer.playersOwn, &box),
+                             qPrintable(QString("skin.xml names neither a picture at %1 nor a <%2> the player draws")
+                                            .arg(layer.xkey, layer.playersOwn)));
+                    held << box;
+                    continue;
+                }
                 const QPoint at(placed.value(layer.xkey).toInt(), placed.value(layer.ykey).toInt());
                 QVERIFY2(placed.contains(layer.xkey), qPrintable(QString("no %1 drawn").arg(layer.xkey)));
                 const auto found = std::find_if(named.begin(), named.end(),
