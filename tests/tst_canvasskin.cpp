@@ -803,25 +803,41 @@ private slots:
 
     // However wide its outlines, each pictured type draws nothing past the
     // pictures skin.xml names, nor into the background band; a type whose
-    // renderer forgets the cut is named.
+    // renderer forgets the cut is named. Nor do the masks the player colours
+    // or clips by, which have no outline: a song position's cue markers,
+    // taller than the element too, a scratch waveform's cue mask and needle,
+    // and a jog's clip mask for the cover art, whose disc may begin within a
+    // pixel.
     void picturesEndAtTheirRectangles_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("width");
+        QTest::addColumn<Map>("values"); // over a new element's
         for (const registry::Record &r : registry::all()) {
             if (!r.renderer || outlineKeys(r).isEmpty())
                 continue;
             for (const char *width : {"1", "3", "20", "60", "top"})
-                QTest::addRow("%s outlines %s", qPrintable(r.name), width) << r.name << QString(width);
+                QTest::addRow("%s outlines %s", qPrintable(r.name), width) << r.name << QString(width) << Map();
         }
+        const Map allMarkers = {{"cuehascue", "1"}, {"cuehascuedown", "1"}, {"cuehasline", "1"}};
+        for (const char *size : {"10", "45"})
+            QTest::addRow("songpos 200 x 30, markers %s", size)
+                << "songpos" << "0" << with(allMarkers, {{"width", "200"}, {"height", "30"}, {"cuemarkersize", size}});
+        for (const char *orientation : {"0", "1"})
+            QTest::addRow("scratch, orientation %s", orientation)
+                << "scratch" << "0" << Map{{"orientation", orientation}};
+        for (const char *ring : {"20", "15"})
+            QTest::addRow("jog 70, ring %s, cover art", ring)
+                << "jog" << "1" << Map{{"width", "70"}, {"height", "70"}, {"ringsize", ring}, {"customjoglogo", "1"}};
     }
 
     void picturesEndAtTheirRectangles()
     {
         QFETCH(QString, type);
         QFETCH(QString, width);
+        QFETCH(Map, values);
         const registry::Record &record = *registry::find(type);
-        Map element = everyPicture(record);
+        Map element = with(everyPicture(record), values);
         for (const QString &key : outlineKeys(record))
             element.insert(key, width == "top" ? QString::number(fieldTop(*window, type, key)) : width);
         const QString problem = strayStrokes(type, element, record.renderer, record.writer);
