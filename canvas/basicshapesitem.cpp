@@ -921,10 +921,10 @@ void BasicShapesItem::paintJogParts(QPainter *painter) const
     setpointerlook(painter);
     painter->drawRect(pg::pointerRect(rect, faderwidth, faderheight));
 
-    // Centre disc: the fader set, outlined `joglogoborderwd` pixels wide,
-    // under no logo or the Turnix one; a logo picture of the user's own
-    // stands alone in its picture.
-    if (texttext.isEmpty() || texttext == QLatin1String(construction::turnixLogo)) {
+    // Centre cap: the fader set, outlined `joglogoborderwd` pixels wide,
+    // where no logo is chosen. The Turnix logo, which the player draws
+    // itself, and a logo picture of the user's stand alone, as in the skin.
+    if (jogcap) {
         setPartLook(painter, body, faderfill, faderfillend, faderfillgrad, faderborder, faderborderend,
                     faderbordergrad, joglogoborderwd);
         painter->drawEllipse(body);
@@ -954,6 +954,10 @@ void BasicShapesItem::paintRoundEqualizer(QPainter *painter) const
     painter->setPen(Qt::NoPen);
     const pg::CircularBars bars = pg::circularEqualizer(rect, barsnumber, barswidth, margin);
     const QPointF centre = pg::turnCentre(rect);
+    // Few wide bars turn their corners past the box, within which the
+    // player draws them.
+    const PainterSaved clipped(painter);
+    painter->setClipRect(rect, Qt::IntersectClip);
     for (double turn : bars.turns) {
         const PainterSaved saved(painter);
         painter->translate(centre);
@@ -1071,10 +1075,10 @@ void BasicShapesItem::paintEqualizer(QPainter *painter) const
 {
     painter->setBrush(QBrush(shown(fill), Qt::SolidPattern));
     painter->setPen(Qt::NoPen);
-    // The tallest bars reach past the rectangle; keep them inside the area
-    // the item tells the scene it paints.
+    // The tallest bars reach past the rectangle (bass at the left, or an
+    // odd count's middle bar); the player draws its bars within the box.
     const PainterSaved saved(painter);
-    painter->setClipRect(boundingRect(), Qt::IntersectClip);
+    painter->setClipRect(rect, Qt::IntersectClip);
     for (const QRectF &bar : pg::equalizerBars(rect, barsnumber, barswidth, eqbass, eqmirror))
         painter->drawRect(bar);
 }

@@ -63,6 +63,7 @@ struct ItemValues
     bool frommiddle = false;   // "frommiddle": the knob's ring and the fader's track fill from the middle
     int joglogoborderwd = 0;   // "joglogoborderwd": the jog's centre cap outline width
     QString jogplatter;        // the picture the jog's platter shows (see construction::jogPlatter)
+    bool jogcap = false;       // the jog's centre cap shows: no logo chosen (see construction::jogPictures)
 
     // Faders.
     int lines = 0;                  // "lines": the scale's line count
@@ -131,7 +132,7 @@ inline auto previewFields(const ItemValues &v)
                     v.overselborder, v.overselborderend, v.overselfillgrad, v.overselbordergrad, v.faderfill,
                     v.faderfillend, v.faderborder, v.faderborderend, v.faderfillgrad, v.faderbordergrad,
                     v.previewstate, v.angle, v.knobsize, v.ringsize, v.faderwidth, v.faderheight, v.borderring,
-                    v.borderfader, v.frommiddle, v.joglogoborderwd, v.jogplatter, v.lines, v.faderlinewidth,
+                    v.borderfader, v.frommiddle, v.joglogoborderwd, v.jogplatter, v.jogcap, v.lines, v.faderlinewidth,
                     v.faderlineheight, v.faderlinradius, v.faderinradius, v.faderfdradius, v.faderinwidth,
                     v.faderinheight, v.faderfdwidth, v.faderfdheight, v.innerborderwd, v.faderborderwd,
                     v.orientation, v.cellsnb, v.cellheight, v.margin, v.cellborderwd, v.cellradius, v.barsnumber,

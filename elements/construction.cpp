@@ -298,6 +298,13 @@ QString jogLogo(const Map &map)
     return chosenPicture(map, "customlogo", turnixLogo, "texttext");
 }
 
+void jogPictures(ItemValues &v, const Map &map)
+{
+    v.jogplatter = jogPlatter(map);
+    v.texttext = jogLogo(map);
+    v.jogcap = map.value(QStringLiteral("customlogo")) == QLatin1String("0");
+}
+
 void videoRatio(BasicShapesItem &item, const Map &map)
 {
     const QString aspect = map.value("aspect");

@@ -153,6 +153,10 @@ QString jogPlatter(const Map &map);
 QString jogLogo(const Map &map);
 // The Turnix logo jogLogo gives for "customlogo" 1.
 extern const char *const turnixLogo;
+// The item's copies of those pictures, and whether the centre cap shows:
+// only with no logo, as the export draws it; the Turnix logo is the
+// player's own and a picture of the user's stands alone in its picture.
+void jogPictures(ItemValues &v, const Map &map);
 
 // The ratio handle settings of videos, images and logos (post steps).
 void videoRatio(BasicShapesItem &item, const Map &map);

@@ -360,10 +360,7 @@ QVector<Record> makeRecords()
         r.equalSides = r.heightFollowsWidth = true;
         r.kind.keys = keyFields({"borderring", "borderfader", "joglogoborderwd", "faderwidth", "faderheight",
                                  "knobsize", "ringsize"});
-        r.kind.values = [](ItemValues &v, const Map &map) {
-            v.jogplatter = jogPlatter(map);
-            v.texttext = jogLogo(map);
-        };
+        r.kind.values = jogPictures;
         r.kind.valuesKeys = QStringList{"customjoglogo", "textaction", "customlogo", "texttext"};
         r.kind.radiuskey.clear();
         r.kind.borderkey = "borderknob";

@@ -136,14 +136,17 @@ void drawjog(Element &e, Sheet &sheet, Pictures &pictures)
     e.insert("upposy", number(at.y()));
     sheet.advance(w + 10);
 
-    // Clip mask: the inner disc black on white, for the cover art.
+    // Clip mask: the inner disc black on white, for the cover art, within
+    // the disc's square skin.xml names; the player reads nothing around it.
     at = cell();
     const QRectF mask = disc(at);
+    const QRect named(int(std::ceil(mask.x())), int(std::ceil(mask.y())), int(std::ceil(mask.width())),
+                      int(std::ceil(mask.height())));
     if (innerDisc == "1" || innerDisc == "2") {
         QPainter p;
-        painter(p, at);
+        sheet.beginPicture(p, named);
         p.setPen(Qt::NoPen);
-        p.fillRect(QRect(at, QSize(w, w)), Qt::white);
+        p.fillRect(named, Qt::white);
         p.setBrush(Qt::black);
         p.drawEllipse(mask);
     }

@@ -70,14 +70,14 @@ void drawcuemarker(Element &e, Sheet &sheet, Pictures &)
     // The cell holds the markers' white box between its insets.
     const int cell = s + 2 * cueMargin + 2 * inset;
     sheet.growTo(boxGrowth(sheet.cursor, cell, h, sheet.width()));
-    // The white box stands 10 pixels taller than the row reserves.
+    // The box's place stands 10 pixels taller than the row reserves.
     const QPoint at = sheet.place(cell, h, h + 10);
-    whiteBox(sheet, QRect(at, QSize(s + 2 * cueMargin, h + 10)));
-
     const double x = at.x() + cueMargin, y = at.y() + 5;
-    // The markers' picture, as skin.xml names it: a marker taller than the
-    // element ends at its edge.
+    // The markers' picture, as skin.xml names it, white where they are not:
+    // a marker taller than the element ends at its edge, and nothing lies
+    // around it, which the player never reads.
     const QRect picture(int(x), int(y), s, h);
+    whiteBox(sheet, picture);
     if (e.value("cuehascue") == "1")
         blackShape(sheet, QPolygonF({{x, y}, {x + sr / 2, y + sr}, {x + sr, y}}), picture);
     if (e.value("cuehascuedown") == "1")
@@ -96,11 +96,13 @@ void drawscratch(Element &e, Sheet &sheet, Pictures &)
     const int h = sheet.side(e, "height");
     sheet.growTo(boxGrowth(sheet.cursor, 47, h, sheet.width()));
 
-    // The cue mask: a small black triangle pointing down in a white box.
+    // The cue mask: a small black triangle pointing down, white around it
+    // within the mask skin.xml names.
     const QPoint at = sheet.place(34, h, h + 10);
-    whiteBox(sheet, QRect(at, QSize(24, h + 10)));
     const double x = at.x() + 5, y = at.y() + 5;
-    blackShape(sheet, QPolygonF({{x, y}, {x + 7, y + 14}, {x + 14, y}}), QRect(int(x), int(y), 14, h));
+    const QRect mask(int(x), int(y), 14, h);
+    whiteBox(sheet, mask);
+    blackShape(sheet, QPolygonF({{x, y}, {x + 7, y + 14}, {x + 14, y}}), mask);
     e.insert("maskx", number(int(x)));
     e.insert("masky", number(int(y)));
 

@@ -255,10 +255,11 @@ void showFaderTab(MainWindow &w, int ind)
     const BasicShapesItem *item = w.shapeitem(ind);
     if (!item || ind >= w.properties.size())
         return;
-    // Only a jog's own logo picture takes the cap's place; its outline width
-    // also turns the ring's gradients, where the ring has any.
+    // A jog shows its cap only with no logo: the Turnix logo and a picture
+    // of the user's stand alone. The cap's outline width also turns the
+    // ring's gradients, where the ring has any.
     const bool jog = item->shapetype == Shape::Jog;
-    const bool cap = !jog || w.properties.at(ind).value(QStringLiteral("customlogo")) != QLatin1String("2");
+    const bool cap = !jog || item->jogcap;
     const bool ringTurns = item->selfillgrad != 0 || item->overfillgrad != 0 || item->selbordergrad != 0
                            || item->overbordergrad != 0;
     for (const char *name : {"fd_fillcolor_button", "item_fd_fillcolor", "item_fd_fillcolorend", "fd_fill_gradience",

@@ -80,11 +80,10 @@ TypeRow ownRow(TypeRow row)
 
 // A jog picture choice: the key takes the choice, the item copy the picture
 // the choice shows, as the constructor reads it.
-TypeRow jogPicture(const QString &key, const Copy &c, QString (*picture)(const QMap<QString, QString> &))
+TypeRow jogPicture(const QString &key)
 {
     TypeRow row = readers(key);
-    row.copy = c;
-    row.copyFrom = picture;
+    row.copyFrom = construction::jogPictures;
     return row;
 }
 
@@ -203,22 +202,22 @@ const QHash<QString, edit::Record> &edit::records()
         // Jog platter and logo: the map keeps the user's pictures whatever
         // the choice, the item draws the chosen one.
         {"jogfill_none_radio",
-         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::jogplatter), construction::jogPlatter)}, "0",
+         {guarded, Read::Fixed, {jogPicture("customjoglogo")}, "0",
           {{"jogrotate_check", Enable::Off}, {"jogfill_image_load", Enable::Off}, {"jogfill_image_label", Enable::Off}}}},
         {"jogfill_cover_radio",
-         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::jogplatter), construction::jogPlatter)}, "1",
+         {guarded, Read::Fixed, {jogPicture("customjoglogo")}, "1",
           {{"jogrotate_check", Enable::On}, {"jogfill_image_load", Enable::Off}, {"jogfill_image_label", Enable::Off}}}},
         {"jogfill_image_radio",
-         {guarded, Read::Fixed, {jogPicture("customjoglogo", copy(&I::jogplatter), construction::jogPlatter)}, "2",
+         {guarded, Read::Fixed, {jogPicture("customjoglogo")}, "2",
           {{"jogrotate_check", Enable::On}, {"jogfill_image_load", Enable::On}, {"jogfill_image_label", Enable::On}}}},
         {"logonone_radio",
-         {guarded, Read::Fixed, {jogPicture("customlogo", copy(&I::texttext), construction::jogLogo)}, "0",
+         {guarded, Read::Fixed, {jogPicture("customlogo")}, "0",
           {{"logoload_button", Enable::Off}, {"logoName_label", Enable::Off}}}},
         {"logodefault_radio",
-         {guarded, Read::Fixed, {jogPicture("customlogo", copy(&I::texttext), construction::jogLogo)}, "1",
+         {guarded, Read::Fixed, {jogPicture("customlogo")}, "1",
           {{"logoload_button", Enable::Off}, {"logoName_label", Enable::Off}}}},
         {"logocustom_radio",
-         {guarded, Read::Fixed, {jogPicture("customlogo", copy(&I::texttext), construction::jogLogo)}, "2",
+         {guarded, Read::Fixed, {jogPicture("customlogo")}, "2",
           {{"logoload_button", Enable::On}, {"logoName_label", Enable::On}}}},
 
         // Aspect ratio choices: their handlers (editchoices.cpp) fix or free

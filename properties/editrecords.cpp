@@ -386,10 +386,13 @@ void apply(MainWindow &w, const QString &widget, const Record &record)
 
     for (int t : target) {
         w.properties[t].insert(row->key, value.text);
-        Value copied = value;
-        if (row->copyFrom)
-            copied.text = row->copyFrom(w.properties.at(t));
-        setCopy(w.items.at(t), row->copy, copied);
+        BasicShapesItem *item = w.items.at(t);
+        if (row->copyFrom && item) {
+            row->copyFrom(*item, w.properties.at(t));
+            item->updatelook();
+        } else {
+            setCopy(item, row->copy, value);
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include <variant>
 
 class BasicShapesItem;
+struct ItemValues;
 class MainWindow;
 class QSpinBox;
 class QWidget;
@@ -51,9 +52,10 @@ struct TypeRow
     bool except = false;  // the row acts for every type but `types`
     QString key;          // empty: the control writes nothing for these types
     Copy copy = {};
-    // The item copy takes this text of each element's map, once the key is
-    // written, instead of the value (a jog's pictures).
-    QString (*copyFrom)(const QMap<QString, QString> &map) = nullptr;
+    // The item's copies are read again from each element's map, once the
+    // key is written, instead of taking the value (a jog's pictures and
+    // cap, which several choices decide together).
+    void (*copyFrom)(ItemValues &item, const QMap<QString, QString> &map) = nullptr;
     // The deck-2 child keeps its own value though the record's rule has it
     // follow (a fader's handle outline).
     bool own = false;

@@ -57,7 +57,7 @@ inline QStringList itemFields(const BasicShapesItem &item)
         {"rectx", item.rect.x()},              {"recty", item.rect.y()},
         {"width", item.rect.width()},          {"height", item.rect.height()},
         {"flags", int(item.flags())},          {"visible", item.isVisible()},
-        {"joglogoborderwd", item.joglogoborderwd}, {"lines", item.lines},
+        {"joglogoborderwd", item.joglogoborderwd}, {"jogcap", item.jogcap}, {"lines", item.lines},
         {"faderlinewidth", item.faderlinewidth}, {"faderlineheight", item.faderlineheight},
         {"faderborderwd", item.faderborderwd}, {"cellsnb", item.cellsnb},
         {"cellheight", item.cellheight},       {"margin", item.margin},

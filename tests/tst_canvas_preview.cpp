@@ -618,8 +618,10 @@ private slots:
         v.previewstate = 2;
         if (platter)
             v.jogplatter = solidPicture(dir, "platter.png", QSize(10, 10), Qt::magenta);
+        // The cap shows where no logo is chosen; a logo stands alone.
         if (logo)
             v.texttext = solidPicture(dir, "logo.png", QSize(10, 10), Qt::yellow);
+        v.jogcap = !logo;
         QCOMPARE(renderedAt(v, QSizeF(200, 200), selected, sample), colour);
     }
 
@@ -727,7 +729,9 @@ private slots:
     void equalizerStaysInsideItsBounds()
     {
         // Two bars with the bass at the left: the first is 1.5 times the
-        // element's height and would reach 50 pixels above it.
+        // element's height and would reach 50 pixels above it; it ends at the
+        // element's top, within the box the player draws its bars in, and
+        // paints nothing over the neighbours above.
         ItemValues v = colouredValues(Shape::Eq);
         v.barsnumber = 2;
         v.barswidth = 50;
@@ -740,7 +744,7 @@ private slots:
         QPainter painter(&image);
         scene.render(&painter, QRectF(0, 0, 300, 300), QRectF(0, 0, 300, 300));
         painter.end();
-        const int top = 100 + int(eq->boundingRect().top());
+        const int top = 100;
         QCOMPARE(QColor(image.pixel(45, top + 2)), QColor(Qt::red));
         QCOMPARE(QColor(image.pixel(45, top - 2)), sentinel);
     }

@@ -424,6 +424,7 @@ const QList<QPair<QString, Edit>> &edits()
              i.cuehascuedown = !i.cuehascuedown;
              i.hasimage = !i.hasimage;
              i.hasicon = !i.hasicon;
+             i.jogcap = !i.jogcap;
          }},
         {"texts and pictures", [](BasicShapesItem &i) {
              i.texttext = picturePath("text.png", Qt::darkCyan);

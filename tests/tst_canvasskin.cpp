@@ -14,6 +14,7 @@
 #include "canvas/basicshapesitem.h"
 #include "canvas/previewgeometry.h"
 #include "canvas/resizehandle.h"
+#include "elements/construction.h"
 #include "elements/keys.h"
 #include "elements/registry.h"
 #include "elements/skinsize.h"
@@ -24,6 +25,7 @@
 
 #include <QDomDocument>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSpinBox>
 #include <array>
 #include <cmath>
@@ -49,12 +51,15 @@ namespace pg = previewgeometry;
 enum class Travel { Drawn, Start, End };
 
 // A picture of the sheet laid over the element: its sprite keys, the turn
-// the canvas gives it (a knob's pointer), and where a handle stands.
+// the canvas gives it (a knob's pointer), where a handle stands, and the
+// part of skin.xml the player draws itself in its place where the sheet
+// holds no such picture (a jog's Turnix logo).
 struct Layer
 {
     const char *xkey, *ykey;
     double turn = 0;
     Travel travel = Travel::Drawn;
+    const char *playersOwn = nullptr;
 };
 
 // One preview of the element on the canvas and the pictures that make it,
@@ -145,7 +150,8 @@ QMap<QString, Design> designs()
 
     d.insert("image", Design{{{"width", "60"}, {"height", "40"}, {"texttext", logoPicture}}, {up}});
 
-    const Layer wheel{"upposx", "upposy"}, marker{"faderposx", "faderposy"}, logo{"uplogoposx", "uplogoposy"};
+    const Layer wheel{"upposx", "upposy"}, marker{"faderposx", "faderposy"},
+        logo{"uplogoposx", "uplogoposy", 0, Travel::Drawn, "logo"};
     d.insert("jog", Design{{{"width", "80"}, {"height", "80"}, {"knobsize", "30"}, {"ringsize", "20"},
                             {"faderwidth", "10"}, {"faderheight", "60"}, {"customjoglogo", "0"},
                             {"customlogo", "0"}, {"texttext", ""}, {"textaction", ""}},
@@ -498,6 +504,32 @@ class TstCanvasSkin : public QObject
         }
     }
 
+    // Draws the part tagged `tag` of `xml` that the player draws itself,
+    // its logo: the Turnix logo over the box skin.xml gives it, within the
+    // circle in it where skin.xml says so; `p` stands at the skin's origin.
+    // The box goes to `box`; false when `xml` has no such part.
+    static bool drawPlayersOwn(QPainter &p, const QString &xml, const QString &tag, QRectF *box)
+    {
+        QDomDocument dom;
+        if (!dom.setContent("<skin>" + xml + "</skin>"))
+            return false;
+        const QDomElement e = dom.documentElement().firstChildElement(tag);
+        if (e.isNull())
+            return false;
+        const QDomElement pos = e.firstChildElement("pos"), size = e.firstChildElement("size");
+        *box = QRectF(pos.attribute("x").toInt(), pos.attribute("y").toInt(), size.attribute("width").toInt(),
+                      size.attribute("height").toInt());
+        p.save();
+        if (e.attribute("circle") == "true") {
+            QPainterPath circle;
+            circle.addEllipse(*box);
+            p.setClipPath(circle, Qt::IntersectClip);
+        }
+        p.drawImage(*box, QImage(construction::turnixLogo));
+        p.restore();
+        return true;
+    }
+
 private slots:
     void initTestCase() { window = std::make_unique<MainWindow>(); }
     void cleanupTestCase() { window.reset(); }
@@ -563,6 +595,16 @@ private slots:
         QTest::newRow("jog, Custom logo") << "jog"
                                           << with(none, {{"customlogo", "2"}, {"texttext", logoPicture},
                                                          {"faderborder", "#ff000000"}, {"joglogoborderwd", "6"}});
+        // The Turnix logo is the player's own, drawn without the cap under
+        // it; a Custom logo chosen before a picture is loaded shows the
+        // picture the element still names (a new one's, the Turnix one), or
+        // nothing where it names none.
+        for (const char *logo : {"1", "2"})
+            QTest::addRow("jog, logo %s, Turnix picture", logo)
+                << "jog"
+                << with(none, {{"customlogo", logo}, {"texttext", construction::turnixLogo}, {"joglogoborderwd", "6"}});
+        QTest::newRow("jog, Custom logo, no picture")
+            << "jog" << with(none, {{"customlogo", "2"}, {"texttext", ""}, {"joglogoborderwd", "6"}});
         // Icons of 21 and of 14 pixels (the template's size) on a 70 x 35
         // button and a 50 x 50 round one, from pictures smaller, as large and
         // larger, each pixel of them telling which one it shows, and from an
@@ -629,6 +671,14 @@ private slots:
             QVector<QRectF> held;
             drawShapes(p, xml, &held);
             for (const Layer &layer : look.layers) {
+                if (layer.playersOwn && !placed.contains(layer.xkey)) {
+                    QRectF box;
+                    QVERIFY2(drawPlayersOwn(p, xml, layer.playersOwn, &box),
+                             qPrintable(QString("skin.xml names neither a picture at %1 nor a <%2> the player draws")
+                                            .arg(layer.xkey, layer.playersOwn)));
+                    held << box;
+                    continue;
+                }
                 const QPoint at(placed.value(layer.xkey).toInt(), placed.value(layer.ykey).toInt());
                 QVERIFY2(placed.contains(layer.xkey), qPrintable(QString("no %1 drawn").arg(layer.xkey)));
                 const auto found = std::find_if(named.begin(), named.end(),
@@ -692,36 +742,55 @@ private slots:
     // neighbours, at 1:1, 2x and 0.5x: every type whose panel sets
     // "borderwd", the pictured ones and those whose square the player draws
     // (a cover's, a video's, a browser's) alike, and a drop zone's hairline.
+    // Nor do the parts that stand past the box by their own rule: an
+    // equalizer's bars (with bass at the left the first is a step taller
+    // than the element, with bass in the middle an odd count's middle one),
+    // whether they stand on the bottom or about the middle line, and a round
+    // equalizer's few wide bars, whose corners turn past it.
     void nothingPastTheBox_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("width");
+        QTest::addColumn<Map>("values"); // over the 40 x 40 element
         for (const registry::Record &r : registry::all()) {
             // The group element's frame is its members' box.
             if (!r.hasLayout || r.build == registry::Build::Group || fieldTop(*window, r.name, "borderwd") <= 0)
                 continue;
             for (const char *width : {"0", "1", "3", "20", "60", "top"})
-                QTest::addRow("%s outline %s", qPrintable(r.name), width) << r.name << QString(width);
+                QTest::addRow("%s outline %s", qPrintable(r.name), width) << r.name << QString(width) << Map();
         }
+        const Map wide = {{"width", "80"}, {"height", "40"}, {"barswidth", "100"}};
+        for (const char *bars : {"1", "3", "5"})
+            for (const char *margin : {"10", "50"})
+                QTest::addRow("round equalizer, %s bars, margin %s", bars, margin)
+                    << "eqround" << "0" << Map{{"barsnumber", bars}, {"margin", margin}, {"barswidth", "100"}};
+        for (const char *bass : {"0", "2"})
+            for (const char *bars : {"1", "3", "10"})
+                for (const char *mirror : {"0", "1"})
+                    QTest::addRow("equalizer 80 x 40, bass %s, %s bars, mirror %s", bass, bars, mirror)
+                        << "eq" << "0"
+                        << with(wide, {{"eqbass", bass}, {"barsnumber", bars}, {"eqmirror", mirror}});
     }
 
     void nothingPastTheBox()
     {
         QFETCH(QString, type);
         QFETCH(QString, width);
+        QFETCH(Map, values);
         const registry::Record &record = *registry::find(type);
-        Map element = with(registry::builtin(record.type, templates::Side::Left),
-                           {{"width", "40"}, {"height", "40"}, {"posx", "0"}, {"posy", "0"}, {"deck", "1"},
-                            {"parent", "0"}, {"texttext", ""}, {"hasicon", "0"},
-                            {"borderwd", width == "top" ? QString::number(fieldTop(*window, type, "borderwd"))
-                                                        : width}});
+        Map element = with(with(registry::builtin(record.type, templates::Side::Left),
+                                {{"width", "40"}, {"height", "40"}, {"posx", "0"}, {"posy", "0"}, {"deck", "1"},
+                                 {"parent", "0"}, {"texttext", ""}, {"hasicon", "0"},
+                                 {"borderwd", width == "top" ? QString::number(fieldTop(*window, type, "borderwd"))
+                                                             : width}}),
+                           values);
         for (int set = 0; set < colourSets.size(); ++set) {
             int k = 0;
             for (const char *colour : {"fill", "fillend", "border", "borderend"})
                 element.insert(colourSets.at(set) + colour, setColours[set][k++]);
         }
         BasicShapesItem *item = built(element);
-        const QVector<QRectF> box = {QRectF(0, 0, 40, 40)};
+        const QVector<QRectF> box = {QRectF(0, 0, element.value("width").toDouble(), element.value("height").toDouble())};
         QStringList differ;
         for (double zoom : {1.0, 2.0, 0.5}) {
             QPoint origin;
@@ -734,25 +803,41 @@ private slots:
 
     // However wide its outlines, each pictured type draws nothing past the
     // pictures skin.xml names, nor into the background band; a type whose
-    // renderer forgets the cut is named.
+    // renderer forgets the cut is named. Nor do the masks the player colours
+    // or clips by, which have no outline: a song position's cue markers,
+    // taller than the element too, a scratch waveform's cue mask and needle,
+    // and a jog's clip mask for the cover art, whose disc may begin within a
+    // pixel.
     void picturesEndAtTheirRectangles_data()
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("width");
+        QTest::addColumn<Map>("values"); // over a new element's
         for (const registry::Record &r : registry::all()) {
             if (!r.renderer || outlineKeys(r).isEmpty())
                 continue;
             for (const char *width : {"1", "3", "20", "60", "top"})
-                QTest::addRow("%s outlines %s", qPrintable(r.name), width) << r.name << QString(width);
+                QTest::addRow("%s outlines %s", qPrintable(r.name), width) << r.name << QString(width) << Map();
         }
+        const Map allMarkers = {{"cuehascue", "1"}, {"cuehascuedown", "1"}, {"cuehasline", "1"}};
+        for (const char *size : {"10", "45"})
+            QTest::addRow("songpos 200 x 30, markers %s", size)
+                << "songpos" << "0" << with(allMarkers, {{"width", "200"}, {"height", "30"}, {"cuemarkersize", size}});
+        for (const char *orientation : {"0", "1"})
+            QTest::addRow("scratch, orientation %s", orientation)
+                << "scratch" << "0" << Map{{"orientation", orientation}};
+        for (const char *ring : {"20", "15"})
+            QTest::addRow("jog 70, ring %s, cover art", ring)
+                << "jog" << "1" << Map{{"width", "70"}, {"height", "70"}, {"ringsize", ring}, {"customjoglogo", "1"}};
     }
 
     void picturesEndAtTheirRectangles()
     {
         QFETCH(QString, type);
         QFETCH(QString, width);
+        QFETCH(Map, values);
         const registry::Record &record = *registry::find(type);
-        Map element = everyPicture(record);
+        Map element = with(everyPicture(record), values);
         for (const QString &key : outlineKeys(record))
             element.insert(key, width == "top" ? QString::number(fieldTop(*window, type, key)) : width);
         const QString problem = strayStrokes(type, element, record.renderer, record.writer);

@@ -68,7 +68,7 @@ QStringList dump(const ItemValues &v, int radius, int borderwd)
         "faderheight=" + n(v.faderheight), "knobsize=" + n(v.knobsize), "ringsize=" + n(v.ringsize),
         "faderinradius=" + n(v.faderinradius), "faderfdwidth=" + n(v.faderfdwidth),
         "faderfdheight=" + n(v.faderfdheight), "innerborderwd=" + n(v.innerborderwd),
-        "orientation=" + n(v.orientation), "jogplatter=" + v.jogplatter, "frommiddle=" + n(v.frommiddle),
+        "orientation=" + n(v.orientation), "jogplatter=" + v.jogplatter, "jogcap=" + n(v.jogcap), "frommiddle=" + n(v.frommiddle),
         "imagezoom=" + n(v.imagezoom), "cuehasline=" + n(v.cuehasline), "hasicon=" + n(v.hasicon),
         "iconcolor=" + c(v.iconcolor), "shape=" + n(int(v.shapetype)), "joglogoborderwd=" + n(v.joglogoborderwd),
         "lines=" + n(v.lines), "faderlinewidth=" + n(v.faderlinewidth), "faderlineheight=" + n(v.faderlineheight),
@@ -485,11 +485,11 @@ private slots:
         QTest::newRow("jog, pictures by choice")
             << Type::Jog
             << Map{{"customjoglogo", "1"}, {"textaction", "/fill.png"}, {"customlogo", "0"}, {"texttext", "/logo.png"}}
-            << QStringList{"jogplatter=://Resources/cover_image.png", "texttext="};
+            << QStringList{"jogplatter=://Resources/cover_image.png", "texttext=", "jogcap=1"};
         QTest::newRow("jog, own pictures")
             << Type::Jog
             << Map{{"customjoglogo", "2"}, {"textaction", "/fill.png"}, {"customlogo", "2"}, {"texttext", "/logo.png"}}
-            << QStringList{"jogplatter=/fill.png", "texttext=/logo.png"};
+            << QStringList{"jogplatter=/fill.png", "texttext=/logo.png", "jogcap=0"};
         QTest::newRow("knob, odd numbers")
             << Type::Knob << Map{{"angle", "270.5"}, {"knobsize", "wide"}, {"frommiddle", "true"}}
             << QStringList{"angle=0", "knobsize=0", "frommiddle=0"};

@@ -651,17 +651,18 @@ private slots:
         QTest::addColumn<QString>("drawn");      // "own": the element's own picture key
         QTest::addColumn<QStringList>("enabled");
         QTest::addColumn<QStringList>("disabled");
+        QTest::addColumn<bool>("cap"); // the centre cap shows: no logo chosen (a new jog's is the Turnix one)
         const QStringList fill{"jogrotate_check", "jogfill_image_load", "jogfill_image_label"};
         const QStringList logo{"logoload_button", "logoName_label"};
-        QTest::newRow("fill") << "on_jogfill_none_radio_clicked" << "customjoglogo" << "0" << "textaction" << "" << QStringList() << fill;
+        QTest::newRow("fill") << "on_jogfill_none_radio_clicked" << "customjoglogo" << "0" << "textaction" << "" << QStringList() << fill << false;
         QTest::newRow("album art") << "on_jogfill_cover_radio_clicked" << "customjoglogo" << "1" << "textaction"
                                    << "://Resources/cover_image.png" << QStringList{"jogrotate_check"}
-                                   << QStringList{"jogfill_image_load", "jogfill_image_label"};
-        QTest::newRow("image") << "on_jogfill_image_radio_clicked" << "customjoglogo" << "2" << "textaction" << "own" << fill << QStringList();
-        QTest::newRow("no logo") << "on_logonone_radio_clicked" << "customlogo" << "0" << "texttext" << "" << QStringList() << logo;
+                                   << QStringList{"jogfill_image_load", "jogfill_image_label"} << false;
+        QTest::newRow("image") << "on_jogfill_image_radio_clicked" << "customjoglogo" << "2" << "textaction" << "own" << fill << QStringList() << false;
+        QTest::newRow("no logo") << "on_logonone_radio_clicked" << "customlogo" << "0" << "texttext" << "" << QStringList() << logo << true;
         QTest::newRow("Turnix logo") << "on_logodefault_radio_clicked" << "customlogo" << "1" << "texttext"
-                                     << "://Resources/tnx_logo_rect.png" << QStringList() << logo;
-        QTest::newRow("custom logo") << "on_logocustom_radio_clicked" << "customlogo" << "2" << "texttext" << "own" << logo << QStringList();
+                                     << "://Resources/tnx_logo_rect.png" << QStringList() << logo << false;
+        QTest::newRow("custom logo") << "on_logocustom_radio_clicked" << "customlogo" << "2" << "texttext" << "own" << logo << QStringList() << false;
     }
     void jogChoices()
     {
@@ -672,6 +673,7 @@ private slots:
         QFETCH(QString, drawn);
         QFETCH(QStringList, enabled);
         QFETCH(QStringList, disabled);
+        QFETCH(bool, cap);
         // A button: nothing changes, enabled states included.
         {
             auto w = pair("button");
@@ -699,6 +701,7 @@ private slots:
             QCOMPARE(keysChanged(before.at(i), w->properties.at(i)), QStringList{key});
             const QString expected = drawn == "own" ? w->properties.at(i).value(copy) : drawn;
             QCOMPARE(copyOf(w->items.at(i), copy), QVariant(expected));
+            QCOMPARE(w->items.at(i)->jogcap, cap);
         }
         for (const QString &c : enabled)
             QVERIFY2(selfEnabled(w->findChild<QWidget *>(c)), qPrintable(c));
@@ -954,9 +957,10 @@ private slots:
     // The fifth colour tab (a fader's Fader, a jog's Logo): a field is
     // enabled where changing it changes what the element shows in some
     // preview, and disabled where it changes nothing, as a state's rows are
-    // without the state's picture. A jog's logo picture of the user's takes
-    // the place of the cap the tab's colours paint; the cap's outline width
-    // then counts only for a ring whose gradient it turns.
+    // without the state's picture. A jog's logo, the Turnix one or a picture
+    // of the user's, takes the place of the cap the tab's colours paint; the
+    // cap's outline width then counts only for a ring whose gradient it
+    // turns.
     void fifthTabFieldsCountWhereEnabled_data()
     {
         QTest::addColumn<registry::Type>("type");
@@ -965,6 +969,9 @@ private slots:
         QTest::newRow("fader") << registry::Type::Fader << QString() << QString();
         QTest::newRow("jog, no logo") << registry::Type::Jog << "logonone_radio" << QString();
         QTest::newRow("jog, no logo, Ring gradient") << registry::Type::Jog << "logonone_radio" << "selfill_gradience";
+        QTest::newRow("jog, Turnix logo") << registry::Type::Jog << "logodefault_radio" << QString();
+        QTest::newRow("jog, Turnix logo, Ring gradient")
+            << registry::Type::Jog << "logodefault_radio" << "selfill_gradience";
         QTest::newRow("jog, Custom logo") << registry::Type::Jog << "logocustom_radio" << QString();
         QTest::newRow("jog, Custom logo, Ring gradient")
             << registry::Type::Jog << "logocustom_radio" << "selfill_gradience";
@@ -1040,7 +1047,8 @@ private slots:
 
     // Every outline width of a jog's panel follows to its deck-2 twin in
     // Mirror mode, as the user types it: the logo's as the wheel's, the
-    // ring's and the sticker's; the twin shows it.
+    // ring's and the sticker's; the twin shows it (its cap, with no logo
+    // over it).
     void jogOutlinesFollowTheTwin_data()
     {
         QTest::addColumn<QString>("field");
@@ -1064,6 +1072,8 @@ private slots:
         select(w, {twin});
         colourEverySet(w, dialogs);
         select(w, {1});
+        w.ui->logonone_radio->click();
+        QVERIFY(w.items.at(twin)->jogcap);
         auto *box = w.findChild<QSpinBox *>(field);
         QVERIFY(box);
         const int value = box->value() + 7;

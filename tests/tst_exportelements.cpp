@@ -490,7 +490,7 @@ private slots:
         }
     }
 
-    // A box drawn taller than its row keeps its last rows when a shorter
+    // A mask drawn lower than its row keeps its last rows when a shorter
     // picture follows in the same row.
     void boxesKeepTheirBottomRows_data()
     {
@@ -509,10 +509,12 @@ private slots:
         Map shorter = {{"type", "image"}, {"width", "10"}, {"height", "10"}};
         sprite::drawimage(shorter, sheet, pictures);
         QCOMPARE(shorter.value("upposy"), QString("15")); // the same row
-        // The white box stands 5 pixels left of and above the mask, 10 pixels taller than the element.
-        const int bottom = element.value("masky").toInt() - 5 + element.value("height").toInt() + 10;
-        QVERIFY2(sheet.height() >= bottom, qPrintable(QString("%1 < %2").arg(sheet.height()).arg(bottom)));
+        // The mask stands 5 pixels below its row's top, as tall as the
+        // element, white where it shows nothing; nothing lies around it.
+        const int bottom = element.value("masky").toInt() + element.value("height").toInt();
+        QVERIFY2(sheet.height() > bottom, qPrintable(QString("%1 <= %2").arg(sheet.height()).arg(bottom)));
         QCOMPARE(pixel(sheet.image(), element.value("maskx").toInt(), bottom - 1), QColor(Qt::white));
+        QCOMPARE(pixel(sheet.image(), element.value("maskx").toInt(), bottom).alpha(), 0);
     }
 
     // ---- pixels ------------------------------------------------------
@@ -539,7 +541,7 @@ private slots:
         QTest::newRow("jog") << with(jog(), {{"customjoglogo", "1"}})
                              << QList<QPoint>{{55, 155}, {120, 110}, {165, 155}, {275, 108}, {275, 155}, {495, 130},
                                               {495, 170}}
-                             << QStringList{"#ff282828", "#ffffffff", "#ff000000", "#ff141414", "", "#ffffffff", ""};
+                             << QStringList{"#ff282828", "", "#ff000000", "#ff141414", "", "#ffffffff", ""};
         QTest::newRow("jog centre cap") << with(jog(), {{"customlogo", "0"}})
                                         << QList<QPoint>{{275, 155}, {240, 115}}
                                         << QStringList{"#ff464646", ""};
@@ -548,9 +550,9 @@ private slots:
         QTest::newRow("jog centre cap without a colour") << capless << QList<QPoint>{{275, 155}} << QStringList{""};
         QTest::newRow("song position") << with(songpos(), {{"cuehasline", "1"}, {"cuehascuedown", "1"}})
                                        << QList<QPoint>{{15, 112}, {7, 140}, {14, 130}, {18, 139}, {26, 110}}
-                                       << QStringList{"#ff000000", "#ffffffff", "#ff000000", "#ff000000", ""};
+                                       << QStringList{"#ff000000", "", "#ff000000", "#ff000000", ""};
         QTest::newRow("scratch waveform") << scratch() << QList<QPoint>{{17, 112}, {8, 150}, {40, 140}, {43, 140}}
-                                          << QStringList{"#ff000000", "#ffffffff", "#ffffffff", ""};
+                                          << QStringList{"#ff000000", "", "#ffffffff", ""};
     }
 
     void pixels()
