@@ -49,6 +49,21 @@ bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::fu
 pictures::Samples samples(const QSize &size, const QRectF &target, const QPainter &painter,
                           const std::function<pictures::Samples()> &take);
 
+// Whether a look was drawn directly since memoryBack last said so where a
+// picture would show it once memory allows: its picture could not be made
+// (the room too small for what memory allowed then, the pixels not to be
+// had, or a NoneMade alive). A picture and the direct drawing of a look
+// differ by a few levels in the pixels that shapes overlap or cover in
+// part, so a canvas that shows such a look differs from what a repaint
+// shows once the picture is made.
+bool wanting();
+
+// Where looks are wanting: measures the room anew, and whether it now
+// holds the pictures they wanted (none while a NoneMade lives). If so, what
+// they wanted is forgotten, and the caller repaints what shows them; if
+// not, they stay wanting.
+bool memoryBack();
+
 // On unless turned off; off, every look is drawn directly.
 void setEnabled(bool on);
 
