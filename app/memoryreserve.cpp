@@ -2,10 +2,18 @@
 
 #include <QGuiApplication>
 #include <QPixmapCache>
+#include <QRunnable>
 #include <QScreen>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <algorithm>
+#include <memory>
 
+#include <fcntl.h>
+#include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace memoryreserve {
 
@@ -46,7 +54,44 @@ Addresses lent;
 int loans = 0;
 int steps = 0;
 
+// What the process maps, in bytes; 0 where it cannot be read.
+qint64 mapped()
+{
+    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    char text[64];
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0)
+        return 0;
+    qint64 pages = 0;
+    for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9'; ++i)
+        pages = pages * 10 + (text[i] - '0');
+    return pages * ::sysconf(_SC_PAGESIZE);
+}
+
 } // namespace
+
+void oneHeap()
+{
+    ::mallopt(M_ARENA_MAX, 1);
+}
+
+void fixedThreads()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    // A picture's part takes a few kilobytes of stack.
+    pool->setStackSize(512 * 1024);
+    pool->setExpiryTimeout(-1);
+    // Each task holds its thread until all are handed out, so that the pool
+    // starts a thread for each rather than hand the next to one done.
+    const int threads = pool->maxThreadCount();
+    const auto go = std::make_shared<QSemaphore>();
+    for (int k = 0; k < threads; ++k)
+        pool->start(QRunnable::create([go] { go->acquire(); }));
+    go->release(threads);
+}
 
 std::size_t lentSize()
 {
@@ -72,12 +117,20 @@ void giveBack()
     command.giveBack();
 }
 
+qint64 addressesLeft()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return -1;
+    return qMax<qint64>(0, qint64(limit.rlim_cur) - mapped());
+}
+
 bool roomFor(std::size_t bytes)
 {
-    Addresses trial;
-    const bool had = trial.keep(bytes);
-    trial.giveBack();
-    return had;
+    // Counted rather than tried: a trial mapping would stand in the
+    // process's peak as if the command had taken it.
+    const qint64 left = addressesLeft();
+    return left < 0 || quint64(left) >= bytes;
 }
 
 void giveBackAll()

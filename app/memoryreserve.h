@@ -36,6 +36,26 @@ namespace memoryreserve {
 // message box, with room to spare.
 constexpr std::size_t size = std::size_t(4) << 20;
 
+// One heap for the whole process. The C library gives each thread that
+// allocates a heap of its own and reserves 64 MB of addresses for it, at a
+// moment none of our code chooses: under a limit on addresses (`ulimit -v`)
+// a command then runs short or not by when the toolkit's threads happened
+// to allocate, and what the editor maps says little of what it uses. With
+// one heap it maps what it uses, and what a command asks for beforehand is
+// what it finds. Called first in main(), before any thread starts; the
+// editor's work runs on one thread.
+void oneHeap();
+
+// The threads Qt converts and scales large pictures on, started here once,
+// each with a stack such work fits in, and kept for the whole run. Left to
+// Qt, each would map a stack of 8 MB the next time a picture is converted
+// and unmap it after 30 idle seconds, at moments none of our code chooses;
+// and a thread that cannot be started under a limit leaves its part of the
+// picture undone and the editor waiting for it for ever. Started, they are
+// handed such work without any thread being started again. Called once at
+// start-up, while memory is plentiful.
+void fixedThreads();
+
 // Takes the reserves that are not held; false when memory is already too
 // short for them (they are tried again at the next call).
 bool keep();
@@ -45,8 +65,12 @@ void giveBack();
 // Whether the process may still grow by `bytes` besides what it holds and
 // holds back: under an address-space limit, whether that many addresses are
 // left. Asked before a command lets go of anything it cannot take back.
-// Allocates nothing on the heap.
+// Maps nothing and allocates nothing on the heap.
 bool roomFor(std::size_t bytes);
+
+// The addresses left under the process's limit (`ulimit -v`) besides what
+// it maps, in bytes; negative without a limit. Read without allocating.
+qint64 addressesLeft();
 
 // Gives the command's reserve back for as long as it lives, and takes both
 // again once the command has let go of its own memory. Meanwhile the canvas

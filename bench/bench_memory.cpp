@@ -1,13 +1,18 @@
-// Resident memory per element: a fresh process opens a mixed project into a
-// window that is shown and whose whole canvas has been painted, and reports
-// how much it grew over the same window holding the empty project, divided
-// by the number of elements. The same with the window never shown tells
-// what the shown canvas adds. Then the peak of a window showing one large
-// icon on many buttons, each in colours of its own.
+// Memory per element: a fresh process opens a mixed project into a window
+// that is shown and whose whole canvas has been painted, and reports how
+// much it grew over the same window holding the empty project, divided by
+// the number of elements: resident, and mapped (the addresses a limit such
+// as `ulimit -v` counts). The same with the window never shown tells what
+// the shown canvas adds. Then the addresses Open takes beyond what it holds
+// once the file is read (where it checks that the rest fits), through the
+// build and the first Save, beside what it asks for there. Then the peak of
+// a window showing one large icon on many buttons, each in colours of its
+// own.
 #include "benchproject.h"
 #include "lookaround.h"
 
 #include "canvas/lookpictures.h"
+#include "files/projectfile.h"
 
 #include <QPainter>
 #include <QProcess>
@@ -91,8 +96,9 @@ void lookedAround(bench::Dialogs &answers)
     std::printf("%lld %lld %lld\n", bench::peakBytes(), bench::residentBytes(), lookpictures::held());
 }
 
-// In the child: the growth in bytes for n elements.
-qint64 measure(bench::Dialogs &answers, int n, bool shown)
+// In the child: the resident and the mapped growth in bytes for n
+// elements.
+void measure(bench::Dialogs &answers, int n, bool shown)
 {
     const QString path = bench::mixedProject(n);
     MainWindow w;
@@ -101,25 +107,58 @@ qint64 measure(bench::Dialogs &answers, int n, bool shown)
         bench::paintAll(w);
     }
     QCoreApplication::processEvents();
-    const qint64 before = bench::residentBytes();
+    const qint64 resident = bench::residentBytes(), mapped = bench::mappedBytes();
     bench::open(w, answers, path);
     if (shown)
         bench::paintAll(w);
     QCoreApplication::processEvents();
-    return bench::residentBytes() - before;
+    std::printf("%lld %lld\n", bench::residentBytes() - resident, bench::mappedBytes() - mapped);
 }
 
-// In the parent: kilobytes per element of one child run.
-double perElement(const QString &program, int n, bool shown)
+// In the child: the addresses a shown window's Open of n elements maps at
+// most beyond what it holds once the file is read, through the build and
+// then through the first Save as well, and what Open asks for there, in
+// bytes. The file read first and let go again stands for Open's own
+// reading: Open reads it into the same memory and holds that much at its
+// check.
+void opened(bench::Dialogs &answers, int n)
+{
+    const QString path = bench::mixedProject(n);
+    MainWindow w;
+    bench::show(w);
+    bench::paintAll(w);
+    QCoreApplication::processEvents();
+    qint64 held = 0, asked = 0;
+    {
+        projectfile::Project project;
+        QString error;
+        if (!projectfile::readFile(path, &project, &error)) {
+            std::fprintf(stderr, "cannot read %s: %s\n", qPrintable(path), qPrintable(error));
+            std::exit(1);
+        }
+        held = bench::mappedBytes();
+        asked = projectfile::builtSize(project) + projectfile::firstWriteSize(project);
+    }
+    bench::open(w, answers, path);
+    const qint64 built = bench::mappedPeakBytes() - held;
+    bench::saveOrExit(w, testenv::home().path() + "/saved.lfp");
+    std::printf("%lld %lld %lld\n", built, bench::mappedPeakBytes() - held, asked);
+}
+
+// In the parent: the figures one child run with `arguments` prints.
+QVector<double> figuresOf(const QString &program, const QStringList &arguments)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(program, {"--child", QString::number(n), shown ? "shown" : "hidden"});
+    child.start(program, arguments);
     if (!child.waitForFinished(600000) || child.exitCode() != 0) {
         std::fprintf(stderr, "the measuring process failed\n");
         std::exit(1);
     }
-    return child.readAllStandardOutput().trimmed().toDouble() / 1024.0 / n;
+    QVector<double> figures;
+    for (const QByteArray &v : child.readAllStandardOutput().trimmed().split(' '))
+        figures.append(v.toDouble());
+    return figures;
 }
 
 } // namespace
@@ -137,7 +176,11 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (args.size() == 4 && args.at(1) == "--child") {
-        std::printf("%lld\n", measure(start.answers, args.at(2).toInt(), args.at(3) == "shown"));
+        measure(start.answers, args.at(2).toInt(), args.at(3) == "shown");
+        return 0;
+    }
+    if (args.size() == 3 && args.at(1) == "--open") {
+        opened(start.answers, args.at(2).toInt());
         return 0;
     }
 
@@ -148,21 +191,31 @@ int main(int argc, char *argv[])
     iconProject();
     qputenv("LUMAFORM_BENCH_DIR", bench::projectsDir().toUtf8());
 
-    QVector<bench::Figure> shown, hidden;
+    const QString program = start.app.applicationFilePath();
+    QVector<bench::Figure> shown, hidden, shownMapped;
     for (int n : bench::sizes()) {
-        const QString program = start.app.applicationFilePath();
+        // In kilobytes per element; the mapped growth is kept aside.
+        QVector<double> mapped;
         const QVector<bench::Figure> f = bench::alternate({
-            [&] { return perElement(program, n, true); },
-            [&] { return perElement(program, n, false); },
+            [&] {
+                const QVector<double> v = figuresOf(program, {"--child", QString::number(n), "shown"});
+                mapped.append(v.value(1) / 1024 / n);
+                return v.value(0) / 1024 / n;
+            },
+            [&] { return figuresOf(program, {"--child", QString::number(n), "hidden"}).value(0) / 1024 / n; },
         });
         shown.append(f.at(0));
         hidden.append(f.at(1));
+        shownMapped.append(bench::figure(mapped));
     }
     const int at = bench::sizes().indexOf(2000);
     bench::title("Memory");
     bench::row("resident memory per element, 2,000 mixed, window shown and canvas painted", shown.at(at), {},
                "<= 15 KB", "KB");
+    bench::row("mapped memory per element, 2,000 mixed, window shown and canvas painted", shownMapped.at(at), {},
+               "-", "KB");
     bench::row("resident memory per element, 2,000 mixed, window never shown", hidden.at(at), {}, "-", "KB");
+
     // The whole growth in megabytes: what stays fixed (shared pictures, the
     // pixel cache) shows as an exponent below 1.
     auto total = [](QVector<bench::Figure> perElement) {
@@ -174,6 +227,37 @@ int main(int argc, char *argv[])
     };
     bench::growth("resident memory, window shown and canvas painted", total(shown), total(hidden), "near 1", "MB");
     std::printf("(the floor column: the same with the window never shown)\n");
+
+    // Open checks that the rest fits once the file is read; these count
+    // from there, in megabytes, at the bench's sizes and at 10,000.
+    const QVector<int> opened = bench::sizes() + QVector<int>{lookedOver};
+    QVector<bench::Figure> built, saved, asked;
+    for (int n : opened) {
+        QVector<double> b, s, a;
+        for (int r = 0; r < bench::repetitions; ++r) {
+            const QVector<double> v = figuresOf(program, {"--open", QString::number(n)});
+            b.append(v.value(0) / 1048576);
+            s.append(v.value(1) / 1048576);
+            a.append(v.value(2) / 1048576);
+        }
+        built.append(bench::figure(b));
+        saved.append(bench::figure(s));
+        asked.append(bench::figure(a));
+    }
+    auto allowed = [](int n) {
+        return QString("<= %1 MB").arg(double(projectfile::builtBase + n * projectfile::builtPerElement) / 1048576,
+                                       0, 'f', 1);
+    };
+    bench::title("Addresses of Open beyond what it holds once the file is read, window shown");
+    bench::row("addresses Open's build maps at most, 500 mixed", built.first(), {}, allowed(opened.first()), "MB");
+    bench::row("addresses Open's build maps at most, 10,000 mixed", built.last(), {}, allowed(opened.last()), "MB");
+    const double per = (built.last().median - built.first().median) * 1024 / (opened.last() - opened.first());
+    bench::row("addresses Open's build maps per element more, from 500 to 10,000 mixed", bench::Figure{per, per, per},
+               {}, QString("<= %1 KB").arg(projectfile::builtPerElement / 1024.0), "KB");
+    for (int i = 0; i < opened.size(); ++i)
+        bench::row(QString("addresses Open asks for, %1 mixed (floor: the most its build and the first Save map)")
+                       .arg(QLocale(QLocale::English).toString(opened.at(i))),
+                   asked.at(i), saved.at(i), "ratio >= 1, near 1", "MB");
 
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);

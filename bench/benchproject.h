@@ -11,6 +11,7 @@
 
 #include "app/dialogs.h"
 #include "app/mainwindow.h"
+#include "app/memoryreserve.h"
 #include "canvas/basicshapesitem.h"
 #include "canvas/editorscene.h"
 #include "files/keyvalue.h"
@@ -95,14 +96,17 @@ inline void seedSettings()
         f.write(xml);
 }
 
-// What every benchmark starts with: HOME and the XDG folders in a temporary
-// folder, the application, a 1920 x 1080 skin in the settings, and dialogs
-// that answer at once.
+// What every benchmark starts with: one heap and Qt's threads fixed, as the
+// editor has them; HOME
+// and the XDG folders in a temporary folder, the application, a 1920 x 1080
+// skin in the settings, and dialogs that answer at once.
 class Start
 {
 public:
-    Start(int &argc, char **argv) : isolated((testenv::isolate(), true)), app(argc, argv)
+    Start(int &argc, char **argv)
+        : isolated((memoryreserve::oneHeap(), testenv::isolate(), true)), app(argc, argv)
     {
+        memoryreserve::fixedThreads();
         app.setOrganizationName("TURNIX");
         app.setApplicationName("Lumaform");
         seedSettings();
@@ -372,27 +376,51 @@ inline QVector<QVector<Figure>> eachInItsOwnProcess(Start &start, const QStringL
     return results;
 }
 
-// Resident memory of this process in bytes.
-inline qint64 residentBytes()
+// Field `field` of /proc/self/statm, in bytes.
+inline qint64 statmBytes(int field)
 {
     QFile f("/proc/self/statm");
     if (!f.open(QIODevice::ReadOnly))
         return 0;
-    const QList<QByteArray> fields = f.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+    return f.readAll().split(' ').value(field).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
-// The process's peak resident memory so far, in bytes.
-inline qint64 peakBytes()
+// The value of `key` ("VmPeak:") in /proc/self/status, in bytes.
+inline qint64 statusBytes(const QByteArray &key)
 {
     QFile f("/proc/self/status");
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : f.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLongLong() * 1024;
     }
     return 0;
+}
+
+// Resident memory of this process in bytes.
+inline qint64 residentBytes()
+{
+    return statmBytes(1);
+}
+
+// The addresses this process maps in bytes: what a limit on addresses
+// (`ulimit -v`) counts.
+inline qint64 mappedBytes()
+{
+    return statmBytes(0);
+}
+
+// The most addresses this process mapped so far, in bytes.
+inline qint64 mappedPeakBytes()
+{
+    return statusBytes("VmPeak:");
+}
+
+// The process's peak resident memory so far, in bytes.
+inline qint64 peakBytes()
+{
+    return statusBytes("VmHWM:");
 }
 
 } // namespace bench

@@ -1,6 +1,8 @@
 #include "lookpictures.h"
 #include "memoryshort.h"
 
+#include "app/memoryreserve.h"
+
 #include <QCache>
 #include <QImage>
 #include <QPaintEngine>
@@ -13,7 +15,6 @@
 #include <memory>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace lookpictures {
@@ -132,33 +133,6 @@ Pictures &state()
     return pictures;
 }
 
-// What the process maps, in bytes; read without allocating, as memory may
-// be short. 0 where it cannot be read.
-qint64 mapped()
-{
-    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    char text[64];
-    const ssize_t n = ::read(fd, text, sizeof text - 1);
-    ::close(fd);
-    if (n <= 0)
-        return 0;
-    qint64 pages = 0;
-    for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9'; ++i)
-        pages = pages * 10 + (text[i] - '0');
-    return pages * ::sysconf(_SC_PAGESIZE);
-}
-
-// The address space left under the process's limit; negative without one.
-qint64 addressesLeft()
-{
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return -1;
-    return qMax<qint64>(0, qint64(limit.rlim_cur) - mapped());
-}
-
 // The memory the system can still give without swapping; negative where
 // it does not tell. Read without allocating.
 qint64 memoryAvailable()
@@ -187,7 +161,7 @@ qint64 memoryAvailable()
 // What is left of the scarcer of the two; negative where neither is known.
 qint64 memoryLeft()
 {
-    const qint64 addresses = addressesLeft(), memory = memoryAvailable();
+    const qint64 addresses = memoryreserve::addressesLeft(), memory = memoryAvailable();
     if (addresses < 0 || memory < 0)
         return qMax(addresses, memory);
     return qMin(addresses, memory);

@@ -48,35 +48,85 @@ QString withSuffix(const QString &path, const QString &suffix)
     return path + '.' + suffix;
 }
 
+// Tells with the memory held back given back, as a command's last step:
+// near a limit, the message box and the window repainting around it find
+// what they need. Taken again after.
+template <typename Tell>
+void tellfreely(Tell tell)
+{
+    memoryreserve::giveBackAll();
+    tell();
+    memoryreserve::keep();
+}
+
+// Save found memory too short for `step` ("opening the file dialog",
+// "writing it") of saving the project, to `path` where it is known:
+// nothing was written, and the project stays as it is, not saved.
+void tellunsaved(MainWindow &w, const QString &path, const char *step)
+{
+    const QString text =
+        path.isEmpty()
+            ? MainWindow::tr("The project was not saved: %1 failed (%2). Nothing was written; the project shown stays "
+                             "as it was.")
+                  .arg(MainWindow::tr(step), savefile::outOfMemory())
+            : MainWindow::tr("The project was not saved to \"%1\": %2 failed (%3). Nothing was written; the project "
+                             "shown stays as it was.")
+                  .arg(shown(path), MainWindow::tr(step), savefile::outOfMemory());
+    tellfreely([&] { dialogs::warning(&w, "Lumaform", text); });
+}
+
 } // namespace
 
 bool MainWindow::saveproject(QString path)
 {
+    // Asked before anything is written: a write that ran short would end
+    // the editor with the work unsaved. Refused, nothing is written.
+    if (!memoryreserve::roomFor(projectwriter.writeSize(properties, panels, panelitems))) {
+        tellunsaved(*this, path, QT_TR_NOOP("writing it"));
+        return false;
+    }
     QString error;
     bool saved = false;
     // The writer and the write are the editor's own: memory that runs out
-    // there fails the save like a full disk, the old file kept.
+    // there fails the save like a full disk, the old file kept. The file's
+    // bytes are let go before telling.
     if (!savefile::withinMemory([&] {
             saved = savefile::write(path, projectwriter.write(properties, panels, panelitems), &error);
         }))
         error = savefile::outOfMemory();
     if (!saved) {
         // Told in the memory held back: memory may be what ran short.
-        memoryreserve::giveBackAll();
-        dialogs::warning(this, "Lumaform",
-                         tr("The project could not be saved to \"%1\":\n%2").arg(shown(path), error));
-        memoryreserve::keep();
+        tellfreely([&] {
+            dialogs::warning(this, "Lumaform",
+                             tr("The project could not be saved to \"%1\":\n%2").arg(shown(path), error));
+        });
         return false;
     }
     markunchanged();
-    dialogs::information(this, "Lumaform", "Project has been saved succesfully.", QMessageBox::Ok);
+    tellfreely([this] {
+        dialogs::information(this, "Lumaform", "Project has been saved succesfully.", QMessageBox::Ok);
+    });
     return true;
 }
 
 bool MainWindow::on_actionSave_As_triggered()
 {
-    const QString path = withSuffix(
-        dialogs::getSaveFileName(this, tr("Save your Skin Project"), projectspath, "MyProject (*.lfp)"), "lfp");
+    // Checked before the user is asked for a name, so as not to ask in
+    // vain; the write checks again.
+    if (!memoryreserve::roomFor(projectwriter.writeSize(properties, panels, panelitems))) {
+        tellunsaved(*this, QString(), QT_TR_NOOP("writing it"));
+        return false;
+    }
+    // The file dialog builds its icons and lists the folder as it opens:
+    // it is lent the memory held back for the toolkit's steps.
+    QString chosen;
+    if (!memoryreserve::lend([&] {
+            chosen = dialogs::getSaveFileName(this, tr("Save your Skin Project"), projectspath, "MyProject (*.lfp)");
+        })) {
+        tellunsaved(*this, QString(), QT_TR_NOOP("opening the file dialog"));
+        return false;
+    }
+    const QString path = withSuffix(chosen, "lfp");
     if (path.isEmpty())
         return false;
     // A failed write leaves the title and the current file alone, so New and
@@ -223,12 +273,12 @@ namespace {
 // memory held back for telling, taken again after.
 void tellshort(MainWindow &w, const QString &path, const char *step)
 {
-    memoryreserve::giveBackAll();
-    dialogs::warning(&w, "Lumaform",
-                     MainWindow::tr("The project \"%1\" was not opened: %2 failed (%3). The project shown stays as "
-                                    "it was.")
-                         .arg(shown(path), MainWindow::tr(step), savefile::outOfMemory()));
-    memoryreserve::keep();
+    tellfreely([&] {
+        dialogs::warning(&w, "Lumaform",
+                         MainWindow::tr("The project \"%1\" was not opened: %2 failed (%3). The project shown stays "
+                                        "as it was.")
+                             .arg(shown(path), MainWindow::tr(step), savefile::outOfMemory()));
+    });
 }
 
 // Reads the project the user chose whole, before anything of the current
@@ -421,8 +471,20 @@ Repairs openrepairs(const QString &path, const projectfile::Project &project,
 
 bool MainWindow::loadproject()
 {
-    const QString path =
-        dialogs::getOpenFileName(this, tr("Select a Skin Project"), projectspath, "LF Projects (*.lfp)");
+    // The file dialog builds its icons and lists the folder as it opens:
+    // it is lent the memory held back for the toolkit's steps.
+    QString path;
+    if (!memoryreserve::lend([&] {
+            path = dialogs::getOpenFileName(this, tr("Select a Skin Project"), projectspath, "LF Projects (*.lfp)");
+        })) {
+        tellfreely([this] {
+            dialogs::warning(this, "Lumaform",
+                             tr("No project was opened: opening the file dialog failed (%1). The project shown stays "
+                                "as it was.")
+                                 .arg(savefile::outOfMemory()));
+        });
+        return true;
+    }
     if (path.isEmpty())
         return false;
     projectfile::Project project;
@@ -430,9 +492,10 @@ bool MainWindow::loadproject()
         return true;
     const bool partial = !project.cut.isEmpty();
     // The project shown goes only once the one chosen can be built whole
-    // beside it: where memory is too short for that, the shown one stays as
-    // it is, told so, rather than give way to a build that ends the editor.
-    if (!memoryreserve::roomFor(projectfile::builtSize(project))) {
+    // beside it, and then saved: where memory is too short for that, the
+    // shown one stays as it is, told so, rather than give way to a build
+    // that ends the editor or to work that cannot be kept.
+    if (!memoryreserve::roomFor(projectfile::builtSize(project) + projectfile::firstWriteSize(project))) {
         tellshort(*this, path, QT_TR_NOOP("building its elements"));
         return true;
     }
@@ -528,17 +591,31 @@ void MainWindow::markunchanged()
     savedstate.take(properties, panels, panelitems);
 }
 
-// Asks whether to save the current project first; Save, No or Cancel.
-static QMessageBox::StandardButton asksave(const QString &question)
+// Asks whether to save the current project first; Save, No or Cancel. The
+// box loads its icon as it is built: it is lent the memory held back for
+// the toolkit's steps, and where that cannot be had nothing is asked, told
+// so, and the command goes no further (Cancel).
+static QMessageBox::StandardButton asksave(MainWindow *window, const QString &question)
 {
-    QMessageBox box;
-    box.setIcon(QMessageBox::Question);
-    box.setText("Current Project is not empty.");
-    box.setInformativeText(question + "\n");
-    box.setStandardButtons(QMessageBox::Save | QMessageBox::No | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Save);
-    box.setCheckBox(new QCheckBox("Don't show again"));
-    return QMessageBox::StandardButton(dialogs::exec(&box));
+    auto answer = QMessageBox::Cancel;
+    const bool asked = memoryreserve::lend([&] {
+        QMessageBox box;
+        box.setIcon(QMessageBox::Question);
+        box.setText("Current Project is not empty.");
+        box.setInformativeText(question + "\n");
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setCheckBox(new QCheckBox("Don't show again"));
+        answer = QMessageBox::StandardButton(dialogs::exec(&box));
+    });
+    if (!asked)
+        tellfreely([window] {
+            dialogs::warning(window, "Lumaform",
+                             MainWindow::tr("Whether to save the current project could not be asked (%1). Nothing was "
+                                            "done; the project shown stays as it was.")
+                                 .arg(savefile::outOfMemory()));
+        });
+    return answer;
 }
 
 // True when the current project may be replaced: it is empty, the user
@@ -547,7 +624,7 @@ static bool mayreplace(MainWindow *window, const QString &question)
 {
     if (window->projectisempty())
         return true;
-    switch (asksave(question)) {
+    switch (asksave(window, question)) {
     case QMessageBox::Save:
         return window->on_actionSave_As_triggered();
     case QMessageBox::No:
@@ -583,7 +660,7 @@ bool MainWindow::mayclose()
     // nor for a project as it was opened or last saved.
     if (projectisempty() || !projectchanged())
         return true;
-    switch (asksave("Do you want to save your current Project before closing ?")) {
+    switch (asksave(this, "Do you want to save your current Project before closing ?")) {
     case QMessageBox::Save:
         return savecurrent();
     case QMessageBox::No:

@@ -146,6 +146,107 @@ QByteArray Writer::write(const QList<Map> &elements, const QList<Map> &panels,
     return out;
 }
 
+namespace {
+
+// What the writer adds to the bytes of the lines each element's block holds
+// as it makes them anew: the block's header and the allocator's own.
+constexpr qint64 blockOverhead = 64;
+// What one element adds to the file beyond its lines: its "item" line.
+constexpr qint64 itemLine = 16;
+// What a write takes whatever the project: its scratch room, the file's
+// and its temporary's bookkeeping, and the heap growing by a megabyte where
+// it cannot grow in place.
+constexpr qint64 writeOverhead = qint64(1) << 20;
+
+// The bytes of `size` UTF-16 units at `text` as UTF-8.
+qint64 utf8Size(const QChar *text, int size)
+{
+    const ushort *u = reinterpret_cast<const ushort *>(text);
+    qint64 bytes = size;
+    for (int i = 0; i < size; ++i) {
+        // A surrogate pair's two units make four bytes, two each.
+        if (u[i] >= 0x80)
+            bytes += u[i] < 0x800 || QChar::isSurrogate(u[i]) ? 1 : 2;
+    }
+    return bytes;
+}
+
+qint64 utf8Size(const QString &text)
+{
+    return utf8Size(text.constData(), text.size());
+}
+
+// The bytes of the lines the writer writes for `map`.
+qint64 linesSize(const Map &map)
+{
+    qint64 bytes = 0;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        if (!structural(it.key()))
+            bytes += utf8Size(it.key()) + utf8Size(it.value()) + 3;
+    }
+    return bytes;
+}
+
+// The bytes of the panel lines, and what the buffer they are made in takes
+// on the way (room for three bytes a unit, doubled as it grows).
+qint64 panelLinesSize(const QList<Map> &panels, const QVector<QStringList> &panelitems)
+{
+    qint64 units = 0;
+    for (const Map &panel : panels)
+        units += QStringLiteral("paneldata").size() + panel.value(QStringLiteral("name")).size()
+                 + panel.value(QStringLiteral("visibility")).size() + panel.value(QStringLiteral("hidden")).size()
+                 + 5;
+    for (const QStringList &members : panelitems) {
+        units += QStringLiteral("panelitems").size() + members.size() + 3;
+        for (const QString &id : members)
+            units += id.size();
+    }
+    return units * 3 * 2 + units * 3;
+}
+
+// What a write takes at most: `made` bytes of lines made anew in `blocks`
+// blocks; then, once the text the writer took lines from is let go
+// (`freed` bytes), the file's bytes: the elements' `lines`, an "item" line
+// for each of `elements`, and panel lines that take `panelLines` on the
+// way.
+qint64 writeTotal(qint64 made, qint64 blocks, qint64 lines, int elements, qint64 panelLines, qint64 freed)
+{
+    const qint64 file = lines + qint64(elements) * itemLine + panelLines;
+    return made + blocks * blockOverhead + qMax<qint64>(0, file - freed) + writeOverhead;
+}
+
+} // namespace
+
+qint64 Writer::writeSize(const QList<Map> &elements, const QList<Map> &panels,
+                         const QVector<QStringList> &panelitems) const
+{
+    qint64 made = 0, blocksMade = 0, lines = 0;
+    for (int index = 0; index < elements.size(); ++index) {
+        const Map &map = elements.at(index);
+        const Block *kept =
+            index < blocks.size() && blocks.at(index).map.isSharedWith(map) ? &blocks.at(index) : nullptr;
+        qint64 size = 0;
+        if (kept && kept->seeded.from >= 0) {
+            size = utf8Size(source.constData() + kept->seeded.from, kept->seeded.size);
+        } else if (kept && !kept->lines.isNull()) {
+            lines += kept->lines.size(); // written again as kept
+            continue;
+        } else {
+            size = linesSize(map);
+        }
+        made += size;
+        ++blocksMade;
+        lines += size;
+    }
+    // The blocks grow to the elements' count, the old beside the new.
+    const qint64 grown =
+        elements.size() > blocks.size() ? qint64(elements.size() + blocks.size()) * qint64(sizeof(Block)) : 0;
+    // The text seeded is let go before the file's bytes are made, unless
+    // another holds it too.
+    const qint64 freed = source.isDetached() ? qint64(source.size()) * 2 : 0;
+    return writeTotal(made, blocksMade, lines, elements.size(), panelLinesSize(panels, panelitems), freed) + grown;
+}
+
 void Writer::seed(const QList<Map> &elements, const QString &text, const QVector<Project::Span> &written)
 {
     blocks.clear();
@@ -602,16 +703,26 @@ bool readFile(const QString &path, Project *project, QString *error)
     return read(keyvalue::decode(bytes), project, error);
 }
 
+qint64 firstWriteSize(const Project &project)
+{
+    qint64 lines = 0;
+    for (int index = 0; index < project.elements.size(); ++index) {
+        const Project::Span span = index < project.written.size() ? project.written.at(index) : Project::Span();
+        lines += span.from >= 0 ? utf8Size(project.text.constData() + span.from, span.size)
+                                : linesSize(project.elements.at(index));
+    }
+    // Every block is made anew once, from the text or from its map; the
+    // text is the writer's alone by then.
+    return writeTotal(lines, project.elements.size(), lines, project.elements.size(),
+                      panelLinesSize(project.panels, project.panelitems), qint64(project.text.size()) * 2);
+}
+
 qint64 builtSize(const Project &project)
 {
-    // What an element takes once built and painted, as bench_memory holds
-    // it (at most 15 KB): building alone maps some 4 KB more an element, so
-    // a project this allows is built and then shown.
-    constexpr qint64 perElement = 16 * 1024;
     qint64 members = 0;
     for (const QStringList &list : project.panelitems)
         members += list.size();
-    return qint64(project.elements.size() + project.panels.size()) * perElement + members * 256;
+    return builtBase + qint64(project.elements.size() + project.panels.size()) * builtPerElement + members * 256;
 }
 
 } // namespace projectfile

@@ -96,6 +96,14 @@ public:
     // next write, which takes the lines out of it.
     void seed(const QList<Map> &elements, const QString &text, const QVector<Project::Span> &written);
 
+    // At most what the next write() of these takes beside what is held
+    // already: the lines it makes anew (of each element changed, or seeded
+    // and not yet written), the file's bytes and its own bookkeeping. Save
+    // asks for this much before it starts. Walks only the elements whose
+    // lines are not kept.
+    qint64 writeSize(const QList<Map> &elements, const QList<Map> &panels,
+                     const QVector<QStringList> &panelitems) const;
+
 private:
     struct Block
     {
@@ -107,10 +115,25 @@ private:
     QString source;
 };
 
+// The addresses Open's build takes at most beyond what reading the file
+// holds: per element (its canvas item, tree row and bookkeeping), as
+// bench_memory's row "addresses Open's build maps per element more, from
+// 500 to 10,000 mixed" measures it (3.65 KB), and for the project whatever
+// its size, the rest of its row "addresses Open's build maps at most, 500
+// mixed" (3.3 MB), each with some room to spare.
+constexpr qint64 builtPerElement = 4 * 1024;
+constexpr qint64 builtBase = qint64(4) << 20;
+
 // At most what the editor takes to build `project`'s elements and panels
 // from what was read: their canvas items, tree rows and bookkeeping. Open
-// asks for this much besides the project shown before it lets that go.
+// asks for this and firstWriteSize besides the project shown before it lets
+// that go.
 qint64 builtSize(const Project &project);
+
+// At most what the first Save after `project` was opened takes (a Writer
+// seeded with it, as Writer::writeSize counts): the elements' lines and the
+// file's bytes. A project Open lets in can be saved.
+qint64 firstWriteSize(const Project &project);
 
 // The fields of a "paneldata" value: the name is the first field, the hidden
 // flag the last, and the visibility everything between, so a condition that

@@ -8,6 +8,8 @@
 
 #include "addresslimit.h"
 #include "childprocess.h"
+#include "editorstart.h"
+#include "largeproject.h"
 #include "palettecommands.h"
 #include "scripteddialogs.h"
 
@@ -31,26 +33,6 @@ constexpr int largeProject = 10000;
 using addresslimit::limitAddresses;
 using addresslimit::mappedNow;
 
-// A project file of `count` elements of every palette type in turn at
-// `path`, from the deck-1 elements of `w`, as the editor writes it.
-bool writeLarge(const MainWindow &w, int count, const QString &path)
-{
-    QList<QMap<QString, QString>> kinds;
-    for (int index = 1; index < w.properties.size(); ++index)
-        if (w.properties.at(index).value("parent", "0") == "0" && w.properties.at(index).value("deck") != "2")
-            kinds << w.properties.at(index);
-    if (kinds.isEmpty())
-        return false;
-    QList<QMap<QString, QString>> elements = {w.properties.first()};
-    for (int k = 0; k < count; ++k) {
-        QMap<QString, QString> element = kinds.at(k % kinds.size());
-        element.insert("itemname", QString("Element %1").arg(k + 1));
-        elements << element;
-    }
-    QString error;
-    return savefile::write(path, projectfile::write(elements, {}, {}), &error);
-}
-
 // The child: a project of a few elements shown and changed since it was
 // last saved, then held to what the process maps plus `margin` megabytes
 // (none when negative) while File > Open opens a project of 10,001
@@ -59,10 +41,7 @@ bool writeLarge(const MainWindow &w, int count, const QString &path)
 // message.
 int child(int margin, int argc, char **argv)
 {
-    testenv::isolate();
-    QApplication app(argc, argv);
-    app.setOrganizationName("TURNIX");
-    app.setApplicationName("Lumaform");
+    EditorStart start(argc, argv);
     ScriptedDialogs script;
     // Each message's box is built as the editor builds it: telling, too,
     // must find the memory it needs under the limit.
@@ -78,12 +57,7 @@ int child(int margin, int argc, char **argv)
     formfit::showOnScreen(w);
     if (!QTest::qWaitForWindowExposed(&w))
         return 4;
-    const auto properties = w.properties;
-    const auto items = w.items;
-    const auto panels = w.panels;
-    const auto panelitems = w.panelitems;
-    const QString title = w.windowTitle();
-    const bool changed = w.projectchanged();
+    const ShownProject shown(w);
     // The shown project is not saved first.
     script.execs << [](QDialog *) { return int(QMessageBox::No); };
     script.files << path;
@@ -93,9 +67,7 @@ int child(int margin, int argc, char **argv)
     w.on_actionOpen_triggered();
     limitAddresses(-1);
     std::printf("alive\n");
-    const bool kept = w.properties == properties && w.items == items && w.panels == panels
-                      && w.panelitems == panelitems && w.windowTitle() == title && w.projectchanged() == changed;
-    std::printf("kept: %d\nelements: %d\n", int(kept), int(w.properties.size()));
+    std::printf("kept: %d\nelements: %d\n", int(shown.shownBy(w)), int(w.properties.size()));
     const QString last = script.asked.isEmpty() ? QString() : script.asked.last();
     std::printf("message: %s\n", qPrintable(QString(last).replace('\n', ' ')));
     return 0;

@@ -173,6 +173,41 @@ private slots:
         QCOMPARE(writer.write(elements, panels, members), projectfile::write(elements, panels, members));
     }
 
+    // Save asks before it writes for what the write makes: every element's
+    // lines made anew and the file's bytes beside them, counted in the
+    // bytes the file holds whatever the characters, from the maps as from
+    // the text Open read. Values long enough that the write's own room
+    // counts for little beside them.
+    void writeAsksForWhatItMakes_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("one byte") << QString("a");
+        QTest::newRow("two bytes") << QString::fromUtf8("\xc3\xa4");
+        QTest::newRow("three bytes") << QString::fromUtf8("\xe6\xbc\xa2");
+        QTest::newRow("four bytes") << QString::fromUtf8("\xf0\x9f\x8e\xb5");
+    }
+    void writeAsksForWhatItMakes()
+    {
+        QFETCH(QString, character);
+        QList<Map> elements = {back()};
+        for (int k = 0; k < 8; ++k)
+            elements << element("text", {{"texttext", character.repeated(256 * 1024)}});
+        projectfile::Writer fresh;
+        const qint64 asked = fresh.writeSize(elements, {}, {});
+        const QByteArray bytes = fresh.write(elements, {}, {});
+        QVERIFY2(asked >= 2 * bytes.size(), qPrintable(QString("%1 asked for %2 bytes").arg(asked).arg(bytes.size())));
+
+        // Seeded from the file as Open reads it, the lines are made from
+        // the text, which is let go before the file's bytes are made.
+        Project p;
+        QString error;
+        QVERIFY2(projectfile::read(keyvalue::decode(bytes), &p, &error), qPrintable(error));
+        const qint64 made = bytes.size();
+        const qint64 file = qMax<qint64>(0, bytes.size() - 2 * qint64(p.text.size()));
+        QVERIFY2(projectfile::firstWriteSize(p) >= made + file,
+                 qPrintable(QString("%1 asked for %2 bytes").arg(projectfile::firstWriteSize(p)).arg(bytes.size())));
+    }
+
     // The reader tells the writer where each element's lines stand only when
     // the text holds exactly what a fresh write gives for the element as
     // read (a carriage return inside a value is left to the writer to
