@@ -488,6 +488,35 @@ private slots:
         lookpictures::clear();
     }
 
+    // A repaint while a command holds memory draws directly what the
+    // canvas keeps no picture of; once the command ends, the canvas shows
+    // those looks from their pictures, as any repaint then shows them
+    // (a picture and a direct drawing differ in some pixels).
+    void looksDrawnDuringACommandComeBackFromTheirPictures()
+    {
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.setskinsize(1200, 800);
+        for (const registry::Type type : paletteTypes())
+            pressPalette(w, type);
+        w.unselectall();
+        formfit::showOnScreen(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QGraphicsView *view = w.ui->graphicsView;
+        const auto *hold = view->findChild<ViewMouseHold *>();
+        QVERIFY(hold);
+        view->setTransform(QTransform::fromScale(0.37, 0.37));
+        QCoreApplication::processEvents();
+        lookpictures::clear();
+        {
+            const memoryreserve::Spent spent;
+            view->viewport()->repaint();
+        }
+        QTRY_VERIFY(!hold->paintowed());
+        QCoreApplication::processEvents();
+        QVERIFY(shownMatchesAFreshPaint(view));
+    }
+
     // What a repaint during a command can add is held back for it: the
     // window's backing store, Qt's own picture cache and the small steps,
     // not the room of the canvas's pictures, which makes none meanwhile.
