@@ -162,14 +162,20 @@ ViewMouseHold::ViewMouseHold(QGraphicsView *view)
 {
     for (QWidget *watched : {viewport, static_cast<QWidget *>(view), horizontal, vertical})
         watched->installEventFilter(this);
-    // A paint refused is asked again at this pace while memory stays short:
-    // often enough for the canvas to come back as soon as it can, seldom
-    // enough to cost nothing meanwhile.
+    // A paint refused is asked again at this pace while memory stays short,
+    // and the looks drawn directly for want of memory are repainted from
+    // their pictures once the room holds them: often enough for the canvas
+    // to come back as soon as it can, seldom enough to cost nothing
+    // meanwhile (while memory stays short only the room is measured).
     again.setSingleShot(true);
     again.setInterval(200);
     connect(&again, &QTimer::timeout, this, [this] {
-        owed = false;
-        this->viewport->update();
+        if (owed || lookpictures::memoryBack()) {
+            owed = false;
+            this->viewport->update();
+        } else if (lookpictures::wanting()) {
+            again.start();
+        }
     });
 }
 
@@ -184,7 +190,10 @@ bool ViewMouseHold::paint(QEvent *event)
     // Handled here as the view's own filter would, in the memory held back
     // for it. Where that cannot be had, the pictures the canvas keeps let
     // go first; where it still cannot, the viewport keeps what it shows and
-    // is painted whole once memory is back.
+    // is painted whole once memory is back. A look drawn directly for want
+    // of memory differs in some pixels from its picture, which a later
+    // repaint shows: the viewport is painted whole once the room holds the
+    // pictures, so that it shows what any repaint then shows.
     bool handled = false;
     const auto draw = [&] { handled = ViewportHandler::handle(view, event); };
     if (!memoryreserve::lend(draw)) {
@@ -196,6 +205,8 @@ bool ViewMouseHold::paint(QEvent *event)
             return true;
         }
     }
+    if (lookpictures::wanting() && !again.isActive())
+        again.start();
     return handled;
 }
 

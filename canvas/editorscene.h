@@ -124,9 +124,9 @@ class ViewMouseHold : public QObject
 public:
     explicit ViewMouseHold(QGraphicsView *view);
 
-    // Whether a paint of the viewport was refused and the viewport not yet
-    // asked again.
-    bool paintowed() const { return owed; }
+    // Whether the viewport owes a whole paint not yet asked: one was
+    // refused, or it shows looks drawn directly for want of memory.
+    bool paintowed() const { return owed || again.isActive(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

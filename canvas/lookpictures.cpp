@@ -121,6 +121,10 @@ struct Pictures
     // Asked for since the room was last measured, kept or not; -1 before
     // the first measure.
     qint64 askedSinceMeasured = -1;
+    // The least room for pictures in which a look drawn directly for want
+    // of memory since memoryBack last said so would have had its picture;
+    // 0 where none was.
+    qint64 wanted = 0;
 };
 
 Pictures &state()
@@ -178,6 +182,18 @@ void measure(Pictures &p)
     p.askedSinceMeasured = 0;
 }
 
+// The most the pictures alone may take, the samples' share apart.
+constexpr qint64 mostKept = mostRoom - mostRoom / samplesShare;
+
+// A look was drawn directly that a room of `need` bytes for pictures would
+// have shown from its picture: where the room may grow that large, the
+// canvas shows it from its picture once memory allows (see memoryBack).
+void want(Pictures &p, qint64 need)
+{
+    if (need <= mostKept && (!p.wanted || need < p.wanted))
+        p.wanted = need;
+}
+
 // Memory ran short: every picture and sample goes, and the room is
 // measured anew before the next is made.
 void letGo(Pictures &p)
@@ -201,6 +217,7 @@ QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::fu
         measure(p);
     if (p.shown + cost > p.kept.maxCost()) {
         p.askedSinceMeasured += cost;
+        want(p, p.shown + cost);
         return QPixmap();
     }
     // Drawn into an image, whose pixels are null when memory cannot hold
@@ -209,6 +226,7 @@ QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::fu
     QImage image(key.size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         letGo(p);
+        want(p, cost);
         return QPixmap();
     }
     image.fill(Qt::transparent);
@@ -225,6 +243,7 @@ QPixmap make(Pictures &p, const Key &key, const QPainter *painter, const std::fu
     const QPixmap made = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     if (made.isNull()) {
         letGo(p);
+        want(p, cost);
         return QPixmap();
     }
     // The cache owns what it is given once it took it: its cost fits (see
@@ -298,6 +317,23 @@ void clear()
     letGo(state());
 }
 
+bool wanting()
+{
+    return state().wanted > 0;
+}
+
+bool memoryBack()
+{
+    Pictures &p = state();
+    if (!p.wanted || p.noneMade)
+        return false;
+    measure(p);
+    if (p.kept.maxCost() < p.wanted)
+        return false;
+    p.wanted = 0;
+    return true;
+}
+
 NoneMade::NoneMade()
 {
     // What the room holds beyond what memory allows now goes first.
@@ -342,6 +378,8 @@ bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::fu
         }
     } else if (!p.noneMade) {
         picture = make(p, key, painter, draw);
+    } else {
+        want(p, p.shown + costOf(key.size));
     }
     if (picture.isNull())
         return false;

@@ -5,8 +5,8 @@
 // the same. A project repeats a few dozen looks over thousands of elements,
 // and drawing these previews directly makes a full repaint of the canvas two
 // to three times slower ("costly previews drawn directly" in bench_repaint).
-// A shared picture gives what drawing directly gives (tst_canvas_repaint
-// compares the two).
+// A shared picture gives what drawing directly gives but for the rounding
+// of its overlapping shapes (tst_canvas_repaint compares the two).
 //
 // The pictures and their keys live in one room of their own (see `room`),
 // which follows what memory allows; what the room cannot keep is drawn
@@ -48,6 +48,21 @@ bool paint(QPainter *painter, ItemLook look, const QRectF &bounds, const std::fu
 // NoneMade).
 pictures::Samples samples(const QSize &size, const QRectF &target, const QPainter &painter,
                           const std::function<pictures::Samples()> &take);
+
+// Whether a look was drawn directly since memoryBack last said so where a
+// picture would show it once memory allows: its picture could not be made
+// (the room too small for what memory allowed then, the pixels not to be
+// had, or a NoneMade alive). A look's picture and its direct drawing
+// differ by a level or a few in pixels where its shapes overlap (blended
+// into the picture first, they round otherwise), so a canvas showing such
+// a look differs from what a repaint shows once its picture is made.
+bool wanting();
+
+// Where looks are wanting: measures the room anew, and whether it now
+// holds the pictures they wanted (none while a NoneMade lives). If so, what
+// they wanted is forgotten, and the caller repaints what shows them; if
+// not, they stay wanting.
+bool memoryBack();
 
 // On unless turned off; off, every look is drawn directly.
 void setEnabled(bool on);

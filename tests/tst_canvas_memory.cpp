@@ -488,6 +488,35 @@ private slots:
         lookpictures::clear();
     }
 
+    // A repaint while a command holds memory draws directly what the
+    // canvas keeps no picture of; once the command ends, the canvas shows
+    // those looks from their pictures, as any repaint then shows them
+    // (a picture and a direct drawing differ in some pixels).
+    void looksDrawnDuringACommandComeBackFromTheirPictures()
+    {
+        ScriptedDialogs dialogs;
+        MainWindow w;
+        w.setskinsize(1200, 800);
+        for (const registry::Type type : paletteTypes())
+            pressPalette(w, type);
+        w.unselectall();
+        formfit::showOnScreen(w);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QGraphicsView *view = w.ui->graphicsView;
+        const auto *hold = view->findChild<ViewMouseHold *>();
+        QVERIFY(hold);
+        view->setTransform(QTransform::fromScale(0.37, 0.37));
+        QCoreApplication::processEvents();
+        lookpictures::clear();
+        {
+            const memoryreserve::Spent spent;
+            view->viewport()->repaint();
+        }
+        QTRY_VERIFY(!hold->paintowed());
+        QCoreApplication::processEvents();
+        QVERIFY(shownMatchesAFreshPaint(view));
+    }
+
     // What a repaint during a command can add is held back for it: the
     // window's backing store, Qt's own picture cache and the small steps,
     // not the room of the canvas's pictures, which makes none meanwhile.
@@ -614,10 +643,11 @@ private slots:
     // runs in the memory held back for it or is not made, and the editor
     // stays; once memory is back no paint is owed, and the canvas shows
     // what a fresh paint gives. Each limit with the looks' shared pictures
-    // and without; where the pictures were let go under the limit, a look
-    // drawn directly at that zoom differs from its picture in some pixels,
-    // so only the canvas drawn without them is compared. Offscreen each
-    // limit a few times over, so that no heap layout decides it.
+    // and without: with them, the looks drawn directly under the limit
+    // (their pictures let go, or the room too small) differ from their
+    // pictures in some pixels, and are shown from their pictures once
+    // memory is back. Offscreen each limit a few times over, so that no
+    // heap layout decides it.
     void aRepaintAtTheLimitWhileZooming()
     {
 #ifdef LUMAFORM_ASAN
@@ -645,7 +675,7 @@ private slots:
             const childprocess::Ended &run = ended.at(size_t(k));
             const bool pictures = arguments.at(k).last() == "1";
             if (!run.clean() || !run.out.contains("alive") || !run.out.contains("owed: 0")
-                || (!pictures && !run.out.contains("whole: 1")))
+                || !run.out.contains("whole: 1"))
                 failed << QString("%1 MB over what it maps, %2: %3 %4")
                               .arg(arguments.at(k).at(4), pictures ? "pictures" : "drawn directly", run.log,
                                    run.out.join(' '));
