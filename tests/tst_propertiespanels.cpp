@@ -1299,6 +1299,19 @@ private slots:
         QCOMPARE(w.properties.at(i), stored);
     }
 
+    // Opens `type`'s panel on a new element of `w`, shown, so that every
+    // tab's page is laid out as the user sees it: the element's index, or -1
+    // where the window was never shown.
+    static int openShown(MainWindow &w, registry::Type type)
+    {
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w))
+            return -1;
+        QStringList placed;
+        elementpanels::open(w, type, placed);
+        return w.get_selected(1);
+    }
+
     // Every number field of every type's panel, as the user finds it: each
     // spin box and each line edit that takes numbers (it has a validator),
     // on every tab the type enables, shown. Each is edited as a
@@ -1316,12 +1329,8 @@ private slots:
     {
         QFETCH(registry::Type, type);
         MainWindow w;
-        // Shown, so that every tab's page is laid out as the user sees it.
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QStringList placed;
-        elementpanels::open(w, type, placed);
-        const int element = w.get_selected(1);
+        const int element = openShown(w, type);
+        QVERIFY(element > 0);
         QWidget *panel = w.ui->groupBox;
         QStringList fields, unheld;
         for (QWidget *field : panel->findChildren<QWidget *>()) {
@@ -1392,12 +1401,8 @@ private slots:
     {
         QFETCH(registry::Type, type);
         MainWindow w;
-        // Shown, so that every tab's page is laid out as the user sees it.
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QStringList placed;
-        elementpanels::open(w, type, placed);
-        const int element = w.get_selected(1);
+        const int element = openShown(w, type);
+        QVERIFY(element > 0);
         QWidget *panel = w.ui->groupBox;
         QStringList faults, seen;
         QSet<QString> written; // "key=value" as the controls wrote them
